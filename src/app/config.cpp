@@ -1,0 +1,213 @@
+#include "app/config.h"
+
+#include <QCommandLineParser>
+#include <QDir>
+#include <QFileInfo>
+#include <QHostAddress>
+#include <QSettings>
+
+#include <array>
+
+namespace nuvaro {
+namespace {
+
+// One setting and the three places it can come from.
+struct Setting {
+    const char *option;      // command line: --option, and the config file key
+    const char *environment; // empty when the environment does not carry it
+    const char *valueName;
+    const char *description;
+};
+
+constexpr std::array<Setting, 7> kSettings = {{
+    {"service-url", "NUVARO_SERVICE_URL", "url", "Web service base address (https; http only for loopback)"},
+    {"socket-url", "NUVARO_SOCKET_URL", "url", "Socket.IO server address (wss or https; ws/http only for loopback)"},
+    {"envelope-key", "NUVARO_ENVELOPE_KEY", "text", "Envelope key: exactly 16 bytes"},
+    {"envelope-iv", "NUVARO_ENVELOPE_IV", "text", "Envelope IV: exactly 16 bytes"},
+    {"file-host", "NUVARO_FILE_HOST", "host", "Host name of the service's file storage"},
+    {"data-dir", "NUVARO_DATA_DIR", "dir", "Directory of the local stores"},
+    {"lang", "", "fa|en", "Interface language (default fa)"},
+}};
+
+class Sources {
+public:
+    Sources(const QCommandLineParser &parser, const QProcessEnvironment &environment, const QString &filePath)
+        : m_parser(parser)
+        , m_environment(environment)
+        , m_file(filePath, QSettings::IniFormat)
+        , m_filePath(filePath) {}
+
+    bool fileIsReadable() const { return m_file.status() == QSettings::NoError; }
+
+    std::optional<QString> value(const Setting &setting) const {
+        const QString option = QString::fromLatin1(setting.option);
+        if (m_parser.isSet(option))
+            return m_parser.value(option);
+        if (*setting.environment && m_environment.contains(QString::fromLatin1(setting.environment)))
+            return m_environment.value(QString::fromLatin1(setting.environment));
+        if (m_file.contains(option)) {
+            // The INI reader splits values at commas; a key may hold one.
+            const QVariant stored = m_file.value(option);
+            if (stored.typeId() == QMetaType::QStringList)
+                return stored.toStringList().join(u',');
+            return stored.toString();
+        }
+        return std::nullopt;
+    }
+
+    QString howToSet(const Setting &setting) const {
+        QString how = QStringLiteral("--") + QString::fromLatin1(setting.option);
+        if (*setting.environment)
+            how += QStringLiteral(", ") + QString::fromLatin1(setting.environment);
+        return how + QStringLiteral(" or \"") + QString::fromLatin1(setting.option) + QStringLiteral("\" in ") +
+               m_filePath;
+    }
+
+private:
+    const QCommandLineParser &m_parser;
+    const QProcessEnvironment &m_environment;
+    QSettings m_file;
+    QString m_filePath;
+};
+
+const Setting &setting(const char *option) {
+    for (const Setting &candidate : kSettings) {
+        if (qstrcmp(candidate.option, option) == 0)
+            return candidate;
+    }
+    Q_UNREACHABLE();
+}
+
+struct Failure {
+    QString line;
+};
+
+QString required(const Sources &sources, const char *option, const QString &what) {
+    const Setting &entry = setting(option);
+    const auto value = sources.value(entry);
+    if (!value || value->trimmed().isEmpty())
+        throw Failure{what + QStringLiteral(" is not set: set it with ") + sources.howToSet(entry)};
+    return value->trimmed();
+}
+
+QUrl address(const Sources &sources, const char *option, const QString &what, const QString &secure,
+             const QString &plain) {
+    const QString text = required(sources, option, what);
+    const QUrl url(text, QUrl::StrictMode);
+    const QString scheme = url.scheme().toLower();
+    const QString howToSet = sources.howToSet(setting(option));
+    if (!url.isValid() || url.host().isEmpty())
+        throw Failure{what + QStringLiteral(" \"") + text + QStringLiteral("\" is not an address: set it with ") +
+                      howToSet};
+    const bool secureScheme = scheme == secure || scheme == QStringLiteral("https");
+    const bool plainScheme = scheme == plain || scheme == QStringLiteral("http");
+    if (!secureScheme && !(plainScheme && Config::isLoopbackHost(url.host())))
+        throw Failure{what + QStringLiteral(" must use ") + secure +
+                      QStringLiteral(" (plain addresses only for this machine): set it with ") + howToSet};
+    return url;
+}
+
+QByteArray cipherValue(const Sources &sources, const char *option, const QString &what) {
+    const Setting &entry = setting(option);
+    const auto value = sources.value(entry);
+    if (!value || value->isEmpty())
+        throw Failure{what + QStringLiteral(" is not set: set it with ") + sources.howToSet(entry)};
+    const QByteArray bytes = value->toUtf8();
+    if (bytes.size() != 16)
+        throw Failure{what + QStringLiteral(" must be exactly 16 bytes, not ") + QString::number(bytes.size()) +
+                      QStringLiteral(": set it with ") + sources.howToSet(entry)};
+    return bytes;
+}
+
+QString readFileHost(const Sources &sources) {
+    const QString host = required(sources, "file-host", QStringLiteral("the file host"));
+    const QUrl probe(QStringLiteral("https://") + host, QUrl::StrictMode);
+    if (!probe.isValid() || probe.host().compare(host, Qt::CaseInsensitive) != 0)
+        throw Failure{QStringLiteral("the file host \"") + host +
+                      QStringLiteral("\" is not a host name: set it with ") +
+                      sources.howToSet(setting("file-host"))};
+    return host;
+}
+
+void addOptions(QCommandLineParser &parser) {
+    parser.setApplicationDescription(QStringLiteral(
+        "Nuvaro operator console. Settings come from the command line, the environment or the config file."));
+    parser.addHelpOption();
+    for (const Setting &entry : kSettings) {
+        QString description = QString::fromLatin1(entry.description);
+        if (*entry.environment)
+            description += QStringLiteral(" [") + QString::fromLatin1(entry.environment) + u']';
+        parser.addOption({QString::fromLatin1(entry.option), description, QString::fromLatin1(entry.valueName)});
+    }
+    parser.addOption({QStringLiteral("rp"), QStringLiteral("Open the new-password page with this reset code"),
+                      QStringLiteral("code")});
+    parser.addOption({QStringLiteral("check"),
+                      QStringLiteral("Check the web service, the envelope key and the socket, then exit")});
+}
+
+} // namespace
+
+QString Config::configFilePath(const QProcessEnvironment &environment) {
+    QString base = environment.value(QStringLiteral("XDG_CONFIG_HOME"));
+    if (base.isEmpty())
+        base = environment.value(QStringLiteral("HOME")) + QStringLiteral("/.config");
+    return base + QStringLiteral("/nuvaro/console.conf");
+}
+
+QString Config::defaultDataDir(const QProcessEnvironment &environment) {
+    QString base = environment.value(QStringLiteral("XDG_DATA_HOME"));
+    if (base.isEmpty())
+        base = environment.value(QStringLiteral("HOME")) + QStringLiteral("/.local/share");
+    return base + QStringLiteral("/nuvaro");
+}
+
+bool Config::isLoopbackHost(const QString &host) {
+    if (host.compare(QStringLiteral("localhost"), Qt::CaseInsensitive) == 0)
+        return true;
+    const QHostAddress address(host);
+    return !address.isNull() && address.isLoopback();
+}
+
+Config::Loaded Config::load(const QStringList &arguments, const QProcessEnvironment &environment) {
+    QCommandLineParser parser;
+    addOptions(parser);
+    Loaded loaded;
+    if (!parser.parse(arguments)) {
+        loaded.message = parser.errorText() + QStringLiteral(" (see --help)");
+        return loaded;
+    }
+    if (parser.isSet(QStringLiteral("help"))) {
+        loaded.outcome = Outcome::Help;
+        loaded.message = parser.helpText() + QStringLiteral("\nConfig file: ") + configFilePath(environment) +
+                         QStringLiteral(" (INI, keys as the long options)\n");
+        return loaded;
+    }
+    const Sources sources(parser, environment, configFilePath(environment));
+    try {
+        if (!sources.fileIsReadable())
+            throw Failure{QStringLiteral("the config file ") + configFilePath(environment) +
+                          QStringLiteral(" cannot be read: fix or remove it")};
+        Config &config = loaded.config;
+        config.serviceBaseAddress = address(sources, "service-url", QStringLiteral("the service address"),
+                                            QStringLiteral("https"), QStringLiteral("http"));
+        config.socketAddress = address(sources, "socket-url", QStringLiteral("the socket address"),
+                                       QStringLiteral("wss"), QStringLiteral("ws"));
+        config.envelopeKey = cipherValue(sources, "envelope-key", QStringLiteral("the envelope key"));
+        config.envelopeIV = cipherValue(sources, "envelope-iv", QStringLiteral("the envelope IV"));
+        config.fileHost = readFileHost(sources);
+        config.dataDir = QDir::cleanPath(sources.value(setting("data-dir")).value_or(defaultDataDir(environment)));
+        config.language = sources.value(setting("lang")).value_or(QStringLiteral("fa"));
+        if (config.language != QStringLiteral("fa") && config.language != QStringLiteral("en"))
+            throw Failure{QStringLiteral("the language \"") + config.language +
+                          QStringLiteral("\" is not fa or en: set it with ") + sources.howToSet(setting("lang"))};
+        if (parser.isSet(QStringLiteral("rp")))
+            config.rp = parser.value(QStringLiteral("rp"));
+        config.check = parser.isSet(QStringLiteral("check"));
+        loaded.outcome = Outcome::Ready;
+    } catch (const Failure &failure) {
+        loaded.message = failure.line;
+    }
+    return loaded;
+}
+
+} // namespace nuvaro

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <QByteArray>
+#include <QProcessEnvironment>
+#include <QString>
+#include <QStringList>
+#include <QUrl>
+
+#include <optional>
+
+namespace nuvaro {
+
+// The settings the service operator supplies. There are no built-in values for the addresses or the
+// cipher: the console refuses to start until each one is set.
+struct Config {
+    QUrl serviceBaseAddress;
+    QUrl socketAddress;
+    QByteArray envelopeKey; // 16 bytes
+    QByteArray envelopeIV;  // 16 bytes
+    QString fileHost;
+    QString dataDir;
+    QString language = QStringLiteral("fa");
+    std::optional<QString> rp; // the start address's password-reset code
+    bool check = false;        // run the connection checks instead of the window
+
+    enum class Outcome { Ready, Help, Failed };
+    struct Loaded;
+
+    // Sources, highest first: the command line, the environment, then the config file.
+    static Loaded load(const QStringList &arguments, const QProcessEnvironment &environment);
+    static QString configFilePath(const QProcessEnvironment &environment);
+    static QString defaultDataDir(const QProcessEnvironment &environment);
+    static bool isLoopbackHost(const QString &host);
+};
+
+struct Config::Loaded {
+    Outcome outcome = Outcome::Failed;
+    Config config;
+    QString message; // the help text, or the one line that names the faulty setting
+};
+
+} // namespace nuvaro

@@ -1,0 +1,13 @@
+#pragma once
+
+#include "core/l10n/app_localizations.h"
+
+namespace nuvaro {
+
+class AppLocalizationsFa : public AppLocalizations {
+public:
+    QString localeName() const override { return QStringLiteral("fa"); }
+    bool isRightToLeft() const override { return true; }
+};
+
+} // namespace nuvaro

@@ -1,0 +1,49 @@
+#include "core/number_format.h"
+
+#include "core/integer_text.h"
+
+#include <array>
+#include <cmath>
+
+namespace nuvaro {
+
+QString priceToWords(qint64 amount) {
+    if (amount < 1000)
+        return QString::number(amount) + QStringLiteral(" تومان");
+    if (amount < 1000000)
+        return QString::number(amount / 1000) + QStringLiteral(" هزار تومان");
+    QString words = QString::number(amount / 1000000) + QStringLiteral(" میلیون");
+    const qint64 thousands = (amount % 1000000) / 1000;
+    if (thousands > 0)
+        words += QStringLiteral(" و ") + QString::number(thousands) + QStringLiteral(" هزار");
+    return words + QStringLiteral(" تومان");
+}
+
+QString intFormat(qint64 n) {
+    const QString text = QString::number(n);
+    return text.size() == 1 ? QStringLiteral("0") + text : text;
+}
+
+QString getFileSizeString(qint64 bytes) {
+    static const std::array<QString, 5> units = {QStringLiteral(" b"), QStringLiteral(" kb"),
+                                                 QStringLiteral(" mb"), QStringLiteral(" gb"),
+                                                 QStringLiteral(" tb")};
+    if (bytes <= 0)
+        return QStringLiteral("0 b");
+    // Integer steps rather than logarithms: exact at the unit boundaries, and the last unit absorbs the rest.
+    std::size_t unit = 0;
+    qint64 divisor = 1;
+    while (unit + 1 < units.size() && bytes / divisor >= 1024) {
+        divisor *= 1024;
+        ++unit;
+    }
+    const auto rounded = std::llround(static_cast<double>(bytes) / static_cast<double>(divisor));
+    return QString::number(rounded) + units[unit];
+}
+
+QString getFileSizeString(const QString &bytes) {
+    const auto value = parseInteger(bytes);
+    return getFileSizeString(value.value_or(0));
+}
+
+} // namespace nuvaro

@@ -1,0 +1,1 @@
+// The screens join this library as they are built.
