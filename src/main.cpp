@@ -13,7 +13,8 @@ int main(int argc, char *argv[]) {
 
     // Settings are checked before any window system is touched, so --help and a faulty setting work
     // on a machine without a display.
-    const nuvaro::Config::Loaded loaded = nuvaro::Config::load(arguments, QProcessEnvironment::systemEnvironment());
+    const nuvaro::Config::Loaded loaded =
+        nuvaro::Config::load(arguments, QProcessEnvironment::systemEnvironment());
     if (loaded.outcome == nuvaro::Config::Outcome::Help) {
         QTextStream(stdout) << loaded.message;
         return 0;

@@ -21,7 +21,8 @@ struct Setting {
 
 constexpr std::array<Setting, 7> kSettings = {{
     {"service-url", "NUVARO_SERVICE_URL", "url", "Web service base address (https; http only for loopback)"},
-    {"socket-url", "NUVARO_SOCKET_URL", "url", "Socket.IO server address (wss or https; ws/http only for loopback)"},
+    {"socket-url", "NUVARO_SOCKET_URL", "url",
+     "Socket.IO server address (wss or https; ws/http only for loopback)"},
     {"envelope-key", "NUVARO_ENVELOPE_KEY", "text", "Envelope key: exactly 16 bytes"},
     {"envelope-iv", "NUVARO_ENVELOPE_IV", "text", "Envelope IV: exactly 16 bytes"},
     {"file-host", "NUVARO_FILE_HOST", "host", "Host name of the service's file storage"},
@@ -41,15 +42,13 @@ public:
 
     std::optional<QString> value(const Setting &setting) const {
         const QString option = QString::fromLatin1(setting.option);
-        if (m_parser.isSet(option))
-            return m_parser.value(option);
+        if (m_parser.isSet(option)) return m_parser.value(option);
         if (*setting.environment && m_environment.contains(QString::fromLatin1(setting.environment)))
             return m_environment.value(QString::fromLatin1(setting.environment));
         if (m_file.contains(option)) {
             // The INI reader splits values at commas; a key may hold one.
             const QVariant stored = m_file.value(option);
-            if (stored.typeId() == QMetaType::QStringList)
-                return stored.toStringList().join(u',');
+            if (stored.typeId() == QMetaType::QStringList) return stored.toStringList().join(u',');
             return stored.toString();
         }
         return std::nullopt;
@@ -57,10 +56,9 @@ public:
 
     QString howToSet(const Setting &setting) const {
         QString how = QStringLiteral("--") + QString::fromLatin1(setting.option);
-        if (*setting.environment)
-            how += QStringLiteral(", ") + QString::fromLatin1(setting.environment);
-        return how + QStringLiteral(" or \"") + QString::fromLatin1(setting.option) + QStringLiteral("\" in ") +
-               m_filePath;
+        if (*setting.environment) how += QStringLiteral(", ") + QString::fromLatin1(setting.environment);
+        return how + QStringLiteral(" or \"") + QString::fromLatin1(setting.option) +
+               QStringLiteral("\" in ") + m_filePath;
     }
 
 private:
@@ -72,8 +70,7 @@ private:
 
 const Setting &setting(const char *option) {
     for (const Setting &candidate : kSettings) {
-        if (qstrcmp(candidate.option, option) == 0)
-            return candidate;
+        if (qstrcmp(candidate.option, option) == 0) return candidate;
     }
     Q_UNREACHABLE();
 }
@@ -97,8 +94,8 @@ QUrl address(const Sources &sources, const char *option, const QString &what, co
     const QString scheme = url.scheme().toLower();
     const QString howToSet = sources.howToSet(setting(option));
     if (!url.isValid() || url.host().isEmpty())
-        throw Failure{what + QStringLiteral(" \"") + text + QStringLiteral("\" is not an address: set it with ") +
-                      howToSet};
+        throw Failure{what + QStringLiteral(" \"") + text +
+                      QStringLiteral("\" is not an address: set it with ") + howToSet};
     const bool secureScheme = scheme == secure || scheme == QStringLiteral("https");
     const bool plainScheme = scheme == plain || scheme == QStringLiteral("http");
     if (!secureScheme && !(plainScheme && Config::isLoopbackHost(url.host())))
@@ -114,8 +111,9 @@ QByteArray cipherValue(const Sources &sources, const char *option, const QString
         throw Failure{what + QStringLiteral(" is not set: set it with ") + sources.howToSet(entry)};
     const QByteArray bytes = value->toUtf8();
     if (bytes.size() != 16)
-        throw Failure{what + QStringLiteral(" must be exactly 16 bytes, not ") + QString::number(bytes.size()) +
-                      QStringLiteral(": set it with ") + sources.howToSet(entry)};
+        throw Failure{what + QStringLiteral(" must be exactly 16 bytes, not ") +
+                      QString::number(bytes.size()) + QStringLiteral(": set it with ") +
+                      sources.howToSet(entry)};
     return bytes;
 }
 
@@ -137,7 +135,8 @@ void addOptions(QCommandLineParser &parser) {
         QString description = QString::fromLatin1(entry.description);
         if (*entry.environment)
             description += QStringLiteral(" [") + QString::fromLatin1(entry.environment) + u']';
-        parser.addOption({QString::fromLatin1(entry.option), description, QString::fromLatin1(entry.valueName)});
+        parser.addOption(
+            {QString::fromLatin1(entry.option), description, QString::fromLatin1(entry.valueName)});
     }
     parser.addOption({QStringLiteral("rp"), QStringLiteral("Open the new-password page with this reset code"),
                       QStringLiteral("code")});
@@ -149,21 +148,18 @@ void addOptions(QCommandLineParser &parser) {
 
 QString Config::configFilePath(const QProcessEnvironment &environment) {
     QString base = environment.value(QStringLiteral("XDG_CONFIG_HOME"));
-    if (base.isEmpty())
-        base = environment.value(QStringLiteral("HOME")) + QStringLiteral("/.config");
+    if (base.isEmpty()) base = environment.value(QStringLiteral("HOME")) + QStringLiteral("/.config");
     return base + QStringLiteral("/nuvaro/console.conf");
 }
 
 QString Config::defaultDataDir(const QProcessEnvironment &environment) {
     QString base = environment.value(QStringLiteral("XDG_DATA_HOME"));
-    if (base.isEmpty())
-        base = environment.value(QStringLiteral("HOME")) + QStringLiteral("/.local/share");
+    if (base.isEmpty()) base = environment.value(QStringLiteral("HOME")) + QStringLiteral("/.local/share");
     return base + QStringLiteral("/nuvaro");
 }
 
 bool Config::isLoopbackHost(const QString &host) {
-    if (host.compare(QStringLiteral("localhost"), Qt::CaseInsensitive) == 0)
-        return true;
+    if (host.compare(QStringLiteral("localhost"), Qt::CaseInsensitive) == 0) return true;
     const QHostAddress address(host);
     return !address.isNull() && address.isLoopback();
 }
@@ -195,13 +191,14 @@ Config::Loaded Config::load(const QStringList &arguments, const QProcessEnvironm
         config.envelopeKey = cipherValue(sources, "envelope-key", QStringLiteral("the envelope key"));
         config.envelopeIV = cipherValue(sources, "envelope-iv", QStringLiteral("the envelope IV"));
         config.fileHost = readFileHost(sources);
-        config.dataDir = QDir::cleanPath(sources.value(setting("data-dir")).value_or(defaultDataDir(environment)));
+        config.dataDir =
+            QDir::cleanPath(sources.value(setting("data-dir")).value_or(defaultDataDir(environment)));
         config.language = sources.value(setting("lang")).value_or(QStringLiteral("fa"));
         if (config.language != QStringLiteral("fa") && config.language != QStringLiteral("en"))
             throw Failure{QStringLiteral("the language \"") + config.language +
-                          QStringLiteral("\" is not fa or en: set it with ") + sources.howToSet(setting("lang"))};
-        if (parser.isSet(QStringLiteral("rp")))
-            config.rp = parser.value(QStringLiteral("rp"));
+                          QStringLiteral("\" is not fa or en: set it with ") +
+                          sources.howToSet(setting("lang"))};
+        if (parser.isSet(QStringLiteral("rp"))) config.rp = parser.value(QStringLiteral("rp"));
         config.check = parser.isSet(QStringLiteral("check"));
         loaded.outcome = Outcome::Ready;
     } catch (const Failure &failure) {

@@ -15,26 +15,21 @@ std::optional<qint64> parseInteger(const QString &text) {
         body.remove(0, 2);
     }
     // QString::toULongLong would accept its own prefixes and white space; the body must be bare digits.
-    if (body.isEmpty())
-        return std::nullopt;
+    if (body.isEmpty()) return std::nullopt;
     for (QChar c : body) {
         const bool digit = c >= u'0' && c <= u'9';
         const bool hexLetter = (c >= u'a' && c <= u'f') || (c >= u'A' && c <= u'F');
-        if (!digit && !(base == 16 && hexLetter))
-            return std::nullopt;
+        if (!digit && !(base == 16 && hexLetter)) return std::nullopt;
     }
     bool ok = false;
     const qulonglong magnitude = body.toULongLong(&ok, base);
-    if (!ok)
-        return std::nullopt;
+    if (!ok) return std::nullopt;
     constexpr qulonglong kMaxPositive = static_cast<qulonglong>(std::numeric_limits<qint64>::max());
     if (negative) {
-        if (magnitude > kMaxPositive + 1)
-            return std::nullopt;
+        if (magnitude > kMaxPositive + 1) return std::nullopt;
         return static_cast<qint64>(0 - magnitude);
     }
-    if (magnitude > kMaxPositive)
-        return std::nullopt;
+    if (magnitude > kMaxPositive) return std::nullopt;
     return static_cast<qint64>(magnitude);
 }
 

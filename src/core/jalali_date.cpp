@@ -1,6 +1,5 @@
 #include "core/jalali_date.h"
 
-
 #include <QCalendar>
 
 #include <array>
@@ -13,12 +12,10 @@ std::optional<QDateTime> parseServiceTime(const QString &text) {
     if (!parsed.isValid()) {
         // Tolerate the ISO forms (a "T" separator, fractions of a second, a date alone).
         QString iso = trimmed;
-        if (iso.size() > 10 && iso.at(10) == u' ')
-            iso[10] = u'T';
+        if (iso.size() > 10 && iso.at(10) == u' ') iso[10] = u'T';
         parsed = QDateTime::fromString(iso, Qt::ISODateWithMs);
     }
-    if (!parsed.isValid())
-        return std::nullopt;
+    if (!parsed.isValid()) return std::nullopt;
     return parsed;
 }
 
@@ -34,16 +31,19 @@ QString jalaliMonthName(int month) {
         QStringLiteral("تیر"),     QStringLiteral("مرداد"),    QStringLiteral("شهریور"),
         QStringLiteral("مهر"),     QStringLiteral("آبان"),     QStringLiteral("آذر"),
         QStringLiteral("دی"),      QStringLiteral("بهمن"),     QStringLiteral("اسفند")};
-    if (month < 1 || month > 12)
-        return {};
+    if (month < 1 || month > 12) return {};
     return names[static_cast<std::size_t>(month - 1)];
 }
 
 namespace {
 
-QString fourDigits(int year) { return QStringLiteral("%1").arg(year, 4, 10, QLatin1Char('0')); }
+QString fourDigits(int year) {
+    return QStringLiteral("%1").arg(year, 4, 10, QLatin1Char('0'));
+}
 
-QString twoDigits(int value) { return QStringLiteral("%1").arg(value, 2, 10, QLatin1Char('0')); }
+QString twoDigits(int value) {
+    return QStringLiteral("%1").arg(value, 2, 10, QLatin1Char('0'));
+}
 
 QString hoursAndMinutes(const QDateTime &time) {
     return twoDigits(time.time().hour()) + u':' + twoDigits(time.time().minute());
@@ -53,8 +53,7 @@ QString hoursAndMinutes(const QDateTime &time) {
 
 QString timeStringToPersianDateString(const QString &time) {
     const auto parsed = parseServiceTime(time);
-    if (!parsed)
-        return {};
+    if (!parsed) return {};
     const JalaliDate date = toJalali(parsed->date());
     return hoursAndMinutes(*parsed) + u' ' + fourDigits(date.year) + u'/' + twoDigits(date.month) + u'/' +
            twoDigits(date.day);
@@ -62,8 +61,7 @@ QString timeStringToPersianDateString(const QString &time) {
 
 QString timeStringToPersianDateFullString(const QString &time) {
     const auto parsed = parseServiceTime(time);
-    if (!parsed)
-        return {};
+    if (!parsed) return {};
     const JalaliDate date = toJalali(parsed->date());
     return twoDigits(date.day) + u' ' + jalaliMonthName(date.month) + u' ' + fourDigits(date.year);
 }

@@ -4,6 +4,8 @@
 
 namespace nuvaro {
 
-bool isShiftPressed() { return QGuiApplication::queryKeyboardModifiers().testFlag(Qt::ShiftModifier); }
+bool isShiftPressed() {
+    return QGuiApplication::queryKeyboardModifiers().testFlag(Qt::ShiftModifier);
+}
 
 } // namespace nuvaro

@@ -8,14 +8,11 @@
 namespace nuvaro {
 
 QString priceToWords(qint64 amount) {
-    if (amount < 1000)
-        return QString::number(amount) + QStringLiteral(" تومان");
-    if (amount < 1000000)
-        return QString::number(amount / 1000) + QStringLiteral(" هزار تومان");
+    if (amount < 1000) return QString::number(amount) + QStringLiteral(" تومان");
+    if (amount < 1000000) return QString::number(amount / 1000) + QStringLiteral(" هزار تومان");
     QString words = QString::number(amount / 1000000) + QStringLiteral(" میلیون");
     const qint64 thousands = (amount % 1000000) / 1000;
-    if (thousands > 0)
-        words += QStringLiteral(" و ") + QString::number(thousands) + QStringLiteral(" هزار");
+    if (thousands > 0) words += QStringLiteral(" و ") + QString::number(thousands) + QStringLiteral(" هزار");
     return words + QStringLiteral(" تومان");
 }
 
@@ -28,8 +25,7 @@ QString getFileSizeString(qint64 bytes) {
     static const std::array<QString, 5> units = {QStringLiteral(" b"), QStringLiteral(" kb"),
                                                  QStringLiteral(" mb"), QStringLiteral(" gb"),
                                                  QStringLiteral(" tb")};
-    if (bytes <= 0)
-        return QStringLiteral("0 b");
+    if (bytes <= 0) return QStringLiteral("0 b");
     // Integer steps rather than logarithms: exact at the unit boundaries, and the last unit absorbs the rest.
     std::size_t unit = 0;
     qint64 divisor = 1;

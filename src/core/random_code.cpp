@@ -22,8 +22,7 @@ quint32 uniformBelow(quint32 bound) {
 
 QString generateCode(int length) {
     QString code;
-    if (length <= 0)
-        return code;
+    if (length <= 0) return code;
     code.reserve(length);
     for (int i = 0; i < length; ++i)
         code.append(QLatin1Char(kAlphabet[uniformBelow(kAlphabetSize)]));
@@ -32,8 +31,7 @@ QString generateCode(int length) {
 
 QString generateNumericCode(int length) {
     QString code;
-    if (length <= 0)
-        return code;
+    if (length <= 0) return code;
     code.reserve(length);
     for (int i = 0; i < length; ++i)
         code.append(QLatin1Char(static_cast<char>('0' + uniformBelow(10))));

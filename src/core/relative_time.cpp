@@ -15,14 +15,10 @@ QString relative(qint64 ms, qint64 nowMs, Length length) {
     const qint64 hours = elapsed / kHour;
     const qint64 minutes = elapsed / kMinute;
     const bool full = length == Length::Full;
-    if (days > 364)
-        return QString::number(days / 365) + QStringLiteral(" سال پیش");
-    if (days > 29)
-        return QString::number(days / 30) + QStringLiteral(" ماه پیش");
-    if (days > 1)
-        return QString::number(days) + QStringLiteral(" روز پیش");
-    if (days == 1)
-        return QStringLiteral("دیروز");
+    if (days > 364) return QString::number(days / 365) + QStringLiteral(" سال پیش");
+    if (days > 29) return QString::number(days / 30) + QStringLiteral(" ماه پیش");
+    if (days > 1) return QString::number(days) + QStringLiteral(" روز پیش");
+    if (days == 1) return QStringLiteral("دیروز");
     if (hours >= 1)
         return QString::number(hours) + (full ? QStringLiteral(" ساعت پیش") : QStringLiteral("س پیش"));
     if (minutes >= 1)
@@ -32,11 +28,17 @@ QString relative(qint64 ms, qint64 nowMs, Length length) {
 
 } // namespace
 
-qint64 currentTimeMs() { return QDateTime::currentMSecsSinceEpoch(); }
+qint64 currentTimeMs() {
+    return QDateTime::currentMSecsSinceEpoch();
+}
 
-QString timeAgo(qint64 ms, qint64 nowMs) { return relative(ms, nowMs, Length::Short); }
+QString timeAgo(qint64 ms, qint64 nowMs) {
+    return relative(ms, nowMs, Length::Short);
+}
 
-QString timeAgoFull(qint64 ms, qint64 nowMs) { return relative(ms, nowMs, Length::Full); }
+QString timeAgoFull(qint64 ms, qint64 nowMs) {
+    return relative(ms, nowMs, Length::Full);
+}
 
 QString formatDuration(std::chrono::milliseconds duration) {
     const auto hours = std::chrono::duration_cast<std::chrono::hours>(duration).count();

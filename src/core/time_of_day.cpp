@@ -3,11 +3,17 @@
 namespace nuvaro {
 
 QString timeOfDayToString(TimeOfDay time) {
-    return QStringLiteral("%1:%2").arg(time.hour, 2, 10, QLatin1Char('0')).arg(time.minute, 2, 10, QLatin1Char('0'));
+    return QStringLiteral("%1:%2")
+        .arg(time.hour, 2, 10, QLatin1Char('0'))
+        .arg(time.minute, 2, 10, QLatin1Char('0'));
 }
 
-TimeOfDay intToTime(int minutes) { return {minutes / 60, minutes % 60}; }
+TimeOfDay intToTime(int minutes) {
+    return {minutes / 60, minutes % 60};
+}
 
-int timeOfDayToMinutes(TimeOfDay time) { return time.hour * 60 + time.minute; }
+int timeOfDayToMinutes(TimeOfDay time) {
+    return time.hour * 60 + time.minute;
+}
 
 } // namespace nuvaro

@@ -3,8 +3,8 @@
 namespace nuvaro {
 
 Asign Asign::fromJson(const Json &object) {
-    return {json::requireText(object, "code"), json::requireText(object, "tag"), json::requireText(object, "value"),
-            json::requireTextList(object, "operators")};
+    return {json::requireText(object, "code"), json::requireText(object, "tag"),
+            json::requireText(object, "value"), json::requireTextList(object, "operators")};
 }
 
 Json Asign::toJson() const {

@@ -8,8 +8,7 @@ Di Di::fromJson(const Json &object) {
     di.au = json::requireText(object, "au");
     di.grade = json::requireText(object, "grade");
     di.opAu = json::requireText(object, "op-au");
-    if (json::has(object, "op-obj"))
-        di.op = Operator::fromJson(json::requireObject(object, "op-obj"));
+    if (json::has(object, "op-obj")) di.op = Operator::fromJson(json::requireObject(object, "op-obj"));
     return di;
 }
 

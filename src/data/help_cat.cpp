@@ -25,8 +25,7 @@ Json HelpCat::toJson() const {
 }
 
 QList<HelpCat> HelpCat::listFromJson(const Json &array) {
-    if (!array.is_array())
-        throw RecordError(QStringLiteral("(help center)"), QStringLiteral("not a list"));
+    if (!array.is_array()) throw RecordError(QStringLiteral("(help center)"), QStringLiteral("not a list"));
     QList<HelpCat> categories;
     for (const Json &item : array)
         categories.append(fromJson(item));

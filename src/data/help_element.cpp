@@ -3,7 +3,8 @@
 namespace nuvaro {
 
 HelpElement HelpElement::fromJson(const Json &object) {
-    return {json::requireText(object, "code"), json::requireText(object, "type"), json::requireText(object, "data")};
+    return {json::requireText(object, "code"), json::requireText(object, "type"),
+            json::requireText(object, "data")};
 }
 
 Json HelpElement::toJson() const {

@@ -9,20 +9,18 @@ namespace {
 
 double requireReal(const Json &object, const char *member) {
     const Json &value = json::requireMember(object, member);
-    if (value.is_number())
-        return value.get<double>();
+    if (value.is_number()) return value.get<double>();
     if (value.is_string()) {
         bool ok = false;
-        const double parsed = QString::fromStdString(value.get_ref<const std::string &>()).trimmed().toDouble(&ok);
-        if (ok)
-            return parsed;
+        const double parsed =
+            QString::fromStdString(value.get_ref<const std::string &>()).trimmed().toDouble(&ok);
+        if (ok) return parsed;
     }
     throw RecordError(QString::fromUtf8(member), QStringLiteral("not a number"));
 }
 
 Invoice fromParts(const Json &outer, const Json &data) {
-    if (!data.is_object())
-        throw RecordError(QStringLiteral("data"), QStringLiteral("not an object"));
+    if (!data.is_object()) throw RecordError(QStringLiteral("data"), QStringLiteral("not an object"));
     Invoice invoice;
     invoice.code = json::requireText(outer, "code");
     invoice.account = json::requireText(outer, "account");
@@ -45,17 +43,14 @@ Invoice fromParts(const Json &outer, const Json &data) {
 std::optional<Invoice> Invoice::createInvoiceFromData(const Json &value) {
     if (value.is_object()) {
         const auto data = value.find("data");
-        if (data == value.end() || !data->is_string())
-            return std::nullopt;
+        if (data == value.end() || !data->is_string()) return std::nullopt;
         return fromParts(value, json::parse(json::text(*data)));
     }
     if (value.is_string()) {
         const auto whole = json::tryParse(json::text(value));
-        if (!whole || !whole->is_object())
-            return std::nullopt;
+        if (!whole || !whole->is_object()) return std::nullopt;
         const auto data = whole->find("data");
-        if (data == whole->end() || !data->is_object())
-            return std::nullopt;
+        if (data == whole->end() || !data->is_object()) return std::nullopt;
         return fromParts(*whole, *data);
     }
     return std::nullopt;

@@ -20,8 +20,7 @@ Json parse(const QString &text) {
 
 std::optional<Json> tryParse(const QString &text) {
     Json value = Json::parse(text.toStdString(), nullptr, false);
-    if (value.is_discarded())
-        return std::nullopt;
+    if (value.is_discarded()) return std::nullopt;
     return value;
 }
 
@@ -30,14 +29,12 @@ QString dump(const Json &value) {
 }
 
 QString text(const Json &value) {
-    if (!value.is_string())
-        throw RecordError(QStringLiteral("(value)"), QStringLiteral("not a text"));
+    if (!value.is_string()) throw RecordError(QStringLiteral("(value)"), QStringLiteral("not a text"));
     return QString::fromStdString(value.get_ref<const std::string &>());
 }
 
 bool has(const Json &object, const char *member) {
-    if (!object.is_object())
-        return false;
+    if (!object.is_object()) return false;
     const auto found = object.find(member);
     return found != object.end() && !found->is_null();
 }
@@ -53,28 +50,24 @@ const Json &requireMember(const Json &object, const char *member) {
 
 QString requireText(const Json &object, const char *member) {
     const Json &value = requireMember(object, member);
-    if (!value.is_string())
-        throw RecordError(QString::fromUtf8(member), QStringLiteral("not a text"));
+    if (!value.is_string()) throw RecordError(QString::fromUtf8(member), QStringLiteral("not a text"));
     return QString::fromStdString(value.get_ref<const std::string &>());
 }
 
 std::optional<QString> optionalText(const Json &object, const char *member) {
-    if (!has(object, member))
-        return std::nullopt;
+    if (!has(object, member)) return std::nullopt;
     return requireText(object, member);
 }
 
 const Json &requireArray(const Json &object, const char *member) {
     const Json &value = requireMember(object, member);
-    if (!value.is_array())
-        throw RecordError(QString::fromUtf8(member), QStringLiteral("not a list"));
+    if (!value.is_array()) throw RecordError(QString::fromUtf8(member), QStringLiteral("not a list"));
     return value;
 }
 
 const Json &requireObject(const Json &object, const char *member) {
     const Json &value = requireMember(object, member);
-    if (!value.is_object())
-        throw RecordError(QString::fromUtf8(member), QStringLiteral("not an object"));
+    if (!value.is_object()) throw RecordError(QString::fromUtf8(member), QStringLiteral("not an object"));
     return value;
 }
 
@@ -94,18 +87,18 @@ QStringList requireTextList(const Json &object, const char *member) {
 }
 
 bool flag(const Json &object, const char *member) {
-    if (!object.is_object())
-        return false;
+    if (!object.is_object()) return false;
     const auto found = object.find(member);
     return found != object.end() && found->is_string() && found->get_ref<const std::string &>() == "true";
 }
 
-QString flagText(bool value) { return value ? QStringLiteral("true") : QStringLiteral("false"); }
+QString flagText(bool value) {
+    return value ? QStringLiteral("true") : QStringLiteral("false");
+}
 
 qint64 requireInteger(const Json &object, const char *member) {
     const Json &value = requireMember(object, member);
-    if (value.is_number_integer())
-        return value.get<qint64>();
+    if (value.is_number_integer()) return value.get<qint64>();
     if (value.is_string()) {
         if (const auto parsed = parseInteger(QString::fromStdString(value.get_ref<const std::string &>())))
             return *parsed;

@@ -42,10 +42,10 @@ private:
 
 namespace json {
 
-Json parse(const QString &text);               // throws RecordError on text that is not JSON
+Json parse(const QString &text); // throws RecordError on text that is not JSON
 std::optional<Json> tryParse(const QString &text);
-QString dump(const Json &value);                // compact, UTF-8 left unescaped
-QString text(const Json &value);               // a JSON text's value; throws when it is not a text
+QString dump(const Json &value); // compact, UTF-8 left unescaped
+QString text(const Json &value); // a JSON text's value; throws when it is not a text
 
 bool has(const Json &object, const char *member); // present and not null
 

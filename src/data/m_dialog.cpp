@@ -41,8 +41,7 @@ Json MDialog::toJson() const {
 }
 
 QList<MDialog> MDialog::listFromJson(const Json &array) {
-    if (!array.is_array())
-        throw RecordError(QStringLiteral("(dialog flow)"), QStringLiteral("not a list"));
+    if (!array.is_array()) throw RecordError(QStringLiteral("(dialog flow)"), QStringLiteral("not a list"));
     QList<MDialog> nodes;
     for (const Json &item : array)
         nodes.append(fromJson(item));

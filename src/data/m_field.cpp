@@ -5,7 +5,8 @@
 namespace nuvaro {
 
 MField MField::fromJson(const Json &object) {
-    return {json::requireText(object, "title"), json::requireText(object, "as"), json::flag(object, "required")};
+    return {json::requireText(object, "title"), json::requireText(object, "as"),
+            json::flag(object, "required")};
 }
 
 Json MField::toJson() const {

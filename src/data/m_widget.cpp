@@ -11,7 +11,8 @@ MWidget MWidget::fromJson(const Json &object) {
     widget.content = json::requireText(object, "content");
     const Json &config = json::requireMember(object, "config");
     // The service stores the configuration as a JSON text; an embedded object is read the same way.
-    widget.config = WiConfig::validateFromString(config.is_string() ? json::text(config) : json::dump(config));
+    widget.config =
+        WiConfig::validateFromString(config.is_string() ? json::text(config) : json::dump(config));
     return widget;
 }
 

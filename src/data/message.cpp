@@ -3,7 +3,9 @@
 namespace nuvaro {
 namespace {
 
-Json textOrNull(const std::optional<QString> &value) { return value ? Json(*value) : Json(nullptr); }
+Json textOrNull(const std::optional<QString> &value) {
+    return value ? Json(*value) : Json(nullptr);
+}
 
 } // namespace
 
@@ -21,11 +23,12 @@ Message Message::fromJson(const Json &object) {
     return message;
 }
 
-Message Message::fromText(const QString &text) { return fromJson(json::parse(text)); }
+Message Message::fromText(const QString &text) {
+    return fromJson(json::parse(text));
+}
 
 Message &Message::setReplyWhenEmpty() {
-    if (!reply)
-        reply = QStringLiteral("0");
+    if (!reply) reply = QStringLiteral("0");
     return *this;
 }
 
@@ -48,6 +51,8 @@ Json Message::toJsonObject() const {
     return object;
 }
 
-QString Message::toJson() const { return json::dump(toJsonObject()); }
+QString Message::toJson() const {
+    return json::dump(toJsonObject());
+}
 
 } // namespace nuvaro

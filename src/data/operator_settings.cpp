@@ -9,8 +9,7 @@ namespace {
 
 void readSound(const Json &object, const char *member, int &sound) {
     const auto found = object.find(member);
-    if (found == object.end() || !found->is_string())
-        return;
+    if (found == object.end() || !found->is_string()) return;
     const auto value = parseInteger(QString::fromStdString(found->get_ref<const std::string &>()));
     if (value && *value >= std::numeric_limits<int>::min() && *value <= std::numeric_limits<int>::max())
         sound = static_cast<int>(*value);
@@ -26,8 +25,7 @@ bool readSwitch(const Json &object, const char *member) {
 OperatorSettings OperatorSettings::fromText(const QString &text) {
     OperatorSettings settings;
     const auto parsed = json::tryParse(text);
-    if (!parsed || !parsed->is_object())
-        return settings;
+    if (!parsed || !parsed->is_object()) return settings;
     const Json &object = *parsed;
     readSound(object, "newMessageSound", settings.newMessageSound);
     readSound(object, "newMessageFromVisitorSound", settings.newMessageFromVisitorSound);
@@ -56,6 +54,8 @@ Json OperatorSettings::toJson() const {
     return object;
 }
 
-QString OperatorSettings::toText() const { return json::dump(toJson()); }
+QString OperatorSettings::toText() const {
+    return json::dump(toJson());
+}
 
 } // namespace nuvaro

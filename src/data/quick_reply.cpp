@@ -7,7 +7,9 @@ QuickReply QuickReply::fromJson(const Json &object) {
             json::requireText(object, "content")};
 }
 
-QuickReply QuickReply::fromText(const QString &text) { return fromJson(json::parse(text)); }
+QuickReply QuickReply::fromText(const QString &text) {
+    return fromJson(json::parse(text));
+}
 
 Json QuickReply::toJsonObject() const {
     Json object = Json::object();
@@ -17,6 +19,8 @@ Json QuickReply::toJsonObject() const {
     return object;
 }
 
-QString QuickReply::toJson() const { return json::dump(toJsonObject()); }
+QString QuickReply::toJson() const {
+    return json::dump(toJsonObject());
+}
 
 } // namespace nuvaro

@@ -6,8 +6,7 @@ namespace {
 // The service sends "" for details the visitor never gave; they read as absent.
 std::optional<QString> nonEmptyText(const Json &object, const char *member) {
     auto value = json::optionalText(object, member);
-    if (value && value->isEmpty())
-        return std::nullopt;
+    if (value && value->isEmpty()) return std::nullopt;
     return value;
 }
 

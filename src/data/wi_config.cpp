@@ -10,22 +10,18 @@ namespace {
 template <typename Item>
 QList<Item> readList(const Json &object, const char *member) {
     QList<Item> items;
-    if (!json::has(object, member))
-        return items;
+    if (!json::has(object, member)) return items;
     for (const Json &item : json::requireArray(object, member)) {
-        if (!item.is_null())
-            items.append(Item::fromJson(item));
+        if (!item.is_null()) items.append(Item::fromJson(item));
     }
     return items;
 }
 
 QStringList readTexts(const Json &object, const char *member) {
     QStringList texts;
-    if (!json::has(object, member))
-        return texts;
+    if (!json::has(object, member)) return texts;
     for (const Json &item : json::requireArray(object, member)) {
-        if (item.is_null())
-            continue;
+        if (item.is_null()) continue;
         if (!item.is_string())
             throw RecordError(QString::fromUtf8(member), QStringLiteral("holds an item that is not a text"));
         texts.append(json::text(item));
@@ -42,31 +38,26 @@ Json writeList(const QList<Item> &items) {
 }
 
 void readText(const Json &object, const char *member, QString &field) {
-    if (json::has(object, member))
-        field = json::requireText(object, member);
+    if (json::has(object, member)) field = json::requireText(object, member);
 }
 
 // A picture that is none is written as the text "null", so that text reads back as none.
 std::optional<QString> readOptionalName(const Json &object, const char *member) {
     const auto value = json::optionalText(object, member);
-    if (value && *value == QStringLiteral("null"))
-        return std::nullopt;
+    if (value && *value == QStringLiteral("null")) return std::nullopt;
     return value;
 }
 
 void readFlagWhenPresent(const Json &object, const char *member, bool &field) {
-    if (json::has(object, member))
-        field = json::flag(object, member);
+    if (json::has(object, member)) field = json::flag(object, member);
 }
 
 QColor readColor(const Json &object) {
     const Json &value = json::requireMember(object, "color");
     if (value.is_string()) {
         const QString text = json::text(value);
-        if (text == QStringLiteral("red"))
-            return QColor::fromRgba(WiConfig::kRedAccent);
-        if (text == QStringLiteral("blue"))
-            return QColor::fromRgba(WiConfig::kBlueAccent);
+        if (text == QStringLiteral("red")) return QColor::fromRgba(WiConfig::kRedAccent);
+        if (text == QStringLiteral("blue")) return QColor::fromRgba(WiConfig::kBlueAccent);
     }
     const qint64 argb = json::requireInteger(object, "color");
     return QColor::fromRgba(static_cast<QRgb>(static_cast<quint64>(argb) & 0xFFFFFFFFULL));
@@ -79,20 +70,20 @@ int readSmallInteger(const Json &object, const char *member) {
     return static_cast<int>(value);
 }
 
-Json nameOrNullText(const std::optional<QString> &name) { return name.value_or(QStringLiteral("null")); }
+Json nameOrNullText(const std::optional<QString> &name) {
+    return name.value_or(QStringLiteral("null"));
+}
 
 } // namespace
 
 WiConfig WiConfig::validateFromString(const QString &text) {
     const Json object = json::parse(text);
-    if (!object.is_object())
-        throw RecordError(QStringLiteral("config"), QStringLiteral("not an object"));
+    if (!object.is_object()) throw RecordError(QStringLiteral("config"), QStringLiteral("not an object"));
     WiConfig config;
     if (json::has(object, "whRange"))
         config.whRange = WorkingHRange::fromText(json::requireText(object, "whRange"));
     config.departements = readList<Team>(object, "departements");
-    if (config.departements.isEmpty())
-        config.departements = {Team::defaultTeam()};
+    if (config.departements.isEmpty()) config.departements = {Team::defaultTeam()};
     config.asigns = readList<Asign>(object, "asigns");
     config.nightmode = json::flag(object, "nightmode");
     config.landingphotoEn = json::flag(object, "landingphotoEn");
@@ -110,8 +101,7 @@ WiConfig WiConfig::validateFromString(const QString &text) {
     readText(object, "posb", config.posb);
     readText(object, "posr", config.posr);
     readText(object, "pattern", config.pattern);
-    if (json::has(object, "color"))
-        config.color = readColor(object);
+    if (json::has(object, "color")) config.color = readColor(object);
     readText(object, "bs_message", config.bsMessage);
     readText(object, "ratingmessage", config.ratingmessage);
     readText(object, "bpid", config.bpid);
@@ -127,15 +117,13 @@ WiConfig WiConfig::validateFromString(const QString &text) {
     config.bsFields = readList<MField>(object, "bs_fields");
     config.omFields = readList<MField>(object, "om_fields");
     config.mAr = readTexts(object, "mAr");
-    if (json::has(object, "temp"))
-        config.temp = readSmallInteger(object, "temp");
-    if (json::has(object, "mrph"))
-        config.mrph = readSmallInteger(object, "mrph");
+    if (json::has(object, "temp")) config.temp = readSmallInteger(object, "temp");
+    if (json::has(object, "mrph")) config.mrph = readSmallInteger(object, "mrph");
     return config;
 }
 
-WiConfig WiConfig::newConfig(const QColor &color, bool nightmode, const QString &lang, const QList<Team> &teams,
-                             bool enaVoice, bool enaFile, const QString &tabMode) {
+WiConfig WiConfig::newConfig(const QColor &color, bool nightmode, const QString &lang,
+                             const QList<Team> &teams, bool enaVoice, bool enaFile, const QString &tabMode) {
     WiConfig config;
     config.color = color;
     config.nightmode = nightmode;
@@ -177,11 +165,9 @@ Json WiConfig::toJson() {
     object["posb"] = posb;
     object["posr"] = posr;
     object["om_fields"] = writeList(omFields);
-    if (whRange)
-        object["whRange"] = whRange->toMyString();
+    if (whRange) object["whRange"] = whRange->toMyString();
     object["departements"] = writeList(departements);
-    if (departements.isEmpty())
-        departements = {Team::defaultTeam()};
+    if (departements.isEmpty()) departements = {Team::defaultTeam()};
     object["mAr"] = json::textArray(mAr);
     object["asigns"] = writeList(asigns);
     object["btact"] = json::flagText(btact);
@@ -197,6 +183,8 @@ Json WiConfig::toJson() {
     return object;
 }
 
-QString WiConfig::toString() { return json::dump(toJson()); }
+QString WiConfig::toString() {
+    return json::dump(toJson());
+}
 
 } // namespace nuvaro

@@ -59,8 +59,8 @@ struct WiConfig {
     static constexpr QRgb kBlueAccent = 0xFF448AFF;
 
     static WiConfig validateFromString(const QString &text);
-    static WiConfig newConfig(const QColor &color, bool nightmode, const QString &lang, const QList<Team> &teams,
-                              bool enaVoice, bool enaFile, const QString &tabMode);
+    static WiConfig newConfig(const QColor &color, bool nightmode, const QString &lang,
+                              const QList<Team> &teams, bool enaVoice, bool enaFile, const QString &tabMode);
 
     // Writes the configuration. Like the site widget expects, an empty team list is written as [] and the
     // record then falls back to the default team.

@@ -12,7 +12,8 @@ WorkingHRange WorkingHRange::fromJson(const Json &list) {
         const Json &item = list[i];
         if (!item.is_number_integer() || item.get<qint64>() < std::numeric_limits<int>::min() ||
             item.get<qint64>() > std::numeric_limits<int>::max())
-            throw RecordError(QStringLiteral("whRange"), QStringLiteral("holds an item that is not an integer"));
+            throw RecordError(QStringLiteral("whRange"),
+                              QStringLiteral("holds an item that is not an integer"));
         range.values[i] = item.get<int>();
     }
     return range;
@@ -20,8 +21,7 @@ WorkingHRange WorkingHRange::fromJson(const Json &list) {
 
 WorkingHRange WorkingHRange::fromText(const QString &text) {
     const auto list = json::tryParse(text);
-    if (!list)
-        throw RecordError(QStringLiteral("whRange"), QStringLiteral("not JSON"));
+    if (!list) throw RecordError(QStringLiteral("whRange"), QStringLiteral("not JSON"));
     return fromJson(*list);
 }
 

@@ -25,7 +25,9 @@ private:
     std::unique_ptr<QTemporaryDir> m_home;
 };
 
-void TestConfig::init() { m_home = std::make_unique<QTemporaryDir>(); }
+void TestConfig::init() {
+    m_home = std::make_unique<QTemporaryDir>();
+}
 
 QProcessEnvironment TestConfig::completeEnvironment() const {
     QProcessEnvironment environment;
@@ -51,8 +53,8 @@ void TestConfig::readsEverySource() {
     environment.insert(QStringLiteral("NUVARO_SOCKET_URL"), QStringLiteral("wss://socket.example"));
     writeConfigFile("service-url=https://service.example\nenvelope-key=\"0123456789,bcdef\"\n"
                     "envelope-iv=fedcba9876543210\nfile-host=files.example\nlang=en\n");
-    const auto loaded = Config::load({QStringLiteral("console"), QStringLiteral("--rp"), QStringLiteral("abc")},
-                                     environment);
+    const auto loaded =
+        Config::load({QStringLiteral("console"), QStringLiteral("--rp"), QStringLiteral("abc")}, environment);
     QCOMPARE(loaded.message, QString());
     QCOMPARE(loaded.outcome, Config::Outcome::Ready);
     QCOMPARE(loaded.config.serviceBaseAddress, QUrl(QStringLiteral("https://service.example")));
@@ -72,8 +74,8 @@ void TestConfig::commandLineWinsOverEnvironmentAndFile() {
     auto loaded = Config::load({QStringLiteral("console")}, environment);
     QCOMPARE(loaded.config.dataDir, QStringLiteral("/from/environment"));
     QCOMPARE(loaded.config.language, QStringLiteral("en"));
-    loaded = Config::load({QStringLiteral("console"), QStringLiteral("--data-dir=/from/line"), QStringLiteral("--lang"),
-                           QStringLiteral("fa"), QStringLiteral("--check")},
+    loaded = Config::load({QStringLiteral("console"), QStringLiteral("--data-dir=/from/line"),
+                           QStringLiteral("--lang"), QStringLiteral("fa"), QStringLiteral("--check")},
                           environment);
     QCOMPARE(loaded.config.dataDir, QStringLiteral("/from/line"));
     QCOMPARE(loaded.config.language, QStringLiteral("fa"));
@@ -85,17 +87,34 @@ void TestConfig::faultySettings_data() {
     QTest::addColumn<QString>("variable");
     QTest::addColumn<QString>("value"); // empty: removed
     QTest::addColumn<QString>("expected");
-    QTest::newRow("no key") << "NUVARO_ENVELOPE_KEY" << QString() << "the envelope key is not set: set it with --envelope-key, NUVARO_ENVELOPE_KEY";
-    QTest::newRow("short key") << "NUVARO_ENVELOPE_KEY" << "0123456789abcde" << "the envelope key must be exactly 16 bytes, not 15";
-    QTest::newRow("persian key counts bytes") << "NUVARO_ENVELOPE_KEY" << "کلید۱۲۳۴۵۶۷۸۹۰۱" << "the envelope key must be exactly 16 bytes";
-    QTest::newRow("long iv") << "NUVARO_ENVELOPE_IV" << "0123456789abcdef0" << "the envelope IV must be exactly 16 bytes, not 17";
+    QTest::newRow("no key") << "NUVARO_ENVELOPE_KEY" << QString()
+                            << "the envelope key is not set: set it with --envelope-key, NUVARO_ENVELOPE_KEY";
+    QTest::newRow("short key") << "NUVARO_ENVELOPE_KEY"
+                               << "0123456789abcde"
+                               << "the envelope key must be exactly 16 bytes, not 15";
+    QTest::newRow("persian key counts bytes") << "NUVARO_ENVELOPE_KEY"
+                                              << "کلید۱۲۳۴۵۶۷۸۹۰۱"
+                                              << "the envelope key must be exactly 16 bytes";
+    QTest::newRow("long iv") << "NUVARO_ENVELOPE_IV"
+                             << "0123456789abcdef0"
+                             << "the envelope IV must be exactly 16 bytes, not 17";
     QTest::newRow("no service") << "NUVARO_SERVICE_URL" << QString() << "the service address is not set";
-    QTest::newRow("plain service elsewhere") << "NUVARO_SERVICE_URL" << "http://service.example" << "the service address must use https";
-    QTest::newRow("service not an address") << "NUVARO_SERVICE_URL" << "service" << "the service address \"service\" is not an address";
-    QTest::newRow("plain socket elsewhere") << "NUVARO_SOCKET_URL" << "ws://10.0.0.5:80" << "the socket address must use wss";
-    QTest::newRow("socket ftp") << "NUVARO_SOCKET_URL" << "ftp://127.0.0.1" << "the socket address must use wss";
+    QTest::newRow("plain service elsewhere") << "NUVARO_SERVICE_URL"
+                                             << "http://service.example"
+                                             << "the service address must use https";
+    QTest::newRow("service not an address") << "NUVARO_SERVICE_URL"
+                                            << "service"
+                                            << "the service address \"service\" is not an address";
+    QTest::newRow("plain socket elsewhere") << "NUVARO_SOCKET_URL"
+                                            << "ws://10.0.0.5:80"
+                                            << "the socket address must use wss";
+    QTest::newRow("socket ftp") << "NUVARO_SOCKET_URL"
+                                << "ftp://127.0.0.1"
+                                << "the socket address must use wss";
     QTest::newRow("no file host") << "NUVARO_FILE_HOST" << QString() << "the file host is not set";
-    QTest::newRow("file host a path") << "NUVARO_FILE_HOST" << "files.example/x" << "the file host \"files.example/x\" is not a host name";
+    QTest::newRow("file host a path") << "NUVARO_FILE_HOST"
+                                      << "files.example/x"
+                                      << "the file host \"files.example/x\" is not a host name";
 }
 
 void TestConfig::faultySettings() {
@@ -118,12 +137,18 @@ void TestConfig::loopbackHosts_data() {
     QTest::addColumn<QString>("service");
     QTest::addColumn<QString>("socket");
     QTest::addColumn<bool>("accepted");
-    QTest::newRow("127.0.0.1") << "http://127.0.0.1:8787" << "ws://127.0.0.1:8787" << true;
-    QTest::newRow("localhost") << "http://localhost:8787" << "http://localhost:8787" << true;
-    QTest::newRow("127.5.5.5") << "http://127.5.5.5" << "ws://127.5.5.5" << true;
-    QTest::newRow("ipv6 loopback") << "http://[::1]:8787" << "ws://[::1]:8787" << true;
-    QTest::newRow("private network") << "http://192.168.1.2" << "wss://192.168.1.2" << false;
-    QTest::newRow("lookalike") << "http://localhost.example.com" << "wss://socket.example" << false;
+    QTest::newRow("127.0.0.1") << "http://127.0.0.1:8787"
+                               << "ws://127.0.0.1:8787" << true;
+    QTest::newRow("localhost") << "http://localhost:8787"
+                               << "http://localhost:8787" << true;
+    QTest::newRow("127.5.5.5") << "http://127.5.5.5"
+                               << "ws://127.5.5.5" << true;
+    QTest::newRow("ipv6 loopback") << "http://[::1]:8787"
+                                   << "ws://[::1]:8787" << true;
+    QTest::newRow("private network") << "http://192.168.1.2"
+                                     << "wss://192.168.1.2" << false;
+    QTest::newRow("lookalike") << "http://localhost.example.com"
+                               << "wss://socket.example" << false;
 }
 
 void TestConfig::loopbackHosts() {
@@ -138,12 +163,15 @@ void TestConfig::loopbackHosts() {
 }
 
 void TestConfig::helpIsNotAFailure() {
-    const auto loaded = Config::load({QStringLiteral("console"), QStringLiteral("--help")}, QProcessEnvironment());
+    const auto loaded =
+        Config::load({QStringLiteral("console"), QStringLiteral("--help")}, QProcessEnvironment());
     QCOMPARE(loaded.outcome, Config::Outcome::Help);
-    for (const char *option : {"--service-url", "--socket-url", "--envelope-key", "--envelope-iv", "--file-host",
-                               "--data-dir", "--lang", "--rp", "--check", "NUVARO_ENVELOPE_KEY", "console.conf"})
+    for (const char *option :
+         {"--service-url", "--socket-url", "--envelope-key", "--envelope-iv", "--file-host", "--data-dir",
+          "--lang", "--rp", "--check", "NUVARO_ENVELOPE_KEY", "console.conf"})
         QVERIFY2(loaded.message.contains(QString::fromLatin1(option)), option);
-    const auto unknown = Config::load({QStringLiteral("console"), QStringLiteral("--colour")}, QProcessEnvironment());
+    const auto unknown =
+        Config::load({QStringLiteral("console"), QStringLiteral("--colour")}, QProcessEnvironment());
     QCOMPARE(unknown.outcome, Config::Outcome::Failed);
     QVERIFY(unknown.message.contains(QStringLiteral("colour")));
 }

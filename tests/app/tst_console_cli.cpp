@@ -18,12 +18,12 @@ private:
     static Run run(const QStringList &arguments, const QProcessEnvironment &environment);
 };
 
-TestConsoleCli::Run TestConsoleCli::run(const QStringList &arguments, const QProcessEnvironment &environment) {
+TestConsoleCli::Run TestConsoleCli::run(const QStringList &arguments,
+                                        const QProcessEnvironment &environment) {
     QProcess process;
     process.setProcessEnvironment(environment);
     process.start(QStringLiteral(NUVARO_CONSOLE_PATH), arguments);
-    if (!process.waitForFinished(60000))
-        return {-1, {}, {}};
+    if (!process.waitForFinished(60000)) return {-1, {}, {}};
     return {process.exitCode(), QString::fromUtf8(process.readAllStandardOutput()),
             QString::fromUtf8(process.readAllStandardError())};
 }

@@ -17,7 +17,8 @@ void TestLocalizations::chosenByLanguageCode() {
     const auto english = AppLocalizations::lookupAppLocalizations(QStringLiteral("en"));
     QCOMPARE(english->localeName(), QStringLiteral("en"));
     QVERIFY(!english->isRightToLeft());
-    QVERIFY_THROWS_EXCEPTION(std::invalid_argument, AppLocalizations::lookupAppLocalizations(QStringLiteral("de")));
+    QVERIFY_THROWS_EXCEPTION(std::invalid_argument,
+                             AppLocalizations::lookupAppLocalizations(QStringLiteral("de")));
 }
 
 QTEST_GUILESS_MAIN(TestLocalizations)

@@ -32,7 +32,8 @@ void TestNumberFormat::priceWords_data() {
     QTest::newRow("million and thousands") << qint64(1250000) << QStringLiteral("1 میلیون و 250 هزار تومان");
     QTest::newRow("remainder below a thousand") << qint64(2000500) << QStringLiteral("2 میلیون تومان");
     QTest::newRow("million and 999") << qint64(1000999) << QStringLiteral("1 میلیون تومان");
-    QTest::newRow("billions stay in millions") << qint64(3000001000) << QStringLiteral("3000 میلیون و 1 هزار تومان");
+    QTest::newRow("billions stay in millions")
+        << qint64(3000001000) << QStringLiteral("3000 میلیون و 1 هزار تومان");
 }
 
 void TestNumberFormat::priceWords() {
@@ -94,7 +95,8 @@ void TestNumberFormat::hexColors_data() {
     QTest::addColumn<quint32>("argb");
     QTest::newRow("with hash") << QStringLiteral("#007AFF") << true << quint32(0xFF007AFF);
     QTest::newRow("without hash") << QStringLiteral("007aff") << true << quint32(0xFF007AFF);
-    QTest::newRow("eight digits lower alpha by one") << QStringLiteral("80112233") << true << quint32(0x7F112233);
+    QTest::newRow("eight digits lower alpha by one")
+        << QStringLiteral("80112233") << true << quint32(0x7F112233);
     QTest::newRow("eight digits alpha wraps") << QStringLiteral("00112233") << true << quint32(0xFF112233);
     QTest::newRow("not hexadecimal") << QStringLiteral("#zz0000") << false << quint32(0);
     QTest::newRow("empty") << QString() << false << quint32(0);
@@ -108,8 +110,7 @@ void TestNumberFormat::hexColors() {
     QFETCH(quint32, argb);
     const auto color = hexToColor(text);
     QCOMPARE(color.has_value(), valid);
-    if (valid)
-        QCOMPARE(color->rgba(), argb);
+    if (valid) QCOMPARE(color->rgba(), argb);
 }
 
 void TestNumberFormat::integers_data() {
@@ -123,7 +124,8 @@ void TestNumberFormat::integers_data() {
     QTest::newRow("empty") << QString() << false << qint64(0);
     QTest::newRow("bare prefix") << QStringLiteral("0x") << false << qint64(0);
     QTest::newRow("inner space") << QStringLiteral("1 2") << false << qint64(0);
-    QTest::newRow("smallest") << QStringLiteral("-9223372036854775808") << true << std::numeric_limits<qint64>::min();
+    QTest::newRow("smallest") << QStringLiteral("-9223372036854775808") << true
+                              << std::numeric_limits<qint64>::min();
     QTest::newRow("overflow") << QStringLiteral("9223372036854775808") << false << qint64(0);
 }
 
@@ -133,8 +135,7 @@ void TestNumberFormat::integers() {
     QFETCH(qint64, value);
     const auto parsed = parseInteger(text);
     QCOMPARE(parsed.has_value(), valid);
-    if (valid)
-        QCOMPARE(*parsed, value);
+    if (valid) QCOMPARE(*parsed, value);
 }
 
 QTEST_GUILESS_MAIN(TestNumberFormat)

@@ -34,7 +34,8 @@ void TestRandomCode::codesHaveTheLengthAndAlphabet() {
     QFETCH(int, expected);
     const QString code = numeric ? generateNumericCode(length) : generateCode(length);
     QCOMPARE(code.size(), expected);
-    const QString allowed = numeric ? QStringLiteral("0123456789") : QStringLiteral("mqr75av9wbcijkl4utxyes8opzf36n1d2gh");
+    const QString allowed =
+        numeric ? QStringLiteral("0123456789") : QStringLiteral("mqr75av9wbcijkl4utxyes8opzf36n1d2gh");
     for (QChar c : code)
         QVERIFY2(allowed.contains(c), qPrintable(code));
 }

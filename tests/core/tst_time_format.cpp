@@ -79,12 +79,14 @@ void TestTimeFormat::jalaliDates_data() {
                           << QStringLiteral("15 مهر 1402") << QStringLiteral("09:05");
     QTest::newRow("nowruz") << QStringLiteral("2024-03-20 23:59:59") << QStringLiteral("23:59 1403/01/01")
                             << QStringLiteral("01 فروردین 1403") << QStringLiteral("23:59");
-    QTest::newRow("leap esfand 30") << QStringLiteral("2025-03-20 00:00:00") << QStringLiteral("00:00 1403/12/30")
-                                    << QStringLiteral("30 اسفند 1403") << QStringLiteral("00:00");
+    QTest::newRow("leap esfand 30") << QStringLiteral("2025-03-20 00:00:00")
+                                    << QStringLiteral("00:00 1403/12/30") << QStringLiteral("30 اسفند 1403")
+                                    << QStringLiteral("00:00");
     QTest::newRow("azar") << QStringLiteral("2026-12-14 13:30:00") << QStringLiteral("13:30 1405/09/23")
-                         << QStringLiteral("23 آذر 1405") << QStringLiteral("13:30");
-    QTest::newRow("iso separator") << QStringLiteral("2023-10-07T09:05:00") << QStringLiteral("09:05 1402/07/15")
-                                   << QStringLiteral("15 مهر 1402") << QStringLiteral("09:05");
+                          << QStringLiteral("23 آذر 1405") << QStringLiteral("13:30");
+    QTest::newRow("iso separator") << QStringLiteral("2023-10-07T09:05:00")
+                                   << QStringLiteral("09:05 1402/07/15") << QStringLiteral("15 مهر 1402")
+                                   << QStringLiteral("09:05");
     QTest::newRow("not a time") << QStringLiteral("yesterday") << QString() << QString() << QString();
 }
 

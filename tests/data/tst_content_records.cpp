@@ -8,8 +8,8 @@
 #include <QTest>
 
 using namespace nuvaro;
-using nuvaro::test::j;
 using nuvaro::test::d;
+using nuvaro::test::j;
 using nuvaro::test::q;
 
 class TestContentRecords : public QObject {
@@ -40,7 +40,8 @@ const char *kInvoiceData = R"({"conversations":"400.0","operators":"2","archive"
 } // namespace
 
 void TestContentRecords::assignmentRuleRoundTrip() {
-    const QString text = QStringLiteral(R"({"code":"contains","tag":"t1","value":"/shop","operators":["op1","op2"]})");
+    const QString text =
+        QStringLiteral(R"({"code":"contains","tag":"t1","value":"/shop","operators":["op1","op2"]})");
     const Asign rule = Asign::fromJson(json::parse(text));
     QCOMPARE(rule.operators.size(), 2);
     QCOMPARE(json::dump(rule.toJson()), text);
@@ -60,9 +61,10 @@ void TestContentRecords::formFieldRequiredOnlyForText() {
 }
 
 void TestContentRecords::helpCenterRoundTripLeavesOutTheWidget() {
-    const QString text = q(R"([{"code":"c1","title":"شروع","content":"راهنما","questions":[{"code":"q1","title":"نصب",)"
-                           R"("elements":[{"code":"e1","type":"title","data":"نصب"},{"code":"e2","type":"picture",)"
-                           R"("data":"https://files.example/a.png"}]}]}])");
+    const QString text =
+        q(R"([{"code":"c1","title":"شروع","content":"راهنما","questions":[{"code":"q1","title":"نصب",)"
+          R"("elements":[{"code":"e1","type":"title","data":"نصب"},{"code":"e2","type":"picture",)"
+          R"("data":"https://files.example/a.png"}]}]}])");
     QList<HelpCat> categories = HelpCat::listFromJson(json::parse(text));
     QCOMPARE(categories.first().questions.first().elements.size(), 2);
     categories.first().questions.first().widgetAu = QStringLiteral("w1");
@@ -88,17 +90,19 @@ void TestContentRecords::helpCenterRejectsBrokenItems() {
 }
 
 void TestContentRecords::dialogFlowLineBreaks() {
-    const MDialog node = MDialog::fromJson(
-        j(R"({"c":"n1","t":"ساعت کاری","w":[["ساعت","کاری"]],"r":"شنبه تا چهارشنبه--fasele--۹ تا ۱۷","df":"main"})"));
+    const MDialog node = MDialog::fromJson(j(
+        R"({"c":"n1","t":"ساعت کاری","w":[["ساعت","کاری"]],"r":"شنبه تا چهارشنبه--fasele--۹ تا ۱۷","df":"main"})"));
     QCOMPARE(node.r, q("شنبه تا چهارشنبه\n۹ تا ۱۷"));
     QCOMPARE(node.a, QString());
-    QCOMPARE(json::dump(node.toJson()),
-             q(R"({"c":"n1","t":"ساعت کاری","w":[["ساعت","کاری"]],"r":"شنبه تا چهارشنبه\n۹ تا ۱۷","a":"","df":"main"})"));
+    QCOMPARE(
+        json::dump(node.toJson()),
+        q(R"({"c":"n1","t":"ساعت کاری","w":[["ساعت","کاری"]],"r":"شنبه تا چهارشنبه\n۹ تا ۱۷","a":"","df":"main"})"));
     QCOMPARE(MDialog::fromJson(node.toJson()), node);
 }
 
 void TestContentRecords::dialogFlowTitleFromPhrases() {
-    const MDialog node = MDialog::fromJson(j(R"({"c":"n2","t":null,"w":[["price","list"],["cost"]],"r":"","a":"x","df":"n1"})"));
+    const MDialog node = MDialog::fromJson(
+        j(R"({"c":"n2","t":null,"w":[["price","list"],["cost"]],"r":"","a":"x","df":"n1"})"));
     QCOMPARE(node.t, QString());
     QCOMPARE(d(node.toJson()["t"]), d(Json("price list")));
     const MDialog bare = MDialog::fromJson(j(R"({"c":"n3","w":[],"df":"main"})"));
@@ -142,8 +146,7 @@ void TestContentRecords::invoiceForms() {
     QFETCH(bool, read);
     const auto invoice = Invoice::createInvoiceFromData(json::parse(value));
     QCOMPARE(invoice.has_value(), read);
-    if (!read)
-        return;
+    if (!read) return;
     QCOMPARE(invoice->code, QStringLiteral("1234567890"));
     QCOMPARE(invoice->conversations, 400.0);
     QCOMPARE(invoice->operators, 2);

@@ -117,21 +117,22 @@ void TestCoreRecords::settings_data() {
     QTest::newRow("empty text") << QString() << 9 << 11 << true << true << QStringList();
     QTest::newRow("not json") << QStringLiteral("{oops") << 9 << 11 << true << true << QStringList();
     QTest::newRow("not an object") << QStringLiteral("[1,2]") << 9 << 11 << true << true << QStringList();
-    QTest::newRow("number is not accepted") << QStringLiteral(R"({"newMessageSound":5})") << 9 << 11 << true << true
-                                            << QStringList();
-    QTest::newRow("text number") << QStringLiteral(R"({"newMessageSound":"5","newMessageFromVisitorSound":"100"})")
+    QTest::newRow("number is not accepted")
+        << QStringLiteral(R"({"newMessageSound":5})") << 9 << 11 << true << true << QStringList();
+    QTest::newRow("text number") << QStringLiteral(
+                                        R"({"newMessageSound":"5","newMessageFromVisitorSound":"100"})")
                                  << 5 << 100 << true << true << QStringList();
     QTest::newRow("unparsable sound keeps default")
         << QStringLiteral(R"({"newMessageSound":"loud","notifWaiting":"False"})") << 9 << 11 << true << true
         << QStringList();
-    QTest::newRow("only false turns off") << QStringLiteral(R"({"notifWaiting":"false","notifForMe":false})") << 9
-                                          << 11 << false << true << QStringList();
+    QTest::newRow("only false turns off") << QStringLiteral(R"({"notifWaiting":"false","notifForMe":false})")
+                                          << 9 << 11 << false << true << QStringList();
     QTest::newRow("tokens") << QStringLiteral(R"({"tokens":["a","b"]})") << 9 << 11 << true << true
                             << QStringList{QStringLiteral("a"), QStringLiteral("b")};
-    QTest::newRow("mixed tokens keep default") << QStringLiteral(R"({"tokens":["a",1]})") << 9 << 11 << true
-                                               << true << QStringList();
-    QTest::newRow("tokens not a list") << QStringLiteral(R"({"tokens":"a"})") << 9 << 11 << true << true
-                                       << QStringList();
+    QTest::newRow("mixed tokens keep default")
+        << QStringLiteral(R"({"tokens":["a",1]})") << 9 << 11 << true << true << QStringList();
+    QTest::newRow("tokens not a list")
+        << QStringLiteral(R"({"tokens":"a"})") << 9 << 11 << true << true << QStringList();
 }
 
 void TestCoreRecords::settings() {
@@ -171,11 +172,13 @@ void TestCoreRecords::membershipReadsItsOperator() {
 }
 
 void TestCoreRecords::teamRoundTrip() {
-    const QString text = q(R"({"code":"c1","image":"🙂","title":"فروش","content":"x","partners":["op1","op2"]})");
+    const QString text =
+        q(R"({"code":"c1","image":"🙂","title":"فروش","content":"x","partners":["op1","op2"]})");
     const Team team = Team::fromJson(json::parse(text));
     QCOMPARE(team.partners, (QStringList{QStringLiteral("op1"), QStringLiteral("op2")}));
     QCOMPARE(json::dump(team.toJson()), text);
-    QVERIFY_THROWS_EXCEPTION(RecordError, Team::fromJson(j(R"({"code":"c","image":"","title":"","content":""})")));
+    QVERIFY_THROWS_EXCEPTION(RecordError,
+                             Team::fromJson(j(R"({"code":"c","image":"","title":"","content":""})")));
     QVERIFY_THROWS_EXCEPTION(
         RecordError, Team::fromJson(j(R"({"code":"c","image":"","title":"","content":"","partners":[1]})")));
 }
@@ -207,7 +210,8 @@ void TestCoreRecords::visitorEmptyDetailsAreAbsent_data() {
     for (const char *member : {"name", "phone", "mail"}) {
         QTest::addRow("%s empty", member) << QString::fromLatin1(member) << QString() << false;
         QTest::addRow("%s null", member) << QString::fromLatin1(member) << QStringLiteral("null") << false;
-        QTest::addRow("%s absent", member) << QString::fromLatin1(member) << QStringLiteral("absent") << false;
+        QTest::addRow("%s absent", member)
+            << QString::fromLatin1(member) << QStringLiteral("absent") << false;
         QTest::addRow("%s given", member) << QString::fromLatin1(member) << QStringLiteral("x") << true;
     }
 }
@@ -225,7 +229,7 @@ void TestCoreRecords::visitorEmptyDetailsAreAbsent() {
     else
         object[key] = value;
     const Visitor visitor = Visitor::fromJson(object);
-    const auto &field = member == QStringLiteral("name") ? visitor.name
+    const auto &field = member == QStringLiteral("name")    ? visitor.name
                         : member == QStringLiteral("phone") ? visitor.phone
                                                             : visitor.mail;
     QCOMPARE(field.has_value(), present);
@@ -233,8 +237,8 @@ void TestCoreRecords::visitorEmptyDetailsAreAbsent() {
 
 void TestCoreRecords::visitorRequiredMembers_data() {
     QTest::addColumn<QString>("member");
-    for (const char *member : {"id", "au", "widget-au", "descr", "tags", "ip", "os", "browser", "active-op",
-                               "last-action"})
+    for (const char *member :
+         {"id", "au", "widget-au", "descr", "tags", "ip", "os", "browser", "active-op", "last-action"})
         QTest::newRow(member) << QString::fromLatin1(member);
 }
 
@@ -246,8 +250,8 @@ void TestCoreRecords::visitorRequiredMembers() {
 }
 
 void TestCoreRecords::messageWritesChannelBeforeDepartment() {
-    const Message message = Message::fromJson(
-        j(R"({"department":"d1","channel":"ch","visitor":"v1","id":"7","type":"TEXT","data":"سلام \"دوست\"\n"})"));
+    const Message message = Message::fromJson(j(
+        R"({"department":"d1","channel":"ch","visitor":"v1","id":"7","type":"TEXT","data":"سلام \"دوست\"\n"})"));
     QCOMPARE(message.toJson(),
              q(R"({"id":"7","type":"TEXT","data":"سلام \"دوست\"\n","reply":null,"from":null,"time":null,)"
                R"("visitor":"v1","channel":"ch","department":"d1"})"));
@@ -267,7 +271,8 @@ void TestCoreRecords::quickReplyRoundTrip() {
     const QuickReply reply{QString(), QStringLiteral("greet"), q("سلام، چطور کمک کنم؟")};
     QCOMPARE(reply.toJson(), q(R"({"id":"","title":"greet","content":"سلام، چطور کمک کنم؟"})"));
     QCOMPARE(QuickReply::fromText(reply.toJson()), reply);
-    QVERIFY_THROWS_EXCEPTION(RecordError, QuickReply::fromText(QStringLiteral(R"({"id":1,"title":"","content":""})")));
+    QVERIFY_THROWS_EXCEPTION(RecordError,
+                             QuickReply::fromText(QStringLiteral(R"({"id":1,"title":"","content":""})")));
 }
 
 QTEST_GUILESS_MAIN(TestCoreRecords)

@@ -5,8 +5,8 @@
 #include <QTest>
 
 using namespace nuvaro;
-using nuvaro::test::j;
 using nuvaro::test::d;
+using nuvaro::test::j;
 using nuvaro::test::q;
 
 class TestWiConfig : public QObject {
@@ -38,12 +38,43 @@ QStringList memberNames(const QString &text) {
     return names;
 }
 
-const QStringList kMemberOrder = {
-    "nightmode", "color", "bs_showMessage", "bs_message", "bs_fields", "om_showWidget", "om_showMessage", "mail",
-    "mail_title", "mail_content", "om_message", "picture", "pattern", "lang", "bpid", "bpuid", "tabMode",
-    "landingphoto", "ratingmessage", "pos", "posb", "posr", "om_fields", "whRange", "departements", "mAr", "asigns",
-    "btact", "landingphotoEn", "btactWO", "enaVoice", "enaFile", "showOperatorsOnLanding", "rating", "prompt",
-    "temp", "mrph"};
+const QStringList kMemberOrder = {"nightmode",
+                                  "color",
+                                  "bs_showMessage",
+                                  "bs_message",
+                                  "bs_fields",
+                                  "om_showWidget",
+                                  "om_showMessage",
+                                  "mail",
+                                  "mail_title",
+                                  "mail_content",
+                                  "om_message",
+                                  "picture",
+                                  "pattern",
+                                  "lang",
+                                  "bpid",
+                                  "bpuid",
+                                  "tabMode",
+                                  "landingphoto",
+                                  "ratingmessage",
+                                  "pos",
+                                  "posb",
+                                  "posr",
+                                  "om_fields",
+                                  "whRange",
+                                  "departements",
+                                  "mAr",
+                                  "asigns",
+                                  "btact",
+                                  "landingphotoEn",
+                                  "btactWO",
+                                  "enaVoice",
+                                  "enaFile",
+                                  "showOperatorsOnLanding",
+                                  "rating",
+                                  "prompt",
+                                  "temp",
+                                  "mrph"};
 
 } // namespace
 
@@ -73,14 +104,16 @@ void TestWiConfig::flags_data() {
     QTest::addColumn<bool>("nightmode");
     QTest::addColumn<bool>("showOperators");
     QTest::addColumn<bool>("omShowWidget");
-    QTest::newRow("texts true") << QStringLiteral(R"({"nightmode":"true","showOperatorsOnLanding":"true","om_showWidget":"true"})")
-                                << true << true << true;
-    QTest::newRow("json true is not a flag") << QStringLiteral(R"({"nightmode":true,"om_showWidget":true})") << false
-                                             << true << false;
+    QTest::newRow("texts true")
+        << QStringLiteral(R"({"nightmode":"true","showOperatorsOnLanding":"true","om_showWidget":"true"})")
+        << true << true << true;
+    QTest::newRow("json true is not a flag")
+        << QStringLiteral(R"({"nightmode":true,"om_showWidget":true})") << false << true << false;
     QTest::newRow("capitalised") << QStringLiteral(R"({"nightmode":"True"})") << false << true << false;
-    QTest::newRow("showOperators no") << QStringLiteral(R"({"showOperatorsOnLanding":"no"})") << false << false << false;
-    QTest::newRow("showOperators false") << QStringLiteral(R"({"showOperatorsOnLanding":"false"})") << false << false
-                                         << false;
+    QTest::newRow("showOperators no")
+        << QStringLiteral(R"({"showOperatorsOnLanding":"no"})") << false << false << false;
+    QTest::newRow("showOperators false")
+        << QStringLiteral(R"({"showOperatorsOnLanding":"false"})") << false << false << false;
 }
 
 void TestWiConfig::flags() {
@@ -95,28 +128,31 @@ void TestWiConfig::colours_data() {
     QTest::addColumn<QString>("value");
     QTest::addColumn<quint32>("argb");
     QTest::addColumn<QString>("written");
-    QTest::newRow("decimal") << QStringLiteral("\"4278221567\"") << quint32(0xFF007AFF) << QStringLiteral("0xff007aff");
+    QTest::newRow("decimal") << QStringLiteral("\"4278221567\"") << quint32(0xFF007AFF)
+                             << QStringLiteral("0xff007aff");
     QTest::newRow("hexadecimal") << QStringLiteral("\"0xff007aff\"") << quint32(0xFF007AFF)
                                  << QStringLiteral("0xff007aff");
-    QTest::newRow("no leading zeros") << QStringLiteral("\"0x00000abc\"") << quint32(0x00000ABC)
-                                      << QStringLiteral("0xabc");
-    QTest::newRow("red") << QStringLiteral("\"red\"") << quint32(WiConfig::kRedAccent) << QStringLiteral("0xffff5252");
+    QTest::newRow("no leading zeros")
+        << QStringLiteral("\"0x00000abc\"") << quint32(0x00000ABC) << QStringLiteral("0xabc");
+    QTest::newRow("red") << QStringLiteral("\"red\"") << quint32(WiConfig::kRedAccent)
+                         << QStringLiteral("0xffff5252");
     QTest::newRow("blue") << QStringLiteral("\"blue\"") << quint32(WiConfig::kBlueAccent)
                           << QStringLiteral("0xff448aff");
     QTest::newRow("kept to 32 bits") << QStringLiteral("\"0x1ff007aff\"") << quint32(0xFF007AFF)
                                      << QStringLiteral("0xff007aff");
-    QTest::newRow("absent is written as the blue accent") << QString() << quint32(0) << QStringLiteral("0xff448aff");
+    QTest::newRow("absent is written as the blue accent")
+        << QString() << quint32(0) << QStringLiteral("0xff448aff");
 }
 
 void TestWiConfig::colours() {
     QFETCH(QString, value);
     QFETCH(quint32, argb);
     QFETCH(QString, written);
-    const QString text = value.isEmpty() ? QStringLiteral("{}") : QStringLiteral("{\"color\":") + value + u'}';
+    const QString text =
+        value.isEmpty() ? QStringLiteral("{}") : QStringLiteral("{\"color\":") + value + u'}';
     WiConfig config = WiConfig::validateFromString(text);
     QCOMPARE(config.color.has_value(), !value.isEmpty());
-    if (config.color)
-        QCOMPARE(config.color->rgba(), argb);
+    if (config.color) QCOMPARE(config.color->rgba(), argb);
     QCOMPARE(QString::fromStdString(config.toJson()["color"].get<std::string>()), written);
 }
 
@@ -131,9 +167,11 @@ void TestWiConfig::unreadableConfigurations_data() {
     QTest::newRow("whRange not json") << QStringLiteral(R"({"whRange":"zero"})");
     QTest::newRow("temp") << QStringLiteral(R"({"temp":"hot"})");
     QTest::newRow("mrph") << QStringLiteral(R"({"mrph":"6.5"})");
-    QTest::newRow("team without title") << QStringLiteral(R"({"departements":[{"code":"a","image":"","content":"","partners":[]}]})");
+    QTest::newRow("team without title")
+        << QStringLiteral(R"({"departements":[{"code":"a","image":"","content":"","partners":[]}]})");
     QTest::newRow("field without as") << QStringLiteral(R"({"bs_fields":[{"title":"t","required":"true"}]})");
-    QTest::newRow("rule without tag") << QStringLiteral(R"({"asigns":[{"code":"equals","value":"/","operators":[]}]})");
+    QTest::newRow("rule without tag")
+        << QStringLiteral(R"({"asigns":[{"code":"equals","value":"/","operators":[]}]})");
     QTest::newRow("text member a number") << QStringLiteral(R"({"prompt":5})");
 }
 
@@ -156,17 +194,18 @@ void TestWiConfig::writesEveryMemberInOrder() {
 }
 
 void TestWiConfig::roundTripKeepsEverything() {
-    const QString text = q(R"({"nightmode":"true","color":"0xff112233","bs_showMessage":"true","bs_message":"خوش آمدید",)"
-                           R"("bs_fields":[{"title":"نام","as":"1","required":"true"},null],"om_showWidget":"true",)"
-                           R"("om_showMessage":"false","mail":"true","mail_title":"t","mail_content":"c","om_message":"o",)"
-                           R"("picture":"p1","pattern":"pt2","lang":"en","bpid":"b","bpuid":"bu","tabMode":"2",)"
-                           R"("landingphoto":"https://files.example/l.png","ratingmessage":"r","pos":"left","posb":"30",)"
-                           R"("posr":"40","om_fields":[{"title":"m","as":"2","required":"false"}],)"
-                           R"("whRange":"[480,1020,480,1020,480,1020,480,1020,480,1020,480,780,0,0,1,1,1,1,1,1,0,1]",)"
-                           R"("departements":[{"code":"s","image":"🛒","title":"فروش","content":"c","partners":["op1"]}],)"
-                           R"("mAr":["a1",null,"a2"],"asigns":[{"code":"contains","tag":"t1","value":"/shop","operators":["op1"]}],)"
-                           R"("btact":"true","landingphotoEn":"true","btactWO":"false","enaVoice":"true","enaFile":"true",)"
-                           R"("showOperatorsOnLanding":"false","rating":"true","prompt":"be kind","temp":"3","mrph":"12"})");
+    const QString text = q(
+        R"({"nightmode":"true","color":"0xff112233","bs_showMessage":"true","bs_message":"خوش آمدید",)"
+        R"("bs_fields":[{"title":"نام","as":"1","required":"true"},null],"om_showWidget":"true",)"
+        R"("om_showMessage":"false","mail":"true","mail_title":"t","mail_content":"c","om_message":"o",)"
+        R"("picture":"p1","pattern":"pt2","lang":"en","bpid":"b","bpuid":"bu","tabMode":"2",)"
+        R"("landingphoto":"https://files.example/l.png","ratingmessage":"r","pos":"left","posb":"30",)"
+        R"("posr":"40","om_fields":[{"title":"m","as":"2","required":"false"}],)"
+        R"("whRange":"[480,1020,480,1020,480,1020,480,1020,480,1020,480,780,0,0,1,1,1,1,1,1,0,1]",)"
+        R"("departements":[{"code":"s","image":"🛒","title":"فروش","content":"c","partners":["op1"]}],)"
+        R"("mAr":["a1",null,"a2"],"asigns":[{"code":"contains","tag":"t1","value":"/shop","operators":["op1"]}],)"
+        R"("btact":"true","landingphotoEn":"true","btactWO":"false","enaVoice":"true","enaFile":"true",)"
+        R"("showOperatorsOnLanding":"false","rating":"true","prompt":"be kind","temp":"3","mrph":"12"})");
     WiConfig config = WiConfig::validateFromString(text);
     QCOMPARE(config.bsFields.size(), 1);
     QVERIFY(config.bsFields.first().required);
@@ -191,8 +230,8 @@ void TestWiConfig::emptyTeamsAreWrittenEmptyThenDefault() {
 void TestWiConfig::newConfigurationHasNoWorkingHours() {
     Team sales = Team::defaultTeam();
     sales.code = QStringLiteral("sales");
-    WiConfig config = WiConfig::newConfig(QColor::fromRgba(0xFF00AA00), true, QStringLiteral("en"), {sales}, true,
-                                          false, QStringLiteral("2"));
+    WiConfig config = WiConfig::newConfig(QColor::fromRgba(0xFF00AA00), true, QStringLiteral("en"), {sales},
+                                          true, false, QStringLiteral("2"));
     const QString text = config.toString();
     QVERIFY(!memberNames(text).contains(QStringLiteral("whRange")));
     QCOMPARE(memberNames(text).size(), kMemberOrder.size() - 1);
@@ -218,12 +257,15 @@ void TestWiConfig::workingHours() {
     const QString text = range.toMyString();
     QCOMPARE(text, QStringLiteral("[540,1020,0,0,0,0,0,0,0,0,0,0,0,0,1,0,0,0,0,0,0,1]"));
     QCOMPARE(WorkingHRange::fromText(text), range);
-    QVERIFY_THROWS_EXCEPTION(RecordError, WorkingHRange::fromJson(j("[0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0]")));
-    QVERIFY_THROWS_EXCEPTION(RecordError, WorkingHRange::fromJson(j("[0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,1.5]")));
+    QVERIFY_THROWS_EXCEPTION(RecordError,
+                             WorkingHRange::fromJson(j("[0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0]")));
+    QVERIFY_THROWS_EXCEPTION(RecordError,
+                             WorkingHRange::fromJson(j("[0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,1.5]")));
 }
 
 void TestWiConfig::widgetReadsItsConfiguration() {
-    Json object = j(R"({"id":"1","au":"w1","name":"shop","title":"Shop","content":"c","config":"{\"pattern\":\"pt3\"}"})");
+    Json object = j(
+        R"({"id":"1","au":"w1","name":"shop","title":"Shop","content":"c","config":"{\"pattern\":\"pt3\"}"})");
     QCOMPARE(MWidget::fromJson(object).config.pattern, QStringLiteral("pt3"));
     object["config"] = j(R"({"pattern":"pt1"})");
     QCOMPARE(MWidget::fromJson(object).config.pattern, QStringLiteral("pt1"));

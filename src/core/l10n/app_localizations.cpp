@@ -8,10 +8,8 @@
 namespace nuvaro {
 
 std::unique_ptr<AppLocalizations> AppLocalizations::lookupAppLocalizations(const QString &code) {
-    if (code == QStringLiteral("fa"))
-        return std::make_unique<AppLocalizationsFa>();
-    if (code == QStringLiteral("en"))
-        return std::make_unique<AppLocalizationsEn>();
+    if (code == QStringLiteral("fa")) return std::make_unique<AppLocalizationsFa>();
+    if (code == QStringLiteral("en")) return std::make_unique<AppLocalizationsEn>();
     throw std::invalid_argument(
         ("AppLocalizations.delegate failed to load unsupported locale \"" + code + "\"").toStdString());
 }
