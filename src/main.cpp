@@ -1,34 +1,65 @@
+#include "app/app_context.h"
 #include "app/config.h"
+#include "app/push_messaging.h"
+#include "app/start_sequence.h"
+#include "core/l10n/app_localizations.h"
+#include "ui/root/root_window.h"
+#include "ui/utils/app_fonts.h"
+#include "ui/utils/focus_registry.h"
+#include "ui/utils/ui_context.h"
 
 #include <QApplication>
-#include <QLabel>
 #include <QTextStream>
+#include <QTimer>
 
-#include <cstdio>
+namespace {
+
+int fail(const QString &line) {
+    QTextStream(stderr) << "nuvaro-console: " << line << '\n';
+    return 2;
+}
+
+} // namespace
 
 int main(int argc, char *argv[]) {
     QStringList arguments;
     for (int i = 0; i < argc; ++i)
         arguments.append(QString::fromLocal8Bit(argv[i]));
 
-    // Settings are checked before any window system is touched, so --help and a faulty setting work
-    // on a machine without a display.
-    const nuvaro::Config::Loaded loaded =
-        nuvaro::Config::load(arguments, QProcessEnvironment::systemEnvironment());
+    // Settings are checked before any window system is touched, so --help and a faulty setting work on a
+    // machine without a display.
+    const nuvaro::Config::Loaded loaded = nuvaro::Config::load(arguments, QProcessEnvironment::systemEnvironment());
     if (loaded.outcome == nuvaro::Config::Outcome::Help) {
         QTextStream(stdout) << loaded.message;
         return 0;
     }
-    if (loaded.outcome == nuvaro::Config::Outcome::Failed) {
-        QTextStream(stderr) << "nuvaro-console: " << loaded.message << '\n';
-        return 2;
-    }
+    if (loaded.outcome == nuvaro::Config::Outcome::Failed)
+        return fail(loaded.message);
 
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Nuvaro"));
-    QLabel placeholder(QStringLiteral("Nuvaro"));
-    placeholder.setWindowTitle(QStringLiteral("Nuvaro"));
-    placeholder.resize(1280, 800);
-    placeholder.show();
+    QApplication::setApplicationDisplayName(QStringLiteral("Nuvaro"));
+    nuvaro::AppFonts::load();
+
+    std::unique_ptr<nuvaro::AppContext> context;
+    try {
+        context = std::make_unique<nuvaro::AppContext>(loaded.config);
+    } catch (const std::exception &error) {
+        return fail(QStringLiteral("the local store in ") + loaded.config.dataDir +
+                    QStringLiteral(" cannot be opened: ") + QString::fromUtf8(error.what()));
+    }
+    const auto texts = nuvaro::AppLocalizations::lookupAppLocalizations(loaded.config.language);
+    QApplication::setLayoutDirection(texts->isRightToLeft() ? Qt::RightToLeft : Qt::LeftToRight);
+
+    nuvaro::StartSequence start(*context);
+    const bool signedIn = start.prepareSession();
+    nuvaro::FocusRegistry focus(context->interfaceState());
+    nuvaro::UiContext ui(*context, *texts, focus);
+    nuvaro::RootWindow window(ui, loaded.config.rp, signedIn);
+    window.resize(1280, 800);
+    window.show();
+
+    nuvaro::PushMessaging push;
+    QTimer::singleShot(0, &window, [&start, &push] { start.registerPushToken(push); });
     return QApplication::exec();
 }

@@ -17,6 +17,17 @@ public:
 
     virtual QString localeName() const = 0;
     virtual bool isRightToLeft() const = 0;
+
+    virtual QString needRefreshTitle() const = 0;
+    virtual QString needRefreshExplanation() const = 0;
+    virtual QString needRefreshButton() const = 0;
+    virtual QString clockRangeFrom() const = 0;
+    virtual QString clockRangeTo() const = 0;
+    virtual QString clockRangeOk() const = 0;
+    virtual QString copyButton() const = 0;
+    virtual QString signInPlaceholder() const = 0;
+    virtual QString homePlaceholder() const = 0;
+    virtual QString connectionProblem() const = 0;
 };
 
 } // namespace nuvaro

@@ -8,6 +8,17 @@ class AppLocalizationsFa : public AppLocalizations {
 public:
     QString localeName() const override { return QStringLiteral("fa"); }
     bool isRightToLeft() const override { return true; }
+
+    QString needRefreshTitle() const override;
+    QString needRefreshExplanation() const override;
+    QString needRefreshButton() const override;
+    QString clockRangeFrom() const override;
+    QString clockRangeTo() const override;
+    QString clockRangeOk() const override;
+    QString copyButton() const override;
+    QString signInPlaceholder() const override;
+    QString homePlaceholder() const override;
+    QString connectionProblem() const override;
 };
 
 } // namespace nuvaro

@@ -1,0 +1,77 @@
+'use strict';
+// Endpoints under /__sim/ with which tests and the demo steer the simulator.
+const { sendJson, readJsonBody, BodyError } = require('./respond');
+const { FaultError } = require('./faults');
+
+const LIMIT = 4 * 1024 * 1024;
+
+class ControlError extends Error {}
+
+function rooms(body) {
+  const list = body.rooms !== undefined ? body.rooms : body.room !== undefined ? [body.room] : undefined;
+  if (!Array.isArray(list) || list.length === 0 || list.some((r) => typeof r !== 'string')) {
+    throw new ControlError('"room" (text) or "rooms" (list of texts) is needed');
+  }
+  return list;
+}
+
+function visitorOf(sim, body) {
+  const v = sim.model.visitor(body.visitor);
+  if (!v) throw new ControlError('unknown "visitor"');
+  return v;
+}
+
+const ROUTES = {
+  'GET state': (sim) => ({ ...sim.model.dump(), faults: sim.faults.list(), uploads: sim.files.list(), live: sim.live.describe() }),
+  'POST reset': (sim, body) => {
+    sim.reset(body.seed);
+    return { ok: true, seed: sim.seedName };
+  },
+  'POST fault': (sim, body) => ({ ok: true, fault: sim.faults.add(body) }),
+  'GET faults': (sim) => ({ faults: sim.faults.list() }),
+  'POST faults/clear': (sim) => {
+    sim.faults.clear();
+    return { ok: true };
+  },
+  'POST emit': (sim, body) => {
+    const event = body.event === undefined ? 'message' : body.event;
+    if (typeof event !== 'string') throw new ControlError('"event" must be a text');
+    if (body.stream !== undefined) return { ok: true, sent: sim.live.emitStream(rooms(body), body.stream) };
+    if (body.payload === undefined) throw new ControlError('"payload" or "stream" is needed');
+    sim.live.emitRaw(rooms(body), event, body.payload);
+    return { ok: true };
+  },
+  'POST drop-sockets': (sim, body) => ({ ok: true, dropped: sim.live.dropAll(body.mode || 'close') }),
+  'POST freeze': (sim) => ({ ok: true, frozen: sim.live.freeze() }),
+  'POST unfreeze': (sim) => ({ ok: true, released: sim.live.unfreeze() }),
+  'POST visitor/message': (sim, body) => {
+    if (typeof body.text !== 'string' || body.text.length === 0) throw new ControlError('"text" is needed');
+    return { ok: true, message: sim.visitors.write(visitorOf(sim, body), body.text, body.department) };
+  },
+  'POST visitor/presence': (sim, body) => {
+    sim.visitors.presence(visitorOf(sim, body), body);
+    return { ok: true };
+  },
+  'POST visitors': (sim, body) => {
+    if (typeof body.running !== 'boolean') throw new ControlError('"running" (boolean) is needed');
+    if (body.running) sim.visitors.start(); else sim.visitors.stop();
+    return { ok: true, running: sim.visitors.running() };
+  },
+};
+
+async function handleControl(req, res, sim, path) {
+  const route = ROUTES[`${req.method} ${path}`];
+  if (!route) return sendJson(res, 404, { error: `no control endpoint ${req.method} /__sim/${path}` });
+  try {
+    const body = req.method === 'POST' ? await readJsonBody(req, LIMIT) : {};
+    if (body === null || typeof body !== 'object' || Array.isArray(body)) throw new ControlError('body must be a JSON object');
+    return sendJson(res, 200, await route(sim, body));
+  } catch (err) {
+    if (err instanceof ControlError || err instanceof FaultError || err instanceof BodyError) {
+      return sendJson(res, 400, { error: err.message });
+    }
+    throw err;
+  }
+}
+
+module.exports = { handleControl };

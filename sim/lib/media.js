@@ -1,0 +1,81 @@
+'use strict';
+// Small generated media so that pictures and sounds the console asks for exist without
+// shipping binary files: flat-colour PNGs and a short tone (as WAV, whatever its name says).
+const zlib = require('node:zlib');
+
+const CRC_TABLE = Array.from({ length: 256 }, (_, n) => {
+  let c = n;
+  for (let k = 0; k < 8; k++) c = c & 1 ? 0xedb88320 ^ (c >>> 1) : c >>> 1;
+  return c >>> 0;
+});
+
+function crc32(bytes) {
+  let c = 0xffffffff;
+  for (const b of bytes) c = CRC_TABLE[(c ^ b) & 0xff] ^ (c >>> 8);
+  return (c ^ 0xffffffff) >>> 0;
+}
+
+function chunk(type, data) {
+  const head = Buffer.alloc(8);
+  head.writeUInt32BE(data.length, 0);
+  head.write(type, 4, 'ascii');
+  const crc = Buffer.alloc(4);
+  crc.writeUInt32BE(crc32(Buffer.concat([head.subarray(4), data])), 0);
+  return Buffer.concat([head, data, crc]);
+}
+
+// A size x size picture: a disc of `fg` on `bg`, both [r, g, b].
+function discPng(size, bg, fg) {
+  const rows = [];
+  const r = size / 2;
+  for (let y = 0; y < size; y++) {
+    const row = Buffer.alloc(1 + size * 3);
+    for (let x = 0; x < size; x++) {
+      const inside = (x - r + 0.5) ** 2 + (y - r * 0.8) ** 2 < (r * 0.38) ** 2 ||
+        ((x - r + 0.5) ** 2) / (r * 0.7) ** 2 + ((y - size) ** 2) / (r * 0.75) ** 2 < 1;
+      const [cr, cg, cb] = inside ? fg : bg;
+      row[1 + x * 3] = cr; row[2 + x * 3] = cg; row[3 + x * 3] = cb;
+    }
+    rows.push(row);
+  }
+  const header = Buffer.alloc(13);
+  header.writeUInt32BE(size, 0);
+  header.writeUInt32BE(size, 4);
+  header[8] = 8; header[9] = 2; // 8-bit RGB
+  return Buffer.concat([
+    Buffer.from([0x89, 0x50, 0x4e, 0x47, 0x0d, 0x0a, 0x1a, 0x0a]),
+    chunk('IHDR', header),
+    chunk('IDAT', zlib.deflateSync(Buffer.concat(rows))),
+    chunk('IEND', Buffer.alloc(0)),
+  ]);
+}
+
+function colourOf(name) {
+  let h = 0;
+  for (const ch of name) h = (h * 31 + ch.codePointAt(0)) >>> 0;
+  const palette = [[0, 122, 255], [52, 199, 89], [255, 149, 0], [175, 82, 222], [255, 59, 48], [90, 200, 250]];
+  return palette[h % palette.length];
+}
+
+function avatarPng(name) {
+  return discPng(96, colourOf(name), [255, 255, 255]);
+}
+
+function tone(n) {
+  const rate = 22050;
+  const samples = Math.round(rate * 0.18);
+  const freq = 520 + (Number(n) % 26) * 40;
+  const data = Buffer.alloc(samples * 2);
+  for (let i = 0; i < samples; i++) {
+    const fade = Math.min(1, (samples - i) / (samples * 0.5));
+    data.writeInt16LE(Math.round(Math.sin((2 * Math.PI * freq * i) / rate) * 9000 * fade), i * 2);
+  }
+  const h = Buffer.alloc(44);
+  h.write('RIFF', 0, 'ascii'); h.writeUInt32LE(36 + data.length, 4); h.write('WAVE', 8, 'ascii');
+  h.write('fmt ', 12, 'ascii'); h.writeUInt32LE(16, 16); h.writeUInt16LE(1, 20); h.writeUInt16LE(1, 22);
+  h.writeUInt32LE(rate, 24); h.writeUInt32LE(rate * 2, 28); h.writeUInt16LE(2, 32); h.writeUInt16LE(16, 34);
+  h.write('data', 36, 'ascii'); h.writeUInt32LE(data.length, 40);
+  return Buffer.concat([h, data]);
+}
+
+module.exports = { avatarPng, discPng, tone, crc32 };

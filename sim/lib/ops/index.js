@@ -1,0 +1,48 @@
+'use strict';
+// The catalogue of enveloped operations and the dispatch of one request to its handler.
+const operator = require('./operator');
+const billing = require('./billing');
+const analytics = require('./analytics');
+const widget = require('./widget');
+const visitor = require('./visitor');
+const { fail } = require('./answer');
+
+const OPS = { ...operator, ...billing.ops, ...analytics, ...widget.ops, ...visitor };
+const PATTERNS = [...widget.patterns];
+
+function findOperation(path) {
+  if (Object.prototype.hasOwnProperty.call(OPS, path)) return { op: OPS[path], match: null };
+  for (const op of PATTERNS) {
+    const match = op.match.exec(path);
+    if (match) return { op, match };
+  }
+  return undefined;
+}
+
+// Checks that the console used the form and the parameter names the operation expects.
+function checkRequest(op, request) {
+  const formName = (f) => (f === 'P' ? 'parameter' : 'query');
+  if (op.form !== request.form) return `Expected the ${formName(op.form)} form`;
+  const loose = new Set(op.loose || []);
+  for (const name of op.need) {
+    const value = request.params[name];
+    if (value === undefined) return `Missing parameter ${name}`;
+    if (!loose.has(name) && typeof value !== 'string') return `Parameter ${name} must be a text`;
+  }
+  return undefined;
+}
+
+// Returns { answer } for a known operation (a JSON answer, or { raw } for stored files),
+// or undefined when no operation has this path.
+function dispatch(request, ctx) {
+  const found = findOperation(request.path);
+  if (!found) return undefined;
+  const problem = checkRequest(found.op, request);
+  if (problem) {
+    ctx.log(`${request.path}: ${problem}`);
+    return { answer: fail(problem) };
+  }
+  return { answer: found.op.run(request.params, ctx, found.match) };
+}
+
+module.exports = { dispatch, operationPaths: () => Object.keys(OPS) };

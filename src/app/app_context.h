@@ -1,0 +1,51 @@
+#pragma once
+
+#include "app/config.h"
+#include "app/interface_state.h"
+#include "core/connection_notice.h"
+#include "data/repository/app_repository.h"
+#include "data/repository/operator_repository.h"
+#include "data/repository/visitor_repository.h"
+#include "data/repository/widget_repository.h"
+#include "data/source/box_store.h"
+#include "data/source/preference_store.h"
+#include "data/source/sqlite_database.h"
+
+#include <memory>
+
+namespace nuvaro {
+
+// The process-wide objects, made once in main and handed by reference to whatever needs them. Tests make
+// their own, each over its own data directory.
+class AppContext {
+public:
+    explicit AppContext(Config config);
+
+    const Config &config() const { return m_config; }
+    SqliteDatabase &database() { return *m_database; }
+    PreferenceStore &preferences() { return *m_preferences; }
+    BoxStore &boxes() { return *m_boxes; }
+    OperatorRepository &operatorRepository() { return *m_operatorRepository; }
+    AppRepository &appRepository() { return *m_appRepository; }
+    VisitorRepository &visitorRepository() { return *m_visitorRepository; }
+    WidgetRepository &widgetRepository() { return *m_widgetRepository; }
+    ConnectionNotice &connectionNotice() { return m_connectionNotice; }
+    InterfaceState &interfaceState() { return m_interfaceState; }
+
+private:
+    Config m_config;
+    std::unique_ptr<SqliteDatabase> m_database;
+    std::unique_ptr<PreferenceStore> m_preferences;
+    std::unique_ptr<BoxStore> m_boxes;
+    std::unique_ptr<OperatorRepository> m_operatorRepository;
+    std::unique_ptr<AppRepository> m_appRepository;
+    std::unique_ptr<VisitorRepository> m_visitorRepository;
+    std::unique_ptr<WidgetRepository> m_widgetRepository;
+    ConnectionNotice m_connectionNotice;
+    InterfaceState m_interfaceState;
+};
+
+// The record layouts of the box store: Message 0, Visitor 1, QuickReply 2.
+void registerRecordAdapters(BoxStore &boxes);
+
+} // namespace nuvaro

@@ -1,0 +1,61 @@
+#pragma once
+
+#include "core/bloc_base.h"
+
+#include <QCoroTask>
+
+#include <memory>
+#include <stdexcept>
+
+namespace nuvaro {
+
+// A state holder: screens add events and draw the states it emits. Each event runs in its own coroutine at
+// once; handlers of one holder interleave at their awaits. A running handler keeps its holder alive, and a
+// closed holder emits nothing more.
+template <class Event, class State>
+class Bloc : public BlocBase, public std::enable_shared_from_this<Bloc<Event, State>> {
+public:
+    explicit Bloc(ConnectionNotice *notice = nullptr, State initial = State{})
+        : BlocBase(notice)
+        , m_state(std::move(initial)) {}
+
+    void add(Event event) { [[maybe_unused]] auto detached = run(std::move(event)); }
+    const State &state() const { return m_state; }
+
+    void close() {
+        if (isClosed())
+            return;
+        markClosed();
+        onClose();
+    }
+
+protected:
+    void emitState(State state) {
+        if (isClosed())
+            return;
+        m_state = std::move(state);
+        Q_EMIT stateChanged();
+    }
+
+    // Parameters by value: they live in the coroutine frame.
+    virtual QCoro::Task<> handle(Event event) = 0;
+    virtual void onClose() {}
+
+private:
+    QCoro::Task<> run(Event event) {
+        auto self = this->shared_from_this();
+        handlerStarted();
+        try {
+            co_await handle(std::move(event));
+        } catch (const std::exception &error) {
+            reportFailure(error);
+        } catch (...) {
+            reportFailure(std::runtime_error("unknown failure"));
+        }
+        handlerFinished();
+    }
+
+    State m_state;
+};
+
+} // namespace nuvaro

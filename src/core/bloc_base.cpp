@@ -1,0 +1,18 @@
+#include "core/bloc_base.h"
+
+#include "core/connection_notice.h"
+
+#include <QDebug>
+
+namespace nuvaro {
+
+BlocBase::BlocBase(ConnectionNotice *notice)
+    : m_notice(notice) {}
+
+void BlocBase::reportFailure(const std::exception &error) const {
+    qWarning().noquote() << metaObject()->className() << "handler failed:" << error.what();
+    if (m_notice)
+        m_notice->report(QString::fromUtf8(error.what()));
+}
+
+} // namespace nuvaro

@@ -1,0 +1,38 @@
+#include "data/source/box_table.h"
+
+namespace nuvaro {
+
+BoxTable::BoxTable(SqliteDatabase &database)
+    : m_database(database) {
+    m_database.execute("CREATE TABLE IF NOT EXISTS box_records ("
+                       " box TEXT NOT NULL, key INTEGER NOT NULL, type INTEGER NOT NULL, data BLOB NOT NULL,"
+                       " PRIMARY KEY (box, key)) WITHOUT ROWID");
+    m_load = m_database.prepare("SELECT key, type, data FROM box_records WHERE box = ?1 ORDER BY key");
+    m_put = m_database.prepare("INSERT OR REPLACE INTO box_records (box, key, type, data) VALUES (?1, ?2, ?3, ?4)");
+    m_remove = m_database.prepare("DELETE FROM box_records WHERE box = ?1 AND key = ?2");
+    m_clear = m_database.prepare("DELETE FROM box_records WHERE box = ?1");
+}
+
+QList<BoxTable::Row> BoxTable::load(const QString &box) {
+    QList<Row> rows;
+    m_load->bind(1, box);
+    try {
+        while (m_load->step())
+            rows.append({m_load->integer(0), static_cast<int>(m_load->integer(1)), m_load->blob(2)});
+    } catch (...) {
+        m_load->reset();
+        throw;
+    }
+    m_load->reset();
+    return rows;
+}
+
+void BoxTable::put(const QString &box, qint64 key, int type, const QByteArray &data) {
+    m_put->bind(1, box).bind(2, key).bind(3, qint64(type)).bind(4, data).run();
+}
+
+void BoxTable::remove(const QString &box, qint64 key) { m_remove->bind(1, box).bind(2, key).run(); }
+
+void BoxTable::clear(const QString &box) { m_clear->bind(1, box).run(); }
+
+} // namespace nuvaro

@@ -1,0 +1,38 @@
+#pragma once
+
+#include "data/source/sqlite_database.h"
+
+#include <QByteArray>
+#include <QList>
+#include <QString>
+
+#include <memory>
+
+namespace nuvaro {
+
+// The one table behind every box. Box names are bound values, never part of a path or of the SQL.
+class BoxTable {
+public:
+    struct Row {
+        qint64 key;
+        int type;
+        QByteArray data;
+    };
+
+    explicit BoxTable(SqliteDatabase &database);
+
+    QList<Row> load(const QString &box);
+    void put(const QString &box, qint64 key, int type, const QByteArray &data);
+    void remove(const QString &box, qint64 key);
+    void clear(const QString &box);
+    SqliteDatabase &database() { return m_database; }
+
+private:
+    SqliteDatabase &m_database;
+    std::unique_ptr<SqliteStatement> m_load;
+    std::unique_ptr<SqliteStatement> m_put;
+    std::unique_ptr<SqliteStatement> m_remove;
+    std::unique_ptr<SqliteStatement> m_clear;
+};
+
+} // namespace nuvaro

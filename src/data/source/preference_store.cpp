@@ -1,0 +1,58 @@
+#include "data/source/preference_store.h"
+
+namespace nuvaro {
+namespace {
+
+constexpr int kText = 0;
+constexpr int kBool = 1;
+
+} // namespace
+
+PreferenceStore::PreferenceStore(SqliteDatabase &database)
+    : m_database(database) {
+    m_database.execute("CREATE TABLE IF NOT EXISTS preferences ("
+                       " key TEXT PRIMARY KEY NOT NULL, kind INTEGER NOT NULL, value TEXT NOT NULL)");
+    auto all = m_database.prepare("SELECT key, kind, value FROM preferences");
+    while (all->step()) {
+        const QString value = all->text(2);
+        m_values.insert(all->text(0), all->integer(1) == kBool ? QVariant(value == QStringLiteral("1")) : QVariant(value));
+    }
+    m_upsert = m_database.prepare("INSERT INTO preferences (key, kind, value) VALUES (?1, ?2, ?3)"
+                                  " ON CONFLICT(key) DO UPDATE SET kind = excluded.kind, value = excluded.value");
+    m_delete = m_database.prepare("DELETE FROM preferences WHERE key = ?1");
+}
+
+std::optional<QString> PreferenceStore::getString(const QString &key) const {
+    const auto found = m_values.constFind(key);
+    if (found == m_values.constEnd() || found->typeId() != QMetaType::QString)
+        return std::nullopt;
+    return found->toString();
+}
+
+std::optional<bool> PreferenceStore::getBool(const QString &key) const {
+    const auto found = m_values.constFind(key);
+    if (found == m_values.constEnd() || found->typeId() != QMetaType::Bool)
+        return std::nullopt;
+    return found->toBool();
+}
+
+void PreferenceStore::setString(const QString &key, const QString &value) {
+    write(key, kText, value);
+    m_values.insert(key, value);
+}
+
+void PreferenceStore::setBool(const QString &key, bool value) {
+    write(key, kBool, value ? QStringLiteral("1") : QStringLiteral("0"));
+    m_values.insert(key, value);
+}
+
+void PreferenceStore::remove(const QString &key) {
+    m_delete->bind(1, key).run();
+    m_values.remove(key);
+}
+
+void PreferenceStore::write(const QString &key, int kind, const QString &value) {
+    m_upsert->bind(1, key).bind(2, qint64(kind)).bind(3, value).run();
+}
+
+} // namespace nuvaro

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <QByteArray>
+#include <QHash>
+#include <QString>
+#include <QVariant>
+
+#include <optional>
+
+namespace nuvaro {
+
+// The box store's record layout: a field count (one byte), then for each field its number (one byte) and a
+// typed value: a tag byte (0 null, 1 false, 2 true, 3 text) and, for texts, a 4-byte little-endian length
+// and the UTF-8 bytes. Fields are written in ascending number.
+class RecordWriter {
+public:
+    explicit RecordWriter(int fieldCount);
+
+    RecordWriter &text(int number, const QString &value);
+    RecordWriter &optionalText(int number, const std::optional<QString> &value);
+    RecordWriter &boolean(int number, bool value);
+    QByteArray data() const { return m_data; }
+
+private:
+    QByteArray m_data;
+};
+
+// The fields of one stored record. Decoding fails (StoreError) when the data ends early or holds an
+// unknown tag; a field that is absent reads as its empty value.
+class RecordFields {
+public:
+    static RecordFields decode(const QByteArray &data);
+
+    QString text(int number) const;
+    std::optional<QString> optionalText(int number) const;
+    bool boolean(int number) const;
+
+private:
+    QHash<int, QVariant> m_fields;
+};
+
+} // namespace nuvaro

@@ -1,0 +1,70 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+#include <functional>
+#include <memory>
+#include <stdexcept>
+
+struct sqlite3;
+struct sqlite3_stmt;
+
+namespace nuvaro {
+
+class StoreError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// A prepared statement; parameters are always bound, never spliced into the SQL.
+class SqliteStatement {
+public:
+    SqliteStatement(sqlite3 *db, const char *sql);
+    ~SqliteStatement();
+    SqliteStatement(const SqliteStatement &) = delete;
+    SqliteStatement &operator=(const SqliteStatement &) = delete;
+
+    SqliteStatement &bind(int index, const QString &text);
+    SqliteStatement &bind(int index, qint64 value);
+    SqliteStatement &bind(int index, const QByteArray &blob);
+    SqliteStatement &bindNull(int index);
+    bool step(); // true while a row is available
+    void run();  // steps to the end and resets
+    void reset();
+
+    qint64 integer(int column) const;
+    QString text(int column) const;
+    QByteArray blob(int column) const;
+    bool isNull(int column) const;
+
+private:
+    sqlite3 *m_db;
+    sqlite3_stmt *m_statement = nullptr;
+};
+
+// The one database file of the console, in the data directory (0700), itself 0600, in WAL mode.
+class SqliteDatabase {
+public:
+    explicit SqliteDatabase(const QString &directory);
+    ~SqliteDatabase();
+    SqliteDatabase(const SqliteDatabase &) = delete;
+    SqliteDatabase &operator=(const SqliteDatabase &) = delete;
+
+    static constexpr const char *kFileName = "nuvaro.db";
+
+    void execute(const char *sql);
+    std::unique_ptr<SqliteStatement> prepare(const char *sql);
+    // Runs work inside one transaction: all of it is written, or none of it.
+    void transaction(const std::function<void()> &work);
+    QString integrityCheck();
+    const QString &path() const { return m_path; }
+    sqlite3 *handle() const { return m_db; }
+
+private:
+    QString m_path;
+    sqlite3 *m_db = nullptr;
+    int m_depth = 0;
+};
+
+} // namespace nuvaro

@@ -1,0 +1,80 @@
+#include "data/source/visitor_box_data_source.h"
+
+#include <QSet>
+
+namespace nuvaro {
+namespace {
+
+const QString kDelete = QStringLiteral("DELETE");
+const QString kEdit = QStringLiteral("EDIT");
+
+void applyDeletions(Box<Message> &box) {
+    QMultiHash<QString, qint64> deletionsByTarget;
+    for (const auto &[key, message] : box.entries()) {
+        if (message.type == kDelete)
+            deletionsByTarget.insert(message.data, key);
+    }
+    if (deletionsByTarget.isEmpty())
+        return;
+    QList<qint64> doomed;
+    for (const auto &[key, message] : box.entries()) {
+        if (message.type == kDelete || !deletionsByTarget.contains(message.id))
+            continue;
+        doomed.append(key);
+        doomed.append(deletionsByTarget.values(message.id));
+    }
+    for (qint64 key : doomed)
+        box.remove(key);
+}
+
+void applyEdits(Box<Message> &box) {
+    QList<std::pair<qint64, Message>> edits;
+    for (const auto &[key, message] : box.entries()) {
+        if (message.type == kEdit)
+            edits.append({key, message});
+    }
+    if (edits.isEmpty())
+        return;
+    QSet<qint64> usedEdits;
+    const auto entries = box.entries();
+    for (const auto &[key, stored] : entries) {
+        if (stored.type == kEdit)
+            continue;
+        Message message = stored;
+        bool changed = false;
+        for (const auto &[editKey, edit] : edits) {
+            if (usedEdits.contains(editKey) || edit.reply != message.id)
+                continue;
+            message.data = edit.data; // the last edit in box order wins
+            usedEdits.insert(editKey);
+            changed = true;
+        }
+        if (changed)
+            box.put(key, message);
+    }
+    for (qint64 key : usedEdits)
+        box.remove(key);
+}
+
+} // namespace
+
+Box<Message> &VisitorBoxDataSource::getMessageBox(const QString &channel) {
+    Box<Message> &box = m_store.box<Message>(channel);
+    box.batch([](Box<Message> &open) {
+        applyDeletions(open);
+        applyEdits(open);
+    });
+    return box;
+}
+
+Message VisitorBoxDataSource::internalSendMessage(const Message &message, const QString &channel) {
+    Box<Message> &box = m_store.box<Message>(message.channel.value_or(channel));
+    for (const auto &entry : box.entries()) {
+        if (entry.second.id == message.id)
+            return message;
+    }
+    box.add(message);
+    return message;
+}
+
+} // namespace nuvaro

@@ -1,0 +1,54 @@
+#include "data/source/widget_box_data_source.h"
+
+#include <QDebug>
+#include <QTimer>
+
+namespace nuvaro {
+
+Box<Visitor> &WidgetBoxDataSource::getVisitorsBox() { return m_store.box<Visitor>(kVisitorsBox); }
+
+std::optional<Visitor> WidgetBoxDataSource::getVisitor(const QString &au) {
+    const Box<Visitor> &box = getVisitorsBox();
+    for (auto entry = box.entries().rbegin(); entry != box.entries().rend(); ++entry) {
+        if (entry->second.au == au)
+            return entry->second;
+    }
+    return std::nullopt;
+}
+
+bool WidgetBoxDataSource::saveVisitors(const QList<Visitor> &visitors) {
+    Box<Visitor> &box = getVisitorsBox();
+    QList<Visitor> records;
+    records.reserve(box.size() + visitors.size());
+    for (const auto &entry : box.entries()) {
+        if (entry.second.id == kOperatorRecordId)
+            records.append(entry.second);
+    }
+    records.append(visitors);
+    box.replaceAll(records);
+    // Listeners that attach while the bulk write settles still see one change a moment later.
+    QTimer::singleShot(1000, &box, [&box] {
+        try {
+            if (!box.isEmpty())
+                box.put(box.entries().begin()->first, box.entries().begin()->second);
+        } catch (const std::exception &error) {
+            qDebug() << "conversation list refresh skipped:" << error.what();
+        }
+    });
+    return true;
+}
+
+bool WidgetBoxDataSource::saveQuickReply(const QString &box, const QList<QuickReply> &replies) {
+    m_store.box<QuickReply>(box).replaceAll(replies);
+    return true;
+}
+
+QList<QuickReply> WidgetBoxDataSource::internalGetQuickReplies(const QString &box) {
+    try {
+        return m_store.box<QuickReply>(box).values();
+    } catch (const std::exception &) {
+        return {};
+    }
+}
+
+} // namespace nuvaro

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "data/quick_reply.h"
+#include "data/source/box_store.h"
+#include "data/visitor.h"
+
+#include <optional>
+
+namespace nuvaro {
+
+// The cached conversation list ("op-visitors") and the quick-reply boxes.
+class WidgetBoxDataSource {
+public:
+    explicit WidgetBoxDataSource(BoxStore &store)
+        : m_store(store) {}
+
+    static inline const QString kVisitorsBox = QStringLiteral("op-visitors");
+    static inline const QString kOperatorRecordId = QStringLiteral("operator");
+
+    Box<Visitor> &getVisitorsBox();
+    std::optional<Visitor> getVisitor(const QString &au);
+    // Replaces the cached list in one transaction; operator-to-operator records stay, first.
+    bool saveVisitors(const QList<Visitor> &visitors);
+    bool saveQuickReply(const QString &box, const QList<QuickReply> &replies);
+    QList<QuickReply> internalGetQuickReplies(const QString &box);
+
+private:
+    BoxStore &m_store;
+};
+
+} // namespace nuvaro

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QWidget>
+
+#include <optional>
+
+namespace nuvaro {
+
+class UiContext;
+
+// The root panel: applies the theme the operator chose and shows the sign-in screen or the inbox.
+class Panel : public QWidget {
+    Q_OBJECT
+public:
+    Panel(UiContext &context, const std::optional<QString> &rp, bool signedIn, QWidget *parent = nullptr);
+
+    bool signedIn() const { return m_signedIn; }
+    QWidget *firstScreen() const { return m_first; }
+
+    // Light or dark colours and the one stylesheet, for the whole application.
+    static void applyTheme(bool dark);
+
+private:
+    bool m_signedIn;
+    QWidget *m_first;
+};
+
+} // namespace nuvaro

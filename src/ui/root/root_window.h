@@ -1,0 +1,43 @@
+#pragma once
+
+#include <QMainWindow>
+#include <QPointer>
+
+#include "ui/root/panel.h"
+
+#include <optional>
+
+class QLabel;
+class QTimer;
+
+namespace nuvaro {
+
+
+class UiContext;
+
+// The console's window: it holds the root panel and can build it afresh (App restart) while the stores and
+// everything else of the process stay.
+class RootWindow : public QMainWindow {
+    Q_OBJECT
+public:
+    RootWindow(UiContext &context, std::optional<QString> rp, bool signedIn);
+
+    Panel *panel() const { return m_panel; }
+    // Rebuilds the interface from the root as a fresh start would.
+    void restart();
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void buildPanel(bool signedIn);
+    void showProblem(const QString &what);
+
+    UiContext &m_context;
+    std::optional<QString> m_rp;
+    QPointer<Panel> m_panel;
+    QLabel *m_notice;
+    QTimer *m_noticeTimer;
+};
+
+} // namespace nuvaro

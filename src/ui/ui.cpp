@@ -1,1 +1,0 @@
-// The screens join this library as they are built.

@@ -1,0 +1,53 @@
+#include "ui/utils/alert_dialog.h"
+
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace nuvaro {
+
+AlertDialog::AlertDialog(QWidget *parent, const QString &title, const QString &message, const QStringList &buttons)
+    : OverlayDialog(parent, false) {
+    card()->setMinimumWidth(320);
+    card()->setMaximumWidth(440);
+    auto *heading = new QLabel(title, card());
+    heading->setProperty("role", QStringLiteral("title"));
+    heading->setWordWrap(true);
+    auto *body = new QLabel(message, card());
+    body->setWordWrap(true);
+    body->setTextFormat(Qt::PlainText);
+    cardLayout()->addWidget(heading);
+    cardLayout()->addWidget(body);
+    auto *row = new QHBoxLayout();
+    row->addStretch();
+    for (int i = 0; i < buttons.size(); ++i) {
+        auto *button = new QPushButton(buttons[i], card());
+        button->setProperty("role", QStringLiteral("text"));
+        button->setProperty("emphasis", i == 0);
+        button->setAutoDefault(false);
+        button->setDefault(i == 0);
+        connect(button, &QPushButton::clicked, this, [this, i] { done(i); });
+        row->addWidget(button);
+        m_buttons.append(button);
+    }
+    cardLayout()->addLayout(row);
+    if (!m_buttons.isEmpty())
+        m_buttons.first()->setFocus();
+}
+
+void AlertDialog::reject() { done(static_cast<int>(m_buttons.size()) - 1); }
+
+int oneBtnDialog(QWidget *context, const QString &title, const QString &message, const QString &button) {
+    AlertDialog dialog(context, title, message, {button});
+    return dialog.exec();
+}
+
+int twoBtnDialog(QWidget *context, const QString &title, const QString &message, const QString &first,
+                 const QString &second) {
+    AlertDialog dialog(context, title, message, {first, second});
+    return dialog.exec();
+}
+
+} // namespace nuvaro

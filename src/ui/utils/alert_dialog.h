@@ -1,0 +1,32 @@
+#pragma once
+
+#include "ui/utils/overlay_dialog.h"
+
+#include <QStringList>
+
+class QPushButton;
+
+namespace nuvaro {
+
+// An alert with a title, a message and one or two buttons. Each button closes it with its index; it never
+// closes with no answer (Escape answers with the last button).
+class AlertDialog : public OverlayDialog {
+    Q_OBJECT
+public:
+    AlertDialog(QWidget *parent, const QString &title, const QString &message, const QStringList &buttons);
+
+    QPushButton *button(int index) const { return m_buttons.value(index); }
+
+protected:
+    void reject() override;
+
+private:
+    QList<QPushButton *> m_buttons;
+};
+
+// Shows the alert modally and returns the index of the button that closed it.
+int oneBtnDialog(QWidget *context, const QString &title, const QString &message, const QString &button);
+int twoBtnDialog(QWidget *context, const QString &title, const QString &message, const QString &first,
+                 const QString &second);
+
+} // namespace nuvaro

@@ -1,0 +1,68 @@
+#include "ui/utils/clock_range_dialog.h"
+
+#include "core/l10n/app_localizations.h"
+
+#include <QFrame>
+#include <QGridLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QTimeEdit>
+#include <QVBoxLayout>
+
+namespace nuvaro {
+namespace {
+
+QTimeEdit *makeTimeEdit(QWidget *parent, QTime time) {
+    auto *edit = new QTimeEdit(time, parent);
+    edit->setDisplayFormat(QStringLiteral("HH:mm"));
+    edit->setAlignment(Qt::AlignCenter);
+    edit->setLayoutDirection(Qt::LeftToRight); // times read left to right in Persian too
+    edit->setStyleSheet(QStringLiteral("font-size: 28px; font-weight: 300; padding: 8px;"));
+    edit->setMinimumHeight(64);
+    return edit;
+}
+
+TimeOfDay toTimeOfDay(QTime time) { return {time.hour(), time.minute()}; }
+
+} // namespace
+
+ClockRangeDialog::ClockRangeDialog(QWidget *parent, const AppLocalizations &texts, QTime now)
+    : OverlayDialog(parent, true)
+    , m_start(makeTimeEdit(card(), QTime(now.hour(), now.minute())))
+    , m_end(makeTimeEdit(card(), QTime(now.hour(), now.minute())))
+    , m_ok(new QPushButton(texts.clockRangeOk(), card()))
+    , m_range{toTimeOfDay(now), toTimeOfDay(now)} {
+    card()->setFixedHeight(340);
+    if (parent)
+        card()->setMinimumWidth(qMax(320, parent->window()->width() - 48));
+    auto *grid = new QGridLayout();
+    grid->setHorizontalSpacing(24);
+    auto *fromLabel = new QLabel(texts.clockRangeFrom(), card());
+    auto *toLabel = new QLabel(texts.clockRangeTo(), card());
+    for (QLabel *label : {fromLabel, toLabel}) {
+        label->setAlignment(Qt::AlignCenter);
+        label->setProperty("role", QStringLiteral("title"));
+    }
+    grid->addWidget(fromLabel, 0, 0);
+    grid->addWidget(toLabel, 0, 1);
+    grid->addWidget(m_start, 1, 0);
+    grid->addWidget(m_end, 1, 1);
+    cardLayout()->addStretch();
+    cardLayout()->addLayout(grid);
+    cardLayout()->addStretch();
+    m_ok->setProperty("role", QStringLiteral("filled"));
+    m_ok->setMinimumWidth(160);
+    cardLayout()->addWidget(m_ok, 0, Qt::AlignHCenter);
+    connect(m_start, &QTimeEdit::timeChanged, this, [this](QTime time) { m_range.start = toTimeOfDay(time); });
+    connect(m_end, &QTimeEdit::timeChanged, this, [this](QTime time) { m_range.end = toTimeOfDay(time); });
+    connect(m_ok, &QPushButton::clicked, this, &QDialog::accept);
+}
+
+std::optional<TimeRange> clockRangePicker(QWidget *context, const AppLocalizations &texts) {
+    ClockRangeDialog dialog(context, texts);
+    if (dialog.exec() != QDialog::Accepted)
+        return std::nullopt;
+    return dialog.range();
+}
+
+} // namespace nuvaro
