@@ -94,7 +94,8 @@ async function handlePlain(req, res, sim, path, url) {
 
 function createRequestHandler(sim) {
   async function route(req, res) {
-    const url = new URL(req.url, 'http://127.0.0.1');
+    // Joined, not resolved: a path that starts with "//" (the sounds) is not a host.
+    const url = new URL(`http://127.0.0.1${req.url.startsWith('/') ? '' : '/'}${req.url}`);
     const path = requestPath(url);
     if (path.startsWith('__sim/')) return handleControl(req, res, sim, path.slice('__sim/'.length));
     if (path === API_PATH) {

@@ -1,0 +1,91 @@
+#include "core/link_text.h"
+
+#include <QTest>
+
+using namespace nuvaro;
+
+class TestLinkText : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void detection_data();
+    void detection();
+    void targets_data();
+    void targets();
+};
+
+void TestLinkText::detection_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QStringList>("raw");
+    QTest::addColumn<QStringList>("display");
+    QTest::newRow("scheme and www dropped")
+        << "see https://www.example.com/a?b=1 now" << QStringList{"https://www.example.com/a?b=1"}
+        << QStringList{"example.com/a?b=1"};
+    QTest::newRow("trailing full stop")
+        << "go to example.com/shop." << QStringList{"example.com/shop"} << QStringList{"example.com/shop"};
+    QTest::newRow("mail") << "write to ali@example.co.ir please" << QStringList{"ali@example.co.ir"}
+                          << QStringList{"ali@example.co.ir"};
+    QTest::newRow("persian around") << "سایت www.example.ir را ببینید" << QStringList{"www.example.ir"}
+                                    << QStringList{"example.ir"};
+    QTest::newRow("two") << "a.example and http://b.example/x"
+                         << QStringList{"a.example", "http://b.example/x"}
+                         << QStringList{"a.example", "b.example/x"};
+    QTest::newRow("plain words") << "no links here, version 1.2" << QStringList{} << QStringList{};
+}
+
+void TestLinkText::detection() {
+    QFETCH(QString, text);
+    QFETCH(QStringList, raw);
+    QFETCH(QStringList, display);
+    QStringList foundRaw;
+    QStringList foundDisplay;
+    for (const LinkSpan &span : detectLinks(text)) {
+        QCOMPARE(text.mid(span.start, span.length), span.raw);
+        foundRaw.append(span.raw);
+        foundDisplay.append(span.display);
+    }
+    QCOMPARE(foundRaw, raw);
+    QCOMPARE(foundDisplay, display);
+}
+
+void TestLinkText::targets_data() {
+    QTest::addColumn<QString>("raw");
+    QTest::addColumn<QString>("target"); // empty: refused
+    QTest::newRow("https") << "https://example.com/a"
+                           << "https://example.com/a";
+    QTest::newRow("http") << "http://example.com"
+                          << "http://example.com";
+    QTest::newRow("no scheme opens as https") << "example.com/shop"
+                                              << "https://example.com/shop";
+    QTest::newRow("www") << "www.example.com"
+                         << "https://www.example.com";
+    QTest::newRow("host and port") << "example.com:8080/x"
+                                   << "https://example.com:8080/x";
+    QTest::newRow("mail") << "ali@example.com"
+                          << "mailto:ali@example.com";
+    QTest::newRow("mailto") << "mailto:ali@example.com"
+                            << "mailto:ali@example.com";
+    QTest::newRow("javascript") << "javascript:alert(1)"
+                                << "";
+    QTest::newRow("javascript with dots") << "javascript:alert(document.cookie)"
+                                          << "";
+    QTest::newRow("file") << "file:///etc/passwd"
+                          << "";
+    QTest::newRow("file short") << "file:/etc/passwd"
+                                << "";
+    QTest::newRow("ftp") << "ftp://example.com/x"
+                         << "";
+    QTest::newRow("data") << "data:text/html;base64,PHNjcmlwdD4="
+                          << "";
+    QTest::newRow("empty") << ""
+                           << "";
+}
+
+void TestLinkText::targets() {
+    QFETCH(QString, raw);
+    QFETCH(QString, target);
+    const auto url = safeLinkTarget(raw);
+    QCOMPARE(url ? url->toString() : QString(), target);
+}
+
+QTEST_GUILESS_MAIN(TestLinkText)
+#include "tst_link_text.moc"

@@ -1,0 +1,188 @@
+#include "data/message.h"
+#include "data/quick_reply.h"
+#include "data/source/message_adapter.h"
+#include "support/store_fixture.h"
+
+#include <QFileInfo>
+#include <QSignalSpy>
+#include <QTest>
+
+#include <sqlite3.h>
+
+using namespace nuvaro;
+using nuvaro::test::makeVisitor;
+using nuvaro::test::StoreFixture;
+
+class TestBoxStore : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void recordsSurviveAReopenInOrder();
+    void everyFieldRoundTrips();
+    void keysAndChanges();
+    void replaceAllIsOneChange();
+    void truncatedRecordFailsOnlyItsBox();
+    void boxOfAnotherType();
+    void namesAreData();
+    void preferencesKeepTheirType();
+    void filesArePrivate();
+};
+
+namespace {
+
+Message message(const QString &id, const QString &data) {
+    Message m;
+    m.id = id;
+    m.type = QStringLiteral("TEXT");
+    m.data = data;
+    return m;
+}
+
+} // namespace
+
+void TestBoxStore::recordsSurviveAReopenInOrder() {
+    StoreFixture store;
+    auto &box = store.boxes->box<Message>(QStringLiteral("ch1"));
+    box.add(message(QStringLiteral("3"), QStringLiteral("c")));
+    box.add(message(QStringLiteral("1"), QStringLiteral("a")));
+    const qint64 middle = box.add(message(QStringLiteral("2"), QStringLiteral("b")));
+    box.put(middle, message(QStringLiteral("2"), QStringLiteral("b2")));
+    const QList<Message> before = box.values();
+    store.open();
+    const auto &reopened = store.boxes->box<Message>(QStringLiteral("ch1"));
+    QCOMPARE(reopened.values(), before);
+    QCOMPARE(reopened.values().at(2).data, QStringLiteral("b2"));
+}
+
+void TestBoxStore::everyFieldRoundTrips() {
+    StoreFixture store;
+    Message full = message(QStringLiteral("9"), QStringLiteral("سلام 👋\n\"quoted\""));
+    full.reply = QStringLiteral("0");
+    full.from = QStringLiteral("op1");
+    full.time = QStringLiteral("2024-01-01 10:00:00");
+    full.visitor = QStringLiteral("v1");
+    full.department = QStringLiteral("d1");
+    full.channel = QStringLiteral("not kept");
+    Visitor visitor = makeVisitor(QStringLiteral("5"), QStringLiteral("v1"));
+    visitor.name = QStringLiteral("علی");
+    visitor.lastMessage = QString();
+    visitor.isTyping = true;
+    visitor.isTypingVal = QStringLiteral("typing…");
+    visitor.currentPage = QStringLiteral("https://a.example/kja:hdHome");
+    visitor.unread = false;
+    visitor.visits = QList<Visit>{{QStringLiteral("p"), QStringLiteral("t")}};
+    const QuickReply reply{QStringLiteral("1"), QStringLiteral("t"), QStringLiteral("متن")};
+    store.boxes->box<Message>(QStringLiteral("m")).add(full);
+    store.boxes->box<Visitor>(QStringLiteral("v")).add(visitor);
+    store.boxes->box<QuickReply>(QStringLiteral("q")).add(reply);
+    store.open();
+    Message expectedMessage = full;
+    expectedMessage.channel.reset();
+    QCOMPARE(store.boxes->box<Message>(QStringLiteral("m")).values().first(), expectedMessage);
+    Visitor expectedVisitor = visitor;
+    expectedVisitor.unread = true; // neither the visits nor the unread mark are stored
+    expectedVisitor.visits.reset();
+    QCOMPARE(store.boxes->box<Visitor>(QStringLiteral("v")).values().first(), expectedVisitor);
+    QCOMPARE(store.boxes->box<QuickReply>(QStringLiteral("q")).values().first(), reply);
+}
+
+void TestBoxStore::keysAndChanges() {
+    StoreFixture store;
+    auto &box = store.boxes->box<Message>(QStringLiteral("ch"));
+    QSignalSpy changes(&box, &BoxBase::changed);
+    QCOMPARE(box.add(message(QStringLiteral("1"), QStringLiteral("a"))), 0);
+    QCOMPARE(box.add(message(QStringLiteral("2"), QStringLiteral("b"))), 1);
+    box.remove(0);
+    box.remove(42); // nothing there: no change
+    QCOMPARE(box.add(message(QStringLiteral("3"), QStringLiteral("c"))), 2);
+    QCOMPARE(box.keys(), (QList<qint64>{1, 2}));
+    box.clear();
+    QVERIFY(box.isEmpty());
+    QCOMPARE(changes.count(), 5);
+    store.open();
+    auto &reopened = store.boxes->box<Message>(QStringLiteral("ch"));
+    QVERIFY(reopened.isEmpty());
+}
+
+void TestBoxStore::replaceAllIsOneChange() {
+    StoreFixture store;
+    auto &box = store.boxes->box<Visitor>(QStringLiteral("op-visitors"));
+    box.add(makeVisitor(QStringLiteral("1"), QStringLiteral("old")));
+    QSignalSpy changes(&box, &BoxBase::changed);
+    QList<Visitor> fresh;
+    for (int i = 0; i < 50; ++i)
+        fresh.append(makeVisitor(QString::number(i), QStringLiteral("v%1").arg(i)));
+    box.replaceAll(fresh);
+    QCOMPARE(changes.count(), 1);
+    QCOMPARE(box.values(), fresh);
+    store.open();
+    QCOMPARE(store.boxes->box<Visitor>(QStringLiteral("op-visitors")).values(), fresh);
+}
+
+void TestBoxStore::truncatedRecordFailsOnlyItsBox() {
+    StoreFixture store;
+    store.boxes->box<Message>(QStringLiteral("broken"))
+        .add(message(QStringLiteral("1"), QStringLiteral("long text")));
+    store.boxes->box<Message>(QStringLiteral("fine")).add(message(QStringLiteral("2"), QStringLiteral("ok")));
+    auto cut = store.database->prepare(
+        "UPDATE box_records SET data = substr(data, 1, length(data) - 3) WHERE box = 'broken'");
+    cut->run();
+    cut.reset();
+    store.open();
+    QVERIFY_THROWS_EXCEPTION(StoreError, store.boxes->box<Message>(QStringLiteral("broken")));
+    QVERIFY(!store.boxes->isOpen(QStringLiteral("broken")));
+    QCOMPARE(store.boxes->box<Message>(QStringLiteral("fine")).size(), 1);
+    QCOMPARE(store.preferences->getString(QStringLiteral("x")), std::nullopt);
+}
+
+void TestBoxStore::boxOfAnotherType() {
+    StoreFixture store;
+    store.boxes->box<Message>(QStringLiteral("same")).add(message(QStringLiteral("1"), QStringLiteral("a")));
+    QVERIFY_THROWS_EXCEPTION(StoreError, store.boxes->box<QuickReply>(QStringLiteral("same")));
+    store.open();
+    QVERIFY_THROWS_EXCEPTION(StoreError, store.boxes->box<QuickReply>(QStringLiteral("same")));
+    QVERIFY(!store.boxes->registerAdapter<Message>(std::make_shared<MessageAdapter>()));
+}
+
+void TestBoxStore::namesAreData() {
+    StoreFixture store;
+    const QStringList names = {QStringLiteral("'; DROP TABLE box_records; --"),
+                               QStringLiteral("../../etc/passwd"), QStringLiteral("op1_v1"), QString()};
+    for (const QString &name : names)
+        store.boxes->box<Message>(name).add(message(name, QStringLiteral("x")));
+    store.open();
+    for (const QString &name : names)
+        QCOMPARE(store.boxes->box<Message>(name).values().first().id, name);
+    QVERIFY(!QFileInfo::exists(store.dataDir() + QStringLiteral("/../../etc/passwd")));
+}
+
+void TestBoxStore::preferencesKeepTheirType() {
+    StoreFixture store;
+    store.preferences->setString(QStringLiteral("t"), QStringLiteral("متن"));
+    store.preferences->setBool(QStringLiteral("b"), false);
+    store.preferences->setString(QStringLiteral("gone"), QStringLiteral("x"));
+    store.preferences->remove(QStringLiteral("gone"));
+    store.open();
+    QCOMPARE(store.preferences->getString(QStringLiteral("t")),
+             std::optional<QString>(QStringLiteral("متن")));
+    QCOMPARE(store.preferences->getBool(QStringLiteral("b")), std::optional<bool>(false));
+    QCOMPARE(store.preferences->getString(QStringLiteral("b")), std::nullopt);
+    QCOMPARE(store.preferences->getBool(QStringLiteral("t")), std::nullopt);
+    QVERIFY(!store.preferences->contains(QStringLiteral("gone")));
+}
+
+void TestBoxStore::filesArePrivate() {
+    StoreFixture store;
+    const QFileInfo dir(store.dataDir());
+    QCOMPARE(dir.permissions() & (QFile::ReadGroup | QFile::ReadOther | QFile::WriteOther | QFile::ExeOther),
+             QFile::Permissions());
+    const QFileInfo file(store.database->path());
+    QCOMPARE(file.permissions() &
+                 (QFile::ReadGroup | QFile::ReadOther | QFile::WriteGroup | QFile::WriteOther),
+             QFile::Permissions());
+    auto mode = store.database->prepare("PRAGMA journal_mode");
+    QVERIFY(mode->step());
+    QCOMPARE(mode->text(0), QStringLiteral("wal"));
+}
+
+QTEST_GUILESS_MAIN(TestBoxStore)
+#include "tst_box_store.moc"

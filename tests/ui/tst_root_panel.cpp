@@ -1,0 +1,242 @@
+#include "app/app_context.h"
+#include "app/push_messaging.h"
+#include "app/start_sequence.h"
+#include "core/l10n/app_localizations.h"
+#include "support/store_fixture.h"
+#include "ui/root/home_placeholder.h"
+#include "ui/root/login_placeholder.h"
+#include "ui/root/need_refresh.h"
+#include "ui/root/panel.h"
+#include "ui/root/root_window.h"
+#include "ui/utils/app_fonts.h"
+#include "ui/utils/focus_registry.h"
+#include "ui/utils/ui_context.h"
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <QVBoxLayout>
+
+using namespace nuvaro;
+
+class TestRootPanel : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void initTestCase();
+    void init();
+    void cleanup();
+    void layoutModes_data();
+    void layoutModes();
+    void narrowBoundary();
+    void sessionChoosesTheFirstScreen_data();
+    void sessionChoosesTheFirstScreen();
+    void narrowingShowsRefreshUntilRestart();
+    void signOutAndRestartShowSignIn();
+    void focusReturnsToTheChosenInput();
+    void narrowLayoutRegistersNothing();
+    void startWritesTheModeAndSurvivesPush();
+
+private:
+    RootWindow &openWindow(int width);
+
+    QTemporaryDir m_dir;
+    std::unique_ptr<AppContext> m_app;
+    std::unique_ptr<AppLocalizations> m_texts;
+    std::unique_ptr<FocusRegistry> m_focus;
+    std::unique_ptr<UiContext> m_ui;
+    std::unique_ptr<RootWindow> m_window;
+    int m_round = 0;
+};
+
+void TestRootPanel::initTestCase() {
+    AppFonts::load();
+}
+
+void TestRootPanel::init() {
+    m_app =
+        std::make_unique<AppContext>(test::testConfig(m_dir.path() + QStringLiteral("/r%1").arg(++m_round)));
+    m_texts = AppLocalizations::lookupAppLocalizations(QStringLiteral("fa"));
+    m_focus = std::make_unique<FocusRegistry>(m_app->interfaceState());
+    m_ui = std::make_unique<UiContext>(*m_app, *m_texts, *m_focus);
+}
+
+void TestRootPanel::cleanup() {
+    m_window.reset();
+    m_ui.reset();
+    m_focus.reset();
+    m_app.reset();
+}
+
+RootWindow &TestRootPanel::openWindow(int width) {
+    const bool signedIn = StartSequence(*m_app).prepareSession();
+    m_window = std::make_unique<RootWindow>(*m_ui, std::nullopt, signedIn);
+    m_window->resize(width, 700);
+    m_window->show();
+    [&] { QVERIFY(QTest::qWaitForWindowExposed(m_window.get())); }();
+    return *m_window;
+}
+
+void TestRootPanel::layoutModes_data() {
+    QTest::addColumn<QList<int>>("widths");
+    QTest::addColumn<QStringList>("modes");
+    QTest::newRow("stays wide") << QList<int>{1300, 1250, 1200} << QStringList{"desk", "desk", "desk"};
+    QTest::newRow("stays narrow") << QList<int>{800, 1199} << QStringList{"mobile", "mobile"};
+    QTest::newRow("wide then narrow")
+        << QList<int>{1300, 1100, 1300} << QStringList{"desk", "needToRefresh", "needToRefresh"};
+    QTest::newRow("narrow then wide") << QList<int>{900, 1200} << QStringList{"mobile", "needToRefresh"};
+}
+
+void TestRootPanel::layoutModes() {
+    QFETCH(QList<int>, widths);
+    QFETCH(QStringList, modes);
+    InterfaceState state;
+    QStringList seen;
+    for (int width : widths)
+        seen.append(state.applyLayoutMode(width));
+    QCOMPARE(seen, modes);
+    state.resetLayoutMode();
+    QCOMPARE(state.applyLayoutMode(widths.last()),
+             widths.last() >= 1200 ? QStringLiteral("desk") : QStringLiteral("mobile"));
+}
+
+void TestRootPanel::narrowBoundary() {
+    InterfaceState state;
+    state.updateNarrowLayout(1199);
+    QVERIFY(state.narrowLayout());
+    state.updateNarrowLayout(1200);
+    QVERIFY(!state.narrowLayout());
+}
+
+void TestRootPanel::sessionChoosesTheFirstScreen_data() {
+    QTest::addColumn<QString>("session"); // "absent", or the stored text
+    QTest::addColumn<bool>("home");
+    QTest::newRow("absent") << "absent" << false;
+    QTest::newRow("empty text") << "" << false;
+    QTest::newRow("signed in") << "op1" << true;
+}
+
+void TestRootPanel::sessionChoosesTheFirstScreen() {
+    QFETCH(QString, session);
+    QFETCH(bool, home);
+    m_app->preferences().setString(QStringLiteral("mode"), QStringLiteral("op"));
+    if (session != QStringLiteral("absent")) m_app->operatorRepository().saveLogin(session);
+    const bool signedIn = StartSequence(*m_app).prepareSession();
+    QCOMPARE(signedIn, home);
+    RootWindow window(*m_ui, QStringLiteral("reset-code"), signedIn);
+    QWidget *first = window.panel()->firstScreen();
+    QCOMPARE(qobject_cast<HomePlaceholder *>(first) != nullptr, home);
+    if (!home)
+        QCOMPARE(qobject_cast<LoginPlaceholder *>(first)->rp(),
+                 std::optional<QString>(QStringLiteral("reset-code")));
+}
+
+void TestRootPanel::narrowingShowsRefreshUntilRestart() {
+    m_app->preferences().setString(QStringLiteral("mode"), QStringLiteral("op"));
+    m_app->operatorRepository().saveLogin(QStringLiteral("op1"));
+    RootWindow &window = openWindow(1300);
+    auto home = [&window] { return qobject_cast<HomePlaceholder *>(window.panel()->firstScreen()); };
+    QTRY_COMPARE(home()->shownLayout(), QStringLiteral("desk"));
+    window.resize(1100, 700);
+    QTRY_COMPARE(home()->shownLayout(), QStringLiteral("needToRefresh"));
+    QVERIFY(home()->needRefresh()->isVisible());
+    QVERIFY(m_app->interfaceState().narrowLayout());
+    window.resize(1300, 700);
+    QTRY_VERIFY(!m_app->interfaceState().narrowLayout());
+    QCOMPARE(home()->shownLayout(), QStringLiteral("needToRefresh"));
+    window.resize(1000, 700);
+    QTRY_VERIFY(m_app->interfaceState().narrowLayout());
+    QPointer<Panel> before = window.panel();
+    home()->needRefresh()->refreshButton()->click();
+    QTRY_VERIFY(window.panel() && window.panel() != before);
+    QTRY_COMPARE(home()->shownLayout(), QStringLiteral("mobile"));
+    QVERIFY(!home()->needRefresh()->isVisible());
+}
+
+void TestRootPanel::signOutAndRestartShowSignIn() {
+    m_app->preferences().setString(QStringLiteral("mode"), QStringLiteral("op"));
+    m_app->operatorRepository().saveLogin(QStringLiteral("op1"));
+    m_app->operatorRepository().au(QStringLiteral("op1"));
+    RootWindow &window = openWindow(1300);
+    QVERIFY(window.panel()->signedIn());
+    int popped = 0;
+    m_ui->chatPanelPop = [&popped] { ++popped; };
+    m_ui->infoPanelPop = [&popped] { ++popped; };
+    m_app->operatorRepository().saveLogin(QString());
+    m_ui->restart();
+    QTRY_VERIFY(!window.panel()->signedIn());
+    QVERIFY(qobject_cast<LoginPlaceholder *>(window.panel()->firstScreen()));
+    QCOMPARE(popped, 2);
+    QCOMPARE(m_app->operatorRepository().au(), std::optional<QString>(QStringLiteral("op1")));
+}
+
+void TestRootPanel::focusReturnsToTheChosenInput() {
+    m_app->interfaceState().updateNarrowLayout(1300);
+    QWidget window;
+    auto *layout = new QVBoxLayout(&window);
+    auto *chat = new QLineEdit(&window);
+    auto *name = new QLineEdit(&window);
+    auto *button = new QPushButton(QStringLiteral("x"), &window);
+    auto *plain = new QLineEdit(&window); // not registered
+    for (QWidget *w : std::initializer_list<QWidget *>{chat, name, button, plain})
+        layout->addWidget(w);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QApplication::setActiveWindow(&window);
+    QCOMPARE(m_focus->setGlobalFocous(chat, QStringLiteral("userInputMessage")), chat);
+    m_focus->setGlobalFocous(name, QStringLiteral("infoVisitorName"), false);
+    QCOMPARE(m_focus->globalFocus(), chat);
+
+    chat->setFocus();
+    button->setFocus(); // anything that is not a registered input gives the focus back
+    QTRY_VERIFY(chat->hasFocus());
+    name->setFocus(); // a registered input keeps it, and becomes the one typing returns to
+    QTest::qWait(20);
+    QVERIFY(name->hasFocus());
+    QCOMPARE(m_focus->globalFocus(), name);
+    plain->setFocus();
+    QTRY_VERIFY(name->hasFocus());
+}
+
+void TestRootPanel::narrowLayoutRegistersNothing() {
+    m_app->interfaceState().updateNarrowLayout(800);
+    QLineEdit input;
+    QCOMPARE(m_focus->setGlobalFocous(&input, QStringLiteral("userInputMessage")), &input);
+    QCOMPARE(m_focus->focusNode(QStringLiteral("userInputMessage")), nullptr);
+    QCOMPARE(m_focus->globalFocus(), nullptr);
+}
+
+namespace {
+
+class TokenPush : public PushMessaging {
+public:
+    QString getToken() override { return QStringLiteral("device-token"); }
+    void onBackgroundMessage() override {}
+};
+
+} // namespace
+
+void TestRootPanel::startWritesTheModeAndSurvivesPush() {
+    StartSequence start(*m_app);
+    QVERIFY(!start.prepareSession());
+    QCOMPARE(m_app->preferences().getString(QStringLiteral("mode")),
+             std::optional<QString>(QStringLiteral("op")));
+    QCOMPARE(m_app->operatorRepository().broswerId().size(), 49);
+
+    PushMessaging linux;
+    QTest::ignoreMessage(QtInfoMsg, "push token: push messages are not supported on this platform");
+    start.registerPushToken(linux);
+    QVERIFY(!m_app->preferences().contains(QStringLiteral("myToken")));
+    QVERIFY(!m_app->preferences().contains(QStringLiteral("needToSet")));
+
+    TokenPush push;
+    start.registerPushToken(push);
+    QCOMPARE(m_app->operatorRepository().needToAddFCMToken(false),
+             std::optional<QString>(QStringLiteral("device-token")));
+    m_app->operatorRepository().needToAddFCMToken(true);
+    start.registerPushToken(push); // the same token again: nothing to hand over
+    QCOMPARE(m_app->operatorRepository().needToAddFCMToken(false), std::nullopt);
+}
+
+QTEST_MAIN(TestRootPanel)
+#include "tst_root_panel.moc"
