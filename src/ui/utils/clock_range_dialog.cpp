@@ -16,13 +16,16 @@ QTimeEdit *makeTimeEdit(QWidget *parent, QTime time) {
     auto *edit = new QTimeEdit(time, parent);
     edit->setDisplayFormat(QStringLiteral("HH:mm"));
     edit->setAlignment(Qt::AlignCenter);
-    edit->setLayoutDirection(Qt::LeftToRight); // times read left to right in Persian too
+    edit->setButtonSymbols(QAbstractSpinBox::NoButtons); // arrows, wheel and typing change it
+    edit->setLayoutDirection(Qt::LeftToRight);           // times read left to right in Persian too
     edit->setStyleSheet(QStringLiteral("font-size: 28px; font-weight: 300; padding: 8px;"));
     edit->setMinimumHeight(64);
     return edit;
 }
 
-TimeOfDay toTimeOfDay(QTime time) { return {time.hour(), time.minute()}; }
+TimeOfDay toTimeOfDay(QTime time) {
+    return {time.hour(), time.minute()};
+}
 
 } // namespace
 
@@ -33,8 +36,7 @@ ClockRangeDialog::ClockRangeDialog(QWidget *parent, const AppLocalizations &text
     , m_ok(new QPushButton(texts.clockRangeOk(), card()))
     , m_range{toTimeOfDay(now), toTimeOfDay(now)} {
     card()->setFixedHeight(340);
-    if (parent)
-        card()->setMinimumWidth(qMax(320, parent->window()->width() - 48));
+    if (parent) card()->setMinimumWidth(qMax(320, parent->window()->width() - 48));
     auto *grid = new QGridLayout();
     grid->setHorizontalSpacing(24);
     auto *fromLabel = new QLabel(texts.clockRangeFrom(), card());
@@ -53,15 +55,15 @@ ClockRangeDialog::ClockRangeDialog(QWidget *parent, const AppLocalizations &text
     m_ok->setProperty("role", QStringLiteral("filled"));
     m_ok->setMinimumWidth(160);
     cardLayout()->addWidget(m_ok, 0, Qt::AlignHCenter);
-    connect(m_start, &QTimeEdit::timeChanged, this, [this](QTime time) { m_range.start = toTimeOfDay(time); });
+    connect(m_start, &QTimeEdit::timeChanged, this,
+            [this](QTime time) { m_range.start = toTimeOfDay(time); });
     connect(m_end, &QTimeEdit::timeChanged, this, [this](QTime time) { m_range.end = toTimeOfDay(time); });
     connect(m_ok, &QPushButton::clicked, this, &QDialog::accept);
 }
 
 std::optional<TimeRange> clockRangePicker(QWidget *context, const AppLocalizations &texts) {
     ClockRangeDialog dialog(context, texts);
-    if (dialog.exec() != QDialog::Accepted)
-        return std::nullopt;
+    if (dialog.exec() != QDialog::Accepted) return std::nullopt;
     return dialog.range();
 }
 

@@ -1,18 +1,22 @@
 #include "ui/utils/copyable_selectable_text.h"
 
 #include "core/link_text.h"
+#include "ui/utils/material_icon.h"
+#include "ui/utils/theme.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QClipboard>
 #include <QDesktopServices>
 #include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QLabel>
 #include <QPushButton>
 #include <QTextBlock>
 
 namespace nuvaro {
 
-CopyableSelectableText::CopyableSelectableText(const QString &text, bool buttonOnLeft, bool dark, QWidget *parent,
-                                               Qt::Alignment alignment)
+CopyableSelectableText::CopyableSelectableText(const QString &text, bool buttonOnLeft, bool dark,
+                                               QWidget *parent, Qt::Alignment alignment)
     : QTextBrowser(parent)
     , m_source(text)
     , m_buttonOnLeft(buttonOnLeft)
@@ -25,8 +29,8 @@ CopyableSelectableText::CopyableSelectableText(const QString &text, bool buttonO
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Minimum);
-    setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard | Qt::LinksAccessibleByMouse |
-                            Qt::LinksAccessibleByKeyboard);
+    setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard |
+                            Qt::LinksAccessibleByMouse | Qt::LinksAccessibleByKeyboard);
     document()->setDocumentMargin(0);
     setHtml(toHtml(text));
     for (QTextBlock block = document()->begin(); block.isValid(); block = block.next()) {
@@ -40,8 +44,7 @@ CopyableSelectableText::CopyableSelectableText(const QString &text, bool buttonO
 }
 
 CopyableSelectableText::~CopyableSelectableText() {
-    if (m_button)
-        m_button->deleteLater();
+    if (m_button) m_button->deleteLater();
 }
 
 QString CopyableSelectableText::toHtml(const QString &text) {
@@ -61,8 +64,7 @@ QString CopyableSelectableText::toHtml(const QString &text) {
 
 void CopyableSelectableText::activate(const QUrl &link) {
     const QString raw = QUrl::fromPercentEncoding(link.toString(QUrl::FullyEncoded).toUtf8());
-    if (const auto target = safeLinkTarget(raw))
-        m_opener(*target);
+    if (const auto target = safeLinkTarget(raw)) m_opener(*target);
 }
 
 int CopyableSelectableText::heightForWidth(int width) const {
@@ -78,31 +80,42 @@ QSize CopyableSelectableText::sizeHint() const {
     return {width, heightForWidth(width)};
 }
 
-QSize CopyableSelectableText::minimumSizeHint() const { return {60, heightForWidth(qMax(60, width()))}; }
+QSize CopyableSelectableText::minimumSizeHint() const {
+    return {60, heightForWidth(qMax(60, width()))};
+}
 
 void CopyableSelectableText::resizeEvent(QResizeEvent *event) {
     QTextBrowser::resizeEvent(event);
     const int wanted = heightForWidth(width());
-    if (height() != wanted)
-        setFixedHeight(wanted);
+    if (height() != wanted) setFixedHeight(wanted);
 }
 
 void CopyableSelectableText::hideEvent(QHideEvent *event) {
-    if (m_button)
-        m_button->hide();
+    if (m_button) m_button->hide();
     QTextBrowser::hideEvent(event);
 }
 
 void CopyableSelectableText::onSelectionChanged() {
     m_selected = textCursor().selectedText().replace(QChar::ParagraphSeparator, u'\n');
     if (m_selected.isEmpty()) {
-        if (m_button)
-            m_button->hide();
+        if (m_button) m_button->hide();
         return;
     }
     if (!m_button) {
-        m_button = new QPushButton(QStringLiteral("Copy"), window());
+        m_button = new QPushButton(window());
         m_button->setProperty("role", QStringLiteral("floating"));
+        m_button->setAccessibleName(QStringLiteral("Copy"));
+        auto *row = new QHBoxLayout(m_button);
+        row->setContentsMargins(12, 4, 14, 4);
+        row->setSpacing(6);
+        auto *icon = new MaterialIcon(QStringLiteral("content_copy"), 16, m_button);
+        auto *label = new QLabel(QStringLiteral("Copy"), m_button);
+        const QColor ink = m_dark ? QColor(Qt::white) : QColor(Qt::black);
+        icon->setColor(ink);
+        label->setStyleSheet(QStringLiteral("color: %1;").arg(cssColor(ink)));
+        row->addWidget(icon);
+        row->addWidget(label);
+        m_button->setMinimumSize(row->sizeHint());
         m_button->setStyleSheet(m_dark ? QStringLiteral("background:#DD000000; color:white;")
                                        : QStringLiteral("background:white; color:black;"));
         m_button->setCursor(Qt::PointingHandCursor);
@@ -118,7 +131,7 @@ void CopyableSelectableText::onSelectionChanged() {
 
 void CopyableSelectableText::placeButton() {
     QWidget *top = window();
-    m_button->adjustSize();
+    m_button->resize(m_button->minimumSize());
     const QPoint origin = mapTo(top, QPoint(0, 0));
     const int x = m_buttonOnLeft ? 200 : top->width() - 200 - m_button->width();
     m_button->move(x, qMax(0, origin.y() - 50));

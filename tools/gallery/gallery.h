@@ -1,0 +1,39 @@
+#pragma once
+
+#include <QSize>
+#include <QString>
+
+#include <functional>
+#include <vector>
+
+class QWidget;
+
+namespace nuvaro {
+
+class UiContext;
+
+// One picture of the gallery: a screen or widget built with sample data.
+struct Scene {
+    QString name;
+    QSize size;
+    std::function<QWidget *(UiContext &context, bool dark)> build;
+    bool modal = false; // a dialog: shown over a plain window and pictured whole
+};
+
+// Renders every scene, light and dark, Persian and English, to PNG files in a directory.
+class Gallery {
+public:
+    explicit Gallery(std::vector<Scene> scenes)
+        : m_scenes(std::move(scenes)) {}
+
+    int render(const QString &directory, const QString &only);
+
+private:
+    bool renderOne(const Scene &scene, UiContext &context, bool dark, const QString &file);
+
+    std::vector<Scene> m_scenes;
+};
+
+std::vector<Scene> allScenes();
+
+} // namespace nuvaro

@@ -1,0 +1,117 @@
+#include "gallery.h"
+
+#include "core/l10n/app_localizations.h"
+#include "ui/root/home_placeholder.h"
+#include "ui/root/login_placeholder.h"
+#include "ui/root/need_refresh.h"
+#include "ui/utils/alert_dialog.h"
+#include "ui/utils/category_button.h"
+#include "ui/utils/clock_range_dialog.h"
+#include "ui/utils/copyable_selectable_text.h"
+#include "ui/utils/light_input.h"
+#include "ui/utils/light_input2.h"
+#include "ui/utils/switch_category_button.h"
+#include "ui/utils/ui_context.h"
+
+#include <QLabel>
+#include <QTextCursor>
+#include <QVBoxLayout>
+
+namespace nuvaro {
+namespace {
+
+bool persian(const UiContext &context) {
+    return context.texts().isRightToLeft();
+}
+
+QString pick(const UiContext &context, const char *fa, const char *en) {
+    return QString::fromUtf8(persian(context) ? fa : en);
+}
+
+QWidget *sharedWidgets(UiContext &context, bool dark) {
+    auto *page = new QWidget;
+    page->setObjectName(QStringLiteral("page"));
+    page->setAttribute(Qt::WA_StyledBackground);
+    auto *layout = new QVBoxLayout(page);
+    layout->setContentsMargins(24, 24, 24, 24);
+    layout->setSpacing(12);
+    layout->addWidget(new LightInput(pick(context, "فروشگاه من", "My shop"),
+                                     pick(context, "مثلا: فروشگاه", "e.g. shop"),
+                                     pick(context, "نام", "Name"), dark, nullptr));
+    layout->addWidget(new LightInput(QString(), pick(context, "آدرس سایت", "Site address"),
+                                     pick(context, "آدرس", "Address"), dark, nullptr));
+    layout->addWidget(new LightInput2(pick(context, "عنوان", "Title"), dark, nullptr));
+    layout->addWidget(new CategoryButton(pick(context, "ساعات کاری", "Working hours"),
+                                         pick(context, "ویرایش", "Edit"), dark));
+    layout->addWidget(new SwitchCategoryButton(pick(context, "حالت آفلاین", "Offline mode"),
+                                               pick(context, "تنظیمات", "Settings"), dark, true));
+    layout->addWidget(new SwitchCategoryButton(
+        pick(context, "ارسال گفتگوها به ایمیل بازدیدکننده پس از پایان گفتگو و بستن پنجره",
+             "Mail the conversation to the visitor once it ends and the window closes"),
+        QString(), dark, false));
+    auto *text = new CopyableSelectableText(
+        pick(context,
+             "کد پیگیری سفارش شما 48213 است. جزئیات در www.example.com/orders یا support@example.com",
+             "Your order number is 48213. Details at www.example.com/orders or support@example.com"),
+        true, dark);
+    layout->addWidget(text);
+    layout->addStretch();
+    return page;
+}
+
+QWidget *copyableWithSelection(UiContext &context, bool dark) {
+    auto *page = new QWidget;
+    auto *layout = new QVBoxLayout(page);
+    layout->setContentsMargins(24, 80, 24, 24);
+    auto *text = new CopyableSelectableText(
+        pick(context, "آدرس ما: خیابان آزادی، پلاک 12. سایت: https://www.example.com",
+             "Our address: 12 Azadi Street. Site: https://www.example.com"),
+        persian(context), dark, page);
+    layout->addWidget(text);
+    layout->addStretch();
+    QTextCursor cursor = text->textCursor();
+    cursor.setPosition(0);
+    cursor.movePosition(QTextCursor::NextWord, QTextCursor::KeepAnchor, 3);
+    text->setTextCursor(cursor);
+    return page;
+}
+
+} // namespace
+
+std::vector<Scene> allScenes() {
+    return {
+        {QStringLiteral("need-refresh"),
+         {900, 600},
+         [](UiContext &c, bool dark) -> QWidget * { return new NeedRefresh(c.texts(), dark); }},
+        {QStringLiteral("sign-in-placeholder"),
+         {900, 600},
+         [](UiContext &c, bool dark) -> QWidget * { return new LoginPlaceholder(c, dark, std::nullopt); }},
+        {QStringLiteral("shared-widgets"), {520, 560}, sharedWidgets},
+        {QStringLiteral("copyable-selection"), {640, 220}, copyableWithSelection},
+        {QStringLiteral("one-button-dialog"),
+         {900, 600},
+         [](UiContext &c, bool) -> QWidget * {
+             return new AlertDialog(nullptr, pick(c, "خطا", "Error"),
+                                    pick(c, "ایمیل وارد شده در نوارو وجود ندارد", "This mail doesn't exist"),
+                                    {pick(c, "باشه", "OK")});
+         },
+         true},
+        {QStringLiteral("two-button-dialog"),
+         {900, 600},
+         [](UiContext &c, bool) -> QWidget * {
+             return new AlertDialog(nullptr, pick(c, "حذف اپراتور", "Remove operator"),
+                                    pick(c, "آیا از حذف این اپراتور اطمینان دارید؟",
+                                         "Are you sure you want to remove this operator?"),
+                                    {pick(c, "بله", "Yes"), pick(c, "خیر", "No")});
+         },
+         true},
+        {QStringLiteral("clock-range-picker"),
+         {900, 600},
+         [](UiContext &c, bool) -> QWidget * {
+             return new ClockRangeDialog(nullptr, c.texts(), QTime(9, 30));
+         },
+         true},
+    };
+}
+
+} // namespace nuvaro
