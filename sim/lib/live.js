@@ -79,6 +79,13 @@ function createLive(httpServer, { model, cipher, log, pingInterval, pingTimeout 
     });
   }
 
+  // A fellow operator's presence, as another console would share it.
+  function operatorPresence(opAu, widgetAus) {
+    const rooms = widgetAus.map(onlineRoom);
+    const data = JSON.stringify({ name: 'operator', 'is-typing': false, 'is-typing-val': '' });
+    return send(rooms, { channels: widgetAus, from: opAu, type: 'online', receivers: JSON.stringify(rooms), data });
+  }
+
   io.on('connection', (socket) => {
     if (frozenAll) freezeSocket(socket);
     socket.on('join', (payload, ack) => {
@@ -156,7 +163,7 @@ function createLive(httpServer, { model, cipher, log, pingInterval, pingTimeout 
     };
   }
 
-  return { io, emitStream, emitRaw, visitorPresence, dropAll, freeze, unfreeze, describe, close: () => io.close() };
+  return { io, emitStream, emitRaw, visitorPresence, operatorPresence, dropAll, freeze, unfreeze, describe, close: () => io.close() };
 }
 
 module.exports = { createLive, readRooms };

@@ -12,6 +12,8 @@ const PAGES = {
 const HEARTBEAT_MS = 6000;
 const MAX_ONLINE = 4;
 const MAX_NEW_VISITORS = 25;
+// A colleague who keeps the demo operator company in the partner list.
+const COLLEAGUE = 'opsara';
 
 function languageOf(model, visitor) {
   if (/[A-Za-z]/.test(visitor.name)) return 'en';
@@ -31,6 +33,7 @@ function createScriptedVisitors({ model, live, random, log, intervalMs = 3000 })
   const online = new Map(); // visitor au -> { page, typing, lastPresence }
   let timer = null;
   let created = 0;
+  let colleagueSeen = 0;
 
   function pageUrl(visitor, page) {
     return (SITES[visitor.widgetAu.slice(2)] || 'https://example.com') + page[0];
@@ -96,8 +99,16 @@ function createScriptedVisitors({ model, live, random, log, intervalMs = 3000 })
     }
   }
 
+  function colleaguePresence() {
+    const widgets = model.membershipsOfOperator(COLLEAGUE).map((m) => m.widgetAu);
+    if (widgets.length === 0 || Date.now() - colleagueSeen < HEARTBEAT_MS) return;
+    live.operatorPresence(COLLEAGUE, widgets);
+    colleagueSeen = Date.now();
+  }
+
   function tick() {
     try {
+      colleaguePresence();
       for (const [au, state] of online) {
         const v = model.visitor(au);
         if (!v || !model.widget(v.widgetAu)) online.delete(au);
@@ -129,6 +140,7 @@ function createScriptedVisitors({ model, live, random, log, intervalMs = 3000 })
     reset() {
       online.clear();
       created = 0;
+      colleagueSeen = 0;
     },
   };
 }

@@ -196,3 +196,21 @@ test('a bare WebSocket client sees the wire format the console decodes', OPTIONS
   const stream = JSON.parse(payload).data;
   assert.equal(JSON.parse(s.cipher.decrypt(stream.data)).data, 'سلام');
 });
+
+test('scripted visitors come online and write on their own', OPTIONS, async (t) => {
+  const s = await startSim(t, { visitors: true, visitorIntervalMs: 20 });
+  const socket = connect(t, s);
+  const heard = inbox(socket);
+  const widgets = ['wishop', 'widocs', 'wiblog'];
+  await joined(socket, { rooms: [...widgets, ...widgets.map((w) => `${w}onlineLi`)] });
+  for (;;) {
+    const presence = await heard.next('online');
+    if (JSON.parse(presence.data).name === 'widget') {
+      assert.ok(widgets.includes(JSON.parse(presence.receivers)[0]));
+      break;
+    }
+  }
+  const message = JSON.parse(s.cipher.decrypt((await heard.next('message')).data));
+  assert.equal(message.from, message.visitor);
+  assert.ok(message.data.length > 0);
+});

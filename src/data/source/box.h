@@ -9,6 +9,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <vector>
 
 namespace nuvaro {
 
@@ -21,12 +22,7 @@ public:
         : BoxBase(std::move(name))
         , m_table(table)
         , m_adapter(std::move(adapter)) {
-        for (const BoxTable::Row &row : m_table.load(this->name())) {
-            if (row.type != m_adapter->typeId())
-                throw StoreError("box record of another type");
-            m_records.emplace(row.key, m_adapter->read(RecordFields::decode(row.data)));
-            m_nextKey = row.key + 1;
-        }
+        reloadFromTable();
     }
 
     int typeId() const override { return m_adapter->typeId(); }
@@ -67,8 +63,7 @@ public:
     }
 
     void remove(qint64 key) {
-        if (!m_records.count(key))
-            return;
+        if (!m_records.count(key)) return;
         m_table.remove(name(), key);
         m_records.erase(key);
         notify();
@@ -83,16 +78,13 @@ public:
     // Several writes as one transaction and one change notification: all of them land, or none.
     template <class Work>
     void batch(Work work) {
-        const auto before = m_records;
-        const qint64 nextKey = m_nextKey;
         ++m_batchDepth;
         try {
             m_table.database().transaction([&] { work(*this); });
         } catch (...) {
-            m_records = before;
-            m_nextKey = nextKey;
             --m_batchDepth;
             m_pending = false;
+            reloadFromTable(); // the transaction was rolled back: the mirror follows the table again
             throw;
         }
         --m_batchDepth;
@@ -101,14 +93,37 @@ public:
 
     // Empties the box and adds the records in order, in one transaction.
     void replaceAll(const QList<T> &records) {
-        batch([&](Box &box) {
-            box.clear();
-            for (const T &record : records)
-                box.add(record);
+        std::vector<QByteArray> encoded;
+        encoded.reserve(static_cast<std::size_t>(records.size()));
+        for (const T &record : records)
+            encoded.push_back(m_adapter->write(record));
+        const qint64 firstKey = m_nextKey;
+        m_table.database().transaction([&] {
+            m_table.clear(name());
+            m_table.putMany(name(), firstKey, m_adapter->typeId(), encoded);
         });
+        std::map<qint64, T> fresh;
+        qint64 key = firstKey;
+        for (const T &record : records)
+            fresh.emplace_hint(fresh.end(), key++, record);
+        m_records.swap(fresh);
+        m_nextKey = key;
+        notify();
     }
 
 private:
+    void reloadFromTable() {
+        std::map<qint64, T> records;
+        qint64 nextKey = 0;
+        for (const BoxTable::Row &row : m_table.load(name())) {
+            if (row.type != m_adapter->typeId()) throw StoreError("box record of another type");
+            records.emplace_hint(records.end(), row.key, m_adapter->read(RecordFields::decode(row.data)));
+            nextKey = row.key + 1;
+        }
+        m_records.swap(records);
+        m_nextKey = std::max(m_nextKey, nextKey);
+    }
+
     void notify() {
         if (m_batchDepth > 0) {
             m_pending = true;

@@ -8,7 +8,8 @@ BoxTable::BoxTable(SqliteDatabase &database)
                        " box TEXT NOT NULL, key INTEGER NOT NULL, type INTEGER NOT NULL, data BLOB NOT NULL,"
                        " PRIMARY KEY (box, key)) WITHOUT ROWID");
     m_load = m_database.prepare("SELECT key, type, data FROM box_records WHERE box = ?1 ORDER BY key");
-    m_put = m_database.prepare("INSERT OR REPLACE INTO box_records (box, key, type, data) VALUES (?1, ?2, ?3, ?4)");
+    m_put = m_database.prepare(
+        "INSERT OR REPLACE INTO box_records (box, key, type, data) VALUES (?1, ?2, ?3, ?4)");
     m_remove = m_database.prepare("DELETE FROM box_records WHERE box = ?1 AND key = ?2");
     m_clear = m_database.prepare("DELETE FROM box_records WHERE box = ?1");
 }
@@ -31,8 +32,20 @@ void BoxTable::put(const QString &box, qint64 key, int type, const QByteArray &d
     m_put->bind(1, box).bind(2, key).bind(3, qint64(type)).bind(4, data).run();
 }
 
-void BoxTable::remove(const QString &box, qint64 key) { m_remove->bind(1, box).bind(2, key).run(); }
+void BoxTable::putMany(const QString &box, qint64 firstKey, int type,
+                       const std::vector<QByteArray> &records) {
+    const QByteArray name = box.toUtf8();
+    qint64 key = firstKey;
+    for (const QByteArray &record : records)
+        m_put->bindText(1, name).bind(2, key++).bind(3, qint64(type)).bind(4, record).run();
+}
 
-void BoxTable::clear(const QString &box) { m_clear->bind(1, box).run(); }
+void BoxTable::remove(const QString &box, qint64 key) {
+    m_remove->bind(1, box).bind(2, key).run();
+}
+
+void BoxTable::clear(const QString &box) {
+    m_clear->bind(1, box).run();
+}
 
 } // namespace nuvaro

@@ -7,6 +7,7 @@
 #include <QString>
 
 #include <memory>
+#include <vector>
 
 namespace nuvaro {
 
@@ -23,6 +24,8 @@ public:
 
     QList<Row> load(const QString &box);
     void put(const QString &box, qint64 key, int type, const QByteArray &data);
+    // Consecutive keys from firstKey, in one statement loop; the caller holds the transaction.
+    void putMany(const QString &box, qint64 firstKey, int type, const std::vector<QByteArray> &records);
     void remove(const QString &box, qint64 key);
     void clear(const QString &box);
     SqliteDatabase &database() { return m_database; }

@@ -16,8 +16,9 @@ namespace nuvaro {
 namespace {
 
 [[noreturn]] void fail(sqlite3 *db, const QString &what) {
-    throw StoreError((what + QStringLiteral(": ") + QString::fromUtf8(db ? sqlite3_errmsg(db) : "no database"))
-                         .toStdString());
+    throw StoreError(
+        (what + QStringLiteral(": ") + QString::fromUtf8(db ? sqlite3_errmsg(db) : "no database"))
+            .toStdString());
 }
 
 // The directory and the file get their modes when they are made, so nothing is ever readable by others.
@@ -30,8 +31,7 @@ void prepareFiles(const QString &directory, const QString &file) {
         throw StoreError(("cannot create the data directory " + directory).toStdString());
     const QByteArray name = QFile::encodeName(file);
     const int fd = ::open(name.constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
-    if (fd < 0)
-        throw StoreError(("cannot open " + file).toStdString());
+    if (fd < 0) throw StoreError(("cannot open " + file).toStdString());
     ::close(fd);
 }
 
@@ -43,41 +43,47 @@ SqliteStatement::SqliteStatement(sqlite3 *db, const char *sql)
         fail(db, QStringLiteral("prepare"));
 }
 
-SqliteStatement::~SqliteStatement() { sqlite3_finalize(m_statement); }
+SqliteStatement::~SqliteStatement() {
+    sqlite3_finalize(m_statement);
+}
 
 SqliteStatement &SqliteStatement::bind(int index, const QString &text) {
     const QByteArray utf8 = text.toUtf8();
-    if (sqlite3_bind_text(m_statement, index, utf8.constData(), static_cast<int>(utf8.size()), SQLITE_TRANSIENT) !=
-        SQLITE_OK)
+    if (sqlite3_bind_text(m_statement, index, utf8.constData(), static_cast<int>(utf8.size()),
+                          SQLITE_TRANSIENT) != SQLITE_OK)
         fail(m_db, QStringLiteral("bind"));
     return *this;
 }
 
 SqliteStatement &SqliteStatement::bind(int index, qint64 value) {
-    if (sqlite3_bind_int64(m_statement, index, value) != SQLITE_OK)
-        fail(m_db, QStringLiteral("bind"));
+    if (sqlite3_bind_int64(m_statement, index, value) != SQLITE_OK) fail(m_db, QStringLiteral("bind"));
     return *this;
 }
 
 SqliteStatement &SqliteStatement::bind(int index, const QByteArray &blob) {
-    if (sqlite3_bind_blob(m_statement, index, blob.constData(), static_cast<int>(blob.size()), SQLITE_TRANSIENT) !=
-        SQLITE_OK)
+    // The caller's bytes outlive the step: run() resets the statement before they go.
+    if (sqlite3_bind_blob(m_statement, index, blob.constData(), static_cast<int>(blob.size()),
+                          SQLITE_STATIC) != SQLITE_OK)
+        fail(m_db, QStringLiteral("bind"));
+    return *this;
+}
+
+SqliteStatement &SqliteStatement::bindText(int index, const QByteArray &utf8) {
+    if (sqlite3_bind_text(m_statement, index, utf8.constData(), static_cast<int>(utf8.size()),
+                          SQLITE_STATIC) != SQLITE_OK)
         fail(m_db, QStringLiteral("bind"));
     return *this;
 }
 
 SqliteStatement &SqliteStatement::bindNull(int index) {
-    if (sqlite3_bind_null(m_statement, index) != SQLITE_OK)
-        fail(m_db, QStringLiteral("bind"));
+    if (sqlite3_bind_null(m_statement, index) != SQLITE_OK) fail(m_db, QStringLiteral("bind"));
     return *this;
 }
 
 bool SqliteStatement::step() {
     const int result = sqlite3_step(m_statement);
-    if (result == SQLITE_ROW)
-        return true;
-    if (result == SQLITE_DONE)
-        return false;
+    if (result == SQLITE_ROW) return true;
+    if (result == SQLITE_DONE) return false;
     const QString message = QString::fromUtf8(sqlite3_errmsg(m_db));
     sqlite3_reset(m_statement);
     throw StoreError(("step: " + message).toStdString());
@@ -94,7 +100,9 @@ void SqliteStatement::reset() {
     sqlite3_clear_bindings(m_statement);
 }
 
-qint64 SqliteStatement::integer(int column) const { return sqlite3_column_int64(m_statement, column); }
+qint64 SqliteStatement::integer(int column) const {
+    return sqlite3_column_int64(m_statement, column);
+}
 
 QString SqliteStatement::text(int column) const {
     const auto *data = reinterpret_cast<const char *>(sqlite3_column_text(m_statement, column));
@@ -106,13 +114,16 @@ QByteArray SqliteStatement::blob(int column) const {
     return QByteArray(data, sqlite3_column_bytes(m_statement, column));
 }
 
-bool SqliteStatement::isNull(int column) const { return sqlite3_column_type(m_statement, column) == SQLITE_NULL; }
+bool SqliteStatement::isNull(int column) const {
+    return sqlite3_column_type(m_statement, column) == SQLITE_NULL;
+}
 
 SqliteDatabase::SqliteDatabase(const QString &directory)
     : m_path(QDir(directory).filePath(QString::fromLatin1(kFileName))) {
     prepareFiles(directory, m_path);
     const QByteArray name = QFile::encodeName(m_path);
-    if (sqlite3_open_v2(name.constData(), &m_db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr) != SQLITE_OK) {
+    if (sqlite3_open_v2(name.constData(), &m_db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr) !=
+        SQLITE_OK) {
         const QString message = QString::fromUtf8(sqlite3_errmsg(m_db));
         sqlite3_close(m_db);
         m_db = nullptr;
@@ -124,7 +135,9 @@ SqliteDatabase::SqliteDatabase(const QString &directory)
     execute("PRAGMA foreign_keys=ON");
 }
 
-SqliteDatabase::~SqliteDatabase() { sqlite3_close_v2(m_db); }
+SqliteDatabase::~SqliteDatabase() {
+    sqlite3_close_v2(m_db);
+}
 
 void SqliteDatabase::execute(const char *sql) {
     char *error = nullptr;

@@ -28,6 +28,7 @@ public:
     SqliteStatement &bind(int index, const QString &text);
     SqliteStatement &bind(int index, qint64 value);
     SqliteStatement &bind(int index, const QByteArray &blob);
+    SqliteStatement &bindText(int index, const QByteArray &utf8);
     SqliteStatement &bindNull(int index);
     bool step(); // true while a row is available
     void run();  // steps to the end and resets
