@@ -12,15 +12,28 @@ void registerRecordAdapters(BoxStore &boxes) {
     boxes.registerAdapter<QuickReply>(std::make_shared<QuickReplyAdapter>());
 }
 
+namespace {
+
+std::unique_ptr<HttpServiceClient> makeClient(const Config &config) {
+    return std::make_unique<HttpServiceClient>(config.serviceBaseAddress,
+                                               Envelope(config.envelopeKey, config.envelopeIV));
+}
+
+} // namespace
+
 AppContext::AppContext(Config config)
     : m_config(std::move(config))
     , m_database(std::make_unique<SqliteDatabase>(m_config.dataDir))
     , m_preferences(std::make_unique<PreferenceStore>(*m_database))
     , m_boxes(std::make_unique<BoxStore>(*m_database))
-    , m_operatorRepository(std::make_unique<OperatorRepository>(*m_preferences))
-    , m_appRepository(std::make_unique<AppRepository>(*m_preferences))
-    , m_visitorRepository(std::make_unique<VisitorRepository>(*m_preferences, *m_boxes))
-    , m_widgetRepository(std::make_unique<WidgetRepository>(*m_boxes)) {
+    , m_operatorClient(makeClient(m_config))
+    , m_appClient(makeClient(m_config))
+    , m_visitorClient(makeClient(m_config))
+    , m_widgetClient(makeClient(m_config))
+    , m_operatorRepository(std::make_unique<OperatorRepository>(*m_preferences, *m_operatorClient))
+    , m_appRepository(std::make_unique<AppRepository>(*m_preferences, *m_appClient))
+    , m_visitorRepository(std::make_unique<VisitorRepository>(*m_preferences, *m_boxes, *m_visitorClient))
+    , m_widgetRepository(std::make_unique<WidgetRepository>(*m_boxes, *m_widgetClient)) {
     registerRecordAdapters(*m_boxes);
 }
 

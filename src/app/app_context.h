@@ -8,6 +8,7 @@
 #include "data/repository/visitor_repository.h"
 #include "data/repository/widget_repository.h"
 #include "data/source/box_store.h"
+#include "data/source/http_service_client.h"
 #include "data/source/preference_store.h"
 #include "data/source/sqlite_database.h"
 
@@ -31,12 +32,18 @@ public:
     WidgetRepository &widgetRepository() { return *m_widgetRepository; }
     ConnectionNotice &connectionNotice() { return m_connectionNotice; }
     InterfaceState &interfaceState() { return m_interfaceState; }
+    Envelope envelope() const { return Envelope(m_config.envelopeKey, m_config.envelopeIV); }
 
 private:
     Config m_config;
     std::unique_ptr<SqliteDatabase> m_database;
     std::unique_ptr<PreferenceStore> m_preferences;
     std::unique_ptr<BoxStore> m_boxes;
+    // One HTTP client per repository, as the service's clients have always been laid out.
+    std::unique_ptr<HttpServiceClient> m_operatorClient;
+    std::unique_ptr<HttpServiceClient> m_appClient;
+    std::unique_ptr<HttpServiceClient> m_visitorClient;
+    std::unique_ptr<HttpServiceClient> m_widgetClient;
     std::unique_ptr<OperatorRepository> m_operatorRepository;
     std::unique_ptr<AppRepository> m_appRepository;
     std::unique_ptr<VisitorRepository> m_visitorRepository;

@@ -2,6 +2,7 @@
 #include "data/repository/operator_repository.h"
 #include "data/repository/visitor_repository.h"
 #include "data/repository/widget_repository.h"
+#include "support/fake_service_client.h"
 #include "support/store_fixture.h"
 
 #include <QSignalSpy>
@@ -29,6 +30,7 @@ private Q_SLOTS:
 
 private:
     std::unique_ptr<StoreFixture> m_store;
+    test::FakeServiceClient m_client;
 };
 
 void TestLocalRepositories::init() {
@@ -37,21 +39,21 @@ void TestLocalRepositories::init() {
 }
 
 void TestLocalRepositories::browserIdentifierIsMadeOnceByTheFirstAsker() {
-    OperatorRepository operators(*m_store->preferences);
-    VisitorRepository visitors(*m_store->preferences, *m_store->boxes);
+    OperatorRepository operators(*m_store->preferences, m_client);
+    VisitorRepository visitors(*m_store->preferences, *m_store->boxes, m_client);
     const QString id = operators.broswerId();
     QCOMPARE(id.size(), 49);
     QCOMPARE(visitors.broswerId(), id);
     QCOMPARE(m_store->preferences->getString(QStringLiteral("opBrowserId")), std::optional<QString>(id));
 
     StoreFixture other;
-    VisitorRepository visitorFirst(*other.preferences, *other.boxes);
+    VisitorRepository visitorFirst(*other.preferences, *other.boxes, m_client);
     QCOMPARE(visitorFirst.broswerId().size(), 15);
-    QCOMPARE(OperatorRepository(*other.preferences).broswerId().size(), 15);
+    QCOMPARE(OperatorRepository(*other.preferences, m_client).broswerId().size(), 15);
 }
 
 void TestLocalRepositories::sessionKeysCarryTheMode() {
-    OperatorRepository operators(*m_store->preferences);
+    OperatorRepository operators(*m_store->preferences, m_client);
     QCOMPARE(operators.getLogin(), std::nullopt);
     QVERIFY(m_store->preferences->contains(QStringLiteral("opBrowserId")));
     QVERIFY(operators.saveLogin(QStringLiteral("op1")));
@@ -68,8 +70,8 @@ void TestLocalRepositories::sessionKeysCarryTheMode() {
 }
 
 void TestLocalRepositories::switchesAndTheirDefaults() {
-    OperatorRepository operators(*m_store->preferences);
-    AppRepository app(*m_store->preferences);
+    OperatorRepository operators(*m_store->preferences, m_client);
+    AppRepository app(*m_store->preferences, m_client);
     QVERIFY(operators.status());
     QVERIFY(!operators.status(false));
     QVERIFY(!operators.status());
@@ -86,7 +88,7 @@ void TestLocalRepositories::switchesAndTheirDefaults() {
 }
 
 void TestLocalRepositories::pushTokenIsHandedOverOnce() {
-    OperatorRepository operators(*m_store->preferences);
+    OperatorRepository operators(*m_store->preferences, m_client);
     QCOMPARE(operators.needToAddFCMToken(false), std::nullopt);
     m_store->preferences->setString(QStringLiteral("myToken"), QStringLiteral("tok"));
     QCOMPARE(operators.needToAddFCMToken(false), std::nullopt);
@@ -97,7 +99,7 @@ void TestLocalRepositories::pushTokenIsHandedOverOnce() {
 }
 
 void TestLocalRepositories::visitorPreferences() {
-    VisitorRepository visitors(*m_store->preferences, *m_store->boxes);
+    VisitorRepository visitors(*m_store->preferences, *m_store->boxes, m_client);
     QCOMPARE(visitors.after(QStringLiteral("ch")), QStringLiteral("1970-01-01 12:00:00"));
     visitors.after(QStringLiteral("ch"), QString());
     QCOMPARE(visitors.after(QStringLiteral("ch")), QStringLiteral("1970-01-01 12:00:00"));
@@ -116,7 +118,7 @@ void TestLocalRepositories::visitorPreferences() {
 }
 
 void TestLocalRepositories::saveVisitorsKeepsOperatorRecordsFirst() {
-    WidgetRepository widgets(*m_store->boxes);
+    WidgetBoxDataSource widgets(*m_store->boxes);
     auto &box = widgets.getVisitorsBox();
     box.add(makeVisitor(QStringLiteral("11"), QStringLiteral("stale")));
     box.add(makeVisitor(QStringLiteral("operator"), QStringLiteral("op2")));
@@ -135,7 +137,7 @@ void TestLocalRepositories::saveVisitorsKeepsOperatorRecordsFirst() {
 }
 
 void TestLocalRepositories::getVisitorFindsTheLastMatch() {
-    WidgetRepository widgets(*m_store->boxes);
+    WidgetBoxDataSource widgets(*m_store->boxes);
     auto &box = widgets.getVisitorsBox();
     box.add(makeVisitor(QStringLiteral("1"), QStringLiteral("v1")));
     Visitor newer = makeVisitor(QStringLiteral("1"), QStringLiteral("v1"));
@@ -147,7 +149,7 @@ void TestLocalRepositories::getVisitorFindsTheLastMatch() {
 }
 
 void TestLocalRepositories::messagesAreStoredOnce() {
-    VisitorRepository visitors(*m_store->preferences, *m_store->boxes);
+    VisitorRepository visitors(*m_store->preferences, *m_store->boxes, m_client);
     Message message;
     message.id = QStringLiteral("7");
     message.type = QStringLiteral("TEXT");
@@ -212,7 +214,7 @@ void TestLocalRepositories::tidying_data() {
 void TestLocalRepositories::tidying() {
     QFETCH(QString, stored);
     QFETCH(QString, opened);
-    VisitorRepository visitors(*m_store->preferences, *m_store->boxes);
+    VisitorRepository visitors(*m_store->preferences, *m_store->boxes, m_client);
     auto &raw = m_store->boxes->box<Message>(QStringLiteral("tidy"));
     for (const Message &message : parseMessages(stored))
         raw.add(message);
@@ -222,7 +224,7 @@ void TestLocalRepositories::tidying() {
 }
 
 void TestLocalRepositories::quickReplies() {
-    WidgetRepository widgets(*m_store->boxes);
+    WidgetBoxDataSource widgets(*m_store->boxes);
     QCOMPARE(widgets.internalGetQuickReplies(QStringLiteral("w1")), QList<QuickReply>());
     const QList<QuickReply> first = {{QStringLiteral("1"), QStringLiteral("a"), QStringLiteral("A")}};
     const QList<QuickReply> second = {{QStringLiteral("2"), QStringLiteral("b"), QStringLiteral("B")},

@@ -2,17 +2,25 @@
 
 #include "core/relative_time.h"
 #include "data/source/visitor_box_data_source.h"
-#include "data/source/visitor_sp_data_source.h"
+#include "data/source/visitore_remote_data_source.h"
+#include "data/source/visitore_sp_data_source.h"
+#include "data/source/widget_box_data_source.h"
 
 namespace nuvaro {
 
-// Conversations: their messages and the operator's marks on them.
+// Conversations: their messages, who holds them, the visitor's data, and the operator's marks on them.
 class VisitorRepository {
 public:
-    VisitorRepository(PreferenceStore &preferences, BoxStore &boxes)
+    VisitorRepository(PreferenceStore &preferences, BoxStore &boxes, ServiceClient &client)
         : m_sp(preferences)
-        , m_boxes(boxes) {}
+        , m_boxes(boxes)
+        , m_visitors(boxes)
+        , m_remote(client) {}
 
+    static inline const QString kDraftTime = QStringLiteral("3023-06-04 10:03:00");
+    static inline const QString kNoCharge = QStringLiteral("noCharge");
+
+    // Local
     QString broswerId() { return m_sp.broswerId(); }
     QString data(const QString &key) const { return m_sp.data(key); }
     QString data(const QString &key, const QString &value) { return m_sp.data(key, value); }
@@ -29,9 +37,38 @@ public:
         return m_boxes.internalSendMessage(message, channel);
     }
 
+    // Remote
+    // Plain texts show at once as a draft that the service's copy replaces; the result is the draft, a
+    // "noCharge" marker when the account has no charge left, or none for the kinds without a draft.
+    QCoro::Task<std::optional<Message>> sendMessage(Message message, QString chone, QString chtwo, QString client,
+                                                    QString wiau, Json mail);
+    QCoro::Task<Box<Message> *> updateMessagesBox(QString chone, QString chtwo, QString channel);
+    QCoro::Task<std::optional<Visitor>> setActiveOp(Visitor visitor, QString op);
+    QCoro::Task<std::optional<Visitor>> setVisitorData(QString au, QString wiau, QString name, QString mail,
+                                                       QString phone);
+    QCoro::Task<std::optional<QStringList>> setTags(Visitor visitor);
+    QCoro::Task<bool> blockVisitor(Visitor visitor);
+    QCoro::Task<void> closeConversation(Visitor visitor, QString department);
+    QCoro::Task<bool> closeGroupOfConversation(QList<std::pair<QString, QString>> pairs, QStringList widgets) {
+        co_return co_await m_remote.closeGroupOfConversation(broswerId(), std::move(pairs), std::move(widgets));
+    }
+    QCoro::Task<std::optional<QList<Visitor>>> getVisits(QStringList widgets) {
+        co_return co_await m_remote.getVisits(broswerId(), std::move(widgets));
+    }
+    QCoro::Task<QString> getVisitorRate(QString browser, QString wiau, QString opau, QString viau) {
+        return m_remote.getVisitorRate(std::move(browser), std::move(wiau), std::move(opau), std::move(viau));
+    }
+    QCoro::Task<bool> sendToAll(QString im, QString wi, QString vc, QString hd, QString hc) {
+        co_return co_await m_remote.sendToAll(broswerId(), im, wi, vc, hd, hc);
+    }
+
+    static Message noChargeMarker();
+
 private:
-    VisitorSpDataSource m_sp;
+    VisitoreSpDataSource m_sp;
     VisitorBoxDataSource m_boxes;
+    WidgetBoxDataSource m_visitors;
+    VisitoreRemoteDataSource m_remote;
 };
 
 } // namespace nuvaro

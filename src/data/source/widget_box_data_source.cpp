@@ -8,12 +8,29 @@ namespace nuvaro {
 Box<Visitor> &WidgetBoxDataSource::getVisitorsBox() { return m_store.box<Visitor>(kVisitorsBox); }
 
 std::optional<Visitor> WidgetBoxDataSource::getVisitor(const QString &au) {
-    const Box<Visitor> &box = getVisitorsBox();
-    for (auto entry = box.entries().rbegin(); entry != box.entries().rend(); ++entry) {
-        if (entry->second.au == au)
-            return entry->second;
+    const auto key = findVisitor(au, Match::Last);
+    return key ? getVisitorsBox().get(*key) : std::nullopt;
+}
+
+std::optional<qint64> WidgetBoxDataSource::findVisitor(const QString &au, Match match) {
+    const auto &entries = getVisitorsBox().entries();
+    std::optional<qint64> found;
+    for (const auto &[key, visitor] : entries) {
+        if (visitor.au != au)
+            continue;
+        found = key;
+        if (match == Match::First)
+            break;
     }
-    return std::nullopt;
+    return found;
+}
+
+void WidgetBoxDataSource::saveVisitor(const Visitor &visitor, Match match) {
+    Box<Visitor> &box = getVisitorsBox();
+    if (const auto key = findVisitor(visitor.au, match))
+        box.put(*key, visitor);
+    else
+        box.add(visitor);
 }
 
 bool WidgetBoxDataSource::saveVisitors(const QList<Visitor> &visitors) {

@@ -21,6 +21,11 @@ public:
     std::optional<Visitor> getVisitor(const QString &au);
     // Replaces the cached list in one transaction; operator-to-operator records stay, first.
     bool saveVisitors(const QList<Visitor> &visitors);
+    enum class Match { First, Last };
+    // The key of the first or last stored visitor with this identifier.
+    std::optional<qint64> findVisitor(const QString &au, Match match);
+    // Writes the visitor over the stored one with its identifier (first or last), or adds it.
+    void saveVisitor(const Visitor &visitor, Match match);
     bool saveQuickReply(const QString &box, const QList<QuickReply> &replies);
     QList<QuickReply> internalGetQuickReplies(const QString &box);
 

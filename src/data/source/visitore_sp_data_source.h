@@ -5,9 +5,9 @@
 namespace nuvaro {
 
 // Preferences that the conversations use: free texts, last looks at visitors and sync times.
-class VisitorSpDataSource {
+class VisitoreSpDataSource {
 public:
-    explicit VisitorSpDataSource(PreferenceStore &store)
+    explicit VisitoreSpDataSource(PreferenceStore &store)
         : m_store(store) {}
 
     static constexpr int kBrowserIdLength = 15;

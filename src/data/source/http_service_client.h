@@ -1,0 +1,51 @@
+#pragma once
+
+#include "data/source/envelope.h"
+#include "data/source/service_client.h"
+
+#include <QNetworkAccessManager>
+#include <QObject>
+#include <QUrl>
+
+#include <chrono>
+
+class QNetworkReply;
+class QNetworkRequest;
+
+namespace nuvaro {
+
+// The service client over HTTP(S). TLS certificates are always verified; every request has a transfer
+// time-out, so none can hang for ever.
+class HttpServiceClient : public QObject, public ServiceClient {
+    Q_OBJECT
+public:
+    struct Timeouts {
+        std::chrono::milliseconds api{60000};
+        std::chrono::milliseconds upload{300000};
+    };
+
+    HttpServiceClient(QUrl baseAddress, Envelope envelope, Timeouts timeouts, QObject *parent = nullptr);
+    HttpServiceClient(QUrl baseAddress, Envelope envelope, QObject *parent = nullptr)
+        : HttpServiceClient(std::move(baseAddress), std::move(envelope), Timeouts{}, parent) {}
+
+    QCoro::Task<Json> postServer(QString path, Json parameters) override;
+    QCoro::Task<Json> getServer(QString path, QueryPairs query) override;
+    QCoro::Task<Json> plainGet(QString path) override;
+    QCoro::Task<Json> postJson(QString path, Json body) override;
+    QCoro::Task<Json> upload(QString path, FormFields fields, std::optional<QByteArray> file) override;
+    QCoro::Task<std::optional<Json>> readJsonFile(QString path, QueryPairs query, bool enveloped) override;
+
+    static constexpr const char *kApiPath = "api/v1.php";
+
+private:
+    QNetworkRequest request(const QString &path, std::chrono::milliseconds timeout) const;
+    QCoro::Task<QByteArray> finish(QNetworkReply *reply, QString path);
+    QCoro::Task<QByteArray> sendEnvelope(QString f, bool parameterForm, Json parameters, QString path);
+
+    QUrl m_base;
+    Envelope m_envelope;
+    Timeouts m_timeouts;
+    QNetworkAccessManager m_network;
+};
+
+} // namespace nuvaro
