@@ -20,6 +20,7 @@ public:
 
     bool isRunning() const { return m_port > 0; }
     int port() const { return m_port; }
+    qint64 pid() const { return m_process.processId(); }
     QUrl baseUrl() const;
     QString log() const { return m_log; }
 

@@ -1,0 +1,41 @@
+#pragma once
+
+#include "data/json.h"
+#include "data/message.h"
+#include "data/visitor.h"
+
+#include <variant>
+
+namespace nuvaro {
+
+class Envelope;
+
+// One real-time stream event. Its payload is a message, a visitor, or the text as received when the kind
+// carries no record or the payload does not decode.
+struct MStream {
+    using Payload = std::variant<QString, Message, Visitor>;
+
+    QString time;
+    QString type;
+    Payload data;
+    QStringList receivers;
+    QString from;
+
+    // The enciphered form: "data" is deciphered first (and kept as it came when it does not decipher).
+    static MStream fromJson(const Json &object, const Envelope &envelope);
+    // The plain form: "data" is used as it is.
+    static MStream fromJson2(const Json &object);
+
+    void setData(const QString &type, const QString &text);
+    // The payload as it travels: a message enciphered, anything else as its text form.
+    QString getDataJson(const Envelope &envelope) const;
+
+    const Message *message() const { return std::get_if<Message>(&data); }
+    const Visitor *visitor() const { return std::get_if<Visitor>(&data); }
+    const QString *text() const { return std::get_if<QString>(&data); }
+
+private:
+    static MStream read(const Json &object, const QString &payloadText);
+};
+
+} // namespace nuvaro

@@ -1,0 +1,224 @@
+#include "stream/socket_io_client.h"
+
+#include <QDebug>
+#include <QUrlQuery>
+
+#include <cmath>
+
+namespace nuvaro {
+namespace {
+
+// Engine.IO packet types (first character of a frame) and Socket.IO packet types (the character after "4").
+constexpr QChar kEngineOpen = u'0';
+constexpr QChar kEngineClose = u'1';
+constexpr QChar kEnginePing = u'2';
+constexpr QChar kEngineMessage = u'4';
+constexpr QChar kSocketConnect = u'0';
+constexpr QChar kSocketDisconnect = u'1';
+constexpr QChar kSocketEvent = u'2';
+constexpr QChar kSocketConnectError = u'4';
+constexpr QChar kSocketBinaryEvent = u'5';
+constexpr QChar kSocketBinaryAck = u'6';
+
+} // namespace
+
+SocketIoClient::SocketIoClient(QUrl address, QObject *parent)
+    : SocketIoClient(std::move(address), Options{}, parent) {}
+
+SocketIoClient::SocketIoClient(QUrl address, Options options, QObject *parent)
+    : QObject(parent)
+    , m_address(std::move(address))
+    , m_options(options) {
+    m_pingWatch.setSingleShot(true);
+    m_reconnectTimer.setSingleShot(true);
+    // The receiving connections live as long as the socket: a frame with no listener would be lost.
+    connect(&m_socket, &QWebSocket::textMessageReceived, this, &SocketIoClient::onText);
+    connect(&m_socket, &QWebSocket::binaryMessageReceived, this,
+            [] { qDebug() << "socket: binary frame skipped"; });
+    connect(&m_socket, &QWebSocket::disconnected, this, [this] {
+        onTransportClosed(m_closeReason.isEmpty() ? QStringLiteral("transport close") : m_closeReason);
+    });
+    connect(&m_socket, qOverload<QAbstractSocket::SocketError>(&QWebSocket::error), this,
+            [this](QAbstractSocket::SocketError) {
+                if (m_socket.state() != QAbstractSocket::ConnectedState)
+                    onTransportClosed(QStringLiteral("transport error"));
+            });
+    connect(&m_pingWatch, &QTimer::timeout, this, [this] {
+        qDebug() << "socket: no ping from the server; the connection is dead";
+        dropTransport(QStringLiteral("ping timeout"));
+    });
+    connect(&m_reconnectTimer, &QTimer::timeout, this, [this] {
+        if (m_wanted && m_state == State::Disconnected) open();
+    });
+}
+
+SocketIoClient::~SocketIoClient() {
+    m_wanted = false;
+    m_socket.disconnect(this);
+    m_socket.abort();
+}
+
+QUrl SocketIoClient::engineUrl(const QUrl &address) {
+    QUrl url = address;
+    if (url.scheme() == QStringLiteral("https"))
+        url.setScheme(QStringLiteral("wss"));
+    else if (url.scheme() == QStringLiteral("http"))
+        url.setScheme(QStringLiteral("ws"));
+    QString path = url.path();
+    if (!path.endsWith(u'/')) path += u'/';
+    url.setPath(path + QStringLiteral("socket.io/"));
+    QUrlQuery query;
+    query.addQueryItem(QStringLiteral("EIO"), QStringLiteral("4"));
+    query.addQueryItem(QStringLiteral("transport"), QStringLiteral("websocket"));
+    url.setQuery(query);
+    return url;
+}
+
+int SocketIoClient::backoffDelay(const Options &options, int attempt, double draw) {
+    double delay = options.reconnectionDelayMs * std::pow(2.0, std::min(attempt, 30));
+    if (options.randomizationFactor > 0) {
+        const double deviation = std::floor(draw * options.randomizationFactor * delay);
+        delay = (static_cast<int>(std::floor(draw * 10)) & 1) == 0 ? delay - deviation : delay + deviation;
+    }
+    return static_cast<int>(std::min<double>(delay, options.reconnectionDelayMaxMs));
+}
+
+void SocketIoClient::on(const QString &event, Handler handler) {
+    m_handlers.insert(event, std::move(handler));
+}
+
+void SocketIoClient::open() {
+    m_wanted = true;
+    m_serverEnded = false;
+    if (m_state != State::Disconnected) return;
+    setState(State::Connecting);
+    m_closeReason.clear();
+    m_socket.open(engineUrl(m_address));
+}
+
+void SocketIoClient::close() {
+    m_wanted = false;
+    m_reconnectTimer.stop();
+    m_pingWatch.stop();
+    if (m_state == State::Connected) m_socket.sendTextMessage(QString(kEngineMessage) + kSocketDisconnect);
+    m_socket.close();
+    if (m_state != State::Disconnected) {
+        setState(State::Disconnected);
+        Q_EMIT disconnected(QStringLiteral("io client disconnect"));
+    }
+}
+
+bool SocketIoClient::emitEvent(const QString &event, const Json &payload) {
+    if (m_state != State::Connected) return false;
+    Json packet = Json::array();
+    packet.push_back(event);
+    packet.push_back(payload);
+    const QString frame = QString(kEngineMessage) + kSocketEvent + json::dump(packet);
+    // The server closes the connection on a frame above its limit; refuse it here instead.
+    if (frame.toUtf8().size() > m_maxPayload) {
+        qWarning() << "socket: event" << event << "is larger than the server accepts; not sent";
+        return false;
+    }
+    m_socket.sendTextMessage(frame);
+    return true;
+}
+
+void SocketIoClient::onText(const QString &frame) {
+    if (frame.isEmpty()) return;
+    const QChar type = frame.front();
+    const QString body = frame.mid(1);
+    if (type == kEngineOpen) {
+        onEngineOpen(body);
+    } else if (type == kEnginePing) {
+        m_socket.sendTextMessage(QStringLiteral("3") + body);
+        armPingWatch();
+    } else if (type == kEngineMessage) {
+        onSocketPacket(body);
+    } else if (type == kEngineClose) {
+        dropTransport(QStringLiteral("transport close"));
+    }
+}
+
+void SocketIoClient::onEngineOpen(const QString &body) {
+    const auto handshake = json::tryParse(body);
+    if (!handshake || !handshake->is_object()) {
+        dropTransport(QStringLiteral("parse error"));
+        return;
+    }
+    m_pingIntervalMs = handshake->value("pingInterval", qint64(25000));
+    m_pingTimeoutMs = handshake->value("pingTimeout", qint64(20000));
+    m_maxPayload = handshake->value("maxPayload", qint64(1000000));
+    armPingWatch();
+    m_socket.sendTextMessage(QString(kEngineMessage) + kSocketConnect);
+}
+
+void SocketIoClient::onSocketPacket(const QString &body) {
+    if (body.isEmpty()) return;
+    const QChar type = body.front();
+    if (type == kSocketConnect) {
+        const auto answer = json::tryParse(body.mid(1));
+        m_sid = answer && answer->is_object() ? QString::fromStdString(answer->value("sid", std::string()))
+                                              : QString();
+        m_attempts = 0;
+        setState(State::Connected);
+        Q_EMIT connected();
+    } else if (type == kSocketEvent) {
+        onSocketEvent(body.mid(1));
+    } else if (type == kSocketDisconnect || type == kSocketConnectError) {
+        // The server refused or ended the session: reconnecting would be refused again.
+        m_serverEnded = true;
+        dropTransport(type == kSocketDisconnect ? QStringLiteral("io server disconnect")
+                                                : QStringLiteral("connect error"));
+    } else if (type == kSocketBinaryEvent || type == kSocketBinaryAck) {
+        qDebug() << "socket: binary packet skipped";
+    }
+}
+
+void SocketIoClient::onSocketEvent(const QString &body) {
+    // Only the default namespace is joined; an acknowledgement id before the array is skipped.
+    qsizetype start = 0;
+    while (start < body.size() && body.at(start).isDigit())
+        ++start;
+    const auto packet = json::tryParse(body.mid(start));
+    if (!packet || !packet->is_array() || packet->empty() || !packet->front().is_string()) return;
+    const QString name = json::text(packet->front());
+    Q_EMIT eventReceived(name);
+    const auto handler = m_handlers.constFind(name);
+    if (handler == m_handlers.constEnd()) return;
+    (*handler)(packet->size() > 1 ? (*packet)[1] : Json());
+}
+
+void SocketIoClient::dropTransport(const QString &reason) {
+    m_closeReason = reason;
+    m_socket.abort();
+    onTransportClosed(reason);
+}
+
+void SocketIoClient::onTransportClosed(const QString &reason) {
+    m_pingWatch.stop();
+    if (m_state == State::Disconnected && m_reconnectTimer.isActive()) return;
+    const bool wasConnected = m_state == State::Connected;
+    setState(State::Disconnected);
+    if (wasConnected) Q_EMIT disconnected(reason);
+    if (m_wanted && !m_serverEnded && m_options.reconnection) scheduleReconnect();
+}
+
+void SocketIoClient::scheduleReconnect() {
+    if (m_reconnectTimer.isActive()) return;
+    const double draw = std::uniform_real_distribution<double>(0.0, 1.0)(m_random);
+    const int delay = backoffDelay(m_options, m_attempts, draw);
+    ++m_attempts;
+    m_reconnectTimer.start(delay);
+}
+
+void SocketIoClient::setState(State state) {
+    if (m_state == state) return;
+    m_state = state;
+    Q_EMIT stateChanged(state);
+}
+
+void SocketIoClient::armPingWatch() {
+    m_pingWatch.start(static_cast<int>(m_pingIntervalMs + m_pingTimeoutMs));
+}
+
+} // namespace nuvaro

@@ -1,0 +1,90 @@
+#pragma once
+
+#include "data/json.h"
+
+#include <QObject>
+#include <QTimer>
+#include <QUrl>
+#include <QWebSocket>
+
+#include <functional>
+#include <random>
+
+namespace nuvaro {
+
+// A Socket.IO v5 client over the Engine.IO v4 WebSocket transport, default namespace only. It connects,
+// answers the server's pings, notices a dead connection, and reconnects with the reference client's
+// back-off (1 s doubling to 5 s, ±50 % jitter, no limit) unless the server itself ended the session.
+class SocketIoClient : public QObject {
+    Q_OBJECT
+public:
+    enum class State { Disconnected, Connecting, Connected };
+    Q_ENUM(State)
+
+    struct Options {
+        int reconnectionDelayMs = 1000;
+        int reconnectionDelayMaxMs = 5000;
+        double randomizationFactor = 0.5;
+        bool reconnection = true;
+    };
+
+    explicit SocketIoClient(QUrl address, QObject *parent = nullptr);
+    SocketIoClient(QUrl address, Options options, QObject *parent = nullptr);
+    ~SocketIoClient() override;
+
+    using Handler = std::function<void(const Json &payload)>;
+    // One handler per event name; the payload is the event's first argument.
+    void on(const QString &event, Handler handler);
+
+    void open();
+    void close();
+    // Sends an event; false when not connected or when the frame exceeds the server's largest payload.
+    bool emitEvent(const QString &event, const Json &payload);
+
+    State state() const { return m_state; }
+    bool isConnected() const { return m_state == State::Connected; }
+    const QString &sessionId() const { return m_sid; }
+    qint64 maxPayload() const { return m_maxPayload; }
+    int reconnectAttempts() const { return m_attempts; }
+
+    // The Engine.IO address of a Socket.IO server address (http/https become ws/wss).
+    static QUrl engineUrl(const QUrl &address);
+    // The delay before reconnection attempt n (0-based) with the given random draw in [0, 1).
+    static int backoffDelay(const Options &options, int attempt, double draw);
+
+Q_SIGNALS:
+    void connected();
+    void disconnected(const QString &reason);
+    void stateChanged(nuvaro::SocketIoClient::State state);
+    void eventReceived(const QString &event);
+
+private:
+    void onText(const QString &frame);
+    void onEngineOpen(const QString &body);
+    void onSocketPacket(const QString &body);
+    void onSocketEvent(const QString &body);
+    void onTransportClosed(const QString &reason);
+    void dropTransport(const QString &reason);
+    void scheduleReconnect();
+    void setState(State state);
+    void armPingWatch();
+
+    QUrl m_address;
+    Options m_options;
+    QWebSocket m_socket;
+    QTimer m_pingWatch;
+    QTimer m_reconnectTimer;
+    QHash<QString, Handler> m_handlers;
+    State m_state = State::Disconnected;
+    QString m_sid;
+    QString m_closeReason;
+    qint64 m_pingIntervalMs = 25000;
+    qint64 m_pingTimeoutMs = 20000;
+    qint64 m_maxPayload = 1000000;
+    int m_attempts = 0;
+    bool m_wanted = false;      // the caller wants a connection
+    bool m_serverEnded = false; // the server ended the session: no reconnection
+    std::mt19937 m_random{std::random_device{}()};
+};
+
+} // namespace nuvaro

@@ -1,0 +1,152 @@
+#include "stream/socket_io_client.h"
+
+#include <QSignalSpy>
+#include <QTest>
+#include <QWebSocket>
+#include <QWebSocketServer>
+
+using namespace nuvaro;
+
+// The client against a scripted peer on 127.0.0.1, for the answers a real server seldom gives.
+class TestSocketIoProtocol : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void init();
+    void cleanup();
+    void engineAddress_data();
+    void engineAddress();
+    void backoff_data();
+    void backoff();
+    void connectErrorEndsTheSession();
+    void binaryPacketsAreSkipped();
+    void acknowledgedEventsAndOtherPackets();
+
+private:
+    QWebSocket *accept(SocketIoClient &client, const QString &openPacket);
+
+    std::unique_ptr<QWebSocketServer> m_server;
+};
+
+void TestSocketIoProtocol::init() {
+    m_server = std::make_unique<QWebSocketServer>(QStringLiteral("peer"), QWebSocketServer::NonSecureMode);
+    QVERIFY(m_server->listen(QHostAddress::LocalHost));
+}
+
+void TestSocketIoProtocol::cleanup() {
+    m_server.reset();
+}
+
+QWebSocket *TestSocketIoProtocol::accept(SocketIoClient &client, const QString &openPacket) {
+    QSignalSpy arrived(m_server.get(), &QWebSocketServer::newConnection);
+    client.open();
+    if (!arrived.wait(5000)) return nullptr;
+    QWebSocket *peer = m_server->nextPendingConnection();
+    peer->sendTextMessage(openPacket);
+    return peer;
+}
+
+void TestSocketIoProtocol::engineAddress_data() {
+    QTest::addColumn<QString>("address");
+    QTest::addColumn<QString>("engine");
+    QTest::newRow("https") << "https://chat.example"
+                           << "wss://chat.example/socket.io/?EIO=4&transport=websocket";
+    QTest::newRow("http with port") << "http://127.0.0.1:8787"
+                                    << "ws://127.0.0.1:8787/socket.io/?EIO=4&transport=websocket";
+    QTest::newRow("wss with path") << "wss://chat.example/live/"
+                                   << "wss://chat.example/live/socket.io/?EIO=4&transport=websocket";
+}
+
+void TestSocketIoProtocol::engineAddress() {
+    QFETCH(QString, address);
+    QFETCH(QString, engine);
+    QCOMPARE(SocketIoClient::engineUrl(QUrl(address)).toString(), engine);
+}
+
+void TestSocketIoProtocol::backoff_data() {
+    QTest::addColumn<int>("attempt");
+    QTest::addColumn<double>("draw");
+    QTest::addColumn<int>("delay");
+    QTest::newRow("first, low draw") << 0 << 0.0 << 1000;
+    QTest::newRow("first, draw 0.15 adds") << 0 << 0.15 << 1075;
+    QTest::newRow("first, draw 0.25 takes") << 0 << 0.25 << 875;
+    QTest::newRow("second doubles") << 1 << 0.0 << 2000;
+    QTest::newRow("third") << 2 << 0.0 << 4000;
+    QTest::newRow("capped at five seconds") << 3 << 0.0 << 5000;
+    QTest::newRow("many attempts stay capped") << 40 << 0.99 << 5000;
+}
+
+void TestSocketIoProtocol::backoff() {
+    QFETCH(int, attempt);
+    QFETCH(double, draw);
+    QFETCH(int, delay);
+    QCOMPARE(SocketIoClient::backoffDelay(SocketIoClient::Options{}, attempt, draw), delay);
+}
+
+void TestSocketIoProtocol::connectErrorEndsTheSession() {
+    SocketIoClient client(QUrl(QStringLiteral("http://127.0.0.1:%1").arg(m_server->serverPort())));
+    QWebSocket *peer =
+        accept(client,
+               QStringLiteral(R"(0{"sid":"s1","pingInterval":25000,"pingTimeout":20000,"maxPayload":1000})"));
+    QVERIFY(peer);
+    QSignalSpy frames(peer, &QWebSocket::textMessageReceived);
+    QVERIFY(frames.wait(5000));
+    QCOMPARE(frames.first().first().toString(), QStringLiteral("40"));
+    QSignalSpy states(&client, &SocketIoClient::stateChanged);
+    QSignalSpy again(m_server.get(), &QWebSocketServer::newConnection);
+    peer->sendTextMessage(QStringLiteral(R"(44{"message":"not authorized"})"));
+    QTRY_COMPARE(client.state(), SocketIoClient::State::Disconnected);
+    QVERIFY(!again.wait(1800)); // past the first reconnection delay: none came
+}
+
+void TestSocketIoProtocol::binaryPacketsAreSkipped() {
+    SocketIoClient client(QUrl(QStringLiteral("http://127.0.0.1:%1").arg(m_server->serverPort())));
+    QStringList seen;
+    client.on(QStringLiteral("message"), [&seen](const Json &payload) { seen.append(json::dump(payload)); });
+    QWebSocket *peer = accept(
+        client, QStringLiteral(R"(0{"sid":"s1","pingInterval":25000,"pingTimeout":20000,"maxPayload":64})"));
+    QVERIFY(peer);
+    QSignalSpy connected(&client, &SocketIoClient::connected);
+    peer->sendTextMessage(QStringLiteral(R"(40{"sid":"x"})"));
+    QVERIFY(connected.wait(5000));
+    QCOMPARE(client.maxPayload(), 64);
+    peer->sendTextMessage(QStringLiteral(R"(451-["message",{"_placeholder":true,"num":0}])"));
+    peer->sendBinaryMessage(QByteArray("\x01\x02\x03", 3));
+    peer->sendTextMessage(QStringLiteral(R"(42["message","after"])"));
+    QTRY_COMPARE(seen, QStringList{QStringLiteral("\"after\"")});
+    QVERIFY(client.isConnected());
+    // Larger than the server's limit: refused here, and the connection stays.
+    QVERIFY(!client.emitEvent(QStringLiteral("share"), Json(QString(100, u'x'))));
+    QVERIFY(client.emitEvent(QStringLiteral("share"), Json("ok")));
+    QVERIFY(client.isConnected());
+}
+
+void TestSocketIoProtocol::acknowledgedEventsAndOtherPackets() {
+    SocketIoClient client(QUrl(QStringLiteral("http://127.0.0.1:%1").arg(m_server->serverPort())));
+    QList<Json> seen;
+    client.on(QStringLiteral("message"), [&seen](const Json &payload) { seen.append(payload); });
+    QWebSocket *peer =
+        accept(client, QStringLiteral(R"(0{"sid":"s1","pingInterval":25000,"pingTimeout":20000})"));
+    QVERIFY(peer);
+    QSignalSpy connected(&client, &SocketIoClient::connected);
+    peer->sendTextMessage(QStringLiteral("40"));
+    QVERIFY(connected.wait(5000));
+    QSignalSpy frames(peer, &QWebSocket::textMessageReceived);
+    peer->sendTextMessage(QStringLiteral("2"));
+    QTRY_VERIFY(std::any_of(frames.cbegin(), frames.cend(), [](const QList<QVariant> &frame) {
+        return frame.first().toString() == QStringLiteral("3");
+    }));
+    peer->sendTextMessage(QStringLiteral("6"));
+    peer->sendTextMessage(QStringLiteral("42not json"));
+    peer->sendTextMessage(QStringLiteral(R"(4212["message",{"a":1}])"));
+    QTRY_COMPARE(seen.size(), 1);
+    QCOMPARE(json::dump(seen.first()), QStringLiteral(R"({"a":1})"));
+    QSignalSpy disconnected(&client, &SocketIoClient::disconnected);
+    QSignalSpy again(m_server.get(), &QWebSocketServer::newConnection);
+    peer->sendTextMessage(QStringLiteral("41"));
+    QVERIFY(disconnected.wait(5000));
+    QCOMPARE(disconnected.first().first().toString(), QStringLiteral("io server disconnect"));
+    QVERIFY(!again.wait(1800));
+}
+
+QTEST_GUILESS_MAIN(TestSocketIoProtocol)
+#include "tst_socket_io_protocol.moc"
