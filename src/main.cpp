@@ -1,5 +1,6 @@
 #include "app/app_context.h"
 #include "app/config.h"
+#include "app/connection_check.h"
 #include "app/push_messaging.h"
 #include "app/start_sequence.h"
 #include "core/l10n/app_localizations.h"
@@ -28,13 +29,20 @@ int main(int argc, char *argv[]) {
 
     // Settings are checked before any window system is touched, so --help and a faulty setting work on a
     // machine without a display.
-    const nuvaro::Config::Loaded loaded = nuvaro::Config::load(arguments, QProcessEnvironment::systemEnvironment());
+    const nuvaro::Config::Loaded loaded =
+        nuvaro::Config::load(arguments, QProcessEnvironment::systemEnvironment());
     if (loaded.outcome == nuvaro::Config::Outcome::Help) {
         QTextStream(stdout) << loaded.message;
         return 0;
     }
-    if (loaded.outcome == nuvaro::Config::Outcome::Failed)
-        return fail(loaded.message);
+    if (loaded.outcome == nuvaro::Config::Outcome::Failed) return fail(loaded.message);
+
+    if (loaded.config.check) {
+        QCoreApplication app(argc, argv);
+        nuvaro::ConnectionCheck check(loaded.config);
+        QTextStream out(stdout);
+        return QCoro::waitFor(check.run(out)) ? 0 : 1;
+    }
 
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Nuvaro"));

@@ -3,6 +3,7 @@
 #include "app/config.h"
 #include "app/interface_state.h"
 #include "core/connection_notice.h"
+#include "core/stream_status.h"
 #include "data/repository/app_repository.h"
 #include "data/repository/operator_repository.h"
 #include "data/repository/visitor_repository.h"
@@ -32,6 +33,7 @@ public:
     WidgetRepository &widgetRepository() { return *m_widgetRepository; }
     ConnectionNotice &connectionNotice() { return m_connectionNotice; }
     InterfaceState &interfaceState() { return m_interfaceState; }
+    StreamStatus &streamStatus() { return m_streamStatus; }
     Envelope envelope() const { return Envelope(m_config.envelopeKey, m_config.envelopeIV); }
 
 private:
@@ -50,6 +52,7 @@ private:
     std::unique_ptr<WidgetRepository> m_widgetRepository;
     ConnectionNotice m_connectionNotice;
     InterfaceState m_interfaceState;
+    StreamStatus m_streamStatus;
 };
 
 // The record layouts of the box store: Message 0, Visitor 1, QuickReply 2.

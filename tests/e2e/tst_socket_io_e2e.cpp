@@ -1,3 +1,4 @@
+#include "core/stream_status.h"
 #include "stream/socket_io_client.h"
 #include "support/sim_process.h"
 
@@ -122,12 +123,22 @@ void TestSocketIoE2e::pingsKeepItAlive() {
 void TestSocketIoE2e::reconnectsAfterTheServerRestarts() {
     auto client = connectedClient();
     QVERIFY(client);
+    StreamStatus status;
+    status.track(client.get());
+    QCOMPARE(status.state(), StreamStatus::State::Live);
+    QSignalSpy marks(&status, &StreamStatus::changed);
     QSignalSpy disconnected(client.get(), &SocketIoClient::disconnected);
     QSignalSpy connected(client.get(), &SocketIoClient::connected);
     QVERIFY(m_sim->restart());
     QTRY_VERIFY_WITH_TIMEOUT(disconnected.count() >= 1, 5000);
     QVERIFY(connected.wait(15000));
     QVERIFY(client->isConnected());
+    // The window's mark went offline and came back live.
+    QVERIFY(marks.count() >= 2);
+    QCOMPARE(marks.first().first().value<StreamStatus::State>(), StreamStatus::State::Offline);
+    QCOMPARE(status.state(), StreamStatus::State::Live);
+    client.reset();
+    QCOMPARE(status.state(), StreamStatus::State::None);
 }
 
 void TestSocketIoE2e::frozenServerIsNoticed() {

@@ -28,6 +28,9 @@ public:
     virtual QString signInPlaceholder() const = 0;
     virtual QString homePlaceholder() const = 0;
     virtual QString connectionProblem() const = 0;
+    virtual QString streamLive() const = 0;
+    virtual QString streamConnecting() const = 0;
+    virtual QString streamOffline() const = 0;
 };
 
 } // namespace nuvaro

@@ -19,6 +19,9 @@ public:
     QString signInPlaceholder() const override;
     QString homePlaceholder() const override;
     QString connectionProblem() const override;
+    QString streamLive() const override;
+    QString streamConnecting() const override;
+    QString streamOffline() const override;
 };
 
 } // namespace nuvaro

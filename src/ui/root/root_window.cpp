@@ -3,10 +3,11 @@
 #include "app/app_context.h"
 #include "core/l10n/app_localizations.h"
 #include "ui/root/panel.h"
+#include "ui/utils/connection_mark.h"
 #include "ui/utils/ui_context.h"
 
-#include <QResizeEvent>
 #include <QLabel>
+#include <QResizeEvent>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -21,7 +22,8 @@ RootWindow::RootWindow(UiContext &context, std::optional<QString> rp, bool signe
     : m_context(context)
     , m_rp(std::move(rp))
     , m_notice(new QLabel(this))
-    , m_noticeTimer(new QTimer(this)) {
+    , m_noticeTimer(new QTimer(this))
+    , m_mark(new ConnectionMark(context.app().streamStatus(), context.texts(), this)) {
     setWindowTitle(QStringLiteral("Nuvaro"));
     setMinimumSize(360, 480);
     // The narrow flag must be right before any layout below reacts to the new size.
@@ -30,7 +32,8 @@ RootWindow::RootWindow(UiContext &context, std::optional<QString> rp, bool signe
     m_context.restart = [this] { restart(); };
 
     m_notice->setAlignment(Qt::AlignCenter);
-    m_notice->setStyleSheet(QStringLiteral("background:#E5484D; color:white; padding:6px; font-weight:bold;"));
+    m_notice->setStyleSheet(
+        QStringLiteral("background:#E5484D; color:white; padding:6px; font-weight:bold;"));
     m_notice->hide();
     m_noticeTimer->setSingleShot(true);
     connect(m_noticeTimer, &QTimer::timeout, m_notice, &QWidget::hide);
@@ -39,8 +42,11 @@ RootWindow::RootWindow(UiContext &context, std::optional<QString> rp, bool signe
 }
 
 bool RootWindow::eventFilter(QObject *watched, QEvent *event) {
-    if (watched == this && event->type() == QEvent::Resize)
-        m_context.app().interfaceState().updateNarrowLayout(static_cast<QResizeEvent *>(event)->size().width());
+    if (watched == this && event->type() == QEvent::Resize) {
+        m_context.app().interfaceState().updateNarrowLayout(
+            static_cast<QResizeEvent *>(event)->size().width());
+        QTimer::singleShot(0, this, [this] { m_mark->show(m_context.app().streamStatus().state()); });
+    }
     return QMainWindow::eventFilter(watched, event);
 }
 
@@ -55,16 +61,14 @@ void RootWindow::buildPanel(bool signedIn) {
     layout->addWidget(m_panel, 1);
     QWidget *old = takeCentralWidget();
     setCentralWidget(holder);
-    if (old)
-        old->deleteLater();
+    if (old) old->deleteLater();
+    m_mark->raise();
 }
 
 void RootWindow::restart() {
     // The desktop has no process restart to ask for; rebuilding the root does the work.
-    if (m_context.chatPanelPop)
-        m_context.chatPanelPop();
-    if (m_context.infoPanelPop)
-        m_context.infoPanelPop();
+    if (m_context.chatPanelPop) m_context.chatPanelPop();
+    if (m_context.infoPanelPop) m_context.infoPanelPop();
     m_context.chatPanelPop = nullptr;
     m_context.infoPanelPop = nullptr;
     m_context.app().interfaceState().resetLayoutMode();

@@ -8,10 +8,13 @@
 #include <optional>
 
 class QLabel;
+
+namespace nuvaro {
+class ConnectionMark;
+}
 class QTimer;
 
 namespace nuvaro {
-
 
 class UiContext;
 
@@ -38,6 +41,7 @@ private:
     QPointer<Panel> m_panel;
     QLabel *m_notice;
     QTimer *m_noticeTimer;
+    ConnectionMark *m_mark;
 };
 
 } // namespace nuvaro

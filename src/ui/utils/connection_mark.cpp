@@ -1,0 +1,50 @@
+#include "ui/utils/connection_mark.h"
+
+#include "core/l10n/app_localizations.h"
+
+namespace nuvaro {
+
+ConnectionMark::ConnectionMark(StreamStatus &status, const AppLocalizations &texts, QWidget *parent)
+    : QLabel(parent)
+    , m_texts(texts) {
+    setTextFormat(Qt::RichText);
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    setStyleSheet(QStringLiteral("QLabel { background: palette(window); border: 1px solid palette(mid); "
+                                 "border-radius: 10px; padding: 2px 10px; font-size: 12px; }"));
+    connect(&status, &StreamStatus::changed, this, &ConnectionMark::show);
+    show(status.state());
+}
+
+void ConnectionMark::show(StreamStatus::State state) {
+    QString color;
+    QString word;
+    switch (state) {
+    case StreamStatus::State::Live:
+        color = QStringLiteral("#30A46C");
+        word = m_texts.streamLive();
+        break;
+    case StreamStatus::State::Connecting:
+        color = QStringLiteral("#F5A524");
+        word = m_texts.streamConnecting();
+        break;
+    case StreamStatus::State::Offline:
+        color = QStringLiteral("#E5484D");
+        word = m_texts.streamOffline();
+        break;
+    case StreamStatus::State::None:
+        hide();
+        return;
+    }
+    setText(QStringLiteral("<span style=\"color:%1; font-size:14px;\">●</span>&nbsp;%2")
+                .arg(color, word.toHtmlEscaped()));
+    setToolTip(word);
+    adjustSize();
+    QLabel::show();
+    if (parentWidget()) {
+        const int x = layoutDirection() == Qt::RightToLeft ? parentWidget()->width() - width() - 8 : 8;
+        move(x, parentWidget()->height() - height() - 8);
+        raise();
+    }
+}
+
+} // namespace nuvaro
