@@ -41,6 +41,15 @@ const ROUTES = {
     sim.live.emitRaw(rooms(body), event, body.payload);
     return { ok: true };
   },
+  // Many stream events at once, for the throughput benchmarks: the same event "count" times.
+  'POST burst': (sim, body) => {
+    const count = Number.isInteger(body.count) && body.count > 0 && body.count <= 1000000 ? body.count : undefined;
+    if (count === undefined) throw new ControlError('"count" (1 to 1000000) is needed');
+    if (body.stream === undefined) throw new ControlError('"stream" is needed');
+    const target = rooms(body);
+    for (let i = 0; i < count; i += 1) sim.live.emitStream(target, body.stream);
+    return { ok: true, sent: count };
+  },
   'POST drop-sockets': (sim, body) => ({ ok: true, dropped: sim.live.dropAll(body.mode || 'close') }),
   'POST freeze': (sim) => ({ ok: true, frozen: sim.live.freeze() }),
   'POST unfreeze': (sim) => ({ ok: true, released: sim.live.unfreeze() }),

@@ -11,11 +11,13 @@ RecordError::RecordError(const QString &member, const QString &problem)
 namespace json {
 
 Json parse(const QString &text) {
-    try {
-        return Json::parse(text.toStdString());
-    } catch (const Json::exception &error) {
-        throw RecordError(QStringLiteral("(text)"), QStringLiteral("not JSON"));
-    }
+    return parseUtf8(text.toStdString());
+}
+
+Json parseUtf8(std::string_view text) {
+    Json value = Json::parse(text.begin(), text.end(), nullptr, false);
+    if (value.is_discarded()) throw RecordError(QStringLiteral("(text)"), QStringLiteral("not JSON"));
+    return value;
 }
 
 std::optional<Json> tryParse(const QString &text) {

@@ -7,6 +7,7 @@
 
 #include <optional>
 #include <stdexcept>
+#include <string_view>
 
 namespace nlohmann {
 
@@ -42,7 +43,8 @@ private:
 
 namespace json {
 
-Json parse(const QString &text); // throws RecordError on text that is not JSON
+Json parse(const QString &text);       // throws RecordError on text that is not JSON
+Json parseUtf8(std::string_view text); // the same, straight from UTF-8 bytes
 std::optional<Json> tryParse(const QString &text);
 QString dump(const Json &value); // compact, UTF-8 left unescaped
 QString text(const Json &value); // a JSON text's value; throws when it is not a text

@@ -4,35 +4,54 @@
 
 namespace nuvaro {
 
-MStream MStream::read(const Json &object, const QString &payloadText) {
+MStream MStream::read(const Json &object) {
     MStream stream;
     const auto time = object.find("time");
     if (time != object.end()) stream.time = time->is_string() ? json::text(*time) : json::dump(*time);
     stream.type = json::requireText(object, "type");
     stream.receivers = json::textList(json::parse(json::requireText(object, "receivers")), "receivers");
     stream.from = json::requireText(object, "from");
-    stream.setData(stream.type, payloadText);
+    json::requireText(object, "data");
     return stream;
 }
 
 MStream MStream::fromJson(const Json &object, const Envelope &envelope) {
-    return read(object, envelope.theDecoder(json::requireText(object, "data")));
+    MStream stream = read(object);
+    const std::string &sealed = object["data"].get_ref<const std::string &>();
+    if (const auto plain = envelope.decipherBytes(sealed))
+        stream.setDataUtf8(stream.type, *plain);
+    else
+        stream.setDataUtf8(stream.type,
+                           QByteArray::fromStdString(sealed)); // what does not decipher stays as it came
+    return stream;
 }
 
 MStream MStream::fromJson2(const Json &object) {
-    return read(object, json::requireText(object, "data"));
+    MStream stream = read(object);
+    stream.setData(stream.type, json::requireText(object, "data"));
+    return stream;
 }
 
 void MStream::setData(const QString &kind, const QString &text) {
-    data = text;
-    try {
-        if (kind == QStringLiteral("message"))
-            data = Message::fromText(text);
-        else if (kind == QStringLiteral("visitor_changed"))
-            data = Visitor::fromJson(json::parse(text));
-    } catch (const RecordError &) {
-        data = text; // a payload that does not decode stays the text as received
+    setDataUtf8(kind, text.toUtf8());
+}
+
+void MStream::setDataUtf8(const QString &kind, const QByteArray &utf8) {
+    const bool message = kind == QStringLiteral("message");
+    if (message || kind == QStringLiteral("visitor_changed")) {
+        try {
+            const Json parsed =
+                json::parseUtf8(std::string_view(utf8.constData(), static_cast<std::size_t>(utf8.size())));
+            if (message)
+                data = Message::fromJson(parsed);
+            else
+                data = Visitor::fromJson(parsed);
+            return;
+        } catch (const RecordError &) {
+            // a payload that does not decode stays the text as received
+        }
     }
+    data = QString::fromUtf8(utf8);
 }
 
 QString MStream::getDataJson(const Envelope &envelope) const {

@@ -35,7 +35,8 @@ struct MStream {
     const QString *text() const { return std::get_if<QString>(&data); }
 
 private:
-    static MStream read(const Json &object, const QString &payloadText);
+    static MStream read(const Json &object);
+    void setDataUtf8(const QString &type, const QByteArray &utf8);
 };
 
 } // namespace nuvaro

@@ -179,7 +179,10 @@ void SocketIoClient::onSocketEvent(const QString &body) {
     qsizetype start = 0;
     while (start < body.size() && body.at(start).isDigit())
         ++start;
-    const auto packet = json::tryParse(body.mid(start));
+    const QByteArray utf8 = QStringView(body).mid(start).toUtf8();
+    Json parsed = Json::parse(utf8.constBegin(), utf8.constEnd(), nullptr, false);
+    const std::optional<Json> packet =
+        parsed.is_discarded() ? std::nullopt : std::optional<Json>(std::move(parsed));
     if (!packet || !packet->is_array() || packet->empty() || !packet->front().is_string()) return;
     const QString name = json::text(packet->front());
     Q_EMIT eventReceived(name);

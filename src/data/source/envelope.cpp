@@ -9,12 +9,11 @@ namespace {
 
 using CipherContext = std::unique_ptr<EVP_CIPHER_CTX, decltype(&EVP_CIPHER_CTX_free)>;
 
-std::optional<QByteArray> run(bool encrypt, const QByteArray &key, const QByteArray &iv, const QByteArray &input) {
-    if (key.size() != 16 || iv.size() != 16)
-        return std::nullopt;
+std::optional<QByteArray> run(bool encrypt, const QByteArray &key, const QByteArray &iv,
+                              const QByteArray &input) {
+    if (key.size() != 16 || iv.size() != 16) return std::nullopt;
     CipherContext context(EVP_CIPHER_CTX_new(), &EVP_CIPHER_CTX_free);
-    if (!context)
-        return std::nullopt;
+    if (!context) return std::nullopt;
     const auto *keyBytes = reinterpret_cast<const unsigned char *>(key.constData());
     const auto *ivBytes = reinterpret_cast<const unsigned char *>(iv.constData());
     if (EVP_CipherInit_ex(context.get(), EVP_aes_128_cbc(), nullptr, keyBytes, ivBytes, encrypt ? 1 : 0) != 1)
@@ -23,7 +22,8 @@ std::optional<QByteArray> run(bool encrypt, const QByteArray &key, const QByteAr
     int written = 0;
     int finalWritten = 0;
     auto *out = reinterpret_cast<unsigned char *>(output.data());
-    if (EVP_CipherUpdate(context.get(), out, &written, reinterpret_cast<const unsigned char *>(input.constData()),
+    if (EVP_CipherUpdate(context.get(), out, &written,
+                         reinterpret_cast<const unsigned char *>(input.constData()),
                          static_cast<int>(input.size())) != 1)
         return std::nullopt;
     if (EVP_CipherFinal_ex(context.get(), out + written, &finalWritten) != 1)
@@ -43,22 +43,27 @@ QString Envelope::encipher(const QString &plain) const {
     return sealed ? QString::fromLatin1(sealed->toBase64()) : QString();
 }
 
+std::optional<QByteArray> Envelope::decipherBytes(std::string_view base64) const {
+    for (char c : base64) {
+        if (static_cast<unsigned char>(c) > 127) return std::nullopt;
+    }
+    const auto decoded = QByteArray::fromBase64Encoding(
+        QByteArray::fromRawData(base64.data(), static_cast<qsizetype>(base64.size())),
+        QByteArray::AbortOnBase64DecodingErrors);
+    if (!decoded || decoded.decoded.isEmpty()) return std::nullopt;
+    auto plain = run(false, m_key, m_iv, decoded.decoded);
+    // A payload that deciphers to bytes that are not UTF-8 was never meant for this key.
+    if (!plain || !plain->isValidUtf8()) return std::nullopt;
+    return plain;
+}
+
 std::optional<QString> Envelope::decipher(const QString &base64) const {
     for (QChar c : base64) {
-        if (c.unicode() > 127)
-            return std::nullopt;
+        if (c.unicode() > 127) return std::nullopt;
     }
-    const auto decoded = QByteArray::fromBase64Encoding(base64.toLatin1(), QByteArray::AbortOnBase64DecodingErrors);
-    if (!decoded || decoded.decoded.isEmpty())
-        return std::nullopt;
-    const auto plain = run(false, m_key, m_iv, decoded.decoded);
-    if (!plain)
-        return std::nullopt;
-    // A payload that deciphers to bytes that are not UTF-8 was never meant for this key.
-    const QString text = QString::fromUtf8(*plain);
-    if (text.toUtf8() != *plain)
-        return std::nullopt;
-    return text;
+    const auto plain = decipherBytes(base64.toLatin1().toStdString());
+    if (!plain) return std::nullopt;
+    return QString::fromUtf8(*plain);
 }
 
 Json Envelope::build(qint64 sentAtMs, const QString &f, bool parameterForm, const Json &parameters) {

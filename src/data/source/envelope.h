@@ -6,6 +6,7 @@
 #include <QString>
 
 #include <optional>
+#include <string_view>
 
 namespace nuvaro {
 
@@ -17,6 +18,8 @@ public:
 
     QString encipher(const QString &plain) const;
     std::optional<QString> decipher(const QString &base64) const;
+    // The deciphered UTF-8 bytes; none when the text does not decipher to UTF-8 with this key.
+    std::optional<QByteArray> decipherBytes(std::string_view base64) const;
 
     // For stream payloads: the decoder never fails, it gives its input back when it cannot decipher.
     QString theEncoder(const QString &text) const { return encipher(text); }

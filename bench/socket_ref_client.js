@@ -1,0 +1,32 @@
+'use strict';
+// The reference receiver: the official Node Socket.IO client takes the same burst the console's client
+// takes, decoding each payload's JSON text, and reports how long the burst took from first to last event.
+// usage: node socket_ref_client.js URL ROOM COUNT
+const path = require('node:path');
+const { io } = require(require.resolve('socket.io-client', { paths: [path.join(__dirname, '..', 'sim')] }));
+
+const [url, room, countText] = process.argv.slice(2);
+const count = Number(countText);
+const socket = io(url, { transports: ['websocket'] });
+let received = 0;
+let first = 0;
+
+socket.on('connect', () => {
+  socket.emit('join', { rooms: [room] });
+  // The server handles the join before anything it receives later from this socket.
+  socket.emit('ping-check', {}, () => {});
+  setTimeout(() => process.stdout.write('ready\n'), 200);
+});
+
+socket.on('message', (payload) => {
+  const event = JSON.parse(payload).data;
+  if (typeof event.type !== 'string') return;
+  if (received === 0) first = process.hrtime.bigint();
+  received += 1;
+  if (received === count) {
+    const ms = Number(process.hrtime.bigint() - first) / 1e6;
+    process.stdout.write(`received ${received} in ${ms.toFixed(1)} ms\n`);
+    socket.close();
+    process.exit(0);
+  }
+});
