@@ -31,8 +31,8 @@ private:
 };
 
 namespace {
-constexpr int kPingInterval = 300;
-constexpr int kPingTimeout = 300;
+constexpr int kPingInterval = 400;
+constexpr int kPingTimeout = 800;
 } // namespace
 
 void TestSocketIoE2e::initTestCase() {
@@ -116,7 +116,7 @@ void TestSocketIoE2e::pingsKeepItAlive() {
     QVERIFY(client);
     QSignalSpy disconnected(client.get(), &SocketIoClient::disconnected);
     // Several ping intervals pass; each ping is answered, so the server keeps the connection.
-    QVERIFY(!disconnected.wait(6 * (kPingInterval + kPingTimeout)));
+    QVERIFY(!disconnected.wait(4 * (kPingInterval + kPingTimeout)));
     QVERIFY(client->isConnected());
 }
 

@@ -41,6 +41,7 @@ QWebSocket *TestSocketIoProtocol::accept(SocketIoClient &client, const QString &
     client.open();
     if (!arrived.wait(5000)) return nullptr;
     QWebSocket *peer = m_server->nextPendingConnection();
+    peer->setParent(m_server.get()); // the peer is ours to delete; it goes with the server
     peer->sendTextMessage(openPacket);
     return peer;
 }

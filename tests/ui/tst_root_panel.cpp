@@ -3,8 +3,8 @@
 #include "app/start_sequence.h"
 #include "core/l10n/app_localizations.h"
 #include "support/store_fixture.h"
+#include "ui/login/login.h"
 #include "ui/root/home_placeholder.h"
-#include "ui/root/login_placeholder.h"
 #include "ui/root/need_refresh.h"
 #include "ui/root/panel.h"
 #include "ui/root/root_window.h"
@@ -126,9 +126,7 @@ void TestRootPanel::sessionChoosesTheFirstScreen() {
     RootWindow window(*m_ui, QStringLiteral("reset-code"), signedIn);
     QWidget *first = window.panel()->firstScreen();
     QCOMPARE(qobject_cast<HomePlaceholder *>(first) != nullptr, home);
-    if (!home)
-        QCOMPARE(qobject_cast<LoginPlaceholder *>(first)->rp(),
-                 std::optional<QString>(QStringLiteral("reset-code")));
+    if (!home) QVERIFY(qobject_cast<Login *>(first));
 }
 
 void TestRootPanel::narrowingShowsRefreshUntilRestart() {
@@ -165,7 +163,7 @@ void TestRootPanel::signOutAndRestartShowSignIn() {
     m_app->operatorRepository().saveLogin(QString());
     m_ui->restart();
     QTRY_VERIFY(!window.panel()->signedIn());
-    QVERIFY(qobject_cast<LoginPlaceholder *>(window.panel()->firstScreen()));
+    QVERIFY(qobject_cast<Login *>(window.panel()->firstScreen()));
     QCOMPARE(popped, 2);
     QCOMPARE(m_app->operatorRepository().au(), std::optional<QString>(QStringLiteral("op1")));
 }

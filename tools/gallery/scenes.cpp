@@ -1,8 +1,8 @@
 #include "gallery.h"
 
 #include "core/l10n/app_localizations.h"
+#include "ui/login/login.h"
 #include "ui/root/home_placeholder.h"
-#include "ui/root/login_placeholder.h"
 #include "ui/root/need_refresh.h"
 #include "ui/utils/alert_dialog.h"
 #include "ui/utils/category_button.h"
@@ -83,9 +83,28 @@ std::vector<Scene> allScenes() {
         {QStringLiteral("need-refresh"),
          {900, 600},
          [](UiContext &c, bool dark) -> QWidget * { return new NeedRefresh(c.texts(), dark); }},
-        {QStringLiteral("sign-in-placeholder"),
-         {900, 600},
-         [](UiContext &c, bool dark) -> QWidget * { return new LoginPlaceholder(c, dark, std::nullopt); }},
+        {QStringLiteral("sign-in"),
+         {1000, 720},
+         [](UiContext &c, bool dark) -> QWidget * { return new Login(c, dark, std::nullopt); }},
+        {QStringLiteral("sign-up"),
+         {1000, 720},
+         [](UiContext &c, bool dark) -> QWidget * {
+             auto *login = new Login(c, dark, std::nullopt);
+             login->bloc().add(LoginSignupClicked{});
+             return login;
+         }},
+        {QStringLiteral("forget-password"),
+         {1000, 720},
+         [](UiContext &c, bool dark) -> QWidget * {
+             auto *login = new Login(c, dark, std::nullopt);
+             login->bloc().add(LoginForgetPasswordClicked{});
+             return login;
+         }},
+        {QStringLiteral("new-password"),
+         {1000, 720},
+         [](UiContext &c, bool dark) -> QWidget * {
+             return new Login(c, dark, QStringLiteral("reset-code"));
+         }},
         {QStringLiteral("shared-widgets"), {520, 560}, sharedWidgets},
         {QStringLiteral("copyable-selection"), {640, 220}, copyableWithSelection},
         {QStringLiteral("one-button-dialog"),

@@ -31,6 +31,41 @@ public:
     virtual QString streamLive() const = 0;
     virtual QString streamConnecting() const = 0;
     virtual QString streamOffline() const = 0;
+
+    virtual QString loginMainPage() const = 0;
+    virtual QString loginTitle() const = 0;
+    virtual QString loginHeading() const = 0;
+    virtual QString loginMail() const = 0;
+    virtual QString loginPassword() const = 0;
+    virtual QString loginButton() const = 0;
+    virtual QString loginSignupLink() const = 0;
+    virtual QString loginOr() const = 0;
+    virtual QString loginForgetLink() const = 0;
+    virtual QString signupHeading() const = 0;
+    virtual QString signupName() const = 0;
+    virtual QString signupRepeat() const = 0;
+    virtual QString signupButton() const = 0;
+    virtual QString backToLogin() const = 0;
+    virtual QString forgetHeading() const = 0;
+    virtual QString forgetButton() const = 0;
+    virtual QString newPassword() const = 0;
+    virtual QString newPasswordRepeat() const = 0;
+    virtual QString changePasswordButton() const = 0;
+    virtual QString errorTitle() const = 0;
+    virtual QString successTitle() const = 0;
+    virtual QString okButton() const = 0;
+    virtual QString passwordsDiffer() const = 0;
+    virtual QString passwordRule() const = 0;
+    virtual QString invalidMail() const = 0;
+    virtual QString unknownError() const = 0;
+    virtual QString signupDone() const = 0;
+    virtual QString mailUnknown() const = 0;
+    virtual QString recoverySentTo() const = 0;
+    virtual QString passwordChanged() const = 0;
+    virtual QString loginFailedTitle() const = 0;
+    virtual QString loginFailedMessage() const = 0;
+    virtual QString fieldEmpty() const = 0;
+    virtual QString fieldMailInvalid() const = 0;
 };
 
 } // namespace nuvaro

@@ -1,8 +1,8 @@
 #include "ui/root/panel.h"
 
 #include "app/app_context.h"
+#include "ui/login/login.h"
 #include "ui/root/home_placeholder.h"
-#include "ui/root/login_placeholder.h"
 #include "ui/utils/theme.h"
 #include "ui/utils/ui_context.h"
 
@@ -16,12 +16,24 @@ Panel::Panel(UiContext &context, const std::optional<QString> &rp, bool signedIn
     , m_signedIn(signedIn) {
     const bool dark = context.app().appRepository().dark();
     applyTheme(dark);
-    if (signedIn)
-        m_first = new HomePlaceholder(context, dark, this);
-    else
-        m_first = new LoginPlaceholder(context, dark, rp, this);
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
+    if (signedIn) {
+        m_first = new HomePlaceholder(context, dark, this);
+    } else {
+        auto *login = new Login(context, dark, rp, this);
+        // Signing in replaces the sign-in screen; there is no way back to it by navigation.
+        connect(login, &Login::openApp, this, [this, &context, dark, login] {
+            auto *home = new HomePlaceholder(context, dark, this);
+            this->layout()->replaceWidget(login, home);
+            login->hide();
+            login->deleteLater();
+            m_first = home;
+            m_signedIn = true;
+            home->show();
+        });
+        m_first = login;
+    }
     layout->addWidget(m_first);
 }
 

@@ -1,14 +1,18 @@
 #include "ui/utils/alert_dialog.h"
 
+#include "core/l10n/app_localizations.h"
+
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
+#include <QStyle>
 #include <QVBoxLayout>
 
 namespace nuvaro {
 
-AlertDialog::AlertDialog(QWidget *parent, const QString &title, const QString &message, const QStringList &buttons)
+AlertDialog::AlertDialog(QWidget *parent, const QString &title, const QString &message,
+                         const QStringList &buttons)
     : OverlayDialog(parent, false) {
     card()->setMinimumWidth(320);
     card()->setMaximumWidth(440);
@@ -33,11 +37,26 @@ AlertDialog::AlertDialog(QWidget *parent, const QString &title, const QString &m
         m_buttons.append(button);
     }
     cardLayout()->addLayout(row);
-    if (!m_buttons.isEmpty())
-        m_buttons.first()->setFocus();
+    if (!m_buttons.isEmpty()) m_buttons.first()->setFocus();
 }
 
-void AlertDialog::reject() { done(static_cast<int>(m_buttons.size()) - 1); }
+void AlertDialog::setDefaultButton(int index) {
+    for (int i = 0; i < m_buttons.size(); ++i) {
+        m_buttons[i]->setProperty("emphasis", i == index);
+        m_buttons[i]->setDefault(i == index);
+        m_buttons[i]->style()->unpolish(m_buttons[i]);
+        m_buttons[i]->style()->polish(m_buttons[i]);
+    }
+    if (QPushButton *chosen = button(index)) chosen->setFocus();
+}
+
+void AlertDialog::setDestructive(int index) {
+    if (QPushButton *chosen = button(index)) chosen->setStyleSheet(QStringLiteral("color: #E5484D;"));
+}
+
+void AlertDialog::reject() {
+    done(static_cast<int>(m_buttons.size()) - 1);
+}
 
 int oneBtnDialog(QWidget *context, const QString &title, const QString &message, const QString &button) {
     AlertDialog dialog(context, title, message, {button});
@@ -48,6 +67,16 @@ int twoBtnDialog(QWidget *context, const QString &title, const QString &message,
                  const QString &second) {
     AlertDialog dialog(context, title, message, {first, second});
     return dialog.exec();
+}
+
+} // namespace nuvaro
+
+namespace nuvaro {
+
+void errorDialog(QWidget *context, const QString &title, const QString &message,
+                 const AppLocalizations &texts, bool dark) {
+    Q_UNUSED(dark); // the theme in force already carries the dark colours
+    oneBtnDialog(context, title, message, texts.okButton());
 }
 
 } // namespace nuvaro

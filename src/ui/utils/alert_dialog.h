@@ -16,6 +16,9 @@ public:
     AlertDialog(QWidget *parent, const QString &title, const QString &message, const QStringList &buttons);
 
     QPushButton *button(int index) const { return m_buttons.value(index); }
+    // The default action is shown bold and answers Enter; a destructive one is shown in red.
+    void setDefaultButton(int index);
+    void setDestructive(int index);
 
 protected:
     void reject() override;
@@ -28,5 +31,11 @@ private:
 int oneBtnDialog(QWidget *context, const QString &title, const QString &message, const QString &button);
 int twoBtnDialog(QWidget *context, const QString &title, const QString &message, const QString &first,
                  const QString &second);
+
+class AppLocalizations;
+// The result-message dialog of the sign-in pages and other screens: one "OK" button in the text set's
+// language; it closes only through that button (or Escape, which means the same).
+void errorDialog(QWidget *context, const QString &title, const QString &message,
+                 const AppLocalizations &texts, bool dark);
 
 } // namespace nuvaro
