@@ -1,0 +1,204 @@
+#include "app/app_context.h"
+#include "core/l10n/app_localizations.h"
+#include "support/dialog_answerer.h"
+#include "support/store_fixture.h"
+#include "ui/login/forget2_part.h"
+#include "ui/login/forget_pass_part.h"
+#include "ui/login/login.h"
+#include "ui/login/mail_filled_input.h"
+#include "ui/login/pass_filled_input.h"
+#include "ui/login/sign_in_part.h"
+#include "ui/login/sign_up_part.h"
+#include "ui/utils/app_fonts.h"
+#include "ui/utils/busy_button.h"
+#include "ui/utils/focus_registry.h"
+#include "ui/utils/ui_context.h"
+
+#include <QLineEdit>
+#include <QSignalSpy>
+#include <QTest>
+
+using namespace nuvaro;
+
+// The sign-in screen offscreen, against a service that cannot be reached.
+class TestLoginScreen : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void initTestCase();
+    void init();
+    void cleanup();
+    void mailKeepsItsLeadingRun_data();
+    void mailKeepsItsLeadingRun();
+    void passwordDropsWhatIsNotLatin();
+    void keyboardWalksThePage();
+    void pressWhileBusySendsNothing();
+    void emptyRecoveryMailSendsNothing();
+    void clientSideChecksShowTheirDialogs();
+    void missingFieldsArePointedOut();
+
+private:
+    Login &open(std::optional<QString> rp = std::nullopt);
+
+    QTemporaryDir m_dir;
+    std::unique_ptr<AppContext> m_app;
+    std::unique_ptr<AppLocalizations> m_texts;
+    std::unique_ptr<FocusRegistry> m_focus;
+    std::unique_ptr<UiContext> m_ui;
+    std::unique_ptr<Login> m_login;
+    int m_round = 0;
+};
+
+void TestLoginScreen::initTestCase() {
+    AppFonts::load();
+}
+
+void TestLoginScreen::init() {
+    m_app =
+        std::make_unique<AppContext>(test::testConfig(m_dir.path() + QStringLiteral("/l%1").arg(++m_round)));
+    m_app->preferences().setString(QStringLiteral("mode"), QStringLiteral("op"));
+    m_texts = AppLocalizations::lookupAppLocalizations(QStringLiteral("en"));
+    m_focus = std::make_unique<FocusRegistry>(m_app->interfaceState());
+    m_ui = std::make_unique<UiContext>(*m_app, *m_texts, *m_focus);
+}
+
+void TestLoginScreen::cleanup() {
+    m_login.reset();
+    m_ui.reset();
+    m_app.reset();
+}
+
+Login &TestLoginScreen::open(std::optional<QString> rp) {
+    m_login = std::make_unique<Login>(*m_ui, false, std::move(rp));
+    m_login->resize(1000, 700);
+    m_login->show();
+    [&] { QVERIFY(QTest::qWaitForWindowExposed(m_login.get())); }();
+    [&] { QTRY_COMPARE(m_login->bloc().runningHandlers(), 0); }();
+    return *m_login;
+}
+
+void TestLoginScreen::mailKeepsItsLeadingRun_data() {
+    QTest::addColumn<QString>("key"); // typed with the cursor after "sara" in "sara.ahmadi@x.com"
+    QTest::addColumn<QString>("kept");
+    QTest::newRow("a dot is kept") << "."
+                                   << "sara..ahmadi@x.com";
+    QTest::newRow("a space drops the rest") << " "
+                                            << "sara";
+    QTest::newRow("plus drops the rest") << "+"
+                                         << "sara";
+}
+
+void TestLoginScreen::mailKeepsItsLeadingRun() {
+    QFETCH(QString, key);
+    QFETCH(QString, kept);
+    MailFilledInput input(QStringLiteral("Mail"), false);
+    QTest::keyClicks(input.field(), QStringLiteral("sara.ahmadi@x.com"));
+    QCOMPARE(input.text(), QStringLiteral("sara.ahmadi@x.com"));
+    input.field()->setCursorPosition(4);
+    QTest::keyClicks(input.field(), key);
+    QCOMPARE(input.text(), kept);
+    QCOMPARE(MailFilledInput::keep(QStringLiteral("aliب@x.com")), QStringLiteral("ali"));
+}
+
+void TestLoginScreen::passwordDropsWhatIsNotLatin() {
+    PassFilledInput input(QStringLiteral("Password"), false);
+    QTest::keyClicks(input.field(), QStringLiteral("abc"));
+    QTest::sendKeyEvent(QTest::Click, input.field(), Qt::Key_unknown, QStringLiteral("ب"), Qt::NoModifier);
+    QTest::keyClicks(input.field(), QStringLiteral("1!2"));
+    QCOMPARE(input.text(), QStringLiteral("abc12"));
+    QCOMPARE(input.field()->echoMode(), QLineEdit::Password);
+}
+
+void TestLoginScreen::keyboardWalksThePage() {
+    Login &login = open();
+    auto *page = qobject_cast<SignInPart *>(login.currentPage());
+    QVERIFY(page);
+    QTRY_VERIFY(page->mail()->field()->hasFocus());
+    QTest::keyClick(page->mail()->field(), Qt::Key_Tab);
+    QVERIFY(page->password()->field()->hasFocus());
+    // Enter in the last field presses "Login": an empty form is pointed out, nothing is sent.
+    QTest::keyClick(page->password()->field(), Qt::Key_Return);
+    QTRY_VERIFY(std::holds_alternative<LoginSignInDataMissing>(login.bloc().state()));
+}
+
+void TestLoginScreen::pressWhileBusySendsNothing() {
+    Login &login = open();
+    auto *page = qobject_cast<SignInPart *>(login.currentPage());
+    QSignalSpy problems(&m_app->connectionNotice(), &ConnectionNotice::problem);
+    QTest::keyClicks(page->mail()->field(), QStringLiteral("a@b.co"));
+    QTest::keyClicks(page->password()->field(), QStringLiteral("pass1234"));
+    page->mainButton()->click();
+    QVERIFY(std::holds_alternative<LoginSigninWaitForProcces>(login.bloc().state()));
+    QVERIFY(page->mainButton()->isBusy());
+    // The service is unreachable: the failure is reported once, and the page stays busy.
+    QTRY_COMPARE(problems.count(), 1);
+    page->mainButton()->click();
+    QTest::keyClick(page->password()->field(), Qt::Key_Return);
+    QTest::qWait(300);
+    QCOMPARE(problems.count(), 1);
+    QCOMPARE(login.bloc().runningHandlers(), 0);
+}
+
+void TestLoginScreen::emptyRecoveryMailSendsNothing() {
+    Login &login = open();
+    login.bloc().add(LoginForgetPasswordClicked{});
+    QTRY_COMPARE(login.page(), Login::Page::Forget);
+    auto *page = qobject_cast<ForgetPassPart *>(login.currentPage());
+    QSignalSpy requests(page, &ForgetPassPart::recoveryRequested);
+    page->mainButton()->click();
+    QCOMPARE(requests.count(), 0);
+    QVERIFY(std::holds_alternative<LoginOpenForget>(login.bloc().state()));
+}
+
+void TestLoginScreen::clientSideChecksShowTheirDialogs() {
+    test::DialogAnswerer answerer;
+    Login &login = open(QStringLiteral("code-1"));
+    QTRY_COMPARE(login.page(), Login::Page::NewPassword);
+    auto *page = qobject_cast<Forget2Part *>(login.currentPage());
+    QTest::keyClicks(page->password()->field(), QStringLiteral("short1"));
+    page->mainButton()->click();
+    QTRY_COMPARE(answerer.texts.size(), 1);
+    QVERIFY(answerer.texts.last().contains(m_texts->passwordRule()));
+    page->password()->field()->setText(QStringLiteral("longenough1"));
+    page->repeat()->field()->setText(QStringLiteral("longenough2"));
+    page->mainButton()->click();
+    QTRY_COMPARE(answerer.texts.size(), 2);
+    QVERIFY(answerer.texts.last().contains(m_texts->passwordsDiffer()));
+    QCOMPARE(login.bloc().pendingCode(),
+             std::optional<QString>(QStringLiteral("code-1"))); // nothing was sent
+
+    login.bloc().add(LoginSignupClicked{});
+    QTRY_COMPARE(login.page(), Login::Page::SignUp);
+    auto *signup = qobject_cast<SignUpPart *>(login.currentPage());
+    signup->name()->field()->setText(QStringLiteral("Sara"));
+    signup->mail()->field()->setText(QStringLiteral("sara@x.com"));
+    signup->password()->field()->setText(QStringLiteral("abcdefg1"));
+    signup->repeat()->field()->setText(QStringLiteral("abcdefg2"));
+    signup->mainButton()->click();
+    QTRY_COMPARE(answerer.texts.size(), 3);
+    QVERIFY(answerer.texts.last().contains(m_texts->passwordsDiffer()));
+    // A weak password goes to the state holder, whose dialog leads back to the sign-up page.
+    signup->repeat()->field()->setText(QStringLiteral("abcdefg1"));
+    signup->password()->field()->setText(QStringLiteral("abcdefgh"));
+    signup->repeat()->field()->setText(QStringLiteral("abcdefgh"));
+    signup->mainButton()->click();
+    QTRY_COMPARE(answerer.texts.size(), 4);
+    QVERIFY(answerer.texts.last().contains(m_texts->passwordRule()));
+    QTRY_VERIFY(std::holds_alternative<LoginOpenSignup>(login.bloc().state()));
+}
+
+void TestLoginScreen::missingFieldsArePointedOut() {
+    Login &login = open();
+    auto *page = qobject_cast<SignInPart *>(login.currentPage());
+    QTest::keyClicks(page->password()->field(), QStringLiteral("x1"));
+    page->mainButton()->click();
+    QTRY_VERIFY(page->mail()->hasProblem());
+    QVERIFY(!page->password()->hasProblem());
+    QTest::keyClicks(page->mail()->field(), QStringLiteral("a@b"));
+    QVERIFY(!page->mail()->hasProblem()); // typing clears the note
+    page->mainButton()->click();
+    QTRY_VERIFY(std::holds_alternative<LoginEmailFormatIsNotValid>(login.bloc().state()));
+    QVERIFY(page->mail()->hasProblem());
+}
+
+QTEST_MAIN(TestLoginScreen)
+#include "tst_login_screen.moc"
