@@ -1,5 +1,7 @@
 #include "ui/login/filled_input.h"
 
+#include "ui/utils/light_field.h"
+
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -18,8 +20,9 @@ FilledInput::FilledInput(const QString &label, bool dark, QWidget *parent)
     m_frame->setProperty("role", QStringLiteral("input"));
     m_frame->setFixedHeight(50);
     if (dark)
-        m_frame->setStyleSheet(
-            QStringLiteral("QFrame[role=\"input\"] { background: #1D1E24; } QLineEdit { color: white; }"));
+        m_baseStyle =
+            QStringLiteral("QFrame[role=\"input\"] { background: #1D1E24; } QLineEdit { color: white; }");
+    m_frame->setStyleSheet(m_baseStyle);
     m_label->setMinimumWidth(60);
     m_label->setProperty("role", QStringLiteral("muted"));
     m_field->setProperty("role", QStringLiteral("bare"));
@@ -36,7 +39,13 @@ FilledInput::FilledInput(const QString &label, bool dark, QWidget *parent)
     column->addWidget(m_frame);
     column->addWidget(m_problem);
     setFocusProxy(m_field);
+    m_field->installEventFilter(this);
     connect(m_field, &QLineEdit::textEdited, this, &FilledInput::onEdited);
+}
+
+bool FilledInput::eventFilter(QObject *watched, QEvent *event) {
+    if (watched == m_field) markLightFieldFocus(m_frame, event);
+    return QWidget::eventFilter(watched, event);
 }
 
 QString FilledInput::text() const {
@@ -56,9 +65,11 @@ void FilledInput::onEdited(const QString &text) {
 void FilledInput::setProblem(const QString &problem) {
     m_problem->setText(problem);
     m_problem->setVisible(!problem.isEmpty());
-    m_frame->setStyleSheet(problem.isEmpty()
-                               ? QString()
-                               : QStringLiteral("QFrame[role=\"input\"] { border: 1px solid #E5484D; }"));
+    // The problem's red outline goes on top of the field's own look (dark or light).
+    m_frame->setStyleSheet(
+        problem.isEmpty()
+            ? m_baseStyle
+            : m_baseStyle + QStringLiteral(" QFrame[role=\"input\"] { border: 1px solid #E5484D; }"));
 }
 
 bool FilledInput::hasProblem() const {

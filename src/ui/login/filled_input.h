@@ -21,6 +21,7 @@ public:
     bool hasProblem() const;
 
 protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
     // Keeps what the kind of field accepts; the default accepts anything.
     virtual QString filtered(const QString &text) const { return text; }
 
@@ -31,6 +32,7 @@ private:
     QLabel *m_label;
     QLineEdit *m_field;
     QLabel *m_problem;
+    QString m_baseStyle;
 };
 
 } // namespace nuvaro
