@@ -11,8 +11,8 @@ BlocBase::BlocBase(ConnectionNotice *notice)
 
 void BlocBase::reportFailure(const std::exception &error) const {
     qWarning().noquote() << metaObject()->className() << "handler failed:" << error.what();
-    if (m_notice)
-        m_notice->report(QString::fromUtf8(error.what()));
+    if (m_notice) m_notice->report(QString::fromUtf8(error.what()));
+    Q_EMIT const_cast<BlocBase *>(this)->failed(QString::fromUtf8(error.what()));
 }
 
 } // namespace nuvaro

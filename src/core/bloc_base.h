@@ -20,6 +20,8 @@ public:
 
 Q_SIGNALS:
     void stateChanged();
+    // A handler ended with a failure; the state stays as it was, so a screen may leave its busy look.
+    void failed(const QString &what);
 
 protected:
     void reportFailure(const std::exception &error) const;

@@ -124,6 +124,31 @@ std::vector<Scene> allScenes() {
                                     {pick(c, "بله", "Yes"), pick(c, "خیر", "No")});
          },
          true},
+        {QStringLiteral("sign-in-failed-dialog"),
+         {1000, 720},
+         [](UiContext &c, bool) -> QWidget * {
+             const AppLocalizations &t = c.texts();
+             auto *dialog = new AlertDialog(nullptr, t.loginFailedTitle(), t.loginFailedMessage(),
+                                            {t.loginForgetLink(), t.okButton()});
+             dialog->setDestructive(0);
+             dialog->setDefaultButton(1);
+             return dialog;
+         },
+         true},
+        {QStringLiteral("sign-up-done-dialog"),
+         {1000, 720},
+         [](UiContext &c, bool) -> QWidget * {
+             const AppLocalizations &t = c.texts();
+             return new AlertDialog(nullptr, t.successTitle(), t.signupDone(), {t.okButton()});
+         },
+         true},
+        {QStringLiteral("password-rule-dialog"),
+         {1000, 720},
+         [](UiContext &c, bool) -> QWidget * {
+             const AppLocalizations &t = c.texts();
+             return new AlertDialog(nullptr, t.errorTitle(), t.passwordRule(), {t.okButton()});
+         },
+         true},
         {QStringLiteral("clock-range-picker"),
          {900, 600},
          [](UiContext &c, bool) -> QWidget * {

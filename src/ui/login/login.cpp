@@ -74,6 +74,10 @@ Login::Login(UiContext &context, bool dark, std::optional<QString> rp, QWidget *
     column->addLayout(centre);
     column->addStretch(2);
     connect(m_bloc.get(), &BlocBase::stateChanged, this, &Login::onState);
+    // A request that failed on the way leaves the page usable again; the window's notice says why.
+    connect(m_bloc.get(), &BlocBase::failed, this, [this] {
+        if (m_current) m_current->setBusy(false);
+    });
     showPage(Page::SignIn);
 }
 

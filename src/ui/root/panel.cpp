@@ -25,7 +25,7 @@ Panel::Panel(UiContext &context, const std::optional<QString> &rp, bool signedIn
         // Signing in replaces the sign-in screen; there is no way back to it by navigation.
         connect(login, &Login::openApp, this, [this, &context, dark, login] {
             auto *home = new HomePlaceholder(context, dark, this);
-            this->layout()->replaceWidget(login, home);
+            delete this->layout()->replaceWidget(login, home); // the old layout item is ours to delete
             login->hide();
             login->deleteLater();
             m_first = home;

@@ -129,13 +129,16 @@ void TestLoginScreen::pressWhileBusySendsNothing() {
     page->mainButton()->click();
     QVERIFY(std::holds_alternative<LoginSigninWaitForProcces>(login.bloc().state()));
     QVERIFY(page->mainButton()->isBusy());
-    // The service is unreachable: the failure is reported once, and the page stays busy.
-    QTRY_COMPARE(problems.count(), 1);
+    // While the request runs, presses and Enter send nothing more.
     page->mainButton()->click();
     QTest::keyClick(page->password()->field(), Qt::Key_Return);
-    QTest::qWait(300);
-    QCOMPARE(problems.count(), 1);
+    QCOMPARE(login.bloc().runningHandlers(), 1);
+    // The service is unreachable: the failure is reported once and the page can be used again.
+    QTRY_COMPARE(problems.count(), 1);
+    QTRY_VERIFY(!page->mainButton()->isBusy());
     QCOMPARE(login.bloc().runningHandlers(), 0);
+    page->mainButton()->click();
+    QTRY_COMPARE(problems.count(), 2);
 }
 
 void TestLoginScreen::emptyRecoveryMailSendsNothing() {
