@@ -12,6 +12,7 @@
 #include "data/source/http_service_client.h"
 #include "data/source/preference_store.h"
 #include "data/source/sqlite_database.h"
+#include "ui/home/vi_list_listeners.h"
 
 #include <memory>
 
@@ -34,6 +35,7 @@ public:
     ConnectionNotice &connectionNotice() { return m_connectionNotice; }
     InterfaceState &interfaceState() { return m_interfaceState; }
     StreamStatus &streamStatus() { return m_streamStatus; }
+    ViListListeners &viListListeners() { return m_viListListeners; }
     Envelope envelope() const { return Envelope(m_config.envelopeKey, m_config.envelopeIV); }
 
 private:
@@ -53,6 +55,7 @@ private:
     ConnectionNotice m_connectionNotice;
     InterfaceState m_interfaceState;
     StreamStatus m_streamStatus;
+    ViListListeners m_viListListeners;
 };
 
 // The record layouts of the box store: Message 0, Visitor 1, QuickReply 2.
