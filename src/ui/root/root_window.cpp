@@ -41,11 +41,16 @@ RootWindow::RootWindow(UiContext &context, std::optional<QString> rp, bool signe
     buildPanel(signedIn);
 }
 
+RootWindow::~RootWindow() {
+    // The context outlives the window in tests and restarts; it must not call back into a window that went.
+    m_context.restart = nullptr;
+}
+
 bool RootWindow::eventFilter(QObject *watched, QEvent *event) {
     if (watched == this && event->type() == QEvent::Resize) {
         m_context.app().interfaceState().updateNarrowLayout(
             static_cast<QResizeEvent *>(event)->size().width());
-        QTimer::singleShot(0, this, [this] { m_mark->show(m_context.app().streamStatus().state()); });
+        QTimer::singleShot(0, this, [this] { m_mark->display(m_context.app().streamStatus().state()); });
     }
     return QMainWindow::eventFilter(watched, event);
 }

@@ -24,6 +24,7 @@ class RootWindow : public QMainWindow {
     Q_OBJECT
 public:
     RootWindow(UiContext &context, std::optional<QString> rp, bool signedIn);
+    ~RootWindow() override;
 
     Panel *panel() const { return m_panel; }
     // Rebuilds the interface from the root as a fresh start would.

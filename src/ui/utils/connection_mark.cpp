@@ -11,11 +11,11 @@ ConnectionMark::ConnectionMark(StreamStatus &status, const AppLocalizations &tex
     setAttribute(Qt::WA_TransparentForMouseEvents);
     setStyleSheet(QStringLiteral("QLabel { background: palette(window); border: 1px solid palette(mid); "
                                  "border-radius: 10px; padding: 2px 10px; font-size: 12px; }"));
-    connect(&status, &StreamStatus::changed, this, &ConnectionMark::show);
-    show(status.state());
+    connect(&status, &StreamStatus::changed, this, &ConnectionMark::display);
+    display(status.state());
 }
 
-void ConnectionMark::show(StreamStatus::State state) {
+void ConnectionMark::display(StreamStatus::State state) {
     QString color;
     QString word;
     switch (state) {

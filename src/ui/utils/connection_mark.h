@@ -14,7 +14,7 @@ class ConnectionMark : public QLabel {
 public:
     ConnectionMark(StreamStatus &status, const AppLocalizations &texts, QWidget *parent = nullptr);
 
-    void show(StreamStatus::State state);
+    void display(StreamStatus::State state);
 
 private:
     const AppLocalizations &m_texts;
