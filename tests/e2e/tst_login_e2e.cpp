@@ -4,6 +4,7 @@
 #include "support/dialog_answerer.h"
 #include "support/sim_process.h"
 #include "support/store_fixture.h"
+#include "support/ui_fixture.h"
 #include "ui/login/forget2_part.h"
 #include "ui/login/forget_pass_part.h"
 #include "ui/login/login.h"
@@ -43,10 +44,7 @@ private:
 
     std::unique_ptr<test::SimProcess> m_sim;
     QTemporaryDir m_dir;
-    std::unique_ptr<AppContext> m_app;
-    std::unique_ptr<AppLocalizations> m_texts;
-    std::unique_ptr<FocusRegistry> m_focus;
-    std::unique_ptr<UiContext> m_ui;
+    test::UiFixture m_f;
     std::unique_ptr<RootWindow> m_window;
     int m_round = 0;
 };
@@ -63,21 +61,17 @@ void TestLoginE2e::init() {
     config.socketAddress = m_sim->baseUrl();
     config.envelopeKey = test::SimProcess::kKey;
     config.envelopeIV = test::SimProcess::kIv;
-    m_app = std::make_unique<AppContext>(config);
-    m_texts = AppLocalizations::lookupAppLocalizations(QStringLiteral("fa"));
-    m_focus = std::make_unique<FocusRegistry>(m_app->interfaceState());
-    m_ui = std::make_unique<UiContext>(*m_app, *m_texts, *m_focus);
+    m_f.make(config, QStringLiteral("fa"));
 }
 
 void TestLoginE2e::cleanup() {
     m_window.reset();
-    m_ui.reset();
-    m_app.reset();
+    m_f.reset();
 }
 
 RootWindow &TestLoginE2e::open(std::optional<QString> rp) {
-    const bool signedIn = StartSequence(*m_app).prepareSession();
-    m_window = std::make_unique<RootWindow>(*m_ui, std::move(rp), signedIn);
+    const bool signedIn = StartSequence(*m_f.app).prepareSession();
+    m_window = std::make_unique<RootWindow>(*m_f.ui, std::move(rp), signedIn);
     m_window->resize(1280, 800);
     m_window->show();
     [&] { QVERIFY(QTest::qWaitForWindowExposed(m_window.get())); }();
@@ -101,8 +95,8 @@ void TestLoginE2e::signInOpensTheConsole() {
     QVERIFY(login());
     signIn(QStringLiteral("Demo@Nuvaro.local"), QStringLiteral("demo1234"));
     QTRY_VERIFY_WITH_TIMEOUT(qobject_cast<HomePlaceholder *>(m_window->panel()->firstScreen()), 10000);
-    QCOMPARE(m_app->operatorRepository().getLogin(), std::optional<QString>(QStringLiteral("opdemo")));
-    QCOMPARE(m_app->operatorRepository().au(), std::optional<QString>(QStringLiteral("opdemo")));
+    QCOMPARE(m_f.app->operatorRepository().getLogin(), std::optional<QString>(QStringLiteral("opdemo")));
+    QCOMPARE(m_f.app->operatorRepository().au(), std::optional<QString>(QStringLiteral("opdemo")));
     // The next start goes straight to the console.
     m_window.reset();
     open();
@@ -114,9 +108,9 @@ void TestLoginE2e::wrongPasswordOffersRecovery() {
     open();
     signIn(QStringLiteral("demo@nuvaro.local"), QStringLiteral("wrong123"));
     QTRY_COMPARE_WITH_TIMEOUT(answerer.texts.size(), 1, 10000);
-    QVERIFY(answerer.texts.first().contains(m_texts->loginFailedMessage()));
+    QVERIFY(answerer.texts.first().contains(m_f.texts->loginFailedMessage()));
     QTRY_COMPARE(login()->page(), Login::Page::Forget);
-    QVERIFY(!m_app->operatorRepository().getLogin());
+    QVERIFY(!m_f.app->operatorRepository().getLogin());
 }
 
 void TestLoginE2e::signUpThenSignIn() {
@@ -131,10 +125,10 @@ void TestLoginE2e::signUpThenSignIn() {
     page->repeat()->field()->setText(QStringLiteral("secret99"));
     page->mainButton()->click();
     QTRY_COMPARE_WITH_TIMEOUT(answerer.texts.size(), 1, 10000);
-    QVERIFY(answerer.texts.first().contains(m_texts->signupDone()));
+    QVERIFY(answerer.texts.first().contains(m_f.texts->signupDone()));
     QTRY_COMPARE(login()->page(), Login::Page::SignIn);
     signIn(QStringLiteral("negar@example.com"), QStringLiteral("secret99"));
-    QTRY_VERIFY_WITH_TIMEOUT(m_app->operatorRepository().getLogin().has_value(), 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(m_f.app->operatorRepository().getLogin().has_value(), 10000);
 }
 
 void TestLoginE2e::recoveryMailAndResetCode() {
@@ -146,13 +140,14 @@ void TestLoginE2e::recoveryMailAndResetCode() {
     forget->mail()->field()->setText(QStringLiteral("nobody@example.com"));
     forget->mainButton()->click();
     QTRY_COMPARE_WITH_TIMEOUT(answerer.texts.size(), 1, 10000);
-    QVERIFY(answerer.texts.last().contains(m_texts->mailUnknown()));
+    QVERIFY(answerer.texts.last().contains(m_f.texts->mailUnknown()));
     QCOMPARE(login()->page(), Login::Page::Forget);
     forget = qobject_cast<ForgetPassPart *>(login()->currentPage());
     forget->mail()->field()->setText(QStringLiteral("demo@nuvaro.local"));
     forget->mainButton()->click();
     QTRY_COMPARE_WITH_TIMEOUT(answerer.texts.size(), 2, 10000);
-    QVERIFY(answerer.texts.last().contains(m_texts->recoverySentTo() + QStringLiteral(" demo@nuvaro.local")));
+    QVERIFY(
+        answerer.texts.last().contains(m_f.texts->recoverySentTo() + QStringLiteral(" demo@nuvaro.local")));
     QTRY_COMPARE(login()->page(), Login::Page::SignIn);
 
     // The mail's link carries a reset code; the console opens on the new-password page with it.
@@ -170,9 +165,9 @@ void TestLoginE2e::recoveryMailAndResetCode() {
     renew->repeat()->field()->setText(QStringLiteral("fresh2024"));
     renew->mainButton()->click();
     QTRY_COMPARE_WITH_TIMEOUT(answerer.texts.size(), 3, 10000);
-    QVERIFY2(answerer.texts.last().contains(m_texts->passwordChanged()), qPrintable(answerer.texts.last()));
+    QVERIFY2(answerer.texts.last().contains(m_f.texts->passwordChanged()), qPrintable(answerer.texts.last()));
     signIn(QStringLiteral("demo@nuvaro.local"), QStringLiteral("fresh2024"));
-    QTRY_VERIFY_WITH_TIMEOUT(m_app->operatorRepository().getLogin().has_value(), 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(m_f.app->operatorRepository().getLogin().has_value(), 10000);
 }
 
 QTEST_MAIN(TestLoginE2e)

@@ -3,6 +3,7 @@
 #include "app/start_sequence.h"
 #include "core/l10n/app_localizations.h"
 #include "support/store_fixture.h"
+#include "support/ui_fixture.h"
 #include "ui/login/login.h"
 #include "ui/root/home_placeholder.h"
 #include "ui/root/need_refresh.h"
@@ -41,10 +42,7 @@ private:
     RootWindow &openWindow(int width);
 
     QTemporaryDir m_dir;
-    std::unique_ptr<AppContext> m_app;
-    std::unique_ptr<AppLocalizations> m_texts;
-    std::unique_ptr<FocusRegistry> m_focus;
-    std::unique_ptr<UiContext> m_ui;
+    test::UiFixture m_f;
     std::unique_ptr<RootWindow> m_window;
     int m_round = 0;
 };
@@ -54,23 +52,17 @@ void TestRootPanel::initTestCase() {
 }
 
 void TestRootPanel::init() {
-    m_app =
-        std::make_unique<AppContext>(test::testConfig(m_dir.path() + QStringLiteral("/r%1").arg(++m_round)));
-    m_texts = AppLocalizations::lookupAppLocalizations(QStringLiteral("fa"));
-    m_focus = std::make_unique<FocusRegistry>(m_app->interfaceState());
-    m_ui = std::make_unique<UiContext>(*m_app, *m_texts, *m_focus);
+    m_f.make(test::testConfig(m_dir.path() + QStringLiteral("/r%1").arg(++m_round)), QStringLiteral("fa"));
 }
 
 void TestRootPanel::cleanup() {
     m_window.reset();
-    m_ui.reset();
-    m_focus.reset();
-    m_app.reset();
+    m_f.reset();
 }
 
 RootWindow &TestRootPanel::openWindow(int width) {
-    const bool signedIn = StartSequence(*m_app).prepareSession();
-    m_window = std::make_unique<RootWindow>(*m_ui, std::nullopt, signedIn);
+    const bool signedIn = StartSequence(*m_f.app).prepareSession();
+    m_window = std::make_unique<RootWindow>(*m_f.ui, std::nullopt, signedIn);
     m_window->resize(width, 700);
     m_window->show();
     [&] { QVERIFY(QTest::qWaitForWindowExposed(m_window.get())); }();
@@ -119,31 +111,31 @@ void TestRootPanel::sessionChoosesTheFirstScreen_data() {
 void TestRootPanel::sessionChoosesTheFirstScreen() {
     QFETCH(QString, session);
     QFETCH(bool, home);
-    m_app->preferences().setString(QStringLiteral("mode"), QStringLiteral("op"));
-    if (session != QStringLiteral("absent")) m_app->operatorRepository().saveLogin(session);
-    const bool signedIn = StartSequence(*m_app).prepareSession();
+    m_f.app->preferences().setString(QStringLiteral("mode"), QStringLiteral("op"));
+    if (session != QStringLiteral("absent")) m_f.app->operatorRepository().saveLogin(session);
+    const bool signedIn = StartSequence(*m_f.app).prepareSession();
     QCOMPARE(signedIn, home);
-    RootWindow window(*m_ui, QStringLiteral("reset-code"), signedIn);
+    RootWindow window(*m_f.ui, QStringLiteral("reset-code"), signedIn);
     QWidget *first = window.panel()->firstScreen();
     QCOMPARE(qobject_cast<HomePlaceholder *>(first) != nullptr, home);
     if (!home) QVERIFY(qobject_cast<Login *>(first));
 }
 
 void TestRootPanel::narrowingShowsRefreshUntilRestart() {
-    m_app->preferences().setString(QStringLiteral("mode"), QStringLiteral("op"));
-    m_app->operatorRepository().saveLogin(QStringLiteral("op1"));
+    m_f.app->preferences().setString(QStringLiteral("mode"), QStringLiteral("op"));
+    m_f.app->operatorRepository().saveLogin(QStringLiteral("op1"));
     RootWindow &window = openWindow(1300);
     auto home = [&window] { return qobject_cast<HomePlaceholder *>(window.panel()->firstScreen()); };
     QTRY_COMPARE(home()->shownLayout(), QStringLiteral("desk"));
     window.resize(1100, 700);
     QTRY_COMPARE(home()->shownLayout(), QStringLiteral("needToRefresh"));
     QVERIFY(home()->needRefresh()->isVisible());
-    QVERIFY(m_app->interfaceState().narrowLayout());
+    QVERIFY(m_f.app->interfaceState().narrowLayout());
     window.resize(1300, 700);
-    QTRY_VERIFY(!m_app->interfaceState().narrowLayout());
+    QTRY_VERIFY(!m_f.app->interfaceState().narrowLayout());
     QCOMPARE(home()->shownLayout(), QStringLiteral("needToRefresh"));
     window.resize(1000, 700);
-    QTRY_VERIFY(m_app->interfaceState().narrowLayout());
+    QTRY_VERIFY(m_f.app->interfaceState().narrowLayout());
     QPointer<Panel> before = window.panel();
     home()->needRefresh()->refreshButton()->click();
     QTRY_VERIFY(window.panel() && window.panel() != before);
@@ -152,24 +144,24 @@ void TestRootPanel::narrowingShowsRefreshUntilRestart() {
 }
 
 void TestRootPanel::signOutAndRestartShowSignIn() {
-    m_app->preferences().setString(QStringLiteral("mode"), QStringLiteral("op"));
-    m_app->operatorRepository().saveLogin(QStringLiteral("op1"));
-    m_app->operatorRepository().au(QStringLiteral("op1"));
+    m_f.app->preferences().setString(QStringLiteral("mode"), QStringLiteral("op"));
+    m_f.app->operatorRepository().saveLogin(QStringLiteral("op1"));
+    m_f.app->operatorRepository().au(QStringLiteral("op1"));
     RootWindow &window = openWindow(1300);
     QVERIFY(window.panel()->signedIn());
     int popped = 0;
-    m_ui->chatPanelPop = [&popped] { ++popped; };
-    m_ui->infoPanelPop = [&popped] { ++popped; };
-    m_app->operatorRepository().saveLogin(QString());
-    m_ui->restart();
+    m_f.ui->chatPanelPop = [&popped] { ++popped; };
+    m_f.ui->infoPanelPop = [&popped] { ++popped; };
+    m_f.app->operatorRepository().saveLogin(QString());
+    m_f.ui->restart();
     QTRY_VERIFY(!window.panel()->signedIn());
     QVERIFY(qobject_cast<Login *>(window.panel()->firstScreen()));
     QCOMPARE(popped, 2);
-    QCOMPARE(m_app->operatorRepository().au(), std::optional<QString>(QStringLiteral("op1")));
+    QCOMPARE(m_f.app->operatorRepository().au(), std::optional<QString>(QStringLiteral("op1")));
 }
 
 void TestRootPanel::focusReturnsToTheChosenInput() {
-    m_app->interfaceState().updateNarrowLayout(1300);
+    m_f.app->interfaceState().updateNarrowLayout(1300);
     QWidget window;
     auto *layout = new QVBoxLayout(&window);
     auto *chat = new QLineEdit(&window);
@@ -181,9 +173,9 @@ void TestRootPanel::focusReturnsToTheChosenInput() {
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     QApplication::setActiveWindow(&window);
-    QCOMPARE(m_focus->setGlobalFocous(chat, QStringLiteral("userInputMessage")), chat);
-    m_focus->setGlobalFocous(name, QStringLiteral("infoVisitorName"), false);
-    QCOMPARE(m_focus->globalFocus(), chat);
+    QCOMPARE(m_f.focus->setGlobalFocous(chat, QStringLiteral("userInputMessage")), chat);
+    m_f.focus->setGlobalFocous(name, QStringLiteral("infoVisitorName"), false);
+    QCOMPARE(m_f.focus->globalFocus(), chat);
 
     chat->setFocus();
     button->setFocus(); // anything that is not a registered input gives the focus back
@@ -191,17 +183,17 @@ void TestRootPanel::focusReturnsToTheChosenInput() {
     name->setFocus(); // a registered input keeps it, and becomes the one typing returns to
     QTest::qWait(20);
     QVERIFY(name->hasFocus());
-    QCOMPARE(m_focus->globalFocus(), name);
+    QCOMPARE(m_f.focus->globalFocus(), name);
     plain->setFocus();
     QTRY_VERIFY(name->hasFocus());
 }
 
 void TestRootPanel::narrowLayoutRegistersNothing() {
-    m_app->interfaceState().updateNarrowLayout(800);
+    m_f.app->interfaceState().updateNarrowLayout(800);
     QLineEdit input;
-    QCOMPARE(m_focus->setGlobalFocous(&input, QStringLiteral("userInputMessage")), &input);
-    QCOMPARE(m_focus->focusNode(QStringLiteral("userInputMessage")), nullptr);
-    QCOMPARE(m_focus->globalFocus(), nullptr);
+    QCOMPARE(m_f.focus->setGlobalFocous(&input, QStringLiteral("userInputMessage")), &input);
+    QCOMPARE(m_f.focus->focusNode(QStringLiteral("userInputMessage")), nullptr);
+    QCOMPARE(m_f.focus->globalFocus(), nullptr);
 }
 
 namespace {
@@ -215,25 +207,25 @@ public:
 } // namespace
 
 void TestRootPanel::startWritesTheModeAndSurvivesPush() {
-    StartSequence start(*m_app);
+    StartSequence start(*m_f.app);
     QVERIFY(!start.prepareSession());
-    QCOMPARE(m_app->preferences().getString(QStringLiteral("mode")),
+    QCOMPARE(m_f.app->preferences().getString(QStringLiteral("mode")),
              std::optional<QString>(QStringLiteral("op")));
-    QCOMPARE(m_app->operatorRepository().broswerId().size(), 49);
+    QCOMPARE(m_f.app->operatorRepository().broswerId().size(), 49);
 
     PushMessaging linux;
     QTest::ignoreMessage(QtInfoMsg, "push token: push messages are not supported on this platform");
     start.registerPushToken(linux);
-    QVERIFY(!m_app->preferences().contains(QStringLiteral("myToken")));
-    QVERIFY(!m_app->preferences().contains(QStringLiteral("needToSet")));
+    QVERIFY(!m_f.app->preferences().contains(QStringLiteral("myToken")));
+    QVERIFY(!m_f.app->preferences().contains(QStringLiteral("needToSet")));
 
     TokenPush push;
     start.registerPushToken(push);
-    QCOMPARE(m_app->operatorRepository().needToAddFCMToken(false),
+    QCOMPARE(m_f.app->operatorRepository().needToAddFCMToken(false),
              std::optional<QString>(QStringLiteral("device-token")));
-    m_app->operatorRepository().needToAddFCMToken(true);
+    m_f.app->operatorRepository().needToAddFCMToken(true);
     start.registerPushToken(push); // the same token again: nothing to hand over
-    QCOMPARE(m_app->operatorRepository().needToAddFCMToken(false), std::nullopt);
+    QCOMPARE(m_f.app->operatorRepository().needToAddFCMToken(false), std::nullopt);
 }
 
 QTEST_MAIN(TestRootPanel)

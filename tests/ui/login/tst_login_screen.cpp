@@ -2,6 +2,7 @@
 #include "core/l10n/app_localizations.h"
 #include "support/dialog_answerer.h"
 #include "support/store_fixture.h"
+#include "support/ui_fixture.h"
 #include "ui/login/forget2_part.h"
 #include "ui/login/forget_pass_part.h"
 #include "ui/login/login.h"
@@ -40,10 +41,7 @@ private:
     Login &open(std::optional<QString> rp = std::nullopt);
 
     QTemporaryDir m_dir;
-    std::unique_ptr<AppContext> m_app;
-    std::unique_ptr<AppLocalizations> m_texts;
-    std::unique_ptr<FocusRegistry> m_focus;
-    std::unique_ptr<UiContext> m_ui;
+    test::UiFixture m_f;
     std::unique_ptr<Login> m_login;
     int m_round = 0;
 };
@@ -53,22 +51,17 @@ void TestLoginScreen::initTestCase() {
 }
 
 void TestLoginScreen::init() {
-    m_app =
-        std::make_unique<AppContext>(test::testConfig(m_dir.path() + QStringLiteral("/l%1").arg(++m_round)));
-    m_app->preferences().setString(QStringLiteral("mode"), QStringLiteral("op"));
-    m_texts = AppLocalizations::lookupAppLocalizations(QStringLiteral("en"));
-    m_focus = std::make_unique<FocusRegistry>(m_app->interfaceState());
-    m_ui = std::make_unique<UiContext>(*m_app, *m_texts, *m_focus);
+    m_f.make(test::testConfig(m_dir.path() + QStringLiteral("/l%1").arg(++m_round)), QStringLiteral("en"));
+    m_f.app->preferences().setString(QStringLiteral("mode"), QStringLiteral("op"));
 }
 
 void TestLoginScreen::cleanup() {
     m_login.reset();
-    m_ui.reset();
-    m_app.reset();
+    m_f.reset();
 }
 
 Login &TestLoginScreen::open(std::optional<QString> rp) {
-    m_login = std::make_unique<Login>(*m_ui, false, std::move(rp));
+    m_login = std::make_unique<Login>(*m_f.ui, false, std::move(rp));
     m_login->resize(1000, 700);
     m_login->show();
     [&] { QVERIFY(QTest::qWaitForWindowExposed(m_login.get())); }();
@@ -123,7 +116,7 @@ void TestLoginScreen::keyboardWalksThePage() {
 void TestLoginScreen::pressWhileBusySendsNothing() {
     Login &login = open();
     auto *page = qobject_cast<SignInPart *>(login.currentPage());
-    QSignalSpy problems(&m_app->connectionNotice(), &ConnectionNotice::problem);
+    QSignalSpy problems(&m_f.app->connectionNotice(), &ConnectionNotice::problem);
     QTest::keyClicks(page->mail()->field(), QStringLiteral("a@b.co"));
     QTest::keyClicks(page->password()->field(), QStringLiteral("pass1234"));
     page->mainButton()->click();
@@ -160,12 +153,12 @@ void TestLoginScreen::clientSideChecksShowTheirDialogs() {
     QTest::keyClicks(page->password()->field(), QStringLiteral("short1"));
     page->mainButton()->click();
     QTRY_COMPARE(answerer.texts.size(), 1);
-    QVERIFY(answerer.texts.last().contains(m_texts->passwordRule()));
+    QVERIFY(answerer.texts.last().contains(m_f.texts->passwordRule()));
     page->password()->field()->setText(QStringLiteral("longenough1"));
     page->repeat()->field()->setText(QStringLiteral("longenough2"));
     page->mainButton()->click();
     QTRY_COMPARE(answerer.texts.size(), 2);
-    QVERIFY(answerer.texts.last().contains(m_texts->passwordsDiffer()));
+    QVERIFY(answerer.texts.last().contains(m_f.texts->passwordsDiffer()));
     QCOMPARE(login.bloc().pendingCode(),
              std::optional<QString>(QStringLiteral("code-1"))); // nothing was sent
 
@@ -178,14 +171,14 @@ void TestLoginScreen::clientSideChecksShowTheirDialogs() {
     signup->repeat()->field()->setText(QStringLiteral("abcdefg2"));
     signup->mainButton()->click();
     QTRY_COMPARE(answerer.texts.size(), 3);
-    QVERIFY(answerer.texts.last().contains(m_texts->passwordsDiffer()));
+    QVERIFY(answerer.texts.last().contains(m_f.texts->passwordsDiffer()));
     // A weak password goes to the state holder, whose dialog leads back to the sign-up page.
     signup->repeat()->field()->setText(QStringLiteral("abcdefg1"));
     signup->password()->field()->setText(QStringLiteral("abcdefgh"));
     signup->repeat()->field()->setText(QStringLiteral("abcdefgh"));
     signup->mainButton()->click();
     QTRY_COMPARE(answerer.texts.size(), 4);
-    QVERIFY(answerer.texts.last().contains(m_texts->passwordRule()));
+    QVERIFY(answerer.texts.last().contains(m_f.texts->passwordRule()));
     QTRY_VERIFY(std::holds_alternative<LoginOpenSignup>(login.bloc().state()));
 }
 
