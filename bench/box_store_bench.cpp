@@ -2,6 +2,7 @@
 #include "app/app_context.h"
 #include "data/source/visitor_adapter.h"
 #include "data/source/widget_box_data_source.h"
+#include "support/store_fixture.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -21,21 +22,15 @@ constexpr int kSinglePuts = 2000;
 constexpr int kBulkSize = 10000;
 constexpr int kRounds = 5;
 
+// A visitor record of a realistic size: the test fixture's visitor with Persian texts filled in.
 Visitor sampleVisitor(int i) {
-    Visitor visitor;
-    visitor.id = QString::number(i);
-    visitor.au = QStringLiteral("visitor-%1-abcdefghij").arg(i);
-    visitor.widgetAu = QStringLiteral("widget-abcdefghij");
+    Visitor visitor = test::makeVisitor(QString::number(i), QStringLiteral("visitor-%1-abcdefghij").arg(i),
+                                        QStringLiteral("widget-abcdefghij"));
     visitor.name = QStringLiteral("بازدیدکننده %1").arg(i);
     visitor.descr = QStringLiteral("مشتری ثابت فروشگاه");
     visitor.tags = QStringLiteral("[\"vip\",\"shop\"]");
-    visitor.ip = QStringLiteral("203.0.113.7");
-    visitor.os = QStringLiteral("Windows 10");
-    visitor.browser = QStringLiteral("Chrome 120");
-    visitor.activeOp = QStringLiteral("[{\"d\":\"firstDefault\",\"op\":\"op1\"}]");
     visitor.lastMessageTs = QStringLiteral("2024-01-01 10:00:00");
     visitor.lastMessage = QStringLiteral("سلام، قیمت این محصول چند است؟");
-    visitor.lastAction = QStringLiteral("2024-01-01 10:00:01");
     return visitor;
 }
 

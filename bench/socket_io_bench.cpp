@@ -102,8 +102,8 @@ int main(int argc, char *argv[]) {
     }
     const double ours = (oursRuns[0] + oursRuns[1]) / 2;
     const double reference = (referenceRuns[0] + referenceRuns[1]) / 2;
-    std::fprintf(stderr, "ours %.0f %.0f, reference %.0f %.0f\n", oursRuns[0], oursRuns[1], referenceRuns[0],
-                 referenceRuns[1]);
+    std::printf("rounds: ours %.0f %.0f, reference %.0f %.0f\n", oursRuns[0], oursRuns[1], referenceRuns[0],
+                referenceRuns[1]);
     std::printf("RESULT socket_io_receive_decode ratio=%.3f ours=%.0f events/s reference=%.0f events/s\n",
                 ours / reference, ours, reference);
     return 0;

@@ -126,11 +126,14 @@ bool SocketIoClient::emitEvent(const QString &event, const Json &payload) {
 void SocketIoClient::onText(const QString &frame) {
     if (frame.isEmpty()) return;
     const QChar type = frame.front();
-    const QString body = frame.mid(1);
+    // Frames are read in place: the stream's hot path makes no copies before the JSON parse.
+    const QStringView body = QStringView(frame).mid(1);
     if (type == kEngineOpen) {
         onEngineOpen(body);
     } else if (type == kEnginePing) {
-        m_socket.sendTextMessage(QStringLiteral("3") + body);
+        QString pong = QStringLiteral("3");
+        pong += body;
+        m_socket.sendTextMessage(pong);
         armPingWatch();
     } else if (type == kEngineMessage) {
         onSocketPacket(body);
@@ -139,8 +142,8 @@ void SocketIoClient::onText(const QString &frame) {
     }
 }
 
-void SocketIoClient::onEngineOpen(const QString &body) {
-    const auto handshake = json::tryParse(body);
+void SocketIoClient::onEngineOpen(QStringView body) {
+    const auto handshake = json::tryParse(body.toString());
     if (!handshake || !handshake->is_object()) {
         dropTransport(QStringLiteral("parse error"));
         return;
@@ -152,11 +155,11 @@ void SocketIoClient::onEngineOpen(const QString &body) {
     m_socket.sendTextMessage(QString(kEngineMessage) + kSocketConnect);
 }
 
-void SocketIoClient::onSocketPacket(const QString &body) {
+void SocketIoClient::onSocketPacket(QStringView body) {
     if (body.isEmpty()) return;
     const QChar type = body.front();
     if (type == kSocketConnect) {
-        const auto answer = json::tryParse(body.mid(1));
+        const auto answer = json::tryParse(body.mid(1).toString());
         m_sid = answer && answer->is_object() ? QString::fromStdString(answer->value("sid", std::string()))
                                               : QString();
         m_attempts = 0;
@@ -174,21 +177,19 @@ void SocketIoClient::onSocketPacket(const QString &body) {
     }
 }
 
-void SocketIoClient::onSocketEvent(const QString &body) {
+void SocketIoClient::onSocketEvent(QStringView body) {
     // Only the default namespace is joined; an acknowledgement id before the array is skipped.
     qsizetype start = 0;
     while (start < body.size() && body.at(start).isDigit())
         ++start;
-    const QByteArray utf8 = QStringView(body).mid(start).toUtf8();
-    Json parsed = Json::parse(utf8.constBegin(), utf8.constEnd(), nullptr, false);
-    const std::optional<Json> packet =
-        parsed.is_discarded() ? std::nullopt : std::optional<Json>(std::move(parsed));
-    if (!packet || !packet->is_array() || packet->empty() || !packet->front().is_string()) return;
-    const QString name = json::text(packet->front());
+    const QByteArray utf8 = body.mid(start).toUtf8();
+    const Json packet = Json::parse(utf8.constBegin(), utf8.constEnd(), nullptr, false);
+    if (packet.is_discarded() || !packet.is_array() || packet.empty() || !packet.front().is_string()) return;
+    const QString name = json::text(packet.front());
     Q_EMIT eventReceived(name);
     const auto handler = m_handlers.constFind(name);
     if (handler == m_handlers.constEnd()) return;
-    (*handler)(packet->size() > 1 ? (*packet)[1] : Json());
+    (*handler)(packet.size() > 1 ? packet[1] : Json());
 }
 
 void SocketIoClient::dropTransport(const QString &reason) {

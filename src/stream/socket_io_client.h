@@ -60,9 +60,9 @@ Q_SIGNALS:
 
 private:
     void onText(const QString &frame);
-    void onEngineOpen(const QString &body);
-    void onSocketPacket(const QString &body);
-    void onSocketEvent(const QString &body);
+    void onEngineOpen(QStringView body);
+    void onSocketPacket(QStringView body);
+    void onSocketEvent(QStringView body);
     void onTransportClosed(const QString &reason);
     void dropTransport(const QString &reason);
     void scheduleReconnect();
