@@ -41,12 +41,21 @@ protected:
     virtual QCoro::Task<> handle(Event event) = 0;
     virtual void onClose() {}
 
+    // Work that starts outside an event (a socket callback, a timer) gets the same keep-alive and failure
+    // reporting as a handler.
+    void spawn(QCoro::Task<> work) { [[maybe_unused]] auto detached = guard(std::move(work)); }
+
 private:
     QCoro::Task<> run(Event event) {
         auto self = this->shared_from_this();
+        co_await guard(handle(std::move(event)));
+    }
+
+    QCoro::Task<> guard(QCoro::Task<> work) {
+        auto self = this->shared_from_this();
         handlerStarted();
         try {
-            co_await handle(std::move(event));
+            co_await std::move(work);
         } catch (const std::exception &error) {
             reportFailure(error);
         } catch (...) {

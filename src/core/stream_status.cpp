@@ -1,17 +1,17 @@
 #include "core/stream_status.h"
 
-#include "stream/socket_io_client.h"
+#include "stream/stream_socket.h"
 
 namespace nuvaro {
 namespace {
 
-StreamStatus::State fromSocket(SocketIoClient::State state) {
+StreamStatus::State fromSocket(StreamSocket::State state) {
     switch (state) {
-    case SocketIoClient::State::Connected:
+    case StreamSocket::State::Connected:
         return StreamStatus::State::Live;
-    case SocketIoClient::State::Connecting:
+    case StreamSocket::State::Connecting:
         return StreamStatus::State::Connecting;
-    case SocketIoClient::State::Disconnected:
+    case StreamSocket::State::Disconnected:
         break;
     }
     return StreamStatus::State::Offline;
@@ -19,12 +19,12 @@ StreamStatus::State fromSocket(SocketIoClient::State state) {
 
 } // namespace
 
-void StreamStatus::track(SocketIoClient *socket) {
+void StreamStatus::track(StreamSocket *socket) {
     untrack();
     m_socket = socket;
     if (!socket) return;
-    connect(socket, &SocketIoClient::stateChanged, this,
-            [this](SocketIoClient::State state) { set(fromSocket(state)); });
+    connect(socket, &StreamSocket::stateChanged, this,
+            [this](StreamSocket::State state) { set(fromSocket(state)); });
     connect(socket, &QObject::destroyed, this, [this] { set(State::None); });
     set(fromSocket(socket->state()));
 }

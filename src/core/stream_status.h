@@ -5,7 +5,7 @@
 
 namespace nuvaro {
 
-class SocketIoClient;
+class StreamSocket;
 
 // Whether the live inbox is live: the window shows it, so an operator always knows if new messages can
 // arrive. Whoever owns the socket hands it over with track().
@@ -17,7 +17,7 @@ public:
 
     using QObject::QObject;
 
-    void track(SocketIoClient *socket);
+    void track(StreamSocket *socket);
     void untrack();
     State state() const { return m_state; }
 
@@ -27,7 +27,7 @@ Q_SIGNALS:
 private:
     void set(State state);
 
-    QPointer<SocketIoClient> m_socket;
+    QPointer<StreamSocket> m_socket;
     State m_state = State::None;
 };
 

@@ -26,7 +26,7 @@ SocketIoClient::SocketIoClient(QUrl address, QObject *parent)
     : SocketIoClient(std::move(address), Options{}, parent) {}
 
 SocketIoClient::SocketIoClient(QUrl address, Options options, QObject *parent)
-    : QObject(parent)
+    : StreamSocket(parent)
     , m_address(std::move(address))
     , m_options(options) {
     m_pingWatch.setSingleShot(true);

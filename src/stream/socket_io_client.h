@@ -1,6 +1,6 @@
 #pragma once
 
-#include "data/json.h"
+#include "stream/stream_socket.h"
 
 #include <QObject>
 #include <QTimer>
@@ -15,12 +15,9 @@ namespace nuvaro {
 // A Socket.IO v5 client over the Engine.IO v4 WebSocket transport, default namespace only. It connects,
 // answers the server's pings, notices a dead connection, and reconnects with the reference client's
 // back-off (1 s doubling to 5 s, ±50 % jitter, no limit) unless the server itself ended the session.
-class SocketIoClient : public QObject {
+class SocketIoClient : public StreamSocket {
     Q_OBJECT
 public:
-    enum class State { Disconnected, Connecting, Connected };
-    Q_ENUM(State)
-
     struct Options {
         int reconnectionDelayMs = 1000;
         int reconnectionDelayMaxMs = 5000;
@@ -32,17 +29,12 @@ public:
     SocketIoClient(QUrl address, Options options, QObject *parent = nullptr);
     ~SocketIoClient() override;
 
-    using Handler = std::function<void(const Json &payload)>;
-    // One handler per event name; the payload is the event's first argument.
-    void on(const QString &event, Handler handler);
-
-    void open();
-    void close();
-    // Sends an event; false when not connected or when the frame exceeds the server's largest payload.
-    bool emitEvent(const QString &event, const Json &payload);
-
-    State state() const { return m_state; }
-    bool isConnected() const { return m_state == State::Connected; }
+    void on(const QString &event, Handler handler) override;
+    void open() override;
+    void close() override;
+    // False when not connected or when the frame exceeds the server's largest payload.
+    bool emitEvent(const QString &event, const Json &payload) override;
+    State state() const override { return m_state; }
     const QString &sessionId() const { return m_sid; }
     qint64 maxPayload() const { return m_maxPayload; }
     int reconnectAttempts() const { return m_attempts; }
@@ -53,9 +45,6 @@ public:
     static int backoffDelay(const Options &options, int attempt, double draw);
 
 Q_SIGNALS:
-    void connected();
-    void disconnected(const QString &reason);
-    void stateChanged(nuvaro::SocketIoClient::State state);
     void eventReceived(const QString &event);
 
 private:

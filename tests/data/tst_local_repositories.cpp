@@ -165,7 +165,7 @@ void TestLocalRepositories::messagesAreStoredOnce() {
 
 namespace {
 
-// A box described as "id:type:data:reply" items, and read back the same way.
+// A box described as "id:type:data:reply:from" items (reply and from optional), and read back the same way.
 QList<Message> parseMessages(const QString &description) {
     QList<Message> messages;
     for (const QString &item : description.split(u' ', Qt::SkipEmptyParts)) {
@@ -175,6 +175,7 @@ QList<Message> parseMessages(const QString &description) {
         message.type = parts[1];
         message.data = parts[2];
         if (parts.size() > 3) message.reply = parts[3];
+        if (parts.size() > 4) message.from = parts[4];
         messages.append(message);
     }
     return messages;
@@ -184,7 +185,8 @@ QString describe(const QList<Message> &messages) {
     QStringList items;
     for (const Message &message : messages)
         items.append(message.id + u':' + message.type + u':' + message.data +
-                     (message.reply ? u':' + *message.reply : QString()));
+                     (message.reply ? u':' + *message.reply : QString()) +
+                     (message.from ? u':' + *message.from : QString()));
     return items.join(u' ');
 }
 
@@ -209,18 +211,31 @@ void TestLocalRepositories::tidying_data() {
                                                      << "1:TEXT:a 2:EDIT:x:9";
     QTest::newRow("edit then delete") << "1:TEXT:a 2:EDIT:b:1 3:DELETE:1"
                                       << "2:EDIT:b:1";
+    // The box is the channel of visitor "vis1" and widget "wid1".
+    QTest::newRow("visitor deletes own message") << "1:TEXT:a:0:vis1 2:DELETE:1:0:vis1"
+                                                 << "";
+    QTest::newRow("visitor cannot delete an operator's message") << "1:TEXT:a:0:op1 2:DELETE:1:0:vis1"
+                                                                 << "1:TEXT:a:0:op1 2:DELETE:1:0:vis1";
+    QTest::newRow("visitor cannot edit an operator's message") << "1:TEXT:a:0:op1 2:EDIT:x:1:vis1"
+                                                               << "1:TEXT:a:0:op1 2:EDIT:x:1:vis1";
+    QTest::newRow("visitor edit skipped, operator edit applies")
+        << "1:TEXT:a:0:op1 2:EDIT:x:1:vis1 3:EDIT:y:1:op1"
+        << "1:TEXT:y:0:op1 2:EDIT:x:1:vis1";
+    QTest::newRow("operator deletes a visitor's message") << "1:TEXT:a:0:vis1 2:DELETE:1:0:op1"
+                                                          << "";
 }
 
 void TestLocalRepositories::tidying() {
     QFETCH(QString, stored);
     QFETCH(QString, opened);
     VisitorRepository visitors(*m_store->preferences, *m_store->boxes, m_client);
-    auto &raw = m_store->boxes->box<Message>(QStringLiteral("tidy"));
+    const QString channel = QStringLiteral("vis1-wid1");
+    auto &raw = m_store->boxes->box<Message>(channel);
     for (const Message &message : parseMessages(stored))
         raw.add(message);
-    QCOMPARE(describe(visitors.getMessageBox(QStringLiteral("tidy")).values()), opened);
+    QCOMPARE(describe(visitors.getMessageBox(channel).values()), opened);
     m_store->open();
-    QCOMPARE(describe(m_store->boxes->box<Message>(QStringLiteral("tidy")).values()), opened);
+    QCOMPARE(describe(m_store->boxes->box<Message>(channel).values()), opened);
 }
 
 void TestLocalRepositories::quickReplies() {

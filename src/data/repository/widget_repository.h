@@ -15,6 +15,8 @@ public:
     // Local
     Box<Visitor> &getVisitorsBox() { return m_boxes.getVisitorsBox(); }
     std::optional<Visitor> getVisitor(const QString &au) { return m_boxes.getVisitor(au); }
+    // Writes over the last stored visitor with this "au", or adds it when there is none.
+    void saveVisitor(const Visitor &visitor) { m_boxes.saveVisitor(visitor, WidgetBoxDataSource::Match::Last); }
     bool saveQuickReply(const QString &box, const QList<QuickReply> &replies) {
         return m_boxes.saveQuickReply(box, replies);
     }

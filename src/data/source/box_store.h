@@ -47,6 +47,8 @@ public:
     }
 
     bool isOpen(const QString &name) const { return m_boxes.count(name) > 0; }
+    // The writes until the event loop is idle share one commit (see SqliteDatabase::groupUntilIdle).
+    void groupWritesUntilIdle() { m_table.database().groupUntilIdle(); }
     SqliteDatabase &database() { return m_table.database(); }
 
 private:

@@ -4,6 +4,9 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QStringList>
+#include <QCoreApplication>
+#include <QDebug>
+#include <QTimer>
 
 #include <sqlite3.h>
 
@@ -136,6 +139,12 @@ SqliteDatabase::SqliteDatabase(const QString &directory)
 }
 
 SqliteDatabase::~SqliteDatabase() {
+    try {
+        commitGroup();
+    } catch (const std::exception &error) {
+        qWarning() << "store: last writes not committed:" << error.what();
+    }
+    m_turnContext.reset();
     sqlite3_close_v2(m_db);
 }
 
@@ -152,10 +161,51 @@ std::unique_ptr<SqliteStatement> SqliteDatabase::prepare(const char *sql) {
     return std::make_unique<SqliteStatement>(m_db, sql);
 }
 
+void SqliteDatabase::groupUntilIdle() {
+    if (m_grouping || m_depth > 0 || !QCoreApplication::instance()) return;
+    execute("BEGIN IMMEDIATE");
+    m_grouping = true;
+    if (!m_turnContext) m_turnContext = std::make_unique<QObject>();
+    QTimer::singleShot(0, m_turnContext.get(), [this] {
+        try {
+            commitGroup();
+        } catch (const std::exception &error) {
+            qWarning() << "store: grouped writes not committed:" << error.what();
+        }
+    });
+}
+
+void SqliteDatabase::commitGroup() {
+    if (!m_grouping) return;
+    m_grouping = false;
+    if (sqlite3_exec(m_db, "COMMIT", nullptr, nullptr, nullptr) != SQLITE_OK) {
+        const QString message = QString::fromUtf8(sqlite3_errmsg(m_db));
+        sqlite3_exec(m_db, "ROLLBACK", nullptr, nullptr, nullptr);
+        throw StoreError(("commit: " + message).toStdString());
+    }
+    if (m_groupCommitted) m_groupCommitted();
+}
+
 void SqliteDatabase::transaction(const std::function<void()> &work) {
     // Nested calls join the outer transaction.
     if (m_depth > 0) {
         work();
+        return;
+    }
+    if (m_grouping) {
+        // Inside a group a savepoint keeps this unit all-or-nothing without ending the group.
+        execute("SAVEPOINT unit");
+        ++m_depth;
+        try {
+            work();
+            --m_depth;
+            execute("RELEASE unit");
+        } catch (...) {
+            m_depth = 0;
+            sqlite3_exec(m_db, "ROLLBACK TO unit", nullptr, nullptr, nullptr);
+            sqlite3_exec(m_db, "RELEASE unit", nullptr, nullptr, nullptr);
+            throw;
+        }
         return;
     }
     execute("BEGIN IMMEDIATE");

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QObject>
 #include <QString>
 
 #include <functional>
@@ -58,6 +59,16 @@ public:
     std::unique_ptr<SqliteStatement> prepare(const char *sql);
     // Runs work inside one transaction: all of it is written, or none of it.
     void transaction(const std::function<void()> &work);
+    // From now until control returns to the event loop, writes share one transaction that is committed
+    // then; each transaction() inside stays all-or-nothing on its own. For bursts of small writes (the live
+    // stream), where a commit per write would cost more than the writes. Without an event loop it does
+    // nothing.
+    void groupUntilIdle();
+    bool isGrouping() const { return m_grouping; }
+    // Commits the open group now, if there is one.
+    void commitGroup();
+    // Called after every group commit (the crash test reports what is durable with it).
+    void setGroupCommitListener(std::function<void()> listener) { m_groupCommitted = std::move(listener); }
     QString integrityCheck();
     const QString &path() const { return m_path; }
     sqlite3 *handle() const { return m_db; }
@@ -66,6 +77,9 @@ private:
     QString m_path;
     sqlite3 *m_db = nullptr;
     int m_depth = 0;
+    bool m_grouping = false;
+    std::unique_ptr<QObject> m_turnContext; // cancels a pending group commit when the database goes
+    std::function<void()> m_groupCommitted;
 };
 
 } // namespace nuvaro

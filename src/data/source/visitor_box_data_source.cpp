@@ -8,6 +8,14 @@ namespace {
 const QString kDelete = QStringLiteral("DELETE");
 const QString kEdit = QStringLiteral("EDIT");
 
+// The stream does not vouch for its senders, so a visitor's edit or deletion (its sender is a part of the
+// channel's name) applies only to what that visitor wrote. Operators' changes are not limited here.
+bool mayChange(const Message &change, const Message &target, const QString &channel) {
+    const QString from = change.from.value_or(QString());
+    if (from.isEmpty() || !channel.split(u'-').contains(from)) return true;
+    return target.from == change.from;
+}
+
 void applyDeletions(Box<Message> &box) {
     QMultiHash<QString, qint64> deletionsByTarget;
     for (const auto &[key, message] : box.entries()) {
@@ -20,8 +28,14 @@ void applyDeletions(Box<Message> &box) {
     for (const auto &[key, message] : box.entries()) {
         if (message.type == kDelete || !deletionsByTarget.contains(message.id))
             continue;
+        QList<qint64> allowed;
+        for (qint64 deletionKey : deletionsByTarget.values(message.id)) {
+            if (mayChange(box.entries().at(deletionKey), message, box.name())) allowed.append(deletionKey);
+        }
+        if (allowed.isEmpty())
+            continue;
         doomed.append(key);
-        doomed.append(deletionsByTarget.values(message.id));
+        doomed.append(allowed);
     }
     for (qint64 key : doomed)
         box.remove(key);
@@ -43,7 +57,7 @@ void applyEdits(Box<Message> &box) {
         Message message = stored;
         bool changed = false;
         for (const auto &[editKey, edit] : edits) {
-            if (usedEdits.contains(editKey) || edit.reply != message.id)
+            if (usedEdits.contains(editKey) || edit.reply != message.id || !mayChange(edit, message, box.name()))
                 continue;
             message.data = edit.data; // the last edit in box order wins
             usedEdits.insert(editKey);

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "core/sound_player.h"
+
+#include <memory>
+
+class QAudioOutput;
+class QMediaPlayer;
+
+namespace nuvaro {
+
+// A sound player over Qt Multimedia. The player is made on the first sound, so a console that never
+// plays one never opens an audio device.
+class MediaSoundPlayer : public SoundPlayer {
+public:
+    MediaSoundPlayer();
+    ~MediaSoundPlayer() override;
+
+    void play(const QUrl &address) override;
+
+private:
+    std::unique_ptr<QAudioOutput> m_output;
+    std::unique_ptr<QMediaPlayer> m_player;
+};
+
+} // namespace nuvaro

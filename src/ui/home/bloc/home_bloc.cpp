@@ -1,0 +1,664 @@
+#include "ui/home/bloc/home_bloc.h"
+
+#include "app/app_context.h"
+#include "app/media_sound_player.h"
+#include "core/overloaded.h"
+#include "core/relative_time.h"
+#include "stream/socket_io_client.h"
+#include "ui/home/bloc/stream_event_decoder.h"
+#include "ui/home/conversation_ownership.h"
+#include "ui/home/vi_list_listeners.h"
+
+#include <QCoroTimer>
+#include <QDateTime>
+
+#include <chrono>
+
+namespace nuvaro {
+namespace {
+
+const QString kNormal = QStringLiteral("normal");
+const QString kPartners = QStringLiteral("partners");
+const QString kAll = QStringLiteral("All");
+const QString kOperatorsChat = QStringLiteral("operatorsChat");
+const QString kTimePattern = QStringLiteral("yyyy-MM-dd HH:mm:ss");
+const QString kCreator = QStringLiteral("creator");
+
+// Messages that change or acknowledge others rather than say something.
+Json roomsPayload(const QStringList &rooms) {
+    Json payload = Json::object();
+    payload["rooms"] = json::textArray(rooms);
+    return payload;
+}
+
+bool isQuietKind(const QString &type) {
+    return type == QStringLiteral("seen") || type == QStringLiteral("EDIT") || type == QStringLiteral("DELETE");
+}
+
+QString memberText(const Json &object, const char *name) {
+    const auto found = object.find(name);
+    return found != object.end() && found->is_string() ? json::text(*found) : QString();
+}
+
+} // namespace
+
+HomeBloc::HomeBloc(Repositories repositories, Platform platform, ConnectionNotice *notice)
+    : Bloc(notice)
+    , m_repositories(repositories)
+    , m_platform(std::move(platform))
+    , m_onlineStream(std::make_unique<OnlineStream>()) {
+    if (!m_platform.now) m_platform.now = [] { return currentTimeMs(); };
+    if (m_platform.makeSoundPlayer) {
+        m_newMessagePlayer = m_platform.makeSoundPlayer();
+        m_visitorOnlinePlayer = m_platform.makeSoundPlayer();
+        m_conversationPlayer = m_platform.makeSoundPlayer();
+    }
+    m_loop.setInterval(kLoopIntervalMs);
+    QObject::connect(&m_loop, &QTimer::timeout, this, &HomeBloc::loopPass);
+}
+
+HomeBloc::~HomeBloc() {
+    if (m_socket && m_platform.streamStatus) m_platform.streamStatus->untrack();
+}
+
+std::shared_ptr<HomeBloc> HomeBloc::create(AppContext &context, std::function<void()> restartApp) {
+    Repositories repositories{context.operatorRepository(), context.widgetRepository(),
+                              context.visitorRepository(), context.appRepository()};
+    Platform platform(context.envelope(), context.config().serviceBaseAddress);
+    platform.listeners = &context.viListListeners();
+    platform.streamStatus = &context.streamStatus();
+    const QUrl socketAddress = context.config().socketAddress;
+    platform.makeSocket = [socketAddress] { return std::make_unique<SocketIoClient>(socketAddress); };
+    platform.makeSoundPlayer = [] { return std::make_unique<MediaSoundPlayer>(); };
+    platform.restartApp = std::move(restartApp);
+    BoxStore *boxes = &context.boxes();
+    platform.groupStoreWrites = [boxes] { boxes->groupWritesUntilIdle(); };
+    return std::make_shared<HomeBloc>(repositories, std::move(platform), &context.connectionNotice());
+}
+
+void HomeBloc::onClose() {
+    m_loop.stop();
+    m_onlineStream->close();
+    if (m_socket) m_socket->close();
+}
+
+QCoro::Task<> HomeBloc::handle(HomeEvent event) {
+    co_await std::visit(
+        Overloaded{
+            [this](HomeLoad &e) { return load(std::move(e)); },
+            [this](HomeVisitorSelected &e) { return selectVisitor(std::move(e)); },
+            [this](HomeOnChatMoved &e) -> QCoro::Task<> {
+                chatMoved(e);
+                co_return;
+            },
+            [this](HomeCancelMove &) -> QCoro::Task<> {
+                cancelMove();
+                co_return;
+            },
+            [this](HomeOnChatClosed &) -> QCoro::Task<> {
+                chatClosed();
+                co_return;
+            },
+            [this](HomeDarkChanged &e) -> QCoro::Task<> {
+                m_repositories.app.dark(e.dark);
+                emitShowApp(m_selectedVisitor);
+                co_return;
+            },
+            [this](HomeMakeWidgetButtonClicked &) -> QCoro::Task<> {
+                emitState(HomeNewWidget{m_repositories.app.dark()});
+                co_return;
+            },
+            [](HomeOnNeedUpdate &) -> QCoro::Task<> { co_return; },
+        },
+        event);
+}
+
+// ---- Load ----------------------------------------------------------------------------------------------
+
+QCoro::Task<> HomeBloc::load(HomeLoad event) {
+    OperatorRepository &operators = m_repositories.operators;
+    m_widgetFilter = event.filter;
+    const std::optional<QString> au = operators.au();
+    m_browserId = operators.broswerId();
+    operators.serverTime(QStringLiteral("appStarted"), QString::number(m_platform.now()));
+    if (!au || au->isEmpty()) {
+        emitState(HomeNoAuError{});
+        co_return;
+    }
+    std::optional<Operator> op = co_await operators.getOp(*au);
+    if (!op) {
+        // The service no longer knows this operator: sign out.
+        operators.saveLogin(QString());
+        co_await QCoro::sleepFor(std::chrono::milliseconds(m_platform.restartDelayMs));
+        if (m_platform.restartApp) m_platform.restartApp();
+        emitState(HomeNoAuError{});
+        co_return;
+    }
+    m_op = *op;
+    operators.setFirstStep(m_op->firstStep);
+    if (m_op->firstStep == QStringLiteral("1")) {
+        emitState(HomeFirstStep{m_op->au});
+        co_return;
+    }
+    m_di = co_await operators.getDi(m_op->au);
+    if (m_di.isEmpty()) {
+        emitState(HomeNoWidgetError{});
+        co_return;
+    }
+    co_await loadMemberships();
+    if (m_widgets.isEmpty()) co_await loadWidgets();
+    if (m_platform.listeners) m_platform.listeners->initViListBox(m_repositories.widgets);
+    emitShowApp(std::nullopt);
+
+    if (auto visitors = co_await m_repositories.widgets.updateVisitors(m_browserId, widgetAus())) {
+        for (Visitor &visitor : *visitors)
+            visitor.unread = checkLastVisit(visitor);
+    }
+    emitShowApp(m_selectedVisitor);
+    for (const Di &membership : std::as_const(m_di))
+        spawn(fetchQuickReplies(membership.au));
+    connect();
+    loop();
+}
+
+QCoro::Task<> HomeBloc::loadMemberships() {
+    // A reload starts these lists afresh, so nothing is listed twice.
+    m_partners.clear();
+    m_widgetCredits.clear();
+    m_helpQuestions.clear();
+    m_isCreator = false;
+    QSet<QString> partnerAus;
+    for (const QString &widgetAu : widgetAus()) {
+        const QList<Di> members = co_await m_repositories.widgets.getDi(m_browserId, widgetAu);
+        const auto creator = std::find_if(members.begin(), members.end(),
+                                          [](const Di &member) { return member.grade == kCreator; });
+        if (creator != members.end()) {
+            if (creator->opAu == ownAu()) m_isCreator = true;
+            const QString creatorAu = creator->opAu;
+            std::optional<Invoice> remaning = co_await m_repositories.operators.getRemaning(creatorAu);
+            m_widgetCredits.append({widgetAu, creatorAu, std::move(remaning)});
+        } else if (!members.isEmpty()) {
+            qCWarning(lcStream) << "widget membership list without a creator; its credit is not shown";
+        }
+        for (const Di &member : members) {
+            if (member.opAu == ownAu() || partnerAus.contains(member.opAu)) continue;
+            partnerAus.insert(member.opAu);
+            m_partners.append(member);
+        }
+        try {
+            const auto categories = co_await m_repositories.widgets.getHelpCenter(widgetAu);
+            for (const HelpCat &category : categories.value_or(QList<HelpCat>{})) {
+                for (HelpQustion question : category.questions) {
+                    question.widgetAu = widgetAu;
+                    m_helpQuestions.append(std::move(question));
+                }
+            }
+        } catch (const std::exception &error) {
+            qCWarning(lcStream) << "help center left out:" << error.what();
+        }
+    }
+}
+
+QCoro::Task<> HomeBloc::loadWidgets() {
+    for (const QString &widgetAu : widgetAus()) {
+        try {
+            std::optional<MWidget> widget = co_await m_repositories.widgets.getWidget(m_browserId, widgetAu);
+            if (!widget) {
+                qCWarning(lcStream) << "widget left out: the service gave no record";
+                continue;
+            }
+            const bool present = std::any_of(m_widgets.begin(), m_widgets.end(),
+                                             [&](const MWidget &known) { return known.au == widget->au; });
+            if (!present) m_widgets.append(std::move(*widget));
+        } catch (const std::exception &error) {
+            qCWarning(lcStream) << "widget left out:" << error.what();
+        }
+    }
+}
+
+QCoro::Task<> HomeBloc::fetchQuickReplies(QString widgetAu) {
+    try {
+        co_await m_repositories.widgets.getQuickReplies(m_browserId, widgetAu);
+    } catch (const std::exception &error) {
+        qCWarning(lcStream) << "quick replies left out:" << error.what();
+    }
+}
+
+bool HomeBloc::checkLastVisit(const Visitor &visitor) const {
+    bool ok = false;
+    const qint64 looked =
+        m_repositories.visitors.getLastVisitorChecked(visitor.au, ownAu()).toLongLong(&ok);
+    if (!ok || !visitor.lastMessageTs) return true;
+    const QDateTime last = QDateTime::fromString(*visitor.lastMessageTs, kTimePattern);
+    if (!last.isValid()) return true;
+    return looked < last.toMSecsSinceEpoch();
+}
+
+// ---- Connection ----------------------------------------------------------------------------------------
+
+void HomeBloc::connect() {
+    const QStringList aus = widgetAus();
+    m_rooms = aus + getChannelsFromPartnerDis(m_partners, ownAu()) + addEndToKeys(aus);
+    if (m_socket) {
+        // A reload keeps the one connection and asks for the rooms it needs now.
+        if (m_socket->isConnected()) m_socket->emitEvent(QStringLiteral("join"), roomsPayload(m_rooms));
+        return;
+    }
+    m_socket = m_platform.makeSocket();
+    m_socket->on(QStringLiteral("message"), [this](const Json &payload) { onSocketMessage(payload); });
+    QObject::connect(m_socket.get(), &StreamSocket::connected, this, &HomeBloc::onConnected);
+    QObject::connect(m_socket.get(), &StreamSocket::disconnected, this,
+                     [](const QString &reason) { qCInfo(lcStream) << "Disconnected!" << reason; });
+    if (m_platform.streamStatus) m_platform.streamStatus->track(m_socket.get());
+    m_socket->open();
+}
+
+void HomeBloc::onConnected() {
+    qCInfo(lcStream) << "Connected!";
+    m_socket->emitEvent(QStringLiteral("join"), roomsPayload(m_rooms));
+    if (++m_connections > 1) spawn(catchUpAfterReconnect());
+}
+
+// What happened while the socket was down reaches the store: the conversation list is fetched again, and
+// the conversations that moved on meanwhile fetch their new messages.
+QCoro::Task<> HomeBloc::catchUpAfterReconnect() {
+    QHash<QString, std::optional<QString>> before;
+    for (const Visitor &visitor : m_repositories.widgets.getVisitorsBox().values())
+        before.insert(visitor.au, visitor.lastMessageTs);
+    const auto fresh = co_await m_repositories.widgets.updateVisitors(m_browserId, widgetAus());
+    if (!fresh) co_return;
+    for (const Visitor &visitor : *fresh) {
+        if (before.contains(visitor.au) && before.value(visitor.au) == visitor.lastMessageTs) continue;
+        try {
+            co_await m_repositories.visitors.updateMessagesBox(visitor.au, visitor.widgetAu,
+                                                               channelIdMaker(visitor.au, visitor.widgetAu));
+        } catch (const std::exception &error) {
+            qCWarning(lcStream) << "conversation not caught up:" << error.what();
+        }
+    }
+}
+
+void HomeBloc::onSocketMessage(const Json &payload) {
+    if (isClosed()) return;
+    if (m_platform.groupStoreWrites) m_platform.groupStoreWrites();
+    std::optional<MStream> event = decodeStreamEvent(payload, m_platform.envelope);
+    if (event) spawn(onStram(std::move(*event)));
+}
+
+// ---- Stream events -------------------------------------------------------------------------------------
+
+QCoro::Task<> HomeBloc::onStram(MStream event) {
+    bool ok = false;
+    const qint64 time = event.time.toLongLong(&ok);
+    if (!ok || time <= m_lastEventTime) co_return;
+    m_lastEventTime = time;
+    const QString &type = event.type;
+    if (type == QStringLiteral("message"))
+        co_await onMessage(std::move(event));
+    else if (type == QStringLiteral("online"))
+        co_await onOnline(std::move(event));
+    else if (type == QStringLiteral("visitor_changed"))
+        onVisitorChanged(event);
+    else if (type == QStringLiteral("toAllMessage"))
+        co_await onToAllMessage();
+}
+
+bool HomeBloc::inScope(const Message &message, const QString &visitorAu) const {
+    const QString channel = message.channel.value_or(QString());
+    if (getChannelsFromPartnerDis(m_partners, ownAu()).contains(channel)) return true;
+    QString widget = channel;
+    if (!visitorAu.isEmpty()) widget.remove(visitorAu);
+    widget.remove(u'-');
+    return widgetAus().contains(widget);
+}
+
+QCoro::Task<> HomeBloc::onMessage(MStream event) {
+    const Message *payload = event.message();
+    if (!payload || !m_op) co_return;
+    Message message = *payload;
+    if (message.from == ownAu()) {
+        m_repositories.operators.typingTime(QStringLiteral("0"));
+        co_return;
+    }
+    if (message.type == QStringLiteral("seen")) message.time = nowText();
+    QString visitorAu = message.visitor.value_or(QString());
+    if (visitorAu.contains(u'-')) visitorAu.remove(ownAu()).remove(u'-');
+    if (!inScope(message, visitorAu)) {
+        qCWarning(lcStream) << "message for a conversation outside this operator's widgets dropped;"
+                            << ++m_droppedOutOfScope << "so far";
+        co_return;
+    }
+    QString widgetAu = message.channel.value_or(QString());
+    widgetAu.remove(visitorAu).remove(u'-');
+
+    WidgetRepository &widgets = m_repositories.widgets;
+    std::optional<Visitor> visitor = widgets.getVisitor(visitorAu);
+    // A visitor that cannot be fetched now does not cost the message: it is stored all the same.
+    try {
+        if (!visitor) {
+            visitor = co_await widgets.getVisitorFromServer(m_browserId, visitorAu, widgetAu);
+        } else if (message.type == QStringLiteral("fields")) {
+            if (auto fresh = co_await widgets.getVisitorFromServer(m_browserId, visitor->au, visitor->widgetAu)) {
+                visitor->phone = fresh->phone;
+                visitor->name = fresh->name;
+                visitor->tags = fresh->tags;
+                visitor->mail = fresh->mail;
+            }
+        }
+    } catch (const std::exception &error) {
+        qCWarning(lcStream) << "visitor of a message not fetched:" << error.what();
+    }
+    if (m_selectedVisitor) {
+        try {
+            m_repositories.visitors.setLastVisitorChecked(m_selectedVisitor->au, ownAu());
+        } catch (const std::exception &) {
+        }
+    }
+    if (visitor && message.type != QStringLiteral("seen")) {
+        visitor->lastMessageTs = message.time;
+        if (message.data != QStringLiteral("{}"))
+            visitor->lastMessage = message.from.value_or(QString()) + kSeparator + message.data;
+        visitor->lastAction = message.time.value_or(QString());
+        visitor->isTyping = false;
+    }
+    if (visitor) widgets.saveVisitor(*visitor);
+    m_repositories.visitors.internalSendMessage(message);
+    add(HomeOnNeedUpdate{});
+    if (visitor) playNewMessageSound(message, *visitor);
+}
+
+void HomeBloc::playNewMessageSound(const Message &message, Visitor visitor) {
+    if (isQuietKind(message.type) || message.from == ownAu()) return;
+    try {
+        if (m_selectedVisitor && visitor.au == m_selectedVisitor->au) {
+            if (m_conversationPlayer)
+                m_conversationPlayer->play(soundAddress(m_op->appSettings.newMessageInConversation));
+            return;
+        }
+        if (isPartner(message.from.value_or(QString()))) return;
+        const auto widget = std::find_if(m_widgets.begin(), m_widgets.end(),
+                                         [&](const MWidget &known) { return known.au == visitor.widgetAu; });
+        if (widget == m_widgets.end()) return;
+        Visitor probe = visitor;
+        if (thisVisitorOnMe(*m_op, visitor, *widget) || thisVisitorOnWait(*m_op, probe, *widget)) {
+            if (m_newMessagePlayer) m_newMessagePlayer->play(soundAddress(m_op->appSettings.newMessageSound));
+        }
+    } catch (const std::exception &) {
+        // a sound that cannot play is skipped
+    }
+}
+
+QCoro::Task<> HomeBloc::onOnline(MStream event) {
+    if (!m_op || event.from == ownAu()) co_return;
+    const QString *text = event.text();
+    if (!text) co_return;
+    Json presence;
+    try {
+        presence = json::parse(*text);
+    } catch (const std::exception &) {
+        co_return;
+    }
+    if (!presence.is_object()) co_return;
+    const QString name = memberText(presence, "name");
+    if (name == QStringLiteral("widget"))
+        co_await onVisitorPresence(std::move(event), std::move(presence));
+    else if (name == QStringLiteral("operator"))
+        onOperatorPresence(event);
+}
+
+QCoro::Task<> HomeBloc::onVisitorPresence(MStream event, Json presence) {
+    const QString au = event.from;
+    WidgetRepository &widgets = m_repositories.widgets;
+    std::optional<Visitor> visitor = widgets.getVisitor(au);
+    if (!visitor && m_fetchingVisitorAu != au) {
+        m_fetchingVisitorAu = au;
+        const QString widgetAu = event.receivers.value(0);
+        try {
+            visitor = co_await widgets.getVisitorFromServer(m_browserId, au, widgetAu);
+            if (visitor) widgets.getVisitorsBox().add(*visitor);
+        } catch (const std::exception &error) {
+            qCWarning(lcStream) << "visitor of a presence not fetched:" << error.what();
+        }
+        m_fetchingVisitorAu.clear();
+    }
+    if (visitor) {
+        const auto typing = presence.find("is-typing");
+        const bool isTyping = typing != presence.end() && typing->is_boolean() && typing->get<bool>();
+        const auto url = presence.find("pg-url");
+        const auto title = presence.find("pg-tit");
+        std::optional<QString> page = visitor->currentPage;
+        if (url != presence.end() && url->is_string() && title != presence.end() && title->is_string())
+            page = json::text(*url) + Visitor::kPageSeparator + json::text(*title);
+        if (visitor->isTyping != isTyping || visitor->currentPage != page) {
+            visitor->lastAction = nowText();
+            visitor->isTyping = isTyping;
+            visitor->isTypingVal = memberText(presence, "is-typing-val");
+            visitor->currentPage = page;
+            widgets.saveVisitor(*visitor);
+        }
+    }
+    const QString widgetAu = visitor ? visitor->widgetAu : event.receivers.value(0);
+    const bool passesFilter = m_widgetFilter == kAll || m_widgetFilter == widgetAu;
+    if (m_onlineList.visitorSeen(au, m_platform.now(), passesFilter) && m_visitorOnlinePlayer) {
+        try {
+            m_visitorOnlinePlayer->play(soundAddress(m_op->appSettings.newMessageFromVisitorSound));
+        } catch (const std::exception &) {
+        }
+    }
+    publishOnlineList();
+}
+
+void HomeBloc::onOperatorPresence(const MStream &event) {
+    m_onlineList.operatorSeen(event.from, m_platform.now());
+    publishOnlineList();
+}
+
+void HomeBloc::onVisitorChanged(const MStream &event) {
+    const Visitor *changed = event.visitor();
+    if (!changed) return;
+    if (!widgetAus().contains(changed->widgetAu)) {
+        qCWarning(lcStream) << "visitor change outside this operator's widgets dropped;" << ++m_droppedOutOfScope
+                            << "so far";
+        return;
+    }
+    WidgetRepository &widgets = m_repositories.widgets;
+    std::optional<Visitor> stored = widgets.getVisitor(changed->au);
+    if (!stored) {
+        widgets.getVisitorsBox().add(*changed);
+        return;
+    }
+    stored->name = changed->name;
+    stored->lastAction = changed->lastAction;
+    stored->activeOp = changed->activeOp;
+    stored->tags = changed->tags;
+    if (!changed->lastMessage.value_or(QString()).contains(QStringLiteral("{}"))) {
+        stored->lastMessageTs = changed->lastMessageTs;
+        stored->lastMessage = changed->lastMessage;
+    }
+    widgets.saveVisitor(*stored);
+}
+
+QCoro::Task<> HomeBloc::onToAllMessage() {
+    m_repositories.operators.serverTime(QStringLiteral("appStarted"), QStringLiteral("0"));
+    if (!m_selectedVisitor) {
+        add(HomeLoad{m_widgetFilter});
+        co_return;
+    }
+    const Visitor open = *m_selectedVisitor;
+    co_await m_repositories.widgets.updateVisitors(m_browserId, widgetAus());
+    add(HomeVisitorSelected{open.au, open.widgetAu});
+}
+
+// ---- Presence and the periodic routine -----------------------------------------------------------------
+
+void HomeBloc::publishOnlineList() {
+    if (!m_onlineStream->isOpen() || !m_onlineList.checkOnlineIdsIsChanged()) return;
+    m_onlineList.markPublished();
+    OnlineEntries entries;
+    for (const PresenceList::Entry &entry : m_onlineList.entries()) {
+        entries.append({{QStringLiteral("t"), entry.t},
+                        {QStringLiteral("au"), entry.au},
+                        {QStringLiteral("lat"), QString::number(entry.lat)}});
+    }
+    m_onlineStream->add(entries);
+}
+
+void HomeBloc::loop() {
+    if (!m_loop.isActive()) m_loop.start();
+}
+
+void HomeBloc::loopPass() {
+    if (isClosed()) return;
+    const qint64 now = m_platform.now();
+    const qint64 typing = m_repositories.operators.typingTime().toLongLong();
+    if (now - typing < kTypingForcesPresenceMs) m_imOnlineLastSendTime = 0;
+    if (now - m_imOnlineLastSendTime > kPresenceIntervalMs && m_repositories.operators.status()) sharePresence(now);
+    registerPushToken();
+    if (m_onlineList.expire(now) > 0) publishOnlineList();
+}
+
+void HomeBloc::sharePresence(qint64 now) {
+    if (!m_socket || !m_op) return;
+    const QString typingText = m_repositories.operators.typingTime();
+    const qint64 typing = typingText.toLongLong();
+    Json presence = Json::object();
+    presence["name"] = "operator";
+    presence["is-typing"] = typingText != QStringLiteral("0") && now - typing < kTypingShownMs;
+    presence["is-typing-val"] = m_selectedVisitor ? m_selectedVisitor->au : QString();
+    const QStringList aus = widgetAus();
+    Json data = Json::object();
+    data["channels"] = json::textArray(aus);
+    data["from"] = ownAu();
+    data["type"] = "online";
+    data["receivers"] = json::dump(json::textArray(addEndToKeys(aus)));
+    data["data"] = json::dump(presence);
+    Json payload = Json::object();
+    const QStringList rooms = aus + getChannelsFromPartnerDis(m_partners, ownAu()) + addEndToKeys(aus);
+    payload["rooms"] = json::textArray(rooms);
+    payload["data"] = std::move(data);
+    if (m_socket->emitEvent(QStringLiteral("share"), payload)) m_imOnlineLastSendTime = now;
+}
+
+void HomeBloc::registerPushToken() {
+    if (!m_op) return;
+    const std::optional<QString> token = m_repositories.operators.needToAddFCMToken(false);
+    if (!token || token->isEmpty()) return;
+    spawn([](std::shared_ptr<HomeBloc> self, QString token) -> QCoro::Task<> {
+        Operator changed = *self->m_op;
+        changed.addNewFCMToken(token);
+        if (auto stored = co_await self->m_repositories.app.setAppSettings(self->m_browserId, changed)) {
+            self->m_op = *stored;
+            self->m_repositories.operators.needToAddFCMToken(true);
+        }
+    }(std::static_pointer_cast<HomeBloc>(shared_from_this()), *token));
+}
+
+// ---- Selection, move and close -------------------------------------------------------------------------
+
+QCoro::Task<> HomeBloc::selectVisitor(HomeVisitorSelected event) {
+    m_repositories.operators.typingTime(QStringLiteral("0"));
+    if (m_movingVisitor && isPartner(event.au)) {
+        const Visitor moving = *m_movingVisitor;
+        const QString code = m_moveCode.value_or(QString());
+        m_movingVisitor.reset();
+        m_moveCode.reset();
+        const QString activeOp = putChatOnOp(code, moving.activeOp, event.au);
+        m_onlineStream->addSignal(OnlineStream::kMoveModeCanceled);
+        co_await m_repositories.visitors.setActiveOp(moving, activeOp);
+        co_return;
+    }
+    m_selectedVisitor = m_repositories.widgets.getVisitor(event.au);
+    if (isPartner(event.au)) {
+        co_await openPartnerChat(event.au);
+    } else if (!m_selectedVisitor) {
+        m_selectedVisitor = co_await m_repositories.widgets.getVisitorFromServer(m_browserId, event.au, event.widgetAu);
+        if (m_selectedVisitor) m_repositories.widgets.getVisitorsBox().add(*m_selectedVisitor);
+    }
+    emitShowApp(m_selectedVisitor);
+}
+
+// An operator-to-operator chat shows as a conversation that is never stored.
+QCoro::Task<> HomeBloc::openPartnerChat(QString partnerAu) {
+    std::optional<Operator> partner = co_await m_repositories.operators.getOp(partnerAu);
+    if (!partner) {
+        for (const Di &member : std::as_const(m_partners)) {
+            if (member.opAu == partnerAu && member.op) partner = member.op;
+        }
+    }
+    const QString nan = QStringLiteral("NaN");
+    Visitor chat;
+    chat.id = QStringLiteral("operator");
+    chat.au = channelIdMaker2(partnerAu, ownAu());
+    chat.widgetAu = kOperatorsChat;
+    chat.name = partner ? partner->name : std::optional<QString>(nan);
+    chat.mail = partner ? partner->mail : nan;
+    chat.phone = nan;
+    chat.descr = QStringLiteral("Nan");
+    chat.tags = QStringLiteral("[]");
+    chat.ip = chat.os = chat.browser = chat.activeOp = chat.lastAction = nan;
+    chat.lastMessageTs = chat.lastMessage = chat.currentPage = nan;
+    chat.isTyping = false;
+    chat.isTypingVal = nan;
+    m_selectedVisitor = std::move(chat);
+}
+
+void HomeBloc::chatMoved(const HomeOnChatMoved &event) {
+    m_movingVisitor = m_selectedVisitor;
+    m_moveCode = event.code;
+    m_selectedVisitor.reset();
+    m_onlineStream->addSignal(OnlineStream::kMoveMode);
+    emitShowApp(std::nullopt, kPartners, m_movingVisitor ? m_movingVisitor->widgetAu : QString());
+}
+
+void HomeBloc::cancelMove() {
+    m_movingVisitor.reset();
+    m_moveCode.reset();
+    m_selectedVisitor.reset();
+    m_onlineStream->addSignal(OnlineStream::kMoveModeCanceled);
+}
+
+void HomeBloc::chatClosed() {
+    if (m_movingVisitor) return;
+    m_onlineStream->addSignal(OnlineStream::kClosedNow);
+    m_selectedVisitor.reset();
+    emitShowApp(std::nullopt);
+}
+
+// ---- Helpers -------------------------------------------------------------------------------------------
+
+void HomeBloc::emitShowApp(std::optional<Visitor> open, const QString &mode, const QString &movingWidgetAu) {
+    HomeShowApp state;
+    state.op = m_op.value_or(Operator{});
+    state.di = m_di;
+    state.selectedVisitor = std::move(open);
+    state.onlineStream = m_onlineStream.get();
+    state.partners = m_partners;
+    state.mode = mode;
+    state.movingWidgetAu = movingWidgetAu;
+    state.dark = m_repositories.app.dark();
+    state.widgets = m_widgets;
+    state.helpQuestions = m_helpQuestions;
+    state.widgetCredits = m_widgetCredits;
+    state.isCreator = m_isCreator;
+    emitState(std::move(state));
+}
+
+QUrl HomeBloc::soundAddress(int number) const {
+    QString base = m_platform.serviceBaseAddress.toString();
+    while (base.endsWith(u'/')) base.chop(1);
+    return QUrl(base + QStringLiteral("//php/fx/") + QString::number(number) + QStringLiteral(".mp3"));
+}
+
+QString HomeBloc::nowText() const {
+    return QDateTime::fromMSecsSinceEpoch(m_platform.now()).toString(kTimePattern);
+}
+
+QStringList HomeBloc::widgetAus() const { return getWidgetAuList(m_di); }
+
+bool HomeBloc::isPartner(const QString &au) const {
+    return std::any_of(m_partners.begin(), m_partners.end(), [&](const Di &member) { return member.opAu == au; });
+}
+
+QString HomeBloc::ownAu() const { return m_op ? m_op->au : QString(); }
+
+} // namespace nuvaro

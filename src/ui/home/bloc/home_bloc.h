@@ -1,0 +1,165 @@
+#pragma once
+
+#include "core/bloc.h"
+#include "core/sound_player.h"
+#include "data/m_stream.h"
+#include "data/source/envelope.h"
+#include "stream/stream_socket.h"
+#include "ui/home/bloc/home_event.h"
+#include "ui/home/bloc/home_state.h"
+#include "ui/home/bloc/online_stream.h"
+#include "ui/home/presence_list.h"
+
+#include <QTimer>
+#include <QUrl>
+
+#include <functional>
+#include <memory>
+
+namespace nuvaro {
+
+class AppContext;
+class AppRepository;
+class OperatorRepository;
+class StreamStatus;
+class ViListListeners;
+class VisitorRepository;
+class WidgetRepository;
+
+// The heart of the live inbox: loads the operator's working data, holds the one live connection, turns
+// every stream event into store updates and sounds, keeps the presence list, announces the operator's own
+// presence, and carries which conversation is open or being moved.
+class HomeBloc : public Bloc<HomeEvent, HomeState> {
+public:
+    struct Repositories {
+        OperatorRepository &operators;
+        WidgetRepository &widgets;
+        VisitorRepository &visitors;
+        AppRepository &app;
+    };
+    // What the holder needs from the machine; tests hand in scripted sockets, silent players and a clock.
+    struct Platform {
+        Platform(Envelope cipher, QUrl base)
+            : envelope(std::move(cipher))
+            , serviceBaseAddress(std::move(base)) {}
+
+        Envelope envelope;
+        QUrl serviceBaseAddress;
+        ViListListeners *listeners = nullptr;
+        StreamStatus *streamStatus = nullptr;
+        std::function<std::unique_ptr<StreamSocket>()> makeSocket;
+        std::function<std::unique_ptr<SoundPlayer>()> makeSoundPlayer;
+        std::function<qint64()> now;           // milliseconds since the epoch
+        std::function<void()> restartApp;      // rebuilds the window, as after signing out
+        std::function<void()> groupStoreWrites; // lets the writes until the event loop is idle share one commit
+        int restartDelayMs = 1000;
+    };
+
+    HomeBloc(Repositories repositories, Platform platform, ConnectionNotice *notice = nullptr);
+    ~HomeBloc() override;
+
+    static std::shared_ptr<HomeBloc> create(AppContext &context, std::function<void()> restartApp);
+
+    static constexpr int kLoopIntervalMs = 2000;
+    static constexpr qint64 kPresenceIntervalMs = 7000;
+    static constexpr qint64 kTypingForcesPresenceMs = 3000;
+    static constexpr qint64 kTypingShownMs = 5000;
+    static inline const QString kSeparator = QStringLiteral("&^:-spli-ter&^:-");
+
+    // Routines the screens and tests reach.
+    void connect();
+    void loop();
+    void loopPass();
+    bool checkLastVisit(const Visitor &visitor) const;
+    bool checkOnlineIdsIsChanged() const { return m_onlineList.checkOnlineIdsIsChanged(); }
+    QCoro::Task<> onStram(MStream event);
+    QUrl soundAddress(int number) const;
+
+    const std::optional<Operator> &op() const { return m_op; }
+    const QList<Di> &di() const { return m_di; }
+    const QList<Di> &partners() const { return m_partners; }
+    const QString &widgetFilter() const { return m_widgetFilter; }
+    qint64 lastEventTime() const { return m_lastEventTime; }
+    const std::optional<Visitor> &selectedVisitor() const { return m_selectedVisitor; }
+    const std::optional<Visitor> &movingVisitor() const { return m_movingVisitor; }
+    const std::optional<QString> &moveCode() const { return m_moveCode; }
+    const PresenceList &onlineList() const { return m_onlineList; }
+    OnlineStream *onlineStream() const { return m_onlineStream.get(); }
+    const QList<MWidget> &widgets() const { return m_widgets; }
+    const QList<HelpQustion> &helpQuestions() const { return m_helpQuestions; }
+    const QList<WidgetCredit> &widgetCredits() const { return m_widgetCredits; }
+    bool isCreator() const { return m_isCreator; }
+    StreamSocket *socket() const { return m_socket.get(); }
+    QStringList rooms() const { return m_rooms; }
+    bool isLooping() const { return m_loop.isActive(); }
+    int droppedOutOfScope() const { return m_droppedOutOfScope; }
+
+protected:
+    QCoro::Task<> handle(HomeEvent event) override;
+    void onClose() override;
+
+private:
+    QCoro::Task<> load(HomeLoad event);
+    QCoro::Task<> loadMemberships();
+    QCoro::Task<> loadWidgets();
+    QCoro::Task<> fetchQuickReplies(QString widgetAu);
+    QCoro::Task<> selectVisitor(HomeVisitorSelected event);
+    QCoro::Task<> openPartnerChat(QString partnerAu);
+    void chatMoved(const HomeOnChatMoved &event);
+    void cancelMove();
+    void chatClosed();
+
+    void onSocketMessage(const Json &payload);
+    void onConnected();
+    QCoro::Task<> catchUpAfterReconnect();
+    QCoro::Task<> onMessage(MStream event);
+    QCoro::Task<> onOnline(MStream event);
+    QCoro::Task<> onVisitorPresence(MStream event, Json presence);
+    void onOperatorPresence(const MStream &event);
+    void onVisitorChanged(const MStream &event);
+    QCoro::Task<> onToAllMessage();
+    bool inScope(const Message &message, const QString &visitorAu) const;
+    void playNewMessageSound(const Message &message, Visitor visitor);
+
+    void sharePresence(qint64 now);
+    void registerPushToken();
+    void publishOnlineList();
+    void emitShowApp(std::optional<Visitor> open, const QString &mode = QStringLiteral("normal"),
+                     const QString &movingWidgetAu = QString());
+    QString nowText() const;
+    QStringList widgetAus() const;
+    bool isPartner(const QString &au) const;
+    QString ownAu() const;
+
+    Repositories m_repositories;
+    Platform m_platform;
+
+    std::optional<Operator> m_op;
+    std::unique_ptr<StreamSocket> m_socket;
+    QList<Di> m_di;
+    QList<Di> m_partners;
+    QString m_browserId;
+    QString m_widgetFilter = QStringLiteral("All");
+    qint64 m_lastEventTime = 0;
+    std::optional<Visitor> m_selectedVisitor;
+    std::optional<Visitor> m_movingVisitor;
+    std::optional<QString> m_moveCode;
+    QString m_fetchingVisitorAu;
+    PresenceList m_onlineList;
+    std::unique_ptr<OnlineStream> m_onlineStream;
+    QList<MWidget> m_widgets;
+    QList<HelpQustion> m_helpQuestions;
+    QList<WidgetCredit> m_widgetCredits;
+    bool m_isCreator = false;
+    qint64 m_imOnlineLastSendTime = 0;
+    std::unique_ptr<SoundPlayer> m_newMessagePlayer;
+    std::unique_ptr<SoundPlayer> m_visitorOnlinePlayer;
+    std::unique_ptr<SoundPlayer> m_conversationPlayer;
+
+    QStringList m_rooms;
+    QTimer m_loop;
+    int m_connections = 0;
+    int m_droppedOutOfScope = 0;
+};
+
+} // namespace nuvaro

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QString>
+
+#include <variant>
+
+namespace nuvaro {
+
+// What the home screen, the conversation list and the chat tell the home state holder.
+struct HomeLoad {
+    QString filter; // "All" or one widget's "au"
+};
+struct HomeVisitorSelected {
+    QString au;
+    QString widgetAu;
+};
+struct HomeOnChatMoved {
+    QString code; // the team the moved chat is assigned under
+};
+struct HomeCancelMove {};
+struct HomeOnChatClosed {};
+struct HomeDarkChanged {
+    bool dark;
+};
+struct HomeMakeWidgetButtonClicked {};
+struct HomeOnNeedUpdate {};
+
+using HomeEvent = std::variant<HomeLoad, HomeVisitorSelected, HomeOnChatMoved, HomeCancelMove, HomeOnChatClosed,
+                               HomeDarkChanged, HomeMakeWidgetButtonClicked, HomeOnNeedUpdate>;
+
+} // namespace nuvaro
