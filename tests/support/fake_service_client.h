@@ -6,6 +6,8 @@
 #include <QHash>
 #include <QSet>
 
+#include <functional>
+
 namespace nuvaro::test {
 
 // Records every request and answers from a table of canned answers keyed by path; a path with no answer
@@ -49,6 +51,8 @@ public:
     QHash<QString, Json> answers;
     QHash<QString, std::optional<Json>> files;
     QSet<QString> unreachable;
+    // Consulted before the table: answers that depend on the request's values (none falls through).
+    std::function<std::optional<Json>(const Request &)> responder;
 
     void answerOk(const QString &path, const Json &data) {
         Json answer = Json::object();
@@ -91,6 +95,9 @@ private:
         requests.append(std::move(request));
         if (unreachable.contains(path))
             throw TransportError(path + QStringLiteral(": unreachable"));
+        if (responder) {
+            if (auto answer = responder(requests.last())) return *answer;
+        }
         if (const auto found = answers.constFind(path); found != answers.constEnd())
             return *found;
         return Json::parse(R"({"status_message":"Fail"})");
