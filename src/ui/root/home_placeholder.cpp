@@ -2,6 +2,7 @@
 
 #include "app/app_context.h"
 #include "core/l10n/app_localizations.h"
+#include "ui/home/bloc/home_bloc.h"
 #include "ui/root/need_refresh.h"
 #include "ui/utils/focus_registry.h"
 #include "ui/utils/material_icon.h"
@@ -34,7 +35,14 @@ HomePlaceholder::HomePlaceholder(UiContext &context, bool dark, QWidget *parent)
         if (m_context.restart)
             m_context.restart();
     });
+    UiContext *ui = &m_context;
+    m_bloc = HomeBloc::create(context.app(), [ui] {
+        if (ui->restart) ui->restart();
+    });
+    m_bloc->add(HomeLoad{QStringLiteral("All")});
 }
+
+HomePlaceholder::~HomePlaceholder() { m_bloc->close(); }
 
 void HomePlaceholder::showEvent(QShowEvent *event) {
     QWidget::showEvent(event);

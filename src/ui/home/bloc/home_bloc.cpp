@@ -61,9 +61,12 @@ HomeBloc::~HomeBloc() {
     if (m_socket && m_platform.streamStatus) m_platform.streamStatus->untrack();
 }
 
-std::shared_ptr<HomeBloc> HomeBloc::create(AppContext &context, std::function<void()> restartApp) {
-    Repositories repositories{context.operatorRepository(), context.widgetRepository(),
-                              context.visitorRepository(), context.appRepository()};
+HomeBloc::Repositories HomeBloc::repositoriesOf(AppContext &context) {
+    return {context.operatorRepository(), context.widgetRepository(), context.visitorRepository(),
+            context.appRepository()};
+}
+
+HomeBloc::Platform HomeBloc::platformOf(AppContext &context, std::function<void()> restartApp) {
     Platform platform(context.envelope(), context.config().serviceBaseAddress);
     platform.listeners = &context.viListListeners();
     platform.streamStatus = &context.streamStatus();
@@ -73,7 +76,12 @@ std::shared_ptr<HomeBloc> HomeBloc::create(AppContext &context, std::function<vo
     platform.restartApp = std::move(restartApp);
     BoxStore *boxes = &context.boxes();
     platform.groupStoreWrites = [boxes] { boxes->groupWritesUntilIdle(); };
-    return std::make_shared<HomeBloc>(repositories, std::move(platform), &context.connectionNotice());
+    return platform;
+}
+
+std::shared_ptr<HomeBloc> HomeBloc::create(AppContext &context, std::function<void()> restartApp) {
+    return std::make_shared<HomeBloc>(repositoriesOf(context), platformOf(context, std::move(restartApp)),
+                                      &context.connectionNotice());
 }
 
 void HomeBloc::onClose() {

@@ -58,7 +58,10 @@ public:
     HomeBloc(Repositories repositories, Platform platform, ConnectionNotice *notice = nullptr);
     ~HomeBloc() override;
 
+    // The holder over the app's own repositories, socket, players and store.
     static std::shared_ptr<HomeBloc> create(AppContext &context, std::function<void()> restartApp);
+    static Repositories repositoriesOf(AppContext &context);
+    static Platform platformOf(AppContext &context, std::function<void()> restartApp);
 
     static constexpr int kLoopIntervalMs = 2000;
     static constexpr qint64 kPresenceIntervalMs = 7000;

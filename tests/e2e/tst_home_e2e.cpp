@@ -1,0 +1,169 @@
+#include "app/app_context.h"
+#include "app/start_sequence.h"
+#include "core/relative_time.h"
+#include "support/await_task.h"
+#include "support/fake_stream_socket.h"
+#include "support/sim_process.h"
+#include "support/store_fixture.h"
+#include "ui/home/bloc/home_bloc.h"
+#include "ui/home/conversation_ownership.h"
+#include "ui/home/vi_list_listeners.h"
+
+#include <QTest>
+
+using namespace nuvaro;
+
+namespace {
+
+const QString kVisitor = QStringLiteral("vimaryam7q");
+const QString kWidget = QStringLiteral("wishop");
+
+bool boxHolds(Box<Message> &box, const QString &text) {
+    const auto values = box.values();
+    return std::any_of(values.begin(), values.end(), [&](const Message &m) { return m.data == text; });
+}
+
+} // namespace
+
+// The live inbox over the real socket, cipher and store, against the simulator.
+class TestHomeE2e : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void initTestCase();
+    void init();
+    void cleanup();
+    void visitorMessageReachesTheStore();
+    void presenceAppearsAndExpires();
+    void gapAfterReconnectionIsFilled();
+
+private:
+    void signInAndLoad();
+    bool joined() const;
+    Box<Message> &conversation() {
+        return m_app->visitorRepository().getMessageBox(channelIdMaker(kVisitor, kWidget));
+    }
+
+    std::unique_ptr<test::SimProcess> m_sim;
+    QTemporaryDir m_dir;
+    std::unique_ptr<AppContext> m_app;
+    std::shared_ptr<HomeBloc> m_bloc;
+    QStringList m_played;
+    qint64 m_clockOffset = 0;
+    int m_round = 0;
+};
+
+void TestHomeE2e::initTestCase() {
+    m_sim = std::make_unique<test::SimProcess>(QStringList{QStringLiteral("--no-visitors")});
+    QVERIFY2(m_sim->isRunning(), qPrintable(m_sim->log()));
+}
+
+void TestHomeE2e::init() {
+    m_sim->control(QStringLiteral("reset"));
+    Config config = test::testConfig(m_dir.path() + QStringLiteral("/h%1").arg(++m_round));
+    config.serviceBaseAddress = m_sim->baseUrl();
+    config.socketAddress = m_sim->baseUrl();
+    config.envelopeKey = test::SimProcess::kKey;
+    config.envelopeIV = test::SimProcess::kIv;
+    m_app = std::make_unique<AppContext>(config);
+    m_played.clear();
+    m_clockOffset = 0;
+}
+
+void TestHomeE2e::cleanup() {
+    if (m_bloc) m_bloc->close();
+    m_bloc.reset();
+    m_app.reset();
+}
+
+bool TestHomeE2e::joined() const {
+    const Json state = m_sim->control(QStringLiteral("state"));
+    for (const Json &socket : state["live"]["sockets"]) {
+        for (const Json &room : socket["rooms"]) {
+            if (room == "wishoponlineLi") return true;
+        }
+    }
+    return false;
+}
+
+void TestHomeE2e::signInAndLoad() {
+    StartSequence(*m_app).prepareSession();
+    const auto op = test::awaitTask(
+        m_app->operatorRepository().login(QStringLiteral("demo@nuvaro.local"), QStringLiteral("demo1234")));
+    QVERIFY(op);
+    m_app->operatorRepository().saveLogin(op->au);
+    HomeBloc::Platform platform = HomeBloc::platformOf(*m_app, [] {});
+    platform.makeSoundPlayer = [this] { return std::make_unique<test::FakeSoundPlayer>(m_played); };
+    platform.now = [this] { return currentTimeMs() + m_clockOffset; };
+    m_bloc = std::make_shared<HomeBloc>(HomeBloc::repositoriesOf(*m_app), std::move(platform));
+    m_bloc->add(HomeLoad{QStringLiteral("All")});
+    QTRY_VERIFY_WITH_TIMEOUT(m_bloc->socket() && m_bloc->socket()->isConnected(), 15000);
+    QTRY_VERIFY_WITH_TIMEOUT(joined(), 15000);
+    QVERIFY(std::holds_alternative<HomeShowApp>(m_bloc->state()));
+    QVERIFY(m_app->widgetRepository().getVisitor(kVisitor));
+}
+
+void TestHomeE2e::visitorMessageReachesTheStore() {
+    signInAndLoad();
+    int jobRuns = 0;
+    m_app->viListListeners().addListenerToViList(QStringLiteral("e2e"), [&jobRuns] { ++jobRuns; });
+    const QString text = QString::fromUtf8("سفارشم کی می‌رسه؟ 📦 \"فوری\"");
+    Json body = Json::object();
+    body["visitor"] = kVisitor;
+    body["text"] = text;
+    QVERIFY(m_sim->control(QStringLiteral("visitor/message"), body)["ok"] == true);
+
+    QTRY_VERIFY_WITH_TIMEOUT(boxHolds(conversation(), text), 10000);
+    const Visitor visitor = *m_app->widgetRepository().getVisitor(kVisitor);
+    QCOMPARE(visitor.lastMessage, std::optional<QString>(kVisitor + HomeBloc::kSeparator + text));
+    QVERIFY(jobRuns > 0);
+    // The visitor is on the demo operator's department: the new-message sound was asked for.
+    QTRY_VERIFY(!m_played.isEmpty());
+    QVERIFY(m_played.first().endsWith(QStringLiteral("//php/fx/9.mp3")));
+    m_app->viListListeners().deleteViListListener(QStringLiteral("e2e"));
+}
+
+void TestHomeE2e::presenceAppearsAndExpires() {
+    signInAndLoad();
+    QList<OnlineEntries> published;
+    connect(m_bloc->onlineStream(), &OnlineStream::added, this,
+            [&published](const OnlineEntries &entries) { published.append(entries); });
+    Json body = Json::object();
+    body["visitor"] = kVisitor;
+    body["url"] = "https://shop.example/cart";
+    body["title"] = "Cart";
+    m_sim->control(QStringLiteral("visitor/presence"), body);
+    QTRY_VERIFY_WITH_TIMEOUT(m_bloc->onlineList().contains(kVisitor), 10000);
+    QCOMPARE(published.size(), 1);
+    QCOMPARE(published[0][0].value(QStringLiteral("au")), kVisitor);
+    QTRY_COMPARE(m_app->widgetRepository().getVisitor(kVisitor)->currentPage,
+                 std::optional<QString>(QStringLiteral("https://shop.example/cartkja:hdCart")));
+
+    // 23 seconds later, with no sign of the visitor, the next pass drops the entry.
+    m_clockOffset = 23000;
+    m_bloc->loopPass();
+    QVERIFY(!m_bloc->onlineList().contains(kVisitor));
+    QCOMPARE(published.size(), 2);
+    QVERIFY(published[1].isEmpty());
+}
+
+void TestHomeE2e::gapAfterReconnectionIsFilled() {
+    signInAndLoad();
+    // The socket side hangs: nothing reaches the console until it is cut and the console reconnects.
+    QVERIFY(m_sim->control(QStringLiteral("freeze"))["ok"] == true);
+    QVERIFY(m_sim->control(QStringLiteral("state"))["live"]["sockets"][0]["frozen"] == true);
+    const QString text = QStringLiteral("written while the console could not hear");
+    Json body = Json::object();
+    body["visitor"] = kVisitor;
+    body["text"] = text;
+    QVERIFY(m_sim->control(QStringLiteral("visitor/message"), body)["ok"] == true);
+    QVERIFY(!boxHolds(conversation(), text));
+
+    QVERIFY(m_sim->control(QStringLiteral("unfreeze"))["ok"] == true);
+    QTRY_VERIFY_WITH_TIMEOUT(boxHolds(conversation(), text), 20000);
+    QTRY_VERIFY_WITH_TIMEOUT(joined(), 10000);
+    QCOMPARE(m_app->widgetRepository().getVisitor(kVisitor)->lastMessage,
+             std::optional<QString>(kVisitor + HomeBloc::kSeparator + text));
+}
+
+QTEST_GUILESS_MAIN(TestHomeE2e)
+#include "tst_home_e2e.moc"
