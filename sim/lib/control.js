@@ -47,7 +47,12 @@ const ROUTES = {
     if (count === undefined) throw new ControlError('"count" (1 to 1000000) is needed');
     if (body.stream === undefined) throw new ControlError('"stream" is needed');
     const target = rooms(body);
-    for (let i = 0; i < count; i += 1) sim.live.emitStream(target, body.stream);
+    // "numbered": each copy's record gets its own id ("<id>-<n>"), so that every copy is a new message.
+    const numbered = body.numbered === true && body.stream.data && typeof body.stream.data === 'object';
+    for (let i = 0; i < count; i += 1) {
+      const stream = numbered ? { ...body.stream, data: { ...body.stream.data, id: `${body.stream.data.id}-${i}` } } : body.stream;
+      sim.live.emitStream(target, stream);
+    }
     return { ok: true, sent: count };
   },
   'POST drop-sockets': (sim, body) => ({ ok: true, dropped: sim.live.dropAll(body.mode || 'close') }),

@@ -151,6 +151,18 @@ test('the control endpoint emits built or raw events', OPTIONS, async (t) => {
   assert.equal((await s.control('emit', { room: 'wishop' })).status, 400);
 });
 
+test('a numbered burst gives every copy its own record id and a growing time', OPTIONS, async (t) => {
+  const s = await startSim(t);
+  const socket = connect(t, s);
+  const heard = inbox(socket);
+  await joined(socket, { rooms: ['bench'] });
+  const stream = { type: 'message', data: { id: 'm', type: 'TEXT', data: 'x' }, from: 'v1', plain: true };
+  await s.control('burst', { room: 'bench', count: 3, stream, numbered: true });
+  const events = [await heard.next(), await heard.next(), await heard.next()];
+  assert.deepEqual(events.map((e) => JSON.parse(e.data).id), ['m-0', 'm-1', 'm-2']);
+  assert.ok(events[0].time < events[1].time && events[1].time < events[2].time);
+});
+
 test('dropped sockets reconnect; frozen ones are given up by their clients', OPTIONS, async (t) => {
   const s = await startSim(t, { pingInterval: 150, pingTimeout: 150 });
   const socket = connect(t, s);

@@ -44,6 +44,13 @@ SocketIoClient::SocketIoClient(QUrl address, Options options, QObject *parent)
                     onTransportClosed(QStringLiteral("transport error"));
             });
     connect(&m_pingWatch, &QTimer::timeout, this, [this] {
+        // A peer that keeps sending is alive even when its ping waits behind a long backlog of frames.
+        const qint64 window = m_pingIntervalMs + m_pingTimeoutMs;
+        const qint64 quiet = m_sinceFrame.elapsed();
+        if (quiet < window) {
+            m_pingWatch.start(static_cast<int>(window - quiet));
+            return;
+        }
         qDebug() << "socket: no ping from the server; the connection is dead";
         dropTransport(QStringLiteral("ping timeout"));
     });
@@ -124,6 +131,7 @@ bool SocketIoClient::emitEvent(const QString &event, const Json &payload) {
 }
 
 void SocketIoClient::onText(const QString &frame) {
+    m_sinceFrame.restart();
     if (frame.isEmpty()) return;
     const QChar type = frame.front();
     // Frames are read in place: the stream's hot path makes no copies before the JSON parse.
@@ -222,6 +230,7 @@ void SocketIoClient::setState(State state) {
 }
 
 void SocketIoClient::armPingWatch() {
+    m_sinceFrame.restart();
     m_pingWatch.start(static_cast<int>(m_pingIntervalMs + m_pingTimeoutMs));
 }
 

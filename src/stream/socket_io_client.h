@@ -3,6 +3,7 @@
 #include "stream/stream_socket.h"
 
 #include <QObject>
+#include <QElapsedTimer>
 #include <QTimer>
 #include <QUrl>
 #include <QWebSocket>
@@ -62,6 +63,7 @@ private:
     Options m_options;
     QWebSocket m_socket;
     QTimer m_pingWatch;
+    QElapsedTimer m_sinceFrame; // since the last frame of any kind
     QTimer m_reconnectTimer;
     QHash<QString, Handler> m_handlers;
     State m_state = State::Disconnected;

@@ -4,11 +4,13 @@
 #include "data/source/box_table.h"
 #include "data/source/type_adapter.h"
 
+#include <QHash>
 #include <QList>
 
 #include <map>
 #include <memory>
 #include <optional>
+#include <set>
 #include <vector>
 
 namespace nuvaro {
@@ -49,6 +51,17 @@ public:
     }
     const std::map<qint64, T> &entries() const { return m_records; }
 
+    // Keeps the keys of the records by a text they carry (a message's id, a visitor's "au"), so that
+    // finding one does not walk the whole box. Kept up to date by every write.
+    using IndexText = QString (*)(const T &);
+    void indexBy(IndexText text) {
+        if (m_indexText == text) return;
+        m_indexText = text;
+        rebuildIndex();
+    }
+    std::optional<qint64> firstKeyOf(const QString &text) const { return keyOf(text, false); }
+    std::optional<qint64> lastKeyOf(const QString &text) const { return keyOf(text, true); }
+
     qint64 add(const T &record) {
         const qint64 key = m_nextKey;
         put(key, record);
@@ -57,7 +70,9 @@ public:
 
     void put(qint64 key, const T &record) {
         m_table.put(name(), key, m_adapter->typeId(), m_adapter->write(record));
+        unindex(key);
         m_records.insert_or_assign(key, record);
+        index(key, record);
         m_nextKey = std::max(m_nextKey, key + 1);
         notify();
     }
@@ -65,6 +80,7 @@ public:
     void remove(qint64 key) {
         if (!m_records.count(key)) return;
         m_table.remove(name(), key);
+        unindex(key);
         m_records.erase(key);
         notify();
     }
@@ -72,6 +88,7 @@ public:
     void clear() {
         m_table.clear(name());
         m_records.clear();
+        m_index.clear();
         notify();
     }
 
@@ -108,6 +125,7 @@ public:
             fresh.emplace_hint(fresh.end(), key++, record);
         m_records.swap(fresh);
         m_nextKey = key;
+        rebuildIndex();
         notify();
     }
 
@@ -122,6 +140,31 @@ private:
         }
         m_records.swap(records);
         m_nextKey = std::max(m_nextKey, nextKey);
+        rebuildIndex();
+    }
+
+    std::optional<qint64> keyOf(const QString &text, bool last) const {
+        Q_ASSERT(m_indexText); // only boxes given an index are searched this way
+        const auto keys = m_index.constFind(text);
+        if (keys == m_index.constEnd() || keys->empty()) return std::nullopt;
+        return last ? *keys->rbegin() : *keys->begin();
+    }
+    void index(qint64 key, const T &record) {
+        if (m_indexText) m_index[m_indexText(record)].insert(key);
+    }
+    void unindex(qint64 key) {
+        if (!m_indexText) return;
+        const auto stored = m_records.find(key);
+        if (stored == m_records.end()) return;
+        const auto keys = m_index.find(m_indexText(stored->second));
+        if (keys == m_index.end()) return;
+        keys->erase(key);
+        if (keys->empty()) m_index.erase(keys);
+    }
+    void rebuildIndex() {
+        m_index.clear();
+        for (const auto &[key, record] : m_records)
+            index(key, record);
     }
 
     void notify() {
@@ -139,6 +182,8 @@ private:
     qint64 m_nextKey = 0;
     int m_batchDepth = 0;
     bool m_pending = false;
+    IndexText m_indexText = nullptr;
+    QHash<QString, std::set<qint64>> m_index;
 };
 
 } // namespace nuvaro

@@ -70,10 +70,13 @@ void applyEdits(Box<Message> &box) {
         box.remove(key);
 }
 
+QString messageId(const Message &message) { return message.id; }
+
 } // namespace
 
 Box<Message> &VisitorBoxDataSource::getMessageBox(const QString &channel) {
     Box<Message> &box = m_store.box<Message>(channel);
+    box.indexBy(messageId);
     box.batch([](Box<Message> &open) {
         applyDeletions(open);
         applyEdits(open);
@@ -83,11 +86,8 @@ Box<Message> &VisitorBoxDataSource::getMessageBox(const QString &channel) {
 
 Message VisitorBoxDataSource::internalSendMessage(const Message &message, const QString &channel) {
     Box<Message> &box = m_store.box<Message>(message.channel.value_or(channel));
-    for (const auto &entry : box.entries()) {
-        if (entry.second.id == message.id)
-            return message;
-    }
-    box.add(message);
+    box.indexBy(messageId);
+    if (!box.firstKeyOf(message.id)) box.add(message);
     return message;
 }
 

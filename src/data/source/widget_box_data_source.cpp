@@ -5,7 +5,11 @@
 
 namespace nuvaro {
 
-Box<Visitor> &WidgetBoxDataSource::getVisitorsBox() { return m_store.box<Visitor>(kVisitorsBox); }
+Box<Visitor> &WidgetBoxDataSource::getVisitorsBox() {
+    Box<Visitor> &box = m_store.box<Visitor>(kVisitorsBox);
+    box.indexBy([](const Visitor &visitor) { return visitor.au; });
+    return box;
+}
 
 std::optional<Visitor> WidgetBoxDataSource::getVisitor(const QString &au) {
     const auto key = findVisitor(au, Match::Last);
@@ -13,16 +17,8 @@ std::optional<Visitor> WidgetBoxDataSource::getVisitor(const QString &au) {
 }
 
 std::optional<qint64> WidgetBoxDataSource::findVisitor(const QString &au, Match match) {
-    const auto &entries = getVisitorsBox().entries();
-    std::optional<qint64> found;
-    for (const auto &[key, visitor] : entries) {
-        if (visitor.au != au)
-            continue;
-        found = key;
-        if (match == Match::First)
-            break;
-    }
-    return found;
+    const Box<Visitor> &box = getVisitorsBox();
+    return match == Match::First ? box.firstKeyOf(au) : box.lastKeyOf(au);
 }
 
 void WidgetBoxDataSource::saveVisitor(const Visitor &visitor, Match match) {
