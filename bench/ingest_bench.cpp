@@ -38,6 +38,7 @@ Json burst(const QString &idPrefix) {
     body["room"] = kRoom;
     body["count"] = kEvents;
     body["numbered"] = true;
+    body["chunk"] = 200; // the service's pace: sockets drain while the burst goes on
     body["stream"] = Json::parse(R"({"type":"message","from":"vimaryam7q","data":{"type":"TEXT",
         "data":"سلام، این یک پیام آزمایشی است","reply":"0","from":"vimaryam7q","time":"2024-01-01 10:00:00",
         "visitor":"vimaryam7q","channel":"vimaryam7q-wishop","department":"support"}})");

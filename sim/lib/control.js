@@ -49,10 +49,17 @@ const ROUTES = {
     const target = rooms(body);
     // "numbered": each copy's record gets its own id ("<id>-<n>"), so that every copy is a new message.
     const numbered = body.numbered === true && body.stream.data && typeof body.stream.data === 'object';
-    for (let i = 0; i < count; i += 1) {
-      const stream = numbered ? { ...body.stream, data: { ...body.stream.data, id: `${body.stream.data.id}-${i}` } } : body.stream;
-      sim.live.emitStream(target, stream);
-    }
+    const copy = (i) => (numbered ? { ...body.stream, data: { ...body.stream.data, id: `${body.stream.data.id}-${i}` } } : body.stream);
+    // "chunk": that many copies per turn of the event loop, so that sockets drain while the burst goes on,
+    // as they do with a live service; without it the whole burst is sent in one turn.
+    const chunk = Number.isInteger(body.chunk) && body.chunk > 0 ? body.chunk : count;
+    let next = 0;
+    const sendChunk = () => {
+      const end = Math.min(count, next + chunk);
+      for (; next < end; next += 1) sim.live.emitStream(target, copy(next));
+      if (next < count) setImmediate(sendChunk);
+    };
+    sendChunk();
     return { ok: true, sent: count };
   },
   'POST drop-sockets': (sim, body) => ({ ok: true, dropped: sim.live.dropAll(body.mode || 'close') }),

@@ -157,7 +157,7 @@ test('a numbered burst gives every copy its own record id and a growing time', O
   const heard = inbox(socket);
   await joined(socket, { rooms: ['bench'] });
   const stream = { type: 'message', data: { id: 'm', type: 'TEXT', data: 'x' }, from: 'v1', plain: true };
-  await s.control('burst', { room: 'bench', count: 3, stream, numbered: true });
+  await s.control('burst', { room: 'bench', count: 3, stream, numbered: true, chunk: 2 });
   const events = [await heard.next(), await heard.next(), await heard.next()];
   assert.deepEqual(events.map((e) => JSON.parse(e.data).id), ['m-0', 'm-1', 'm-2']);
   assert.ok(events[0].time < events[1].time && events[1].time < events[2].time);

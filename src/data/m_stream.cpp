@@ -1,34 +1,45 @@
 #include "data/m_stream.h"
 
+#include "data/fast_json_reader.h"
 #include "data/source/envelope.h"
 
 namespace nuvaro {
 
-MStream MStream::read(const Json &object) {
-    MStream stream;
+MStream::Wire MStream::read(const Json &object) {
+    const auto text = [&object](const char *member) -> std::string_view {
+        const Json &value = json::requireMember(object, member);
+        if (!value.is_string()) throw RecordError(QString::fromLatin1(member), QStringLiteral("not a text"));
+        return value.get_ref<const std::string &>();
+    };
+    Wire wire;
     const auto time = object.find("time");
-    if (time != object.end()) stream.time = time->is_string() ? json::text(*time) : json::dump(*time);
-    stream.type = json::requireText(object, "type");
-    stream.receivers = json::textList(json::parse(json::requireText(object, "receivers")), "receivers");
-    stream.from = json::requireText(object, "from");
-    json::requireText(object, "data");
-    return stream;
+    if (time != object.end()) wire.time = time->is_string() ? json::text(*time) : json::dump(*time);
+    wire.type = text("type");
+    wire.receivers = text("receivers");
+    wire.from = text("from");
+    wire.data = text("data");
+    return wire;
 }
 
-MStream MStream::fromJson(const Json &object, const Envelope &envelope) {
-    MStream stream = read(object);
-    const std::string &sealed = object["data"].get_ref<const std::string &>();
-    if (const auto plain = envelope.decipherBytes(sealed))
+MStream MStream::fromJson(const Json &object, const Envelope &envelope) { return fromWire(read(object), &envelope); }
+
+MStream MStream::fromJson2(const Json &object) { return fromWire(read(object), nullptr); }
+
+MStream MStream::fromWire(const Wire &wire, const Envelope *envelope) {
+    MStream stream;
+    stream.time = wire.time;
+    stream.type = QString::fromUtf8(wire.type.data(), static_cast<qsizetype>(wire.type.size()));
+    thread_local FastJsonReader reader;
+    stream.receivers = reader.textList(wire.receivers, "receivers");
+    stream.from = QString::fromUtf8(wire.from.data(), static_cast<qsizetype>(wire.from.size()));
+    const QByteArray sealed(wire.data.data(), static_cast<qsizetype>(wire.data.size()));
+    if (!envelope) {
+        stream.setDataUtf8(stream.type, sealed);
+    } else if (const auto plain = envelope->decipherBytes(wire.data)) {
         stream.setDataUtf8(stream.type, *plain);
-    else
-        stream.setDataUtf8(stream.type,
-                           QByteArray::fromStdString(sealed)); // what does not decipher stays as it came
-    return stream;
-}
-
-MStream MStream::fromJson2(const Json &object) {
-    MStream stream = read(object);
-    stream.setData(stream.type, json::requireText(object, "data"));
+    } else {
+        stream.setDataUtf8(stream.type, sealed); // what does not decipher stays as it came
+    }
     return stream;
 }
 
@@ -40,12 +51,11 @@ void MStream::setDataUtf8(const QString &kind, const QByteArray &utf8) {
     const bool message = kind == QStringLiteral("message");
     if (message || kind == QStringLiteral("visitor_changed")) {
         try {
-            const Json parsed =
-                json::parseUtf8(std::string_view(utf8.constData(), static_cast<std::size_t>(utf8.size())));
+            const std::string_view text(utf8.constData(), static_cast<std::size_t>(utf8.size()));
             if (message)
-                data = Message::fromJson(parsed);
+                data = Message::fromJsonUtf8(text);
             else
-                data = Visitor::fromJson(parsed);
+                data = Visitor::fromJson(json::parseUtf8(text));
             return;
         } catch (const RecordError &) {
             // a payload that does not decode stays the text as received

@@ -1,5 +1,7 @@
 #include "data/message.h"
 
+#include "data/fast_json_reader.h"
+
 namespace nuvaro {
 namespace {
 
@@ -7,20 +9,37 @@ Json textOrNull(const std::optional<QString> &value) {
     return value ? Json(*value) : Json(nullptr);
 }
 
+// The one list of a message's members, for either reader.
+template <class Object>
+Message readMessage(const Object &object) {
+    Message message;
+    message.id = object.requireText("id");
+    message.type = object.requireText("type");
+    message.data = object.requireText("data");
+    message.reply = object.optionalText("reply");
+    message.from = object.optionalText("from");
+    message.time = object.optionalText("time");
+    message.visitor = object.optionalText("visitor");
+    message.department = object.optionalText("department");
+    message.channel = object.optionalText("channel");
+    return message;
+}
+
+struct JsonObject {
+    const Json &object;
+    QString requireText(const char *member) const { return json::requireText(object, member); }
+    std::optional<QString> optionalText(const char *member) const { return json::optionalText(object, member); }
+};
+
 } // namespace
 
-Message Message::fromJson(const Json &object) {
-    Message message;
-    message.id = json::requireText(object, "id");
-    message.type = json::requireText(object, "type");
-    message.data = json::requireText(object, "data");
-    message.reply = json::optionalText(object, "reply");
-    message.from = json::optionalText(object, "from");
-    message.time = json::optionalText(object, "time");
-    message.visitor = json::optionalText(object, "visitor");
-    message.department = json::optionalText(object, "department");
-    message.channel = json::optionalText(object, "channel");
-    return message;
+Message Message::fromJson(const Json &object) { return readMessage(JsonObject{object}); }
+
+Message Message::fromJsonUtf8(std::string_view utf8) {
+    thread_local FastJsonReader reader;
+    const auto root = reader.parse(utf8);
+    if (!root) throw RecordError(QStringLiteral("(text)"), QStringLiteral("not JSON"));
+    return readMessage(FastJsonReader::Object(*root));
 }
 
 Message Message::fromText(const QString &text) {

@@ -20,6 +20,8 @@ struct Message {
     std::optional<QString> draftFrom; // only on a draft shown while it is being sent
 
     static Message fromJson(const Json &object);
+    // The same from a stream payload, read with the stream's fast reader.
+    static Message fromJsonUtf8(std::string_view utf8);
     static Message fromText(const QString &text);
 
     Message &setReplyWhenEmpty();

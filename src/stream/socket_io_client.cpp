@@ -191,13 +191,27 @@ void SocketIoClient::onSocketEvent(QStringView body) {
     while (start < body.size() && body.at(start).isDigit())
         ++start;
     const QByteArray utf8 = body.mid(start).toUtf8();
-    const Json packet = Json::parse(utf8.constBegin(), utf8.constEnd(), nullptr, false);
-    if (packet.is_discarded() || !packet.is_array() || packet.empty() || !packet.front().is_string()) return;
-    const QString name = json::text(packet.front());
-    Q_EMIT eventReceived(name);
-    const auto handler = m_handlers.constFind(name);
+    const std::string_view text(utf8.constData(), static_cast<std::size_t>(utf8.size()));
+    const auto packet = m_reader.parse(text);
+    simdjson::dom::array items;
+    std::string_view name;
+    if (!packet || packet->get_array().get(items) != simdjson::SUCCESS || items.size() == 0 ||
+        items.at(0).get_string().get(name) != simdjson::SUCCESS)
+        return;
+    const QString event = QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size()));
+    Q_EMIT eventReceived(event);
+    const auto handler = m_handlers.constFind(event);
     if (handler == m_handlers.constEnd()) return;
-    (*handler)(packet.size() > 1 ? packet[1] : Json());
+    // The usual argument, a text, is taken straight from the fast reader; anything else is built in full.
+    Json argument;
+    std::string_view textArgument;
+    if (items.size() > 1 && items.at(1).get_string().get(textArgument) == simdjson::SUCCESS) {
+        argument = std::string(textArgument);
+    } else if (items.size() > 1) {
+        const Json full = Json::parse(text.begin(), text.end(), nullptr, false);
+        if (full.is_array() && full.size() > 1) argument = full[1];
+    }
+    (*handler)(argument);
 }
 
 void SocketIoClient::dropTransport(const QString &reason) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "data/fast_json_reader.h"
 #include "stream/stream_socket.h"
 
 #include <QObject>
@@ -64,6 +65,7 @@ private:
     QWebSocket m_socket;
     QTimer m_pingWatch;
     QElapsedTimer m_sinceFrame; // since the last frame of any kind
+    FastJsonReader m_reader;
     QTimer m_reconnectTimer;
     QHash<QString, Handler> m_handlers;
     State m_state = State::Disconnected;

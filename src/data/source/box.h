@@ -69,7 +69,14 @@ public:
     }
 
     void put(qint64 key, const T &record) {
-        m_table.put(name(), key, m_adapter->typeId(), m_adapter->write(record));
+        SqliteDatabase &database = m_table.database();
+        if (database.isGrouping()) {
+            // Within a group only the last version of a record is written, when the group commits.
+            if (m_deferred.empty()) database.beforeGroupCommit(this, [this] { writeDeferred(); });
+            m_deferred.insert(key);
+        } else {
+            m_table.put(name(), key, m_adapter->typeId(), m_adapter->write(record));
+        }
         unindex(key);
         m_records.insert_or_assign(key, record);
         index(key, record);
@@ -79,6 +86,7 @@ public:
 
     void remove(qint64 key) {
         if (!m_records.count(key)) return;
+        m_deferred.erase(key);
         m_table.remove(name(), key);
         unindex(key);
         m_records.erase(key);
@@ -86,6 +94,7 @@ public:
     }
 
     void clear() {
+        m_deferred.clear();
         m_table.clear(name());
         m_records.clear();
         m_index.clear();
@@ -95,6 +104,7 @@ public:
     // Several writes as one transaction and one change notification: all of them land, or none.
     template <class Work>
     void batch(Work work) {
+        writeDeferred(); // a rolled-back batch must not take held-back writes with it
         ++m_batchDepth;
         try {
             m_table.database().transaction([&] { work(*this); });
@@ -115,6 +125,7 @@ public:
         for (const T &record : records)
             encoded.push_back(m_adapter->write(record));
         const qint64 firstKey = m_nextKey;
+        m_deferred.clear();
         m_table.database().transaction([&] {
             m_table.clear(name());
             m_table.putMany(name(), firstKey, m_adapter->typeId(), encoded);
@@ -129,7 +140,28 @@ public:
         notify();
     }
 
+    ~Box() override {
+        try {
+            writeDeferred();
+        } catch (const std::exception &) {
+            // the group's commit fails too and says so
+        }
+        m_table.database().dropBeforeCommit(this);
+    }
+
 private:
+    void writeDeferred() {
+        if (m_deferred.empty()) return;
+        const std::set<qint64> keys = std::move(m_deferred);
+        m_deferred.clear();
+        m_table.database().dropBeforeCommit(this);
+        for (qint64 key : keys) {
+            const auto record = m_records.find(key);
+            if (record != m_records.end())
+                m_table.put(name(), key, m_adapter->typeId(), m_adapter->write(record->second));
+        }
+    }
+
     void reloadFromTable() {
         std::map<qint64, T> records;
         qint64 nextKey = 0;
@@ -183,6 +215,7 @@ private:
     int m_batchDepth = 0;
     bool m_pending = false;
     IndexText m_indexText = nullptr;
+    std::set<qint64> m_deferred; // keys written when the database's open group commits
     QHash<QString, std::set<qint64>> m_index;
 };
 

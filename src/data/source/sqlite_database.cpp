@@ -175,8 +175,29 @@ void SqliteDatabase::groupUntilIdle() {
     });
 }
 
+void SqliteDatabase::beforeGroupCommit(const void *holder, std::function<void()> work) {
+    m_beforeCommit.emplace_back(holder, std::move(work));
+}
+
+void SqliteDatabase::dropBeforeCommit(const void *holder) {
+    std::erase_if(m_beforeCommit, [holder](const auto &entry) { return entry.first == holder; });
+}
+
 void SqliteDatabase::commitGroup() {
     if (!m_grouping) return;
+    try {
+        while (!m_beforeCommit.empty()) {
+            auto pending = std::move(m_beforeCommit);
+            m_beforeCommit.clear();
+            for (auto &entry : pending)
+                entry.second();
+        }
+    } catch (...) {
+        m_beforeCommit.clear();
+        m_grouping = false;
+        sqlite3_exec(m_db, "ROLLBACK", nullptr, nullptr, nullptr);
+        throw;
+    }
     m_grouping = false;
     if (sqlite3_exec(m_db, "COMMIT", nullptr, nullptr, nullptr) != SQLITE_OK) {
         const QString message = QString::fromUtf8(sqlite3_errmsg(m_db));

@@ -6,6 +6,8 @@
 
 #include <functional>
 #include <memory>
+#include <utility>
+#include <vector>
 #include <stdexcept>
 
 struct sqlite3;
@@ -67,6 +69,10 @@ public:
     bool isGrouping() const { return m_grouping; }
     // Commits the open group now, if there is one.
     void commitGroup();
+    // Work that must be written before the open group commits (writes held back to be coalesced). Runs once,
+    // at the commit; a holder that goes away first calls dropBeforeCommit.
+    void beforeGroupCommit(const void *holder, std::function<void()> work);
+    void dropBeforeCommit(const void *holder);
     // Called after every group commit (the crash test reports what is durable with it).
     void setGroupCommitListener(std::function<void()> listener) { m_groupCommitted = std::move(listener); }
     QString integrityCheck();
@@ -80,6 +86,7 @@ private:
     bool m_grouping = false;
     std::unique_ptr<QObject> m_turnContext; // cancels a pending group commit when the database goes
     std::function<void()> m_groupCommitted;
+    std::vector<std::pair<const void *, std::function<void()>>> m_beforeCommit;
 };
 
 } // namespace nuvaro

@@ -154,6 +154,7 @@ QCoro::Task<> HomeBloc::load(HomeLoad event) {
         co_return;
     }
     co_await loadMemberships();
+    refreshScope();
     if (m_widgets.isEmpty()) co_await loadWidgets();
     if (m_platform.listeners) m_platform.listeners->initViListBox(m_repositories.widgets);
     emitShowApp(std::nullopt);
@@ -313,11 +314,11 @@ QCoro::Task<> HomeBloc::onStram(MStream event) {
 
 bool HomeBloc::inScope(const Message &message, const QString &visitorAu) const {
     const QString channel = message.channel.value_or(QString());
-    if (getChannelsFromPartnerDis(m_partners, ownAu()).contains(channel)) return true;
+    if (m_scopeChannels.contains(channel)) return true;
     QString widget = channel;
     if (!visitorAu.isEmpty()) widget.remove(visitorAu);
     widget.remove(u'-');
-    return widgetAus().contains(widget);
+    return m_scopeWidgets.contains(widget);
 }
 
 QCoro::Task<> HomeBloc::onMessage(MStream event) {
@@ -464,7 +465,7 @@ void HomeBloc::onOperatorPresence(const MStream &event) {
 void HomeBloc::onVisitorChanged(const MStream &event) {
     const Visitor *changed = event.visitor();
     if (!changed) return;
-    if (!widgetAus().contains(changed->widgetAu)) {
+    if (!m_scopeWidgets.contains(changed->widgetAu)) {
         qCWarning(lcStream) << "visitor change outside this operator's widgets dropped;" << ++m_droppedOutOfScope
                             << "so far";
         return;
@@ -662,6 +663,13 @@ QString HomeBloc::nowText() const {
 }
 
 QStringList HomeBloc::widgetAus() const { return getWidgetAuList(m_di); }
+
+void HomeBloc::refreshScope() {
+    const QStringList aus = widgetAus();
+    m_scopeWidgets = QSet<QString>(aus.begin(), aus.end());
+    const QStringList channels = getChannelsFromPartnerDis(m_partners, ownAu());
+    m_scopeChannels = QSet<QString>(channels.begin(), channels.end());
+}
 
 bool HomeBloc::isPartner(const QString &au) const {
     return std::any_of(m_partners.begin(), m_partners.end(), [&](const Di &member) { return member.opAu == au; });

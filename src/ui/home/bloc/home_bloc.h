@@ -10,6 +10,7 @@
 #include "ui/home/bloc/online_stream.h"
 #include "ui/home/presence_list.h"
 
+#include <QSet>
 #include <QTimer>
 #include <QUrl>
 
@@ -131,6 +132,8 @@ private:
                      const QString &movingWidgetAu = QString());
     QString nowText() const;
     QStringList widgetAus() const;
+    // What stream events may touch: the operator's widgets and the partners' operator chats.
+    void refreshScope();
     bool isPartner(const QString &au) const;
     QString ownAu() const;
 
@@ -163,6 +166,8 @@ private:
     QTimer m_loop;
     int m_connections = 0;
     int m_droppedOutOfScope = 0;
+    QSet<QString> m_scopeWidgets;
+    QSet<QString> m_scopeChannels;
 };
 
 } // namespace nuvaro
