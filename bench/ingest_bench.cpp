@@ -48,7 +48,8 @@ Json burst(const QString &idPrefix) {
 
 bool joined(const test::SimProcess &sim, int sockets) {
     int found = 0;
-    for (const Json &socket : sim.control(QStringLiteral("state"))["live"]["sockets"]) {
+    const Json state = sim.control(QStringLiteral("state"));
+    for (const Json &socket : state["live"]["sockets"]) {
         for (const Json &room : socket["rooms"]) {
             if (room == "wishoponlineLi") ++found;
         }

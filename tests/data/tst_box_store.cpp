@@ -25,6 +25,9 @@ private Q_SLOTS:
     void namesAreData();
     void preferencesKeepTheirType();
     void filesArePrivate();
+    void groupedWritesCommitOnceWhenIdle();
+    void failedUnitInAGroupKeepsTheRest();
+    void indexFollowsEveryWrite();
 };
 
 namespace {
@@ -35,6 +38,22 @@ Message message(const QString &id, const QString &data) {
     m.type = QStringLiteral("TEXT");
     m.data = data;
     return m;
+}
+
+// What another connection, as a restarted process would, finds committed in a box.
+QStringList committedData(const QString &path, const QString &box) {
+    sqlite3 *db = nullptr;
+    sqlite3_open_v2(path.toUtf8().constData(), &db, SQLITE_OPEN_READONLY, nullptr);
+    sqlite3_stmt *statement = nullptr;
+    sqlite3_prepare_v2(db, "SELECT key FROM box_records WHERE box = ?1 ORDER BY key", -1, &statement, nullptr);
+    const QByteArray name = box.toUtf8();
+    sqlite3_bind_text(statement, 1, name.constData(), static_cast<int>(name.size()), SQLITE_TRANSIENT);
+    QStringList keys;
+    while (sqlite3_step(statement) == SQLITE_ROW)
+        keys.append(QString::number(sqlite3_column_int64(statement, 0)));
+    sqlite3_finalize(statement);
+    sqlite3_close(db);
+    return keys;
 }
 
 } // namespace
@@ -182,6 +201,69 @@ void TestBoxStore::filesArePrivate() {
     auto mode = store.database->prepare("PRAGMA journal_mode");
     QVERIFY(mode->step());
     QCOMPARE(mode->text(0), QStringLiteral("wal"));
+}
+
+void TestBoxStore::groupedWritesCommitOnceWhenIdle() {
+    StoreFixture store;
+    auto &box = store.boxes->box<Message>(QStringLiteral("ch1"));
+    int commits = 0;
+    store.database->setGroupCommitListener([&commits] { ++commits; });
+    QSignalSpy changes(&box, &BoxBase::changed);
+    store.boxes->groupWritesUntilIdle();
+    box.add(message(QStringLiteral("1"), QStringLiteral("a")));
+    const qint64 key = box.add(message(QStringLiteral("2"), QStringLiteral("b")));
+    box.put(key, message(QStringLiteral("2"), QStringLiteral("b2")));
+    box.put(key, message(QStringLiteral("2"), QStringLiteral("b3")));
+    QCOMPARE(changes.count(), 4);      // readers in this process see every write at once
+    QCOMPARE(box.values().at(1).data, QStringLiteral("b3"));
+    QVERIFY(committedData(store.database->path(), QStringLiteral("ch1")).isEmpty());
+    QTRY_COMPARE(commits, 1);
+    QCOMPARE(committedData(store.database->path(), QStringLiteral("ch1")), (QStringList{QStringLiteral("0"), QStringLiteral("1")}));
+    store.open();
+    QCOMPARE(store.boxes->box<Message>(QStringLiteral("ch1")).values().at(1).data, QStringLiteral("b3"));
+}
+
+void TestBoxStore::failedUnitInAGroupKeepsTheRest() {
+    StoreFixture store;
+    auto &box = store.boxes->box<Message>(QStringLiteral("ch1"));
+    store.boxes->groupWritesUntilIdle();
+    box.add(message(QStringLiteral("1"), QStringLiteral("kept")));
+    QVERIFY_THROWS_EXCEPTION(std::runtime_error, box.batch([](Box<Message> &open) {
+        open.add(message(QStringLiteral("2"), QStringLiteral("undone")));
+        throw std::runtime_error("the unit fails");
+    }));
+    box.add(message(QStringLiteral("3"), QStringLiteral("after")));
+    store.database->commitGroup();
+    QStringList data;
+    for (const Message &m : box.values())
+        data.append(m.data);
+    QCOMPARE(data, (QStringList{QStringLiteral("kept"), QStringLiteral("after")}));
+    store.open();
+    data.clear();
+    for (const Message &m : store.boxes->box<Message>(QStringLiteral("ch1")).values())
+        data.append(m.data);
+    QCOMPARE(data, (QStringList{QStringLiteral("kept"), QStringLiteral("after")}));
+}
+
+void TestBoxStore::indexFollowsEveryWrite() {
+    StoreFixture store;
+    auto &box = store.boxes->box<Message>(QStringLiteral("ch1"));
+    box.indexBy([](const Message &m) { return m.id; });
+    const qint64 a0 = box.add(message(QStringLiteral("a"), QStringLiteral("1")));
+    const qint64 b0 = box.add(message(QStringLiteral("b"), QStringLiteral("2")));
+    const qint64 a1 = box.add(message(QStringLiteral("a"), QStringLiteral("3")));
+    QCOMPARE(box.firstKeyOf(QStringLiteral("a")), std::optional<qint64>(a0));
+    QCOMPARE(box.lastKeyOf(QStringLiteral("a")), std::optional<qint64>(a1));
+    box.put(b0, message(QStringLiteral("c"), QStringLiteral("2")));
+    QVERIFY(!box.firstKeyOf(QStringLiteral("b")));
+    QCOMPARE(box.firstKeyOf(QStringLiteral("c")), std::optional<qint64>(b0));
+    box.remove(a0);
+    QCOMPARE(box.firstKeyOf(QStringLiteral("a")), std::optional<qint64>(a1));
+    box.replaceAll({message(QStringLiteral("d"), QStringLiteral("4"))});
+    QVERIFY(!box.firstKeyOf(QStringLiteral("a")));
+    QVERIFY(box.firstKeyOf(QStringLiteral("d")));
+    box.clear();
+    QVERIFY(!box.firstKeyOf(QStringLiteral("d")));
 }
 
 QTEST_GUILESS_MAIN(TestBoxStore)

@@ -1,0 +1,149 @@
+#include "app/app_context.h"
+#include "app/start_sequence.h"
+#include "support/await_task.h"
+#include "support/sim_process.h"
+#include "support/store_fixture.h"
+#include "ui/home/bloc/home_bloc.h"
+#include "ui/home/conversation_ownership.h"
+
+#include <QCoreApplication>
+#include <QProcess>
+#include <QTest>
+
+#include <csignal>
+#include <cstdio>
+
+using namespace nuvaro;
+
+namespace {
+
+const QString kVisitor = QStringLiteral("vimaryam7q");
+const QString kWidget = QStringLiteral("wishop");
+constexpr int kBurst = 20000;
+
+Config configFor(const QString &dataDir, const QUrl &sim) {
+    Config config = test::testConfig(dataDir);
+    config.serviceBaseAddress = sim;
+    config.socketAddress = sim;
+    config.envelopeKey = test::SimProcess::kKey;
+    config.envelopeIV = test::SimProcess::kIv;
+    return config;
+}
+
+int countBurst(const QList<Message> &messages) {
+    return static_cast<int>(std::count_if(messages.begin(), messages.end(), [](const Message &m) {
+        return m.id.startsWith(QStringLiteral("crash-"));
+    }));
+}
+
+// The console's inbox alone: it tells the parent when it is connected and how many burst messages are
+// durable after every commit, until it is killed.
+int runChild(const QString &dataDir, const QUrl &sim) {
+    AppContext app(configFor(dataDir, sim));
+    StartSequence(app).prepareSession();
+    const auto op = test::awaitTask(
+        app.operatorRepository().login(QStringLiteral("demo@nuvaro.local"), QStringLiteral("demo1234")));
+    if (!op) return 3;
+    app.operatorRepository().saveLogin(op->au);
+    HomeBloc::Platform platform = HomeBloc::platformOf(app, [] {});
+    platform.makeSoundPlayer = nullptr;
+    auto bloc = std::make_shared<HomeBloc>(HomeBloc::repositoriesOf(app), std::move(platform));
+    Box<Message> &box = app.visitorRepository().getMessageBox(channelIdMaker(kVisitor, kWidget));
+    app.database().setGroupCommitListener([&box] {
+        std::printf("committed %d\n", countBurst(box.values()));
+        std::fflush(stdout);
+    });
+    bool told = false;
+    QObject::connect(&app.streamStatus(), &StreamStatus::changed, [&told](StreamStatus::State state) {
+        if (state != StreamStatus::State::Live || told) return;
+        told = true;
+        std::printf("connected\n");
+        std::fflush(stdout);
+    });
+    bloc->add(HomeLoad{QStringLiteral("All")});
+    return QCoreApplication::exec();
+}
+
+} // namespace
+
+// The console killed with SIGKILL in the middle of a burst restarts with a sound store that holds every
+// message it had reported durable, in order and without gaps.
+class TestIngestCrash : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void killedDuringABurstKeepsWhatWasCommitted();
+};
+
+void TestIngestCrash::killedDuringABurstKeepsWhatWasCommitted() {
+    test::SimProcess sim({QStringLiteral("--no-visitors")});
+    QVERIFY2(sim.isRunning(), qPrintable(sim.log()));
+    QTemporaryDir dir;
+    const QString dataDir = dir.path() + QStringLiteral("/data");
+    QProcess child;
+    child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    child.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--child"), dataDir, sim.baseUrl().toString()});
+    QVERIFY(child.waitForStarted());
+
+    auto readLine = [&child]() -> QByteArray {
+        while (!child.canReadLine()) {
+            if (!child.waitForReadyRead(30000)) return {};
+        }
+        return child.readLine().trimmed();
+    };
+    QCOMPARE(readLine(), QByteArray("connected"));
+    QTRY_VERIFY_WITH_TIMEOUT(
+        [&sim] {
+            const Json state = sim.control(QStringLiteral("state"));
+            for (const Json &socket : state["live"]["sockets"]) {
+                for (const Json &room : socket["rooms"]) {
+                    if (room == "wishoponlineLi") return true;
+                }
+            }
+            return false;
+        }(),
+        15000);
+
+    Json burst = Json::object();
+    burst["room"] = kWidget;
+    burst["count"] = kBurst;
+    burst["numbered"] = true;
+    burst["chunk"] = 100;
+    burst["stream"] = Json::parse(R"({"type":"message","from":"vimaryam7q","data":{"id":"crash","type":"TEXT",
+        "data":"پیام","reply":"0","from":"vimaryam7q","time":"2024-01-01 10:00:00","visitor":"vimaryam7q",
+        "channel":"vimaryam7q-wishop","department":"support"}})");
+    QVERIFY(sim.control(QStringLiteral("burst"), burst)["ok"] == true);
+
+    // Kill it once a good part, but not all, of the burst is durable.
+    int durable = 0;
+    while (durable < kBurst / 4) {
+        const QByteArray line = readLine();
+        QVERIFY2(!line.isEmpty(), "the console stopped reporting");
+        if (line.startsWith("committed ")) durable = line.mid(10).toInt();
+    }
+    ::kill(static_cast<pid_t>(child.processId()), SIGKILL);
+    QVERIFY(child.waitForFinished(10000));
+    QVERIFY2(durable < kBurst, "the burst ended before the kill; nothing was tested");
+
+    // Restart over the same files.
+    AppContext app(configFor(dataDir, sim.baseUrl()));
+    QCOMPARE(app.database().integrityCheck(), QStringLiteral("ok"));
+    const QList<Message> stored = app.visitorRepository().getMessageBox(channelIdMaker(kVisitor, kWidget)).values();
+    const int kept = countBurst(stored);
+    QVERIFY2(kept >= durable, qPrintable(QStringLiteral("%1 kept, %2 reported").arg(kept).arg(durable)));
+    int next = 0;
+    for (const Message &message : stored) {
+        if (!message.id.startsWith(QStringLiteral("crash-"))) continue;
+        QCOMPARE(message.id, QStringLiteral("crash-%1").arg(next++));
+    }
+    QVERIFY(app.widgetRepository().getVisitor(kVisitor));
+}
+
+int main(int argc, char *argv[]) {
+    QCoreApplication app(argc, argv);
+    if (argc == 4 && QByteArray(argv[1]) == "--child")
+        return runChild(QString::fromLocal8Bit(argv[2]), QUrl(QString::fromLocal8Bit(argv[3])));
+    TestIngestCrash test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_ingest_crash.moc"
