@@ -21,6 +21,12 @@ std::unique_ptr<HttpServiceClient> makeClient(const Config &config) {
 
 } // namespace
 
+// Work still waiting on the service ends while everything it may touch on the way out is still here.
+AppContext::~AppContext() {
+    for (HttpServiceClient *client : {m_operatorClient.get(), m_appClient.get(), m_visitorClient.get(), m_widgetClient.get()})
+        client->abortAll();
+}
+
 AppContext::AppContext(Config config)
     : m_config(std::move(config))
     , m_database(std::make_unique<SqliteDatabase>(m_config.dataDir))

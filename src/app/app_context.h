@@ -23,6 +23,7 @@ namespace nuvaro {
 class AppContext {
 public:
     explicit AppContext(Config config);
+    ~AppContext();
 
     const Config &config() const { return m_config; }
     SqliteDatabase &database() { return *m_database; }

@@ -48,6 +48,13 @@ HttpServiceClient::HttpServiceClient(QUrl baseAddress, Envelope envelope, Timeou
     m_network.setRedirectPolicy(QNetworkRequest::NoLessSafeRedirectPolicy);
 }
 
+void HttpServiceClient::abortAll() {
+    const auto replies = m_network.findChildren<QNetworkReply *>();
+    for (QNetworkReply *reply : replies) {
+        if (reply->isRunning()) reply->abort();
+    }
+}
+
 QNetworkRequest HttpServiceClient::request(const QString &path, std::chrono::milliseconds timeout) const {
     QNetworkRequest request(m_base.resolved(QUrl(path, QUrl::StrictMode)));
     request.setTransferTimeout(static_cast<int>(timeout.count()));

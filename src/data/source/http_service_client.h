@@ -37,6 +37,10 @@ public:
 
     static constexpr const char *kApiPath = "api/v1.php";
 
+    // Ends every request still on its way: each waiting caller gets a TransportError now instead of
+    // waiting for an answer that can no longer arrive.
+    void abortAll();
+
 private:
     QNetworkRequest request(const QString &path, std::chrono::milliseconds timeout) const;
     QCoro::Task<QByteArray> finish(QNetworkReply *reply, QString path);

@@ -164,6 +164,7 @@ QCoro::Task<> HomeBloc::load(HomeLoad event) {
             visitor.unread = checkLastVisit(visitor);
     }
     emitShowApp(m_selectedVisitor);
+    if (isClosed()) co_return;
     for (const Di &membership : std::as_const(m_di))
         spawn(fetchQuickReplies(membership.au));
     connect();
@@ -246,6 +247,7 @@ bool HomeBloc::checkLastVisit(const Visitor &visitor) const {
 // ---- Connection ----------------------------------------------------------------------------------------
 
 void HomeBloc::connect() {
+    if (isClosed()) return;
     const QStringList aus = widgetAus();
     m_rooms = aus + getChannelsFromPartnerDis(m_partners, ownAu()) + addEndToKeys(aus);
     if (m_socket) {
@@ -513,7 +515,7 @@ void HomeBloc::publishOnlineList() {
 }
 
 void HomeBloc::loop() {
-    if (!m_loop.isActive()) m_loop.start();
+    if (!isClosed() && !m_loop.isActive()) m_loop.start();
 }
 
 void HomeBloc::loopPass() {
