@@ -29,7 +29,8 @@ using namespace nuvaro;
 
 namespace {
 
-constexpr int kEvents = 50000;
+// NUVARO_BENCH_EVENTS changes the burst (a long one makes a profile of the ingest path alone).
+const int kEvents = qEnvironmentVariableIntValue("NUVARO_BENCH_EVENTS") > 0 ? qEnvironmentVariableIntValue("NUVARO_BENCH_EVENTS") : 50000;
 const QString kRoom = QStringLiteral("wishop");
 const QString kVisitor = QStringLiteral("vimaryam7q");
 

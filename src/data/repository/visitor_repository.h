@@ -33,8 +33,8 @@ public:
     QString after(const QString &channel) const { return m_sp.after(channel); }
     QString after(const QString &channel, const QString &time) { return m_sp.after(channel, time); }
     Box<Message> &getMessageBox(const QString &channel) { return m_boxes.getMessageBox(channel); }
-    Message internalSendMessage(const Message &message, const QString &channel = QString()) {
-        return m_boxes.internalSendMessage(message, channel);
+    Message internalSendMessage(Message message, const QString &channel = QString()) {
+        return m_boxes.internalSendMessage(std::move(message), channel);
     }
 
     // Remote

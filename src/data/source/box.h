@@ -6,7 +6,9 @@
 
 #include <QHash>
 #include <QList>
+#include <QVarLengthArray>
 
+#include <algorithm>
 #include <map>
 #include <memory>
 #include <optional>
@@ -62,31 +64,30 @@ public:
     std::optional<qint64> firstKeyOf(const QString &text) const { return keyOf(text, false); }
     std::optional<qint64> lastKeyOf(const QString &text) const { return keyOf(text, true); }
 
-    qint64 add(const T &record) {
+    qint64 add(T record) {
         const qint64 key = m_nextKey;
-        put(key, record);
+        put(key, std::move(record));
         return key;
     }
 
-    void put(qint64 key, const T &record) {
+    void put(qint64 key, T record) {
         SqliteDatabase &database = m_table.database();
         if (database.isGrouping()) {
             // Within a group only the last version of a record is written, when the group commits.
             if (m_deferred.empty()) database.beforeGroupCommit(this, [this] { writeDeferred(); });
-            m_deferred.insert(key);
+            m_deferred.push_back(key);
         } else {
             m_table.put(name(), key, m_adapter->typeId(), m_adapter->write(record));
         }
         unindex(key);
-        m_records.insert_or_assign(key, record);
-        index(key, record);
+        const auto stored = m_records.insert_or_assign(key, std::move(record)).first;
+        index(key, stored->second);
         m_nextKey = std::max(m_nextKey, key + 1);
         notify();
     }
 
     void remove(qint64 key) {
         if (!m_records.count(key)) return;
-        m_deferred.erase(key);
         m_table.remove(name(), key);
         unindex(key);
         m_records.erase(key);
@@ -152,13 +153,17 @@ public:
 private:
     void writeDeferred() {
         if (m_deferred.empty()) return;
-        const std::set<qint64> keys = std::move(m_deferred);
+        std::vector<qint64> keys = std::move(m_deferred);
         m_deferred.clear();
+        std::sort(keys.begin(), keys.end());
+        keys.erase(std::unique(keys.begin(), keys.end()), keys.end());
         m_table.database().dropBeforeCommit(this);
+        const QByteArray boxName = name().toUtf8();
+        // A key that is no longer in the mirror was removed meanwhile: nothing to write for it.
         for (qint64 key : keys) {
             const auto record = m_records.find(key);
             if (record != m_records.end())
-                m_table.put(name(), key, m_adapter->typeId(), m_adapter->write(record->second));
+                m_table.putUtf8(boxName, key, m_adapter->typeId(), m_adapter->write(record->second));
         }
     }
 
@@ -178,11 +183,17 @@ private:
     std::optional<qint64> keyOf(const QString &text, bool last) const {
         Q_ASSERT(m_indexText); // only boxes given an index are searched this way
         const auto keys = m_index.constFind(text);
-        if (keys == m_index.constEnd() || keys->empty()) return std::nullopt;
-        return last ? *keys->rbegin() : *keys->begin();
+        if (keys == m_index.constEnd() || keys->isEmpty()) return std::nullopt;
+        return last ? keys->back() : keys->front();
     }
     void index(qint64 key, const T &record) {
-        if (m_indexText) m_index[m_indexText(record)].insert(key);
+        if (!m_indexText) return;
+        // Keys arrive mostly in increasing order; the list stays sorted.
+        IndexKeys &keys = m_index[m_indexText(record)];
+        auto at = keys.end();
+        while (at != keys.begin() && *(at - 1) > key)
+            --at;
+        keys.insert(at, key);
     }
     void unindex(qint64 key) {
         if (!m_indexText) return;
@@ -190,8 +201,8 @@ private:
         if (stored == m_records.end()) return;
         const auto keys = m_index.find(m_indexText(stored->second));
         if (keys == m_index.end()) return;
-        keys->erase(key);
-        if (keys->empty()) m_index.erase(keys);
+        keys->removeOne(key);
+        if (keys->isEmpty()) m_index.erase(keys);
     }
     void rebuildIndex() {
         m_index.clear();
@@ -215,8 +226,9 @@ private:
     int m_batchDepth = 0;
     bool m_pending = false;
     IndexText m_indexText = nullptr;
-    std::set<qint64> m_deferred; // keys written when the database's open group commits
-    QHash<QString, std::set<qint64>> m_index;
+    std::vector<qint64> m_deferred; // keys written when the database's open group commits (may repeat)
+    using IndexKeys = QVarLengthArray<qint64, 2>; // most texts name one record: no allocation for them
+    QHash<QString, IndexKeys> m_index;
 };
 
 } // namespace nuvaro

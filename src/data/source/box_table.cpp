@@ -32,6 +32,10 @@ void BoxTable::put(const QString &box, qint64 key, int type, const QByteArray &d
     m_put->bind(1, box).bind(2, key).bind(3, qint64(type)).bind(4, data).run();
 }
 
+void BoxTable::putUtf8(const QByteArray &box, qint64 key, int type, const QByteArray &data) {
+    m_put->bindText(1, box).bind(2, key).bind(3, qint64(type)).bind(4, data).run();
+}
+
 void BoxTable::putMany(const QString &box, qint64 firstKey, int type,
                        const std::vector<QByteArray> &records) {
     const QByteArray name = box.toUtf8();

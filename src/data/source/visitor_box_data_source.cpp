@@ -74,9 +74,17 @@ QString messageId(const Message &message) { return message.id; }
 
 } // namespace
 
+Box<Message> &VisitorBoxDataSource::channelBox(const QString &channel) {
+    if (!m_lastBox || m_lastChannel != channel) {
+        m_lastBox = &m_store.box<Message>(channel);
+        m_lastBox->indexBy(messageId);
+        m_lastChannel = channel;
+    }
+    return *m_lastBox;
+}
+
 Box<Message> &VisitorBoxDataSource::getMessageBox(const QString &channel) {
-    Box<Message> &box = m_store.box<Message>(channel);
-    box.indexBy(messageId);
+    Box<Message> &box = channelBox(channel);
     box.batch([](Box<Message> &open) {
         applyDeletions(open);
         applyEdits(open);
@@ -84,9 +92,8 @@ Box<Message> &VisitorBoxDataSource::getMessageBox(const QString &channel) {
     return box;
 }
 
-Message VisitorBoxDataSource::internalSendMessage(const Message &message, const QString &channel) {
-    Box<Message> &box = m_store.box<Message>(message.channel.value_or(channel));
-    box.indexBy(messageId);
+Message VisitorBoxDataSource::internalSendMessage(Message message, const QString &channel) {
+    Box<Message> &box = channelBox(message.channel.value_or(channel));
     if (!box.firstKeyOf(message.id)) box.add(message);
     return message;
 }

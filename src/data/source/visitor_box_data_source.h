@@ -14,10 +14,15 @@ public:
     // Opens the channel's box after applying the pending deletions and edits it holds.
     Box<Message> &getMessageBox(const QString &channel);
     // Stores the message in its channel's box (or the given one) unless a message with its id is there.
-    Message internalSendMessage(const Message &message, const QString &channel = QString());
+    Message internalSendMessage(Message message, const QString &channel = QString());
 
 private:
+    // The box a message goes to, opened once and indexed by message id.
+    Box<Message> &channelBox(const QString &channel);
+
     BoxStore &m_store;
+    QString m_lastChannel; // live messages mostly come to one conversation after another of the same
+    Box<Message> *m_lastBox = nullptr;
 };
 
 } // namespace nuvaro

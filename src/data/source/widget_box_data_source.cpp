@@ -6,9 +6,11 @@
 namespace nuvaro {
 
 Box<Visitor> &WidgetBoxDataSource::getVisitorsBox() {
-    Box<Visitor> &box = m_store.box<Visitor>(kVisitorsBox);
-    box.indexBy([](const Visitor &visitor) { return visitor.au; });
-    return box;
+    if (!m_visitorsBox) {
+        m_visitorsBox = &m_store.box<Visitor>(kVisitorsBox);
+        m_visitorsBox->indexBy([](const Visitor &visitor) { return visitor.au; });
+    }
+    return *m_visitorsBox;
 }
 
 std::optional<Visitor> WidgetBoxDataSource::getVisitor(const QString &au) {

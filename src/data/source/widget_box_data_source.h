@@ -31,6 +31,7 @@ public:
 
 private:
     BoxStore &m_store;
+    Box<Visitor> *m_visitorsBox = nullptr; // boxes live as long as their store
 };
 
 } // namespace nuvaro

@@ -324,9 +324,9 @@ bool HomeBloc::inScope(const Message &message, const QString &visitorAu) const {
 }
 
 QCoro::Task<> HomeBloc::onMessage(MStream event) {
-    const Message *payload = event.message();
+    Message *payload = std::get_if<Message>(&event.data);
     if (!payload || !m_op) co_return;
-    Message message = *payload;
+    Message message = std::move(*payload);
     if (message.from == ownAu()) {
         m_repositories.operators.typingTime(QStringLiteral("0"));
         co_return;
