@@ -2,11 +2,9 @@
 // conversation's message box, durably written, against the official Node client merely receiving the same
 // burst from the simulator, side by side in one run.
 #include "app/app_context.h"
-#include "app/start_sequence.h"
+#include "node_reference.h"
 #include "stream/socket_io_client.h"
-#include "support/await_task.h"
-#include "support/sim_process.h"
-#include "support/store_fixture.h"
+#include "support/sim_inbox.h"
 #include "ui/home/bloc/home_bloc.h"
 #include "ui/home/conversation_ownership.h"
 
@@ -15,22 +13,21 @@
 #include <QEventLoop>
 #include <QFile>
 #include <QLoggingCategory>
-#include <QProcess>
-#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTimer>
 
 #include <cstdio>
 #include <sys/resource.h>
 #include <unistd.h>
-#include <vector>
 
 using namespace nuvaro;
 
 namespace {
 
 // NUVARO_BENCH_EVENTS changes the burst (a long one makes a profile of the ingest path alone).
-const int kEvents = qEnvironmentVariableIntValue("NUVARO_BENCH_EVENTS") > 0 ? qEnvironmentVariableIntValue("NUVARO_BENCH_EVENTS") : 50000;
+const int kEvents = qEnvironmentVariableIntValue("NUVARO_BENCH_EVENTS") > 0
+                        ? qEnvironmentVariableIntValue("NUVARO_BENCH_EVENTS")
+                        : 50000;
 const QString kRoom = QStringLiteral("wishop");
 const QString kVisitor = QStringLiteral("vimaryam7q");
 
@@ -47,17 +44,6 @@ Json burst(const QString &idPrefix) {
     return body;
 }
 
-bool joined(const test::SimProcess &sim, int sockets) {
-    int found = 0;
-    const Json state = sim.control(QStringLiteral("state"));
-    for (const Json &socket : state["live"]["sockets"]) {
-        for (const Json &room : socket["rooms"]) {
-            if (room == "wishoponlineLi") ++found;
-        }
-    }
-    return found >= sockets;
-}
-
 void waitFor(const std::function<bool()> &condition, int timeoutMs) {
     QElapsedTimer timer;
     timer.start();
@@ -71,7 +57,8 @@ void waitFor(const std::function<bool()> &condition, int timeoutMs) {
 double cpuSeconds() {
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
-    return usage.ru_utime.tv_sec + usage.ru_utime.tv_usec / 1e6 + usage.ru_stime.tv_sec + usage.ru_stime.tv_usec / 1e6;
+    return usage.ru_utime.tv_sec + usage.ru_utime.tv_usec / 1e6 + usage.ru_stime.tv_sec +
+           usage.ru_stime.tv_usec / 1e6;
 }
 
 // Processor seconds another process has used so far (for the simulator's share of the run).
@@ -85,23 +72,15 @@ double cpuSecondsOf(qint64 pid) {
 
 double oursEventsPerSecond(test::SimProcess &sim, int round) {
     QTemporaryDir dir;
-    Config config = test::testConfig(dir.path() + QStringLiteral("/data"));
-    config.serviceBaseAddress = sim.baseUrl();
-    config.socketAddress = sim.baseUrl();
-    config.envelopeKey = test::SimProcess::kKey;
-    config.envelopeIV = test::SimProcess::kIv;
-    AppContext app(config);
-    StartSequence(app).prepareSession();
-    const auto op = test::awaitTask(
-        app.operatorRepository().login(QStringLiteral("demo@nuvaro.local"), QStringLiteral("demo1234")));
-    if (!op) return 0;
-    app.operatorRepository().saveLogin(op->au);
+    AppContext app(test::simConfig(dir.path() + QStringLiteral("/data"), sim.baseUrl()));
+    if (!test::signInDemo(app)) return 0;
 
     HomeBloc::Platform platform = HomeBloc::platformOf(app, [] {});
     platform.makeSoundPlayer = nullptr;
     auto bloc = std::make_shared<HomeBloc>(HomeBloc::repositoriesOf(app), std::move(platform));
     bloc->add(HomeLoad{QStringLiteral("All")});
-    waitFor([&] { return bloc->socket() && bloc->socket()->isConnected() && joined(sim, 1); }, 30000);
+    waitFor([&] { return bloc->socket() && bloc->socket()->isConnected() && test::joinedShopRooms(sim); },
+            30000);
 
     Box<Message> &box = app.visitorRepository().getMessageBox(channelIdMaker(kVisitor, kRoom));
     const qsizetype target = box.size() + kEvents;
@@ -126,33 +105,17 @@ double oursEventsPerSecond(test::SimProcess &sim, int round) {
     QTimer::singleShot(300000, &loop, &QEventLoop::quit);
     if (elapsedNs == 0) loop.exec();
     app.database().setGroupCommitListener(nullptr);
-    std::fprintf(stderr, "%d events in %d commits, %.1f us of processor time each (simulator %.1f us), %.2f s wall\n",
+    std::fprintf(stderr,
+                 "%d events in %d commits, %.1f us of processor time each (simulator %.1f us), %.2f s wall\n",
                  kEvents, commits, (cpuSeconds() - cpuBefore) * 1e6 / kEvents,
                  (cpuSecondsOf(sim.pid()) - simBefore) * 1e6 / kEvents, elapsedNs / 1e9);
     bloc->close();
     if (elapsedNs == 0) {
-        std::fprintf(stderr, "only %lld of %d events stored\n", static_cast<long long>(box.size() - target + kEvents),
-                     kEvents);
+        std::fprintf(stderr, "only %lld of %d events stored\n",
+                     static_cast<long long>(box.size() - target + kEvents), kEvents);
         return 0;
     }
     return kEvents / (elapsedNs / 1e9);
-}
-
-double referenceEventsPerSecond(test::SimProcess &sim, int round) {
-    QProcess node;
-    node.start(QStringLiteral("node"), {QStringLiteral(NUVARO_BENCH_DIR "/socket_ref_client.js"),
-                                        sim.baseUrl().toString(), kRoom, QString::number(kEvents)});
-    node.waitForStarted();
-    while (!node.canReadLine() && node.waitForReadyRead(30000)) {
-    }
-    node.readLine(); // "ready"
-    sim.control(QStringLiteral("burst"), burst(QStringLiteral("ref-%1").arg(round)));
-    node.waitForFinished(600000);
-    const QString report = QString::fromUtf8(node.readAll());
-    static const QRegularExpression pattern(QStringLiteral(R"(received (\d+) in ([\d.]+) ms)"));
-    const auto match = pattern.match(report);
-    if (!match.hasMatch()) return 0;
-    return match.captured(1).toDouble() / (match.captured(2).toDouble() / 1000.0);
 }
 
 } // namespace
@@ -170,23 +133,11 @@ int main(int argc, char *argv[]) {
         std::printf("ours %.0f events/s\n", oursEventsPerSecond(sim, 0));
         return 0;
     }
-    // Alternate who goes first, so that neither gains from a server that has warmed up.
-    std::vector<double> oursRuns;
-    std::vector<double> referenceRuns;
-    for (int round = 0; round < 2; ++round) {
-        if (round % 2 == 0) {
-            oursRuns.push_back(oursEventsPerSecond(sim, round));
-            referenceRuns.push_back(referenceEventsPerSecond(sim, round));
-        } else {
-            referenceRuns.push_back(referenceEventsPerSecond(sim, round));
-            oursRuns.push_back(oursEventsPerSecond(sim, round));
-        }
-    }
-    const double ours = (oursRuns[0] + oursRuns[1]) / 2;
-    const double reference = (referenceRuns[0] + referenceRuns[1]) / 2;
-    std::printf("rounds: ours %.0f %.0f, reference %.0f %.0f\n", oursRuns[0], oursRuns[1], referenceRuns[0],
-                referenceRuns[1]);
-    std::printf("RESULT stream_ingest ratio=%.3f ours=%.0f events/s reference=%.0f events/s\n", ours / reference,
-                ours, reference);
+    bench::compareRounds(
+        "stream_ingest", [&](int round) { return oursEventsPerSecond(sim, round); },
+        [&](int round) {
+            return bench::nodeClientEventsPerSecond(sim, kRoom, kEvents,
+                                                    burst(QStringLiteral("ref-%1").arg(round)));
+        });
     return 0;
 }

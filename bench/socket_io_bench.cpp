@@ -2,18 +2,16 @@
 // Node client taking the same burst from the simulator, side by side in one run.
 #include "data/m_stream.h"
 #include "data/source/envelope.h"
+#include "node_reference.h"
 #include "stream/socket_io_client.h"
 #include "support/sim_process.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QEventLoop>
-#include <QProcess>
-#include <QRegularExpression>
 #include <QTimer>
 
 #include <cstdio>
-#include <vector>
 
 using namespace nuvaro;
 
@@ -60,23 +58,6 @@ double oursEventsPerSecond(test::SimProcess &sim, const Envelope &envelope) {
     return kEvents / seconds;
 }
 
-double referenceEventsPerSecond(test::SimProcess &sim) {
-    QProcess node;
-    node.start(QStringLiteral("node"), {QStringLiteral(NUVARO_BENCH_DIR "/socket_ref_client.js"),
-                                        sim.baseUrl().toString(), kRoom, QString::number(kEvents)});
-    node.waitForStarted();
-    while (!node.canReadLine() && node.waitForReadyRead(30000)) {
-    }
-    node.readLine(); // "ready"
-    sim.control(QStringLiteral("burst"), burst());
-    node.waitForFinished(600000);
-    const QString report = QString::fromUtf8(node.readAll());
-    static const QRegularExpression pattern(QStringLiteral(R"(received (\d+) in ([\d.]+) ms)"));
-    const auto match = pattern.match(report);
-    if (!match.hasMatch()) return 0;
-    return match.captured(1).toDouble() / (match.captured(2).toDouble() / 1000.0);
-}
-
 } // namespace
 
 int main(int argc, char *argv[]) {
@@ -88,23 +69,8 @@ int main(int argc, char *argv[]) {
         return 1;
     }
     const Envelope envelope(test::SimProcess::kKey, test::SimProcess::kIv);
-    // Alternate who goes first, so that neither gains from a server that has warmed up.
-    std::vector<double> oursRuns;
-    std::vector<double> referenceRuns;
-    for (int round = 0; round < 2; ++round) {
-        if (round % 2 == 0) {
-            oursRuns.push_back(oursEventsPerSecond(sim, envelope));
-            referenceRuns.push_back(referenceEventsPerSecond(sim));
-        } else {
-            referenceRuns.push_back(referenceEventsPerSecond(sim));
-            oursRuns.push_back(oursEventsPerSecond(sim, envelope));
-        }
-    }
-    const double ours = (oursRuns[0] + oursRuns[1]) / 2;
-    const double reference = (referenceRuns[0] + referenceRuns[1]) / 2;
-    std::printf("rounds: ours %.0f %.0f, reference %.0f %.0f\n", oursRuns[0], oursRuns[1], referenceRuns[0],
-                referenceRuns[1]);
-    std::printf("RESULT socket_io_receive_decode ratio=%.3f ours=%.0f events/s reference=%.0f events/s\n",
-                ours / reference, ours, reference);
+    bench::compareRounds(
+        "socket_io_receive_decode", [&](int) { return oursEventsPerSecond(sim, envelope); },
+        [&](int) { return bench::nodeClientEventsPerSecond(sim, kRoom, kEvents, burst()); });
     return 0;
 }

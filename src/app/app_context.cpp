@@ -23,7 +23,8 @@ std::unique_ptr<HttpServiceClient> makeClient(const Config &config) {
 
 // Work still waiting on the service ends while everything it may touch on the way out is still here.
 AppContext::~AppContext() {
-    for (HttpServiceClient *client : {m_operatorClient.get(), m_appClient.get(), m_visitorClient.get(), m_widgetClient.get()})
+    for (HttpServiceClient *client :
+         {m_operatorClient.get(), m_appClient.get(), m_visitorClient.get(), m_widgetClient.get()})
         client->abortAll();
 }
 

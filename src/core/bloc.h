@@ -23,16 +23,14 @@ public:
     const State &state() const { return m_state; }
 
     void close() {
-        if (isClosed())
-            return;
+        if (isClosed()) return;
         markClosed();
         onClose();
     }
 
 protected:
     void emitState(State state) {
-        if (isClosed())
-            return;
+        if (isClosed()) return;
         m_state = std::move(state);
         Q_EMIT stateChanged();
     }

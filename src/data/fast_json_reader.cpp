@@ -8,7 +8,8 @@ std::optional<simdjson::dom::element> FastJsonReader::parse(std::string_view utf
     m_padded.reserve(utf8.size() + simdjson::SIMDJSON_PADDING);
     m_padded.assign(utf8.data(), utf8.size());
     simdjson::dom::element root;
-    if (m_parser.parse(m_padded.data(), m_padded.size(), false).get(root) != simdjson::SUCCESS) return std::nullopt;
+    if (m_parser.parse(m_padded.data(), m_padded.size(), false).get(root) != simdjson::SUCCESS)
+        return std::nullopt;
     return root;
 }
 
@@ -18,7 +19,8 @@ std::optional<std::string_view> FastJsonReader::text(simdjson::dom::element obje
     return value;
 }
 
-std::optional<std::string> FastJsonReader::scalarText(simdjson::dom::element object, std::string_view member) {
+std::optional<std::string> FastJsonReader::scalarText(simdjson::dom::element object,
+                                                      std::string_view member) {
     simdjson::dom::element value;
     if (object[member].get(value) != simdjson::SUCCESS) return std::nullopt;
     switch (value.type()) {

@@ -21,9 +21,13 @@ MStream::Wire MStream::read(const Json &object) {
     return wire;
 }
 
-MStream MStream::fromJson(const Json &object, const Envelope &envelope) { return fromWire(read(object), &envelope); }
+MStream MStream::fromJson(const Json &object, const Envelope &envelope) {
+    return fromWire(read(object), &envelope);
+}
 
-MStream MStream::fromJson2(const Json &object) { return fromWire(read(object), nullptr); }
+MStream MStream::fromJson2(const Json &object) {
+    return fromWire(read(object), nullptr);
+}
 
 MStream MStream::fromWire(const Wire &wire, const Envelope *envelope) {
     MStream stream;

@@ -28,12 +28,16 @@ Message readMessage(const Object &object) {
 struct JsonObject {
     const Json &object;
     QString requireText(const char *member) const { return json::requireText(object, member); }
-    std::optional<QString> optionalText(const char *member) const { return json::optionalText(object, member); }
+    std::optional<QString> optionalText(const char *member) const {
+        return json::optionalText(object, member);
+    }
 };
 
 } // namespace
 
-Message Message::fromJson(const Json &object) { return readMessage(JsonObject{object}); }
+Message Message::fromJson(const Json &object) {
+    return readMessage(JsonObject{object});
+}
 
 Message Message::fromJsonUtf8(std::string_view utf8) {
     thread_local FastJsonReader reader;

@@ -3,8 +3,8 @@
 #include "data/fast_json_reader.h"
 #include "stream/stream_socket.h"
 
-#include <QObject>
 #include <QElapsedTimer>
+#include <QObject>
 #include <QTimer>
 #include <QUrl>
 #include <QWebSocket>

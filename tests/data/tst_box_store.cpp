@@ -45,7 +45,8 @@ QStringList committedData(const QString &path, const QString &box) {
     sqlite3 *db = nullptr;
     sqlite3_open_v2(path.toUtf8().constData(), &db, SQLITE_OPEN_READONLY, nullptr);
     sqlite3_stmt *statement = nullptr;
-    sqlite3_prepare_v2(db, "SELECT key FROM box_records WHERE box = ?1 ORDER BY key", -1, &statement, nullptr);
+    sqlite3_prepare_v2(db, "SELECT key FROM box_records WHERE box = ?1 ORDER BY key", -1, &statement,
+                       nullptr);
     const QByteArray name = box.toUtf8();
     sqlite3_bind_text(statement, 1, name.constData(), static_cast<int>(name.size()), SQLITE_TRANSIENT);
     QStringList keys;
@@ -214,11 +215,12 @@ void TestBoxStore::groupedWritesCommitOnceWhenIdle() {
     const qint64 key = box.add(message(QStringLiteral("2"), QStringLiteral("b")));
     box.put(key, message(QStringLiteral("2"), QStringLiteral("b2")));
     box.put(key, message(QStringLiteral("2"), QStringLiteral("b3")));
-    QCOMPARE(changes.count(), 4);      // readers in this process see every write at once
+    QCOMPARE(changes.count(), 4); // readers in this process see every write at once
     QCOMPARE(box.values().at(1).data, QStringLiteral("b3"));
     QVERIFY(committedData(store.database->path(), QStringLiteral("ch1")).isEmpty());
     QTRY_COMPARE(commits, 1);
-    QCOMPARE(committedData(store.database->path(), QStringLiteral("ch1")), (QStringList{QStringLiteral("0"), QStringLiteral("1")}));
+    QCOMPARE(committedData(store.database->path(), QStringLiteral("ch1")),
+             (QStringList{QStringLiteral("0"), QStringLiteral("1")}));
     store.open();
     QCOMPARE(store.boxes->box<Message>(QStringLiteral("ch1")).values().at(1).data, QStringLiteral("b3"));
 }

@@ -1,10 +1,7 @@
 #include "app/app_context.h"
-#include "app/start_sequence.h"
 #include "core/relative_time.h"
-#include "support/await_task.h"
 #include "support/fake_stream_socket.h"
-#include "support/sim_process.h"
-#include "support/store_fixture.h"
+#include "support/sim_inbox.h"
 #include "ui/home/bloc/home_bloc.h"
 #include "ui/home/conversation_ownership.h"
 #include "ui/home/vi_list_listeners.h"
@@ -59,12 +56,8 @@ void TestHomeE2e::initTestCase() {
 
 void TestHomeE2e::init() {
     m_sim->control(QStringLiteral("reset"));
-    Config config = test::testConfig(m_dir.path() + QStringLiteral("/h%1").arg(++m_round));
-    config.serviceBaseAddress = m_sim->baseUrl();
-    config.socketAddress = m_sim->baseUrl();
-    config.envelopeKey = test::SimProcess::kKey;
-    config.envelopeIV = test::SimProcess::kIv;
-    m_app = std::make_unique<AppContext>(config);
+    m_app = std::make_unique<AppContext>(
+        test::simConfig(m_dir.path() + QStringLiteral("/h%1").arg(++m_round), m_sim->baseUrl()));
     m_played.clear();
     m_clockOffset = 0;
 }
@@ -76,21 +69,11 @@ void TestHomeE2e::cleanup() {
 }
 
 bool TestHomeE2e::joined() const {
-    const Json state = m_sim->control(QStringLiteral("state"));
-    for (const Json &socket : state["live"]["sockets"]) {
-        for (const Json &room : socket["rooms"]) {
-            if (room == "wishoponlineLi") return true;
-        }
-    }
-    return false;
+    return test::joinedShopRooms(*m_sim);
 }
 
 void TestHomeE2e::signInAndLoad() {
-    StartSequence(*m_app).prepareSession();
-    const auto op = test::awaitTask(
-        m_app->operatorRepository().login(QStringLiteral("demo@nuvaro.local"), QStringLiteral("demo1234")));
-    QVERIFY(op);
-    m_app->operatorRepository().saveLogin(op->au);
+    QVERIFY(test::signInDemo(*m_app));
     HomeBloc::Platform platform = HomeBloc::platformOf(*m_app, [] {});
     platform.makeSoundPlayer = [this] { return std::make_unique<test::FakeSoundPlayer>(m_played); };
     platform.now = [this] { return currentTimeMs() + m_clockOffset; };

@@ -1,8 +1,5 @@
 #include "app/app_context.h"
-#include "app/start_sequence.h"
-#include "support/await_task.h"
-#include "support/sim_process.h"
-#include "support/store_fixture.h"
+#include "support/sim_inbox.h"
 #include "ui/home/bloc/home_bloc.h"
 #include "ui/home/conversation_ownership.h"
 
@@ -21,15 +18,6 @@ const QString kVisitor = QStringLiteral("vimaryam7q");
 const QString kWidget = QStringLiteral("wishop");
 constexpr int kBurst = 20000;
 
-Config configFor(const QString &dataDir, const QUrl &sim) {
-    Config config = test::testConfig(dataDir);
-    config.serviceBaseAddress = sim;
-    config.socketAddress = sim;
-    config.envelopeKey = test::SimProcess::kKey;
-    config.envelopeIV = test::SimProcess::kIv;
-    return config;
-}
-
 int countBurst(const QList<Message> &messages) {
     return static_cast<int>(std::count_if(messages.begin(), messages.end(), [](const Message &m) {
         return m.id.startsWith(QStringLiteral("crash-"));
@@ -39,12 +27,8 @@ int countBurst(const QList<Message> &messages) {
 // The console's inbox alone: it tells the parent when it is connected and how many burst messages are
 // durable after every commit, until it is killed.
 int runChild(const QString &dataDir, const QUrl &sim) {
-    AppContext app(configFor(dataDir, sim));
-    StartSequence(app).prepareSession();
-    const auto op = test::awaitTask(
-        app.operatorRepository().login(QStringLiteral("demo@nuvaro.local"), QStringLiteral("demo1234")));
-    if (!op) return 3;
-    app.operatorRepository().saveLogin(op->au);
+    AppContext app(test::simConfig(dataDir, sim));
+    if (!test::signInDemo(app)) return 3;
     HomeBloc::Platform platform = HomeBloc::platformOf(app, [] {});
     platform.makeSoundPlayer = nullptr;
     auto bloc = std::make_shared<HomeBloc>(HomeBloc::repositoriesOf(app), std::move(platform));
@@ -81,7 +65,8 @@ void TestIngestCrash::killedDuringABurstKeepsWhatWasCommitted() {
     const QString dataDir = dir.path() + QStringLiteral("/data");
     QProcess child;
     child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    child.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--child"), dataDir, sim.baseUrl().toString()});
+    child.start(QCoreApplication::applicationFilePath(),
+                {QStringLiteral("--child"), dataDir, sim.baseUrl().toString()});
     QVERIFY(child.waitForStarted());
 
     auto readLine = [&child]() -> QByteArray {
@@ -91,17 +76,7 @@ void TestIngestCrash::killedDuringABurstKeepsWhatWasCommitted() {
         return child.readLine().trimmed();
     };
     QCOMPARE(readLine(), QByteArray("connected"));
-    QTRY_VERIFY_WITH_TIMEOUT(
-        [&sim] {
-            const Json state = sim.control(QStringLiteral("state"));
-            for (const Json &socket : state["live"]["sockets"]) {
-                for (const Json &room : socket["rooms"]) {
-                    if (room == "wishoponlineLi") return true;
-                }
-            }
-            return false;
-        }(),
-        15000);
+    QTRY_VERIFY_WITH_TIMEOUT(test::joinedShopRooms(sim), 15000);
 
     Json burst = Json::object();
     burst["room"] = kWidget;
@@ -125,9 +100,10 @@ void TestIngestCrash::killedDuringABurstKeepsWhatWasCommitted() {
     QVERIFY2(durable < kBurst, "the burst ended before the kill; nothing was tested");
 
     // Restart over the same files.
-    AppContext app(configFor(dataDir, sim.baseUrl()));
+    AppContext app(test::simConfig(dataDir, sim.baseUrl()));
     QCOMPARE(app.database().integrityCheck(), QStringLiteral("ok"));
-    const QList<Message> stored = app.visitorRepository().getMessageBox(channelIdMaker(kVisitor, kWidget)).values();
+    const QList<Message> stored =
+        app.visitorRepository().getMessageBox(channelIdMaker(kVisitor, kWidget)).values();
     const int kept = countBurst(stored);
     QVERIFY2(kept >= durable, qPrintable(QStringLiteral("%1 kept, %2 reported").arg(kept).arg(durable)));
     int next = 0;

@@ -37,12 +37,10 @@ public:
         }
         QString value(const QString &key) const {
             for (const auto &pair : query + fields) {
-                if (pair.first == key)
-                    return pair.second;
+                if (pair.first == key) return pair.second;
             }
             const auto found = parameters.find(key.toStdString());
-            if (found == parameters.end())
-                return {};
+            if (found == parameters.end()) return {};
             return found->is_string() ? json::text(*found) : json::dump(*found);
         }
     };
@@ -84,8 +82,7 @@ public:
     }
     QCoro::Task<std::optional<Json>> readJsonFile(QString path, QueryPairs query, bool enveloped) override {
         requests.append({QStringLiteral("F"), path, Json(), std::move(query), {}, {}, enveloped});
-        if (unreachable.contains(path))
-            co_return Json::array();
+        if (unreachable.contains(path)) co_return Json::array();
         co_return files.value(path, std::optional<Json>());
     }
 
@@ -93,13 +90,11 @@ private:
     Json respond(Request request) {
         const QString path = request.path;
         requests.append(std::move(request));
-        if (unreachable.contains(path))
-            throw TransportError(path + QStringLiteral(": unreachable"));
+        if (unreachable.contains(path)) throw TransportError(path + QStringLiteral(": unreachable"));
         if (responder) {
             if (auto answer = responder(requests.last())) return *answer;
         }
-        if (const auto found = answers.constFind(path); found != answers.constEnd())
-            return *found;
+        if (const auto found = answers.constFind(path); found != answers.constEnd()) return *found;
         return Json::parse(R"({"status_message":"Fail"})");
     }
 };

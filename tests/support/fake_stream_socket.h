@@ -43,7 +43,8 @@ public:
         Q_EMIT disconnected(QStringLiteral("transport close"));
     }
     void deliver(const QString &event, const Json &payload) {
-        if (const auto handler = m_handlers.constFind(event); handler != m_handlers.constEnd()) (*handler)(payload);
+        if (const auto handler = m_handlers.constFind(event); handler != m_handlers.constEnd())
+            (*handler)(payload);
     }
     QList<Json> sentNamed(const QString &event) const {
         QList<Json> payloads;

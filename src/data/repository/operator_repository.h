@@ -35,7 +35,8 @@ public:
     QCoro::Task<std::optional<Operator>> getOp(QString au);
     QCoro::Task<QList<Di>> getDi(QString au);
     QCoro::Task<std::optional<Operator>> changeOp(QString au, QString name, QString post);
-    QCoro::Task<bool> setProfilePhoto(std::optional<QByteArray> file, QString newp, QString lastp, QString au);
+    QCoro::Task<bool> setProfilePhoto(std::optional<QByteArray> file, QString newp, QString lastp,
+                                      QString au);
     QCoro::Task<std::optional<QString>> uploadLandingPhoto(QByteArray file, QString wiau);
     QCoro::Task<std::optional<Visitor>> opClicked(QString channel);
     QCoro::Task<bool> createOp(QString widget, QString mail, QString pass);

@@ -40,8 +40,8 @@ public:
     // Remote
     // Plain texts show at once as a draft that the service's copy replaces; the result is the draft, a
     // "noCharge" marker when the account has no charge left, or none for the kinds without a draft.
-    QCoro::Task<std::optional<Message>> sendMessage(Message message, QString chone, QString chtwo, QString client,
-                                                    QString wiau, Json mail);
+    QCoro::Task<std::optional<Message>> sendMessage(Message message, QString chone, QString chtwo,
+                                                    QString client, QString wiau, Json mail);
     QCoro::Task<Box<Message> *> updateMessagesBox(QString chone, QString chtwo, QString channel);
     QCoro::Task<std::optional<Visitor>> setActiveOp(Visitor visitor, QString op);
     QCoro::Task<std::optional<Visitor>> setVisitorData(QString au, QString wiau, QString name, QString mail,
@@ -49,8 +49,10 @@ public:
     QCoro::Task<std::optional<QStringList>> setTags(Visitor visitor);
     QCoro::Task<bool> blockVisitor(Visitor visitor);
     QCoro::Task<void> closeConversation(Visitor visitor, QString department);
-    QCoro::Task<bool> closeGroupOfConversation(QList<std::pair<QString, QString>> pairs, QStringList widgets) {
-        co_return co_await m_remote.closeGroupOfConversation(broswerId(), std::move(pairs), std::move(widgets));
+    QCoro::Task<bool> closeGroupOfConversation(QList<std::pair<QString, QString>> pairs,
+                                               QStringList widgets) {
+        co_return co_await m_remote.closeGroupOfConversation(broswerId(), std::move(pairs),
+                                                             std::move(widgets));
     }
     QCoro::Task<std::optional<QList<Visitor>>> getVisits(QStringList widgets) {
         co_return co_await m_remote.getVisits(broswerId(), std::move(widgets));

@@ -16,11 +16,15 @@ public:
     Box<Visitor> &getVisitorsBox() { return m_boxes.getVisitorsBox(); }
     std::optional<Visitor> getVisitor(const QString &au) { return m_boxes.getVisitor(au); }
     // Writes over the last stored visitor with this "au", or adds it when there is none.
-    void saveVisitor(const Visitor &visitor) { m_boxes.saveVisitor(visitor, WidgetBoxDataSource::Match::Last); }
+    void saveVisitor(const Visitor &visitor) {
+        m_boxes.saveVisitor(visitor, WidgetBoxDataSource::Match::Last);
+    }
     bool saveQuickReply(const QString &box, const QList<QuickReply> &replies) {
         return m_boxes.saveQuickReply(box, replies);
     }
-    QList<QuickReply> internalGetQuickReplies(const QString &box) { return m_boxes.internalGetQuickReplies(box); }
+    QList<QuickReply> internalGetQuickReplies(const QString &box) {
+        return m_boxes.internalGetQuickReplies(box);
+    }
 
     // Remote
     QCoro::Task<std::optional<QList<Visitor>>> updateVisitors(QString browser, QStringList widgets);
@@ -36,19 +40,27 @@ public:
     QCoro::Task<std::optional<MWidget>> getWidget(QString browser, QString au) {
         return m_remote.getWidget(std::move(browser), std::move(au));
     }
-    QCoro::Task<QList<Di>> getDi(QString browser, QString au) { return m_remote.getDi(std::move(browser), std::move(au)); }
+    QCoro::Task<QList<Di>> getDi(QString browser, QString au) {
+        return m_remote.getDi(std::move(browser), std::move(au));
+    }
     QCoro::Task<bool> updateWidget(QString browser, MWidget widget, QString au) {
         return m_remote.updateWidget(std::move(browser), std::move(widget), std::move(au));
     }
     QCoro::Task<std::optional<MWidget>> newWidget(QString browser, MWidget widget, QString au) {
         return m_remote.newWidget(std::move(browser), std::move(widget), std::move(au));
     }
-    QCoro::Task<bool> deleteWi(QString browser, QString wi) { return m_remote.deleteWi(std::move(browser), std::move(wi)); }
+    QCoro::Task<bool> deleteWi(QString browser, QString wi) {
+        return m_remote.deleteWi(std::move(browser), std::move(wi));
+    }
     QCoro::Task<std::optional<QList<QuickReply>>> getQuickReplies(QString browser, QString au);
-    QCoro::Task<std::optional<QList<QuickReply>>> addQuickReply(QString browser, QString au, QuickReply reply);
-    QCoro::Task<std::optional<QList<QuickReply>>> updateQuickReply(QString browser, QString au, QuickReply reply);
+    QCoro::Task<std::optional<QList<QuickReply>>> addQuickReply(QString browser, QString au,
+                                                                QuickReply reply);
+    QCoro::Task<std::optional<QList<QuickReply>>> updateQuickReply(QString browser, QString au,
+                                                                   QuickReply reply);
     QCoro::Task<std::optional<QList<QuickReply>>> deleteQuickReply(QString browser, QString au, QString id);
-    QCoro::Task<std::optional<QList<MDialog>>> getDialogFlow(QString id) { return m_remote.getDialogFlow(std::move(id)); }
+    QCoro::Task<std::optional<QList<MDialog>>> getDialogFlow(QString id) {
+        return m_remote.getDialogFlow(std::move(id));
+    }
     QCoro::Task<bool> setDialogFlow(QString browser, QString widget, QString json) {
         return m_remote.setDialogFlow(std::move(browser), std::move(widget), std::move(json));
     }
@@ -58,20 +70,22 @@ public:
     QCoro::Task<bool> setHelpCenter(QString browser, QString widget, QString json) {
         return m_remote.setHelpCenter(std::move(browser), std::move(widget), std::move(json));
     }
-    QCoro::Task<std::optional<std::pair<QString, QString>>> setBotEmbedding(QString browser, QString wi, QString prompt) {
+    QCoro::Task<std::optional<std::pair<QString, QString>>> setBotEmbedding(QString browser, QString wi,
+                                                                            QString prompt) {
         return m_remote.setBotEmbedding(std::move(browser), std::move(wi), std::move(prompt));
     }
     QCoro::Task<std::optional<QString>> sendFile(QString browser, QString name, QByteArray file) {
-        return m_remote.sendFile(QStringLiteral("php/chat/upload-file.php"), std::move(browser), std::move(name),
-                                 std::move(file));
+        return m_remote.sendFile(QStringLiteral("php/chat/upload-file.php"), std::move(browser),
+                                 std::move(name), std::move(file));
     }
     QCoro::Task<std::optional<QString>> sendVoice(QString browser, QString name, QByteArray file) {
-        return m_remote.sendFile(QStringLiteral("php/chat/upload-voice-file.php"), std::move(browser), std::move(name),
-                                 std::move(file));
+        return m_remote.sendFile(QStringLiteral("php/chat/upload-voice-file.php"), std::move(browser),
+                                 std::move(name), std::move(file));
     }
 
 private:
-    QCoro::Task<std::optional<QList<QuickReply>>> storeQuickReplies(QString au, QString path, Json parameters);
+    QCoro::Task<std::optional<QList<QuickReply>>> storeQuickReplies(QString au, QString path,
+                                                                    Json parameters);
 
     WidgetBoxDataSource m_boxes;
     WidgetRemoteDataSource m_remote;

@@ -15,14 +15,14 @@ namespace {
 
 Json decodeAnswer(const QByteArray &body) {
     Json parsed = Json::parse(body.constBegin(), body.constEnd(), nullptr, false);
-    if (parsed.is_discarded())
-        return Json(QString::fromUtf8(body));
+    if (parsed.is_discarded()) return Json(QString::fromUtf8(body));
     return parsed;
 }
 
 QHttpPart textPart(const QString &name, const QString &value) {
     QHttpPart part;
-    part.setHeader(QNetworkRequest::ContentDispositionHeader, QStringLiteral("form-data; name=\"%1\"").arg(name));
+    part.setHeader(QNetworkRequest::ContentDispositionHeader,
+                   QStringLiteral("form-data; name=\"%1\"").arg(name));
     part.setBody(value.toUtf8());
     return part;
 }
@@ -43,8 +43,7 @@ HttpServiceClient::HttpServiceClient(QUrl baseAddress, Envelope envelope, Timeou
     , m_base(std::move(baseAddress))
     , m_envelope(std::move(envelope))
     , m_timeouts(timeouts) {
-    if (!m_base.path().endsWith(u'/'))
-        m_base.setPath(m_base.path() + u'/');
+    if (!m_base.path().endsWith(u'/')) m_base.setPath(m_base.path() + u'/');
     m_network.setRedirectPolicy(QNetworkRequest::NoLessSafeRedirectPolicy);
 }
 
@@ -63,18 +62,22 @@ QNetworkRequest HttpServiceClient::request(const QString &path, std::chrono::mil
 }
 
 QCoro::Task<QByteArray> HttpServiceClient::finish(QNetworkReply *reply, QString path) {
-    std::unique_ptr<QNetworkReply, void (*)(QNetworkReply *)> owned(reply, [](QNetworkReply *r) { r->deleteLater(); });
+    std::unique_ptr<QNetworkReply, void (*)(QNetworkReply *)> owned(
+        reply, [](QNetworkReply *r) { r->deleteLater(); });
     co_await reply;
     const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
     if (reply->error() != QNetworkReply::NoError && status == 0)
-        throw TransportError(path + QStringLiteral(": ") +
-                             QString::fromLatin1(QMetaEnum::fromType<QNetworkReply::NetworkError>().valueToKey(reply->error())));
+        throw TransportError(
+            path + QStringLiteral(": ") +
+            QString::fromLatin1(
+                QMetaEnum::fromType<QNetworkReply::NetworkError>().valueToKey(reply->error())));
     if (status < 200 || status > 299)
         throw TransportError(path + QStringLiteral(": HTTP ") + QString::number(status));
     co_return reply->readAll();
 }
 
-QCoro::Task<QByteArray> HttpServiceClient::sendEnvelope(QString f, bool parameterForm, Json parameters, QString path) {
+QCoro::Task<QByteArray> HttpServiceClient::sendEnvelope(QString f, bool parameterForm, Json parameters,
+                                                        QString path) {
     QNetworkRequest api = request(QString::fromLatin1(kApiPath), m_timeouts.api);
     api.setHeader(QNetworkRequest::ContentTypeHeader, QStringLiteral("text/plain"));
     const QByteArray body = m_envelope.seal(currentTimeMs(), f, parameterForm, parameters).toLatin1();
@@ -105,15 +108,15 @@ QCoro::Task<Json> HttpServiceClient::upload(QString path, FormFields fields, std
     auto *multipart = new QHttpMultiPart(QHttpMultiPart::FormDataType);
     for (const auto &[name, value] : fields)
         multipart->append(textPart(name, value));
-    if (file)
-        multipart->append(filePart(*file));
+    if (file) multipart->append(filePart(*file));
     QNetworkReply *reply = m_network.post(request(path, m_timeouts.upload), multipart);
     multipart->setParent(reply);
     const QByteArray answer = co_await finish(reply, path);
     co_return decodeAnswer(answer);
 }
 
-QCoro::Task<std::optional<Json>> HttpServiceClient::readJsonFile(QString path, QueryPairs query, bool enveloped) {
+QCoro::Task<std::optional<Json>> HttpServiceClient::readJsonFile(QString path, QueryPairs query,
+                                                                 bool enveloped) {
     try {
         QByteArray body;
         if (enveloped) {
@@ -121,8 +124,7 @@ QCoro::Task<std::optional<Json>> HttpServiceClient::readJsonFile(QString path, Q
         } else {
             body = co_await finish(m_network.get(request(joinQuery(path, query), m_timeouts.api)), path);
         }
-        if (body.trimmed().isEmpty())
-            co_return std::nullopt;
+        if (body.trimmed().isEmpty()) co_return std::nullopt;
         Json list = Json::parse(body.constBegin(), body.constEnd(), nullptr, false);
         co_return list.is_array() ? list : Json::array();
     } catch (const TransportError &) {

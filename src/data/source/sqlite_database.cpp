@@ -1,11 +1,11 @@
 #include "data/source/sqlite_database.h"
 
+#include <QCoreApplication>
+#include <QDebug>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QStringList>
-#include <QCoreApplication>
-#include <QDebug>
 #include <QTimer>
 
 #include <sqlite3.h>
@@ -213,31 +213,25 @@ void SqliteDatabase::transaction(const std::function<void()> &work) {
         work();
         return;
     }
-    if (m_grouping) {
-        // Inside a group a savepoint keeps this unit all-or-nothing without ending the group.
-        execute("SAVEPOINT unit");
-        ++m_depth;
-        try {
-            work();
-            --m_depth;
-            execute("RELEASE unit");
-        } catch (...) {
-            m_depth = 0;
-            sqlite3_exec(m_db, "ROLLBACK TO unit", nullptr, nullptr, nullptr);
-            sqlite3_exec(m_db, "RELEASE unit", nullptr, nullptr, nullptr);
-            throw;
-        }
-        return;
-    }
-    execute("BEGIN IMMEDIATE");
+    // Inside a group a savepoint keeps this unit all-or-nothing without ending the group.
+    if (m_grouping)
+        runUnit("SAVEPOINT unit", "RELEASE unit", {"ROLLBACK TO unit", "RELEASE unit"}, work);
+    else
+        runUnit("BEGIN IMMEDIATE", "COMMIT", {"ROLLBACK"}, work);
+}
+
+void SqliteDatabase::runUnit(const char *begin, const char *end, std::initializer_list<const char *> undo,
+                             const std::function<void()> &work) {
+    execute(begin);
     ++m_depth;
     try {
         work();
         --m_depth;
-        execute("COMMIT");
+        execute(end);
     } catch (...) {
         m_depth = 0;
-        sqlite3_exec(m_db, "ROLLBACK", nullptr, nullptr, nullptr);
+        for (const char *sql : undo)
+            sqlite3_exec(m_db, sql, nullptr, nullptr, nullptr);
         throw;
     }
 }

@@ -5,10 +5,11 @@
 #include <QString>
 
 #include <functional>
+#include <initializer_list>
 #include <memory>
+#include <stdexcept>
 #include <utility>
 #include <vector>
-#include <stdexcept>
 
 struct sqlite3;
 struct sqlite3_stmt;
@@ -80,6 +81,9 @@ public:
     sqlite3 *handle() const { return m_db; }
 
 private:
+    void runUnit(const char *begin, const char *end, std::initializer_list<const char *> undo,
+                 const std::function<void()> &work);
+
     QString m_path;
     sqlite3 *m_db = nullptr;
     int m_depth = 0;

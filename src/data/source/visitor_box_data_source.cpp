@@ -19,21 +19,17 @@ bool mayChange(const Message &change, const Message &target, const QString &chan
 void applyDeletions(Box<Message> &box) {
     QMultiHash<QString, qint64> deletionsByTarget;
     for (const auto &[key, message] : box.entries()) {
-        if (message.type == kDelete)
-            deletionsByTarget.insert(message.data, key);
+        if (message.type == kDelete) deletionsByTarget.insert(message.data, key);
     }
-    if (deletionsByTarget.isEmpty())
-        return;
+    if (deletionsByTarget.isEmpty()) return;
     QList<qint64> doomed;
     for (const auto &[key, message] : box.entries()) {
-        if (message.type == kDelete || !deletionsByTarget.contains(message.id))
-            continue;
+        if (message.type == kDelete || !deletionsByTarget.contains(message.id)) continue;
         QList<qint64> allowed;
         for (qint64 deletionKey : deletionsByTarget.values(message.id)) {
             if (mayChange(box.entries().at(deletionKey), message, box.name())) allowed.append(deletionKey);
         }
-        if (allowed.isEmpty())
-            continue;
+        if (allowed.isEmpty()) continue;
         doomed.append(key);
         doomed.append(allowed);
     }
@@ -44,33 +40,32 @@ void applyDeletions(Box<Message> &box) {
 void applyEdits(Box<Message> &box) {
     QList<std::pair<qint64, Message>> edits;
     for (const auto &[key, message] : box.entries()) {
-        if (message.type == kEdit)
-            edits.append({key, message});
+        if (message.type == kEdit) edits.append({key, message});
     }
-    if (edits.isEmpty())
-        return;
+    if (edits.isEmpty()) return;
     QSet<qint64> usedEdits;
     const auto entries = box.entries();
     for (const auto &[key, stored] : entries) {
-        if (stored.type == kEdit)
-            continue;
+        if (stored.type == kEdit) continue;
         Message message = stored;
         bool changed = false;
         for (const auto &[editKey, edit] : edits) {
-            if (usedEdits.contains(editKey) || edit.reply != message.id || !mayChange(edit, message, box.name()))
+            if (usedEdits.contains(editKey) || edit.reply != message.id ||
+                !mayChange(edit, message, box.name()))
                 continue;
             message.data = edit.data; // the last edit in box order wins
             usedEdits.insert(editKey);
             changed = true;
         }
-        if (changed)
-            box.put(key, message);
+        if (changed) box.put(key, message);
     }
     for (qint64 key : usedEdits)
         box.remove(key);
 }
 
-QString messageId(const Message &message) { return message.id; }
+QString messageId(const Message &message) {
+    return message.id;
+}
 
 } // namespace
 

@@ -36,16 +36,14 @@ bool WidgetBoxDataSource::saveVisitors(const QList<Visitor> &visitors) {
     QList<Visitor> records;
     records.reserve(box.size() + visitors.size());
     for (const auto &entry : box.entries()) {
-        if (entry.second.id == kOperatorRecordId)
-            records.append(entry.second);
+        if (entry.second.id == kOperatorRecordId) records.append(entry.second);
     }
     records.append(visitors);
     box.replaceAll(records);
     // Listeners that attach while the bulk write settles still see one change a moment later.
     QTimer::singleShot(1000, &box, [&box] {
         try {
-            if (!box.isEmpty())
-                box.put(box.entries().begin()->first, box.entries().begin()->second);
+            if (!box.isEmpty()) box.put(box.entries().begin()->first, box.entries().begin()->second);
         } catch (const std::exception &error) {
             qDebug() << "conversation list refresh skipped:" << error.what();
         }

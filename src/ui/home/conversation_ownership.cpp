@@ -12,7 +12,6 @@ namespace {
 const QString kEmpty = QStringLiteral("[]");
 const QString kOnlineSuffix = QStringLiteral("onlineLi");
 const QString kPairJoin = QStringLiteral("aannnnnnddd");
-const QString kOperatorsChat = QStringLiteral("operatorsChat");
 
 struct Entry {
     QString code;

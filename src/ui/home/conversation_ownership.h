@@ -10,6 +10,9 @@
 
 namespace nuvaro {
 
+// The widget "au" of operator-to-operator conversations.
+inline const QString kOperatorsChat = QStringLiteral("operatorsChat");
+
 // Who holds a conversation, read from the visitor's "active-op" against the widget's departments and
 // assignment rules. The predicates normalise "closed" and "waiting" to "[]" in the visitor they are given,
 // so a later save stores the normalised text.

@@ -32,8 +32,7 @@ HomePlaceholder::HomePlaceholder(UiContext &context, bool dark, QWidget *parent)
     m_stack->addWidget(m_console);
     m_stack->addWidget(m_needRefresh);
     connect(m_needRefresh, &NeedRefresh::refreshRequested, this, [this] {
-        if (m_context.restart)
-            m_context.restart();
+        if (m_context.restart) m_context.restart();
     });
     UiContext *ui = &m_context;
     m_bloc = HomeBloc::create(context.app(), [ui] {
@@ -42,7 +41,9 @@ HomePlaceholder::HomePlaceholder(UiContext &context, bool dark, QWidget *parent)
     m_bloc->add(HomeLoad{QStringLiteral("All")});
 }
 
-HomePlaceholder::~HomePlaceholder() { m_bloc->close(); }
+HomePlaceholder::~HomePlaceholder() {
+    m_bloc->close();
+}
 
 void HomePlaceholder::showEvent(QShowEvent *event) {
     QWidget::showEvent(event);
@@ -56,11 +57,10 @@ void HomePlaceholder::resizeEvent(QResizeEvent *event) {
 }
 
 void HomePlaceholder::applyLayout() {
-    if (!isVisible())
-        return;
+    if (!isVisible()) return;
     m_shown = m_context.app().interfaceState().applyLayoutMode(window()->width());
-    m_stack->setCurrentWidget(m_shown == InterfaceState::kNeedToRefresh ? static_cast<QWidget *>(m_needRefresh)
-                                                                        : m_console);
+    m_stack->setCurrentWidget(
+        m_shown == InterfaceState::kNeedToRefresh ? static_cast<QWidget *>(m_needRefresh) : m_console);
 }
 
 } // namespace nuvaro

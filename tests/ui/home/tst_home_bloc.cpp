@@ -25,7 +25,7 @@ const QString kSep = HomeBloc::kSeparator;
 constexpr qint64 kNow = 1700000000000; // a fixed clock
 
 QString nameOf(const HomeState &state) {
-    static const char *names[] = {"HomeInitial",       "HomeShowApp",  "HomeFirstStep",
+    static const char *names[] = {"HomeInitial",       "HomeShowApp",   "HomeFirstStep",
                                   "HomeNoWidgetError", "HomeNoAuError", "HomeNewWidget"};
     return QString::fromLatin1(names[state.index()]);
 }
@@ -95,7 +95,8 @@ Json plainEvent(const QString &type, const QString &data, const QString &from, q
 
 Json presenceEvent(const QString &from, qint64 time, bool typing = false,
                    const QStringList &receivers = {QStringLiteral("w1")}) {
-    Json presence = j(R"({"name":"widget","is-typing-val":"","pg-url":"https://shop.example/a","pg-tit":"A"})");
+    Json presence =
+        j(R"({"name":"widget","is-typing-val":"","pg-url":"https://shop.example/a","pg-tit":"A"})");
     presence["is-typing"] = typing;
     return plainEvent(QStringLiteral("online"), json::dump(presence), from, time, receivers);
 }
@@ -123,26 +124,32 @@ struct Fixture {
         store.preferences->setString(QStringLiteral("mode"), QStringLiteral("op"));
         operators.au(QStringLiteral("op1"));
         client.answerOk(QStringLiteral("op/get-op.php"), operatorJson(QStringLiteral("op1")));
-        client.answerOk(QStringLiteral("op/get-di.php"),
-                        Json::array({diJson(QStringLiteral("w1"), QStringLiteral("creator"), QStringLiteral("op1")),
-                                     diJson(QStringLiteral("w2"), QStringLiteral("admin"), QStringLiteral("op1"))}));
-        membersOf.insert(QStringLiteral("w1"),
-                         Json::array({diJson(QStringLiteral("w1"), QStringLiteral("creator"), QStringLiteral("op1")),
-                                      diJson(QStringLiteral("w1"), QStringLiteral("admin"), QStringLiteral("op2"))}));
-        membersOf.insert(QStringLiteral("w2"),
-                         Json::array({diJson(QStringLiteral("w2"), QStringLiteral("admin"), QStringLiteral("op2")),
-                                      diJson(QStringLiteral("w2"), QStringLiteral("creator"), QStringLiteral("op3")),
-                                      diJson(QStringLiteral("w2"), QStringLiteral("admin"), QStringLiteral("op1"))}));
+        client.answerOk(
+            QStringLiteral("op/get-di.php"),
+            Json::array({diJson(QStringLiteral("w1"), QStringLiteral("creator"), QStringLiteral("op1")),
+                         diJson(QStringLiteral("w2"), QStringLiteral("admin"), QStringLiteral("op1"))}));
+        membersOf.insert(
+            QStringLiteral("w1"),
+            Json::array({diJson(QStringLiteral("w1"), QStringLiteral("creator"), QStringLiteral("op1")),
+                         diJson(QStringLiteral("w1"), QStringLiteral("admin"), QStringLiteral("op2"))}));
+        membersOf.insert(
+            QStringLiteral("w2"),
+            Json::array({diJson(QStringLiteral("w2"), QStringLiteral("admin"), QStringLiteral("op2")),
+                         diJson(QStringLiteral("w2"), QStringLiteral("creator"), QStringLiteral("op3")),
+                         diJson(QStringLiteral("w2"), QStringLiteral("admin"), QStringLiteral("op1"))}));
         client.answerOk(QStringLiteral("conv/get.php"),
-                        Json::array({visitorJson(QStringLiteral("v1"), QStringLiteral("w1"), QStringLiteral("[\"firstDefault:op1\"]")),
-                                     visitorJson(QStringLiteral("v2"), QStringLiteral("w2"), QStringLiteral("[\"firstDefault:op9\"]"))}));
+                        Json::array({visitorJson(QStringLiteral("v1"), QStringLiteral("w1"),
+                                                 QStringLiteral("[\"firstDefault:op1\"]")),
+                                     visitorJson(QStringLiteral("v2"), QStringLiteral("w2"),
+                                                 QStringLiteral("[\"firstDefault:op9\"]"))}));
         client.answerOk(QStringLiteral("quick-reply/get.php"), Json::array());
         client.responder = [this](const test::FakeServiceClient::Request &request) -> std::optional<Json> {
             const QString au = request.value(QStringLiteral("au"));
             if (request.path == QStringLiteral("wi/get-di.php") && membersOf.contains(au))
                 return okAnswer(membersOf.value(au));
             if (request.path == QStringLiteral("wi/get.php")) return okAnswer(widgetJson(au));
-            if (request.path == QStringLiteral("op/get-op.php") && au != QStringLiteral("op1") && !au.isEmpty())
+            if (request.path == QStringLiteral("op/get-op.php") && au != QStringLiteral("op1") &&
+                !au.isEmpty())
                 return okAnswer(operatorJson(au));
             return std::nullopt;
         };
@@ -173,7 +180,8 @@ struct Fixture {
         platform.now = [this] { return now; };
         platform.restartApp = [this] { ++restarts; };
         platform.restartDelayMs = 0;
-        bloc = std::make_shared<HomeBloc>(HomeBloc::Repositories{operators, widgets, visitors, app}, std::move(platform));
+        bloc = std::make_shared<HomeBloc>(HomeBloc::Repositories{operators, widgets, visitors, app},
+                                          std::move(platform));
         QObject::connect(bloc.get(), &BlocBase::stateChanged, bloc.get(),
                          [this] { states.append(nameOf(bloc->state())); });
         QObject::connect(bloc->onlineStream(), &OnlineStream::added, bloc.get(),
@@ -213,7 +221,9 @@ struct Fixture {
     const HomeShowApp &shown() const { return std::get<HomeShowApp>(bloc->state()); }
 };
 
-QString sound(int number) { return QStringLiteral("http://service.test//php/fx/%1.mp3").arg(number); }
+QString sound(int number) {
+    return QStringLiteral("http://service.test//php/fx/%1.mp3").arg(number);
+}
 
 } // namespace
 
@@ -249,10 +259,14 @@ void TestHomeBloc::loadStopsEarly_data() {
     QTest::addColumn<QString>("setup");
     QTest::addColumn<QString>("state");
     QTest::addColumn<int>("restarts");
-    QTest::newRow("no stored au") << "noAu" << "HomeNoAuError" << 0;
-    QTest::newRow("unknown operator signs out") << "unknownOp" << "HomeNoAuError" << 1;
-    QTest::newRow("first step") << "firstStep" << "HomeFirstStep" << 0;
-    QTest::newRow("no widget") << "noWidget" << "HomeNoWidgetError" << 0;
+    QTest::newRow("no stored au") << "noAu"
+                                  << "HomeNoAuError" << 0;
+    QTest::newRow("unknown operator signs out") << "unknownOp"
+                                                << "HomeNoAuError" << 1;
+    QTest::newRow("first step") << "firstStep"
+                                << "HomeFirstStep" << 0;
+    QTest::newRow("no widget") << "noWidget"
+                               << "HomeNoWidgetError" << 0;
 }
 
 void TestHomeBloc::loadStopsEarly() {
@@ -261,18 +275,23 @@ void TestHomeBloc::loadStopsEarly() {
     QFETCH(int, restarts);
     Fixture f;
     if (setup == QStringLiteral("noAu")) f.store.preferences->remove(QStringLiteral("opmyAu"));
-    if (setup == QStringLiteral("unknownOp")) f.client.answerStatus(QStringLiteral("op/get-op.php"), QStringLiteral("Fail"));
+    if (setup == QStringLiteral("unknownOp"))
+        f.client.answerStatus(QStringLiteral("op/get-op.php"), QStringLiteral("Fail"));
     if (setup == QStringLiteral("firstStep"))
-        f.client.answerOk(QStringLiteral("op/get-op.php"), operatorJson(QStringLiteral("op1"), QStringLiteral("1")));
-    if (setup == QStringLiteral("noWidget")) f.client.answerOk(QStringLiteral("op/get-di.php"), Json::array());
+        f.client.answerOk(QStringLiteral("op/get-op.php"),
+                          operatorJson(QStringLiteral("op1"), QStringLiteral("1")));
+    if (setup == QStringLiteral("noWidget"))
+        f.client.answerOk(QStringLiteral("op/get-di.php"), Json::array());
     f.operators.saveLogin(QStringLiteral("op1"));
     f.add(HomeLoad{QStringLiteral("All")});
     QCOMPARE(f.states, QStringList{state});
     QCOMPARE(f.restarts, restarts);
     QCOMPARE(f.socketsMade, 0);
     QVERIFY(!f.bloc->isLooping());
-    if (setup == QStringLiteral("unknownOp")) QCOMPARE(f.operators.getLogin(), std::optional<QString>(QString()));
-    if (setup == QStringLiteral("firstStep")) QCOMPARE(std::get<HomeFirstStep>(f.bloc->state()).au, QStringLiteral("op1"));
+    if (setup == QStringLiteral("unknownOp"))
+        QCOMPARE(f.operators.getLogin(), std::optional<QString>(QString()));
+    if (setup == QStringLiteral("firstStep"))
+        QCOMPARE(std::get<HomeFirstStep>(f.bloc->state()).au, QStringLiteral("op1"));
     QVERIFY(f.operators.serverTime(QStringLiteral("appStarted")).has_value());
 }
 
@@ -294,7 +313,8 @@ void TestHomeBloc::loadGathersTheWorkingData() {
     QCOMPARE(app.widgetCredits[0].creatorAu, QStringLiteral("op1"));
     QCOMPARE(app.widgetCredits[1].creatorAu, QStringLiteral("op3"));
     QCOMPARE(f.requestsTo(QStringLiteral("invoice/get-remaining.php")), 2);
-    QCOMPARE(f.lastRequestTo(QStringLiteral("invoice/get-remaining.php")).value(QStringLiteral("au")), QStringLiteral("op3"));
+    QCOMPARE(f.lastRequestTo(QStringLiteral("invoice/get-remaining.php")).value(QStringLiteral("au")),
+             QStringLiteral("op3"));
     QVERIFY(app.isCreator);
     // Articles of w1 tagged with it; w2 has no help center file.
     QCOMPARE(app.helpQuestions.size(), 2);
@@ -316,11 +336,14 @@ void TestHomeBloc::loadGathersTheWorkingData() {
 void TestHomeBloc::loadToleratesBrokenWidgets() {
     Fixture f;
     // w2's members name no creator; w2's record does not read; its help center is unreachable.
-    f.membersOf.insert(QStringLiteral("w2"),
-                       Json::array({diJson(QStringLiteral("w2"), QStringLiteral("admin"), QStringLiteral("op1"))}));
+    f.membersOf.insert(
+        QStringLiteral("w2"),
+        Json::array({diJson(QStringLiteral("w2"), QStringLiteral("admin"), QStringLiteral("op1"))}));
     auto answerWidget = f.client.responder;
-    f.client.responder = [answerWidget](const test::FakeServiceClient::Request &request) -> std::optional<Json> {
-        if (request.path == QStringLiteral("wi/get.php") && request.value(QStringLiteral("au")) == QStringLiteral("w2"))
+    f.client.responder =
+        [answerWidget](const test::FakeServiceClient::Request &request) -> std::optional<Json> {
+        if (request.path == QStringLiteral("wi/get.php") &&
+            request.value(QStringLiteral("au")) == QStringLiteral("w2"))
             return Fixture::okAnswer(j(R"({"id":"1","au":"w2"})"));
         return answerWidget(request);
     };
@@ -351,9 +374,9 @@ void TestHomeBloc::reloadKeepsOneSocketAndRoutine() {
 
 void TestHomeBloc::decoding_data() {
     const Envelope envelope("0123456789abcdef", "fedcba9876543210");
-    const QString messageText = message(QStringLiteral("m1"), QStringLiteral("v1"), QStringLiteral("v1"),
-                                        QStringLiteral("w1"))
-                                    .toJson();
+    const QString messageText =
+        message(QStringLiteral("m1"), QStringLiteral("v1"), QStringLiteral("v1"), QStringLiteral("w1"))
+            .toJson();
     auto wrap = [](Json event) {
         Json outer = Json::object();
         outer["data"] = std::move(event);
@@ -370,13 +393,14 @@ void TestHomeBloc::decoding_data() {
     };
     QTest::addColumn<Json>("payload");
     QTest::addColumn<QString>("expected"); // "message", "text:<payload>" or "dropped"
-    QTest::newRow("enciphered message") << wrap(event(QStringLiteral("message"), envelope.encipher(messageText), "[\"w1\"]"))
-                                        << "message";
+    QTest::newRow("enciphered message")
+        << wrap(event(QStringLiteral("message"), envelope.encipher(messageText), "[\"w1\"]")) << "message";
     Json plain = event(QStringLiteral("message"), messageText, "[\"w1\"]");
     plain["node"] = "true";
     QTest::newRow("plain message") << wrap(plain) << "message";
     QTest::newRow("payload that does not decipher stays text")
-        << wrap(event(QStringLiteral("message"), QStringLiteral("bm90IGEgY2lwaGVy"), "[]")) << "text:bm90IGEgY2lwaGVy";
+        << wrap(event(QStringLiteral("message"), QStringLiteral("bm90IGEgY2lwaGVy"), "[]"))
+        << "text:bm90IGEgY2lwaGVy";
     Json plainBroken = event(QStringLiteral("message"), messageText, "not a list");
     plainBroken["node"] = "true";
     QTest::newRow("plain that does not read falls back, then drops") << wrap(plainBroken) << "dropped";
@@ -401,10 +425,14 @@ void TestHomeBloc::decoding() {
 void TestHomeBloc::eventTimeFilter() {
     Fixture f;
     f.load();
-    f.deliverMessage(message(QStringLiteral("m1"), QStringLiteral("v1"), QStringLiteral("v1"), QStringLiteral("w1")), 10);
-    f.deliverMessage(message(QStringLiteral("m2"), QStringLiteral("v1"), QStringLiteral("v1"), QStringLiteral("w1")), 10);
-    f.deliverMessage(message(QStringLiteral("m3"), QStringLiteral("v1"), QStringLiteral("v1"), QStringLiteral("w1")), 9);
-    f.deliverMessage(message(QStringLiteral("m4"), QStringLiteral("v1"), QStringLiteral("v1"), QStringLiteral("w1")), 11);
+    f.deliverMessage(
+        message(QStringLiteral("m1"), QStringLiteral("v1"), QStringLiteral("v1"), QStringLiteral("w1")), 10);
+    f.deliverMessage(
+        message(QStringLiteral("m2"), QStringLiteral("v1"), QStringLiteral("v1"), QStringLiteral("w1")), 10);
+    f.deliverMessage(
+        message(QStringLiteral("m3"), QStringLiteral("v1"), QStringLiteral("v1"), QStringLiteral("w1")), 9);
+    f.deliverMessage(
+        message(QStringLiteral("m4"), QStringLiteral("v1"), QStringLiteral("v1"), QStringLiteral("w1")), 11);
     QStringList ids;
     for (const Message &m : f.boxOf(QStringLiteral("v1"), QStringLiteral("w1")))
         ids.append(m.id);
@@ -418,8 +446,8 @@ void TestHomeBloc::messageUpdatesVisitorAndBox() {
     const int jobsBefore = f.states.size();
     int listenerRuns = 0;
     f.listeners.addListenerToViList(QStringLiteral("convScreen"), [&listenerRuns] { ++listenerRuns; });
-    f.deliverMessage(message(QStringLiteral("m1"), QStringLiteral("v1"), QStringLiteral("v1"), QStringLiteral("w1"),
-                             QStringLiteral("TEXT"), q("سلام")),
+    f.deliverMessage(message(QStringLiteral("m1"), QStringLiteral("v1"), QStringLiteral("v1"),
+                             QStringLiteral("w1"), QStringLiteral("TEXT"), q("سلام")),
                      10);
     const Visitor v1 = f.stored(QStringLiteral("v1"));
     QCOMPARE(v1.lastMessage, std::optional<QString>(QStringLiteral("v1") + kSep + q("سلام")));
@@ -430,7 +458,8 @@ void TestHomeBloc::messageUpdatesVisitorAndBox() {
     QVERIFY(listenerRuns > 0);
     QCOMPARE(f.states.size(), jobsBefore); // HomeOnNeedUpdate produces no state
     // The same message delivered again under a newer time is not stored twice.
-    f.deliverMessage(message(QStringLiteral("m1"), QStringLiteral("v1"), QStringLiteral("v1"), QStringLiteral("w1")), 11);
+    f.deliverMessage(
+        message(QStringLiteral("m1"), QStringLiteral("v1"), QStringLiteral("v1"), QStringLiteral("w1")), 11);
     QCOMPARE(f.boxOf(QStringLiteral("v1"), QStringLiteral("w1")).size(), 1);
 }
 
@@ -439,28 +468,31 @@ void TestHomeBloc::messageKinds() {
     f.load();
     f.operators.typingTime(QStringLiteral("123"));
     // Own echo: only the typing time is reset.
-    f.deliverMessage(message(QStringLiteral("m1"), QStringLiteral("op1"), QStringLiteral("v1"), QStringLiteral("w1")), 10);
+    f.deliverMessage(
+        message(QStringLiteral("m1"), QStringLiteral("op1"), QStringLiteral("v1"), QStringLiteral("w1")), 10);
     QCOMPARE(f.operators.typingTime(), QStringLiteral("0"));
     QVERIFY(f.boxOf(QStringLiteral("v1"), QStringLiteral("w1")).isEmpty());
     QCOMPARE(f.stored(QStringLiteral("v1")).lastMessage, std::optional<QString>(QStringLiteral("x")));
 
     // "{}": times move, the last message stays.
-    f.deliverMessage(message(QStringLiteral("m2"), QStringLiteral("v1"), QStringLiteral("v1"), QStringLiteral("w1"),
-                             QStringLiteral("TEXT"), QStringLiteral("{}")),
+    f.deliverMessage(message(QStringLiteral("m2"), QStringLiteral("v1"), QStringLiteral("v1"),
+                             QStringLiteral("w1"), QStringLiteral("TEXT"), QStringLiteral("{}")),
                      11);
     QCOMPARE(f.stored(QStringLiteral("v1")).lastMessage, std::optional<QString>(QStringLiteral("x")));
-    QCOMPARE(f.stored(QStringLiteral("v1")).lastMessageTs, std::optional<QString>(QStringLiteral("2024-05-01 12:00:00")));
+    QCOMPARE(f.stored(QStringLiteral("v1")).lastMessageTs,
+             std::optional<QString>(QStringLiteral("2024-05-01 12:00:00")));
 
     // "seen": the visitor is untouched and the message takes the local receive time.
-    Message seen = message(QStringLiteral("m3"), QStringLiteral("v2"), QStringLiteral("v2"), QStringLiteral("w2"),
-                           QStringLiteral("seen"), QStringLiteral("m0"));
+    Message seen = message(QStringLiteral("m3"), QStringLiteral("v2"), QStringLiteral("v2"),
+                           QStringLiteral("w2"), QStringLiteral("seen"), QStringLiteral("m0"));
     const Visitor before = f.stored(QStringLiteral("v2"));
     f.deliverMessage(seen, 12);
     QCOMPARE(f.stored(QStringLiteral("v2")).lastMessageTs, before.lastMessageTs);
     QCOMPARE(f.stored(QStringLiteral("v2")).lastAction, before.lastAction);
     const QList<Message> box = f.boxOf(QStringLiteral("v2"), QStringLiteral("w2"));
     QCOMPARE(box.size(), 1);
-    QCOMPARE(box[0].time, std::optional<QString>(QDateTime::fromMSecsSinceEpoch(kNow).toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"))));
+    QCOMPARE(box[0].time, std::optional<QString>(QDateTime::fromMSecsSinceEpoch(kNow).toString(
+                              QStringLiteral("yyyy-MM-dd HH:mm:ss"))));
 
     // "fields": the visitor's contact data is fetched again.
     Json fresh = visitorJson(QStringLiteral("v1"), QStringLiteral("w1"), QStringLiteral("[]"));
@@ -469,8 +501,8 @@ void TestHomeBloc::messageKinds() {
     fresh["mail"] = "s@k.co";
     fresh["tags"] = "[\"vip\"]";
     f.client.answerOk(QStringLiteral("vi/get-vi.php"), fresh);
-    f.deliverMessage(message(QStringLiteral("m4"), QStringLiteral("v1"), QStringLiteral("v1"), QStringLiteral("w1"),
-                             QStringLiteral("fields"), QStringLiteral("{}")),
+    f.deliverMessage(message(QStringLiteral("m4"), QStringLiteral("v1"), QStringLiteral("v1"),
+                             QStringLiteral("w1"), QStringLiteral("fields"), QStringLiteral("{}")),
                      13);
     const Visitor v1 = f.stored(QStringLiteral("v1"));
     QCOMPARE(v1.name, std::optional<QString>(QStringLiteral("Sara K")));
@@ -485,16 +517,21 @@ void TestHomeBloc::messageOfUnknownVisitor() {
     f.load();
     f.client.answerOk(QStringLiteral("vi/get-vi.php"),
                       visitorJson(QStringLiteral("v9"), QStringLiteral("w2"), QStringLiteral("[]")));
-    f.deliverMessage(message(QStringLiteral("m1"), QStringLiteral("v9"), QStringLiteral("v9"), QStringLiteral("w2")), 10);
+    f.deliverMessage(
+        message(QStringLiteral("m1"), QStringLiteral("v9"), QStringLiteral("v9"), QStringLiteral("w2")), 10);
     QCOMPARE(f.requestsTo(QStringLiteral("vi/get-vi.php")), 1);
-    QCOMPARE(f.lastRequestTo(QStringLiteral("vi/get-vi.php")).value(QStringLiteral("au")), QStringLiteral("v9"));
-    QCOMPARE(f.lastRequestTo(QStringLiteral("vi/get-vi.php")).value(QStringLiteral("wiau")), QStringLiteral("w2"));
-    QCOMPARE(f.stored(QStringLiteral("v9")).lastMessage, std::optional<QString>(QStringLiteral("v9") + kSep + QStringLiteral("hello")));
+    QCOMPARE(f.lastRequestTo(QStringLiteral("vi/get-vi.php")).value(QStringLiteral("au")),
+             QStringLiteral("v9"));
+    QCOMPARE(f.lastRequestTo(QStringLiteral("vi/get-vi.php")).value(QStringLiteral("wiau")),
+             QStringLiteral("w2"));
+    QCOMPARE(f.stored(QStringLiteral("v9")).lastMessage,
+             std::optional<QString>(QStringLiteral("v9") + kSep + QStringLiteral("hello")));
     QCOMPARE(f.boxOf(QStringLiteral("v9"), QStringLiteral("w2")).size(), 1);
 
     // The visitor cannot be fetched: the message is kept all the same.
     f.client.unreachable.insert(QStringLiteral("vi/get-vi.php"));
-    f.deliverMessage(message(QStringLiteral("m2"), QStringLiteral("v8"), QStringLiteral("v8"), QStringLiteral("w1")), 11);
+    f.deliverMessage(
+        message(QStringLiteral("m2"), QStringLiteral("v8"), QStringLiteral("v8"), QStringLiteral("w1")), 11);
     QCOMPARE(f.boxOf(QStringLiteral("v8"), QStringLiteral("w1")).size(), 1);
     QVERIFY(!f.widgets.getVisitor(QStringLiteral("v8")));
 }
@@ -504,8 +541,10 @@ void TestHomeBloc::messagesOutOfScopeAreDropped() {
     f.load();
     f.client.answerOk(QStringLiteral("vi/get-vi.php"),
                       visitorJson(QStringLiteral("v5"), QStringLiteral("w5"), QStringLiteral("[]")));
-    f.deliverMessage(message(QStringLiteral("m1"), QStringLiteral("v5"), QStringLiteral("v5"), QStringLiteral("w5")), 10);
-    Message noChannel = message(QStringLiteral("m2"), QStringLiteral("v1"), QStringLiteral("v1"), QStringLiteral("w1"));
+    f.deliverMessage(
+        message(QStringLiteral("m1"), QStringLiteral("v5"), QStringLiteral("v5"), QStringLiteral("w5")), 10);
+    Message noChannel =
+        message(QStringLiteral("m2"), QStringLiteral("v1"), QStringLiteral("v1"), QStringLiteral("w1"));
     noChannel.channel.reset();
     f.deliverMessage(noChannel, 11);
     QVERIFY(f.boxOf(QStringLiteral("v5"), QStringLiteral("w5")).isEmpty());
@@ -528,16 +567,41 @@ void TestHomeBloc::sounds_data() {
     QTest::addColumn<QString>("activeOp");
     QTest::addColumn<QString>("expected");
     const QString onMe = QStringLiteral("[\"firstDefault:op1\"]");
-    QTest::newRow("on me") << "" << "v1" << "TEXT" << onMe << sound(9);
-    QTest::newRow("waiting") << "" << "v1" << "TEXT" << "[\"firstDefault:waiting\"]" << sound(9);
-    QTest::newRow("with the bot") << "" << "v1" << "TEXT" << "[\"firstDefault:theRobot\"]" << sound(9);
-    QTest::newRow("on another operator") << "" << "v1" << "TEXT" << "[\"firstDefault:op9\"]" << "";
-    QTest::newRow("partner writes elsewhere") << "" << "op2" << "TEXT" << onMe << "";
-    QTest::newRow("open, partner writes") << "v1" << "op2" << "TEXT" << onMe << sound(17);
-    QTest::newRow("open, visitor writes") << "v1" << "v1" << "TEXT" << "[\"firstDefault:op9\"]" << sound(17);
-    QTest::newRow("open, edit") << "v1" << "v1" << "EDIT" << onMe << "";
-    QTest::newRow("seen") << "" << "v1" << "seen" << onMe << "";
-    QTest::newRow("another one open") << "v2" << "v1" << "TEXT" << onMe << sound(9);
+    QTest::newRow("on me") << ""
+                           << "v1"
+                           << "TEXT" << onMe << sound(9);
+    QTest::newRow("waiting") << ""
+                             << "v1"
+                             << "TEXT"
+                             << "[\"firstDefault:waiting\"]" << sound(9);
+    QTest::newRow("with the bot") << ""
+                                  << "v1"
+                                  << "TEXT"
+                                  << "[\"firstDefault:theRobot\"]" << sound(9);
+    QTest::newRow("on another operator") << ""
+                                         << "v1"
+                                         << "TEXT"
+                                         << "[\"firstDefault:op9\"]"
+                                         << "";
+    QTest::newRow("partner writes elsewhere") << ""
+                                              << "op2"
+                                              << "TEXT" << onMe << "";
+    QTest::newRow("open, partner writes") << "v1"
+                                          << "op2"
+                                          << "TEXT" << onMe << sound(17);
+    QTest::newRow("open, visitor writes") << "v1"
+                                          << "v1"
+                                          << "TEXT"
+                                          << "[\"firstDefault:op9\"]" << sound(17);
+    QTest::newRow("open, edit") << "v1"
+                                << "v1"
+                                << "EDIT" << onMe << "";
+    QTest::newRow("seen") << ""
+                          << "v1"
+                          << "seen" << onMe << "";
+    QTest::newRow("another one open") << "v2"
+                                      << "v1"
+                                      << "TEXT" << onMe << sound(9);
 }
 
 void TestHomeBloc::sounds() {
@@ -553,7 +617,8 @@ void TestHomeBloc::sounds() {
     f.widgets.saveVisitor(v1);
     if (!open.isEmpty()) f.add(HomeVisitorSelected{open, QString()});
     f.played.clear();
-    f.deliverMessage(message(QStringLiteral("m1"), from, QStringLiteral("v1"), QStringLiteral("w1"), type), 10);
+    f.deliverMessage(message(QStringLiteral("m1"), from, QStringLiteral("v1"), QStringLiteral("w1"), type),
+                     10);
     QCOMPARE(f.played.join(u' '), expected);
 }
 
@@ -564,11 +629,12 @@ void TestHomeBloc::presence() {
     QCOMPARE(f.played, QStringList{sound(11)});
     QCOMPARE(f.published.size(), 1);
     QCOMPARE(f.published[0], (OnlineEntries{{{QStringLiteral("t"), QStringLiteral("vi")},
-                                              {QStringLiteral("au"), QStringLiteral("v1")},
-                                              {QStringLiteral("lat"), QString::number(kNow)}}}));
+                                             {QStringLiteral("au"), QStringLiteral("v1")},
+                                             {QStringLiteral("lat"), QString::number(kNow)}}}));
     const Visitor v1 = f.stored(QStringLiteral("v1"));
     QCOMPARE(v1.currentPage, std::optional<QString>(QStringLiteral("https://shop.example/akja:hdA")));
-    QCOMPARE(v1.lastAction, QDateTime::fromMSecsSinceEpoch(kNow).toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")));
+    QCOMPARE(v1.lastAction,
+             QDateTime::fromMSecsSinceEpoch(kNow).toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")));
 
     // Seen again: the time moves, nothing is published, no sound.
     f.now += 1000;
@@ -579,9 +645,11 @@ void TestHomeBloc::presence() {
     QVERIFY(f.stored(QStringLiteral("v1")).isTyping);
 
     // Own presence is ignored; a fellow operator is listed.
-    f.deliver(plainEvent(QStringLiteral("online"), QStringLiteral("{\"name\":\"operator\"}"), QStringLiteral("op1"), 12));
+    f.deliver(plainEvent(QStringLiteral("online"), QStringLiteral("{\"name\":\"operator\"}"),
+                         QStringLiteral("op1"), 12));
     QCOMPARE(f.published.size(), 1);
-    f.deliver(plainEvent(QStringLiteral("online"), QStringLiteral("{\"name\":\"operator\"}"), QStringLiteral("op2"), 13));
+    f.deliver(plainEvent(QStringLiteral("online"), QStringLiteral("{\"name\":\"operator\"}"),
+                         QStringLiteral("op2"), 13));
     QCOMPARE(f.published.size(), 2);
     QCOMPARE(f.published[1].size(), 2);
     QCOMPARE(f.published[1][0].value(QStringLiteral("t")), QStringLiteral("op")); // sorted by "au"
@@ -616,8 +684,9 @@ void TestHomeBloc::presenceExpiry() {
 void TestHomeBloc::visitorChanged() {
     Fixture f;
     f.load();
-    Json changed = visitorJson(QStringLiteral("v1"), QStringLiteral("w1"), QStringLiteral("[\"firstDefault:op2\"]"),
-                               QStringLiteral("2030-01-01 00:00:00"));
+    Json changed =
+        visitorJson(QStringLiteral("v1"), QStringLiteral("w1"), QStringLiteral("[\"firstDefault:op2\"]"),
+                    QStringLiteral("2030-01-01 00:00:00"));
     changed["name"] = "Renamed";
     changed["last-message"] = "v1" + kSep.toStdString() + "{}";
     f.deliver(plainEvent(QStringLiteral("visitor_changed"), json::dump(changed), QStringLiteral("sim"), 10));
@@ -629,15 +698,18 @@ void TestHomeBloc::visitorChanged() {
 
     changed["last-message"] = "v1" + kSep.toStdString() + "new";
     f.deliver(plainEvent(QStringLiteral("visitor_changed"), json::dump(changed), QStringLiteral("sim"), 11));
-    QCOMPARE(f.stored(QStringLiteral("v1")).lastMessageTs, std::optional<QString>(QStringLiteral("2030-01-01 00:00:00")));
+    QCOMPARE(f.stored(QStringLiteral("v1")).lastMessageTs,
+             std::optional<QString>(QStringLiteral("2030-01-01 00:00:00")));
 
-    f.deliver(plainEvent(QStringLiteral("visitor_changed"),
-                         json::dump(visitorJson(QStringLiteral("v7"), QStringLiteral("w2"), QStringLiteral("[]"))),
-                         QStringLiteral("sim"), 12));
+    f.deliver(
+        plainEvent(QStringLiteral("visitor_changed"),
+                   json::dump(visitorJson(QStringLiteral("v7"), QStringLiteral("w2"), QStringLiteral("[]"))),
+                   QStringLiteral("sim"), 12));
     QVERIFY(f.widgets.getVisitor(QStringLiteral("v7")));
-    f.deliver(plainEvent(QStringLiteral("visitor_changed"),
-                         json::dump(visitorJson(QStringLiteral("v8"), QStringLiteral("w9"), QStringLiteral("[]"))),
-                         QStringLiteral("sim"), 13));
+    f.deliver(
+        plainEvent(QStringLiteral("visitor_changed"),
+                   json::dump(visitorJson(QStringLiteral("v8"), QStringLiteral("w9"), QStringLiteral("[]"))),
+                   QStringLiteral("sim"), 13));
     QVERIFY(!f.widgets.getVisitor(QStringLiteral("v8")));
     QCOMPARE(f.bloc->droppedOutOfScope(), 1);
 }
@@ -666,7 +738,8 @@ void TestHomeBloc::sharePayloadAndPacing() {
     f.bloc->loopPass();
     shares = f.socket->sentNamed(QStringLiteral("share"));
     QCOMPARE(shares.size(), 3);
-    QCOMPARE(d(shares.last()["data"]["data"]), d(Json("{\"name\":\"operator\",\"is-typing\":true,\"is-typing-val\":\"v1\"}")));
+    QCOMPARE(d(shares.last()["data"]["data"]),
+             d(Json("{\"name\":\"operator\",\"is-typing\":true,\"is-typing-val\":\"v1\"}")));
 
     // A share that cannot go out is tried again on the next pass; availability off sends nothing.
     f.now += 10000;
@@ -692,7 +765,9 @@ void TestHomeBloc::pushTokenRegistered() {
     f.bloc->loopPass();
     QTRY_COMPARE(f.bloc->runningHandlers(), 0);
     QCOMPARE(f.requestsTo(QStringLiteral("op/set-settings.php")), 1);
-    QVERIFY(f.lastRequestTo(QStringLiteral("op/set-settings.php")).value(QStringLiteral("settings")).contains(QStringLiteral("tok-1")));
+    QVERIFY(f.lastRequestTo(QStringLiteral("op/set-settings.php"))
+                .value(QStringLiteral("settings"))
+                .contains(QStringLiteral("tok-1")));
     QVERIFY(!f.operators.needToAddFCMToken(false));
     f.bloc->loopPass();
     QCOMPARE(f.requestsTo(QStringLiteral("op/set-settings.php")), 1);
@@ -706,7 +781,8 @@ void TestHomeBloc::selection() {
     QCOMPARE(f.shown().selectedVisitor->au, QStringLiteral("v1"));
     QCOMPARE(f.operators.typingTime(), QStringLiteral("0"));
 
-    f.client.answerOk(QStringLiteral("vi/get-vi.php"), visitorJson(QStringLiteral("v9"), QStringLiteral("w2"), QStringLiteral("[]")));
+    f.client.answerOk(QStringLiteral("vi/get-vi.php"),
+                      visitorJson(QStringLiteral("v9"), QStringLiteral("w2"), QStringLiteral("[]")));
     f.add(HomeVisitorSelected{QStringLiteral("v9"), QStringLiteral("w2")});
     QCOMPARE(f.shown().selectedVisitor->au, QStringLiteral("v9"));
     QVERIFY(f.widgets.getVisitor(QStringLiteral("v9")));
@@ -741,13 +817,16 @@ void TestHomeBloc::moveAndClose() {
     QCOMPARE(f.states.size(), states);
     QCOMPARE(f.published.size(), 1);
 
-    f.client.answerOk(QStringLiteral("vi/set-op.php"), visitorJson(QStringLiteral("v1"), QStringLiteral("w1"), QStringLiteral("[]")));
+    f.client.answerOk(QStringLiteral("vi/set-op.php"),
+                      visitorJson(QStringLiteral("v1"), QStringLiteral("w1"), QStringLiteral("[]")));
     f.add(HomeVisitorSelected{QStringLiteral("op2"), QString()});
     QCOMPARE(f.states.size(), states);
-    QCOMPARE(f.lastRequestTo(QStringLiteral("vi/set-op.php")).value(QStringLiteral("vi")), QStringLiteral("v1"));
+    QCOMPARE(f.lastRequestTo(QStringLiteral("vi/set-op.php")).value(QStringLiteral("vi")),
+             QStringLiteral("v1"));
     QCOMPARE(f.lastRequestTo(QStringLiteral("vi/set-op.php")).value(QStringLiteral("op")),
              QStringLiteral("[\"firstDefault:op2\"]"));
-    QCOMPARE(f.published.last(), (OnlineEntries{{{QStringLiteral("au"), QStringLiteral("MoveModeCanceled")}}}));
+    QCOMPARE(f.published.last(),
+             (OnlineEntries{{{QStringLiteral("au"), QStringLiteral("MoveModeCanceled")}}}));
     QVERIFY(!f.bloc->movingVisitor());
     QVERIFY(!f.bloc->moveCode());
 
@@ -760,7 +839,8 @@ void TestHomeBloc::moveAndClose() {
     f.add(HomeVisitorSelected{QStringLiteral("v1"), QStringLiteral("w1")});
     f.add(HomeOnChatMoved{QStringLiteral("firstDefault")});
     f.add(HomeCancelMove{});
-    QCOMPARE(f.published.last(), (OnlineEntries{{{QStringLiteral("au"), QStringLiteral("MoveModeCanceled")}}}));
+    QCOMPARE(f.published.last(),
+             (OnlineEntries{{{QStringLiteral("au"), QStringLiteral("MoveModeCanceled")}}}));
     QVERIFY(!f.bloc->movingVisitor());
     QVERIFY(!f.bloc->selectedVisitor());
 }
@@ -780,20 +860,23 @@ void TestHomeBloc::toAllMessage() {
     QTRY_COMPARE(f.states.size(), states + 1);
     QCOMPARE(f.requestsTo(QStringLiteral("conv/get.php")), fetches + 1);
     QCOMPARE(f.requestsTo(QStringLiteral("op/get-op.php")), loads + 1);
-    QCOMPARE(f.operators.serverTime(QStringLiteral("appStarted")), std::optional<QString>(QStringLiteral("0")));
+    QCOMPARE(f.operators.serverTime(QStringLiteral("appStarted")),
+             std::optional<QString>(QStringLiteral("0")));
     QCOMPARE(f.shown().selectedVisitor->au, QStringLiteral("v1"));
 }
 
 void TestHomeBloc::reconnectionCatchesUp() {
     Fixture f;
     f.load();
-    f.client.answerOk(QStringLiteral("conv/get.php"),
-                      Json::array({visitorJson(QStringLiteral("v1"), QStringLiteral("w1"), QStringLiteral("[]"),
-                                               QStringLiteral("2024-06-01 00:00:00")),
-                                   visitorJson(QStringLiteral("v2"), QStringLiteral("w2"), QStringLiteral("[]"))}));
-    Json missed = Json::parse(message(QStringLiteral("m9"), QStringLiteral("v1"), QStringLiteral("v1"), QStringLiteral("w1"))
-                                  .toJson()
-                                  .toStdString());
+    f.client.answerOk(
+        QStringLiteral("conv/get.php"),
+        Json::array({visitorJson(QStringLiteral("v1"), QStringLiteral("w1"), QStringLiteral("[]"),
+                                 QStringLiteral("2024-06-01 00:00:00")),
+                     visitorJson(QStringLiteral("v2"), QStringLiteral("w2"), QStringLiteral("[]"))}));
+    Json missed = Json::parse(
+        message(QStringLiteral("m9"), QStringLiteral("v1"), QStringLiteral("v1"), QStringLiteral("w1"))
+            .toJson()
+            .toStdString());
     f.client.answerOk(QStringLiteral("chat/receive.php"), Json::array({missed}));
     const int fetches = f.requestsTo(QStringLiteral("conv/get.php"));
     f.socket->goDown();
@@ -802,9 +885,11 @@ void TestHomeBloc::reconnectionCatchesUp() {
     QCOMPARE(f.socket->sentNamed(QStringLiteral("join")).size(), 2);
     QCOMPARE(f.requestsTo(QStringLiteral("conv/get.php")), fetches + 1);
     QCOMPARE(f.requestsTo(QStringLiteral("chat/receive.php")), 1);
-    QCOMPARE(f.lastRequestTo(QStringLiteral("chat/receive.php")).value(QStringLiteral("chone")), QStringLiteral("v1"));
+    QCOMPARE(f.lastRequestTo(QStringLiteral("chat/receive.php")).value(QStringLiteral("chone")),
+             QStringLiteral("v1"));
     QCOMPARE(f.boxOf(QStringLiteral("v1"), QStringLiteral("w1")).size(), 1);
-    QCOMPARE(f.stored(QStringLiteral("v1")).lastMessageTs, std::optional<QString>(QStringLiteral("2024-06-01 00:00:00")));
+    QCOMPARE(f.stored(QStringLiteral("v1")).lastMessageTs,
+             std::optional<QString>(QStringLiteral("2024-06-01 00:00:00")));
 }
 
 QTEST_GUILESS_MAIN(TestHomeBloc)

@@ -20,7 +20,6 @@ namespace {
 const QString kNormal = QStringLiteral("normal");
 const QString kPartners = QStringLiteral("partners");
 const QString kAll = QStringLiteral("All");
-const QString kOperatorsChat = QStringLiteral("operatorsChat");
 const QString kTimePattern = QStringLiteral("yyyy-MM-dd HH:mm:ss");
 const QString kCreator = QStringLiteral("creator");
 
@@ -32,7 +31,8 @@ Json roomsPayload(const QStringList &rooms) {
 }
 
 bool isQuietKind(const QString &type) {
-    return type == QStringLiteral("seen") || type == QStringLiteral("EDIT") || type == QStringLiteral("DELETE");
+    return type == QStringLiteral("seen") || type == QStringLiteral("EDIT") ||
+           type == QStringLiteral("DELETE");
 }
 
 QString memberText(const Json &object, const char *name) {
@@ -91,34 +91,33 @@ void HomeBloc::onClose() {
 }
 
 QCoro::Task<> HomeBloc::handle(HomeEvent event) {
-    co_await std::visit(
-        Overloaded{
-            [this](HomeLoad &e) { return load(std::move(e)); },
-            [this](HomeVisitorSelected &e) { return selectVisitor(std::move(e)); },
-            [this](HomeOnChatMoved &e) -> QCoro::Task<> {
-                chatMoved(e);
-                co_return;
-            },
-            [this](HomeCancelMove &) -> QCoro::Task<> {
-                cancelMove();
-                co_return;
-            },
-            [this](HomeOnChatClosed &) -> QCoro::Task<> {
-                chatClosed();
-                co_return;
-            },
-            [this](HomeDarkChanged &e) -> QCoro::Task<> {
-                m_repositories.app.dark(e.dark);
-                emitShowApp(m_selectedVisitor);
-                co_return;
-            },
-            [this](HomeMakeWidgetButtonClicked &) -> QCoro::Task<> {
-                emitState(HomeNewWidget{m_repositories.app.dark()});
-                co_return;
-            },
-            [](HomeOnNeedUpdate &) -> QCoro::Task<> { co_return; },
-        },
-        event);
+    co_await std::visit(Overloaded{
+                            [this](HomeLoad &e) { return load(std::move(e)); },
+                            [this](HomeVisitorSelected &e) { return selectVisitor(std::move(e)); },
+                            [this](HomeOnChatMoved &e) -> QCoro::Task<> {
+                                chatMoved(e);
+                                co_return;
+                            },
+                            [this](HomeCancelMove &) -> QCoro::Task<> {
+                                cancelMove();
+                                co_return;
+                            },
+                            [this](HomeOnChatClosed &) -> QCoro::Task<> {
+                                chatClosed();
+                                co_return;
+                            },
+                            [this](HomeDarkChanged &e) -> QCoro::Task<> {
+                                m_repositories.app.dark(e.dark);
+                                emitShowApp(m_selectedVisitor);
+                                co_return;
+                            },
+                            [this](HomeMakeWidgetButtonClicked &) -> QCoro::Task<> {
+                                emitState(HomeNewWidget{m_repositories.app.dark()});
+                                co_return;
+                            },
+                            [](HomeOnNeedUpdate &) -> QCoro::Task<> { co_return; },
+                        },
+                        event);
 }
 
 // ---- Load ----------------------------------------------------------------------------------------------
@@ -236,8 +235,7 @@ QCoro::Task<> HomeBloc::fetchQuickReplies(QString widgetAu) {
 
 bool HomeBloc::checkLastVisit(const Visitor &visitor) const {
     bool ok = false;
-    const qint64 looked =
-        m_repositories.visitors.getLastVisitorChecked(visitor.au, ownAu()).toLongLong(&ok);
+    const qint64 looked = m_repositories.visitors.getLastVisitorChecked(visitor.au, ownAu()).toLongLong(&ok);
     if (!ok || !visitor.lastMessageTs) return true;
     const QDateTime last = QDateTime::fromString(*visitor.lastMessageTs, kTimePattern);
     if (!last.isValid()) return true;
@@ -349,7 +347,8 @@ QCoro::Task<> HomeBloc::onMessage(MStream event) {
         if (!visitor) {
             visitor = co_await widgets.getVisitorFromServer(m_browserId, visitorAu, widgetAu);
         } else if (message.type == QStringLiteral("fields")) {
-            if (auto fresh = co_await widgets.getVisitorFromServer(m_browserId, visitor->au, visitor->widgetAu)) {
+            if (auto fresh =
+                    co_await widgets.getVisitorFromServer(m_browserId, visitor->au, visitor->widgetAu)) {
                 visitor->phone = fresh->phone;
                 visitor->name = fresh->name;
                 visitor->tags = fresh->tags;
@@ -468,8 +467,8 @@ void HomeBloc::onVisitorChanged(const MStream &event) {
     const Visitor *changed = event.visitor();
     if (!changed) return;
     if (!m_scopeWidgets.contains(changed->widgetAu)) {
-        qCWarning(lcStream) << "visitor change outside this operator's widgets dropped;" << ++m_droppedOutOfScope
-                            << "so far";
+        qCWarning(lcStream) << "visitor change outside this operator's widgets dropped;"
+                            << ++m_droppedOutOfScope << "so far";
         return;
     }
     WidgetRepository &widgets = m_repositories.widgets;
@@ -523,7 +522,8 @@ void HomeBloc::loopPass() {
     const qint64 now = m_platform.now();
     const qint64 typing = m_repositories.operators.typingTime().toLongLong();
     if (now - typing < kTypingForcesPresenceMs) m_imOnlineLastSendTime = 0;
-    if (now - m_imOnlineLastSendTime > kPresenceIntervalMs && m_repositories.operators.status()) sharePresence(now);
+    if (now - m_imOnlineLastSendTime > kPresenceIntervalMs && m_repositories.operators.status())
+        sharePresence(now);
     registerPushToken();
     if (m_onlineList.expire(now) > 0) publishOnlineList();
 }
@@ -582,7 +582,8 @@ QCoro::Task<> HomeBloc::selectVisitor(HomeVisitorSelected event) {
     if (isPartner(event.au)) {
         co_await openPartnerChat(event.au);
     } else if (!m_selectedVisitor) {
-        m_selectedVisitor = co_await m_repositories.widgets.getVisitorFromServer(m_browserId, event.au, event.widgetAu);
+        m_selectedVisitor =
+            co_await m_repositories.widgets.getVisitorFromServer(m_browserId, event.au, event.widgetAu);
         if (m_selectedVisitor) m_repositories.widgets.getVisitorsBox().add(*m_selectedVisitor);
     }
     emitShowApp(m_selectedVisitor);
@@ -656,7 +657,8 @@ void HomeBloc::emitShowApp(std::optional<Visitor> open, const QString &mode, con
 
 QUrl HomeBloc::soundAddress(int number) const {
     QString base = m_platform.serviceBaseAddress.toString();
-    while (base.endsWith(u'/')) base.chop(1);
+    while (base.endsWith(u'/'))
+        base.chop(1);
     return QUrl(base + QStringLiteral("//php/fx/") + QString::number(number) + QStringLiteral(".mp3"));
 }
 
@@ -664,7 +666,9 @@ QString HomeBloc::nowText() const {
     return QDateTime::fromMSecsSinceEpoch(m_platform.now()).toString(kTimePattern);
 }
 
-QStringList HomeBloc::widgetAus() const { return getWidgetAuList(m_di); }
+QStringList HomeBloc::widgetAus() const {
+    return getWidgetAuList(m_di);
+}
 
 void HomeBloc::refreshScope() {
     const QStringList aus = widgetAus();
@@ -674,9 +678,12 @@ void HomeBloc::refreshScope() {
 }
 
 bool HomeBloc::isPartner(const QString &au) const {
-    return std::any_of(m_partners.begin(), m_partners.end(), [&](const Di &member) { return member.opAu == au; });
+    return std::any_of(m_partners.begin(), m_partners.end(),
+                       [&](const Di &member) { return member.opAu == au; });
 }
 
-QString HomeBloc::ownAu() const { return m_op ? m_op->au : QString(); }
+QString HomeBloc::ownAu() const {
+    return m_op ? m_op->au : QString();
+}
 
 } // namespace nuvaro

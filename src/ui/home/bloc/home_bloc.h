@@ -50,9 +50,10 @@ public:
         StreamStatus *streamStatus = nullptr;
         std::function<std::unique_ptr<StreamSocket>()> makeSocket;
         std::function<std::unique_ptr<SoundPlayer>()> makeSoundPlayer;
-        std::function<qint64()> now;           // milliseconds since the epoch
-        std::function<void()> restartApp;      // rebuilds the window, as after signing out
-        std::function<void()> groupStoreWrites; // lets the writes until the event loop is idle share one commit
+        std::function<qint64()> now;      // milliseconds since the epoch
+        std::function<void()> restartApp; // rebuilds the window, as after signing out
+        std::function<void()>
+            groupStoreWrites; // lets the writes until the event loop is idle share one commit
         int restartDelayMs = 1000;
     };
 

@@ -25,7 +25,8 @@ struct HomeDarkChanged {
 struct HomeMakeWidgetButtonClicked {};
 struct HomeOnNeedUpdate {};
 
-using HomeEvent = std::variant<HomeLoad, HomeVisitorSelected, HomeOnChatMoved, HomeCancelMove, HomeOnChatClosed,
-                               HomeDarkChanged, HomeMakeWidgetButtonClicked, HomeOnNeedUpdate>;
+using HomeEvent =
+    std::variant<HomeLoad, HomeVisitorSelected, HomeOnChatMoved, HomeCancelMove, HomeOnChatClosed,
+                 HomeDarkChanged, HomeMakeWidgetButtonClicked, HomeOnNeedUpdate>;
 
 } // namespace nuvaro

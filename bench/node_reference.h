@@ -1,0 +1,24 @@
+#pragma once
+
+#include "data/json.h"
+
+#include <QString>
+
+#include <functional>
+
+namespace nuvaro::test {
+class SimProcess;
+}
+
+namespace nuvaro::bench {
+
+// The official Node Socket.IO client taking a burst the simulator sends to a room: events per second from
+// its first event to its last, or 0 when it did not report.
+double nodeClientEventsPerSecond(test::SimProcess &sim, const QString &room, int count, const Json &burst);
+
+// Runs both sides twice, each round with the other going first so that neither gains from a server that
+// has warmed up, and prints the rounds and the RESULT line of the figure (events per second).
+void compareRounds(const char *name, const std::function<double(int round)> &ours,
+                   const std::function<double(int round)> &reference);
+
+} // namespace nuvaro::bench
