@@ -3,6 +3,7 @@
 #include "data/repository/visitor_repository.h"
 #include "data/repository/widget_repository.h"
 #include "support/await_task.h"
+#include "support/fake_repositories.h"
 #include "support/fake_service_client.h"
 #include "support/json_fixture.h"
 #include "support/store_fixture.h"
@@ -18,20 +19,9 @@ using nuvaro::test::makeVisitor;
 
 namespace {
 
-// The four repositories over one store and one fake service.
-struct Repositories {
-    test::StoreFixture store;
-    test::FakeServiceClient client;
-    OperatorRepository operators{*store.preferences, client};
-    AppRepository app{*store.preferences, client};
-    VisitorRepository visitors{*store.preferences, *store.boxes, client};
-    WidgetRepository widgets{*store.boxes, client};
-    QString browser;
-
-    Repositories() {
-        store.preferences->setString(QStringLiteral("mode"), QStringLiteral("op"));
-        browser = operators.broswerId();
-    }
+// The four repositories over one store and one fake service, and the browser id they send.
+struct Repositories : test::FakeRepositories {
+    QString browser = operators.broswerId();
 };
 
 Json operatorJson() {

@@ -2,7 +2,7 @@
 #include "data/repository/operator_repository.h"
 #include "data/repository/visitor_repository.h"
 #include "data/repository/widget_repository.h"
-#include "support/fake_service_client.h"
+#include "support/fake_repositories.h"
 #include "support/fake_stream_socket.h"
 #include "support/json_fixture.h"
 #include "support/store_fixture.h"
@@ -102,13 +102,7 @@ Json presenceEvent(const QString &from, qint64 time, bool typing = false,
 }
 
 // The operator op1 is in w1 (creator) and w2; op2 and op3 are partners.
-struct Fixture {
-    test::StoreFixture store;
-    test::FakeServiceClient client;
-    OperatorRepository operators{*store.preferences, client};
-    WidgetRepository widgets{*store.boxes, client};
-    VisitorRepository visitors{*store.preferences, *store.boxes, client};
-    AppRepository app{*store.preferences, client};
+struct Fixture : test::FakeRepositories {
     ViListListeners listeners;
     QPointer<test::FakeStreamSocket> socket;
     int socketsMade = 0;
@@ -121,7 +115,6 @@ struct Fixture {
     std::shared_ptr<HomeBloc> bloc;
 
     Fixture() {
-        store.preferences->setString(QStringLiteral("mode"), QStringLiteral("op"));
         operators.au(QStringLiteral("op1"));
         client.answerOk(QStringLiteral("op/get-op.php"), operatorJson(QStringLiteral("op1")));
         client.answerOk(
