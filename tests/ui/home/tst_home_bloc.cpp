@@ -244,6 +244,7 @@ private Q_SLOTS:
     void pushTokenRegistered();
     void selection();
     void moveAndClose();
+    void moveThatCannotReachTheServiceStays();
     void toAllMessage();
     void reconnectionCatchesUp();
 };
@@ -836,6 +837,25 @@ void TestHomeBloc::moveAndClose() {
              (OnlineEntries{{{QStringLiteral("au"), QStringLiteral("MoveModeCanceled")}}}));
     QVERIFY(!f.bloc->movingVisitor());
     QVERIFY(!f.bloc->selectedVisitor());
+}
+
+void TestHomeBloc::moveThatCannotReachTheServiceStays() {
+    Fixture f;
+    f.load();
+    f.add(HomeVisitorSelected{QStringLiteral("v1"), QStringLiteral("w1")});
+    f.add(HomeOnChatMoved{QStringLiteral("firstDefault")});
+    f.client.unreachable.insert(QStringLiteral("vi/set-op.php"));
+    f.add(HomeVisitorSelected{QStringLiteral("op2"), QString()});
+    QCOMPARE(f.bloc->movingVisitor()->au, QStringLiteral("v1"));
+    QCOMPARE(f.bloc->moveCode(), std::optional<QString>(QStringLiteral("firstDefault")));
+    QCOMPARE(f.published.last(), (OnlineEntries{{{QStringLiteral("au"), QStringLiteral("MoveMode")}}}));
+    f.client.unreachable.clear();
+    f.client.answerOk(QStringLiteral("vi/set-op.php"),
+                      visitorJson(QStringLiteral("v1"), QStringLiteral("w1"), QStringLiteral("[]")));
+    f.add(HomeVisitorSelected{QStringLiteral("op2"), QString()});
+    QVERIFY(!f.bloc->movingVisitor());
+    QCOMPARE(f.published.last(),
+             (OnlineEntries{{{QStringLiteral("au"), QStringLiteral("MoveModeCanceled")}}}));
 }
 
 void TestHomeBloc::toAllMessage() {

@@ -569,13 +569,23 @@ void HomeBloc::registerPushToken() {
 QCoro::Task<> HomeBloc::selectVisitor(HomeVisitorSelected event) {
     m_repositories.operators.typingTime(QStringLiteral("0"));
     if (m_movingVisitor && isPartner(event.au)) {
+        // The move is taken out of move mode before the wait, so a second choice cannot complete it again;
+        // if the service cannot be reached it is put back and the operator can choose again.
         const Visitor moving = *m_movingVisitor;
         const QString code = m_moveCode.value_or(QString());
         m_movingVisitor.reset();
         m_moveCode.reset();
-        const QString activeOp = putChatOnOp(code, moving.activeOp, event.au);
+        try {
+            co_await m_repositories.visitors.setActiveOp(moving,
+                                                         putChatOnOp(code, moving.activeOp, event.au));
+        } catch (...) {
+            if (!m_movingVisitor) {
+                m_movingVisitor = moving;
+                m_moveCode = code;
+            }
+            throw;
+        }
         m_onlineStream->addSignal(OnlineStream::kMoveModeCanceled);
-        co_await m_repositories.visitors.setActiveOp(moving, activeOp);
         co_return;
     }
     m_selectedVisitor = m_repositories.widgets.getVisitor(event.au);
