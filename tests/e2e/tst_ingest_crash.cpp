@@ -16,7 +16,8 @@ namespace {
 
 const QString kVisitor = QStringLiteral("vimaryam7q");
 const QString kWidget = QStringLiteral("wishop");
-constexpr int kBurst = 20000;
+constexpr int kBurst = 50000;
+constexpr int kKillAfter = 3000; // well inside the burst even on a slow machine
 
 int countBurst(const QList<Message> &messages) {
     return static_cast<int>(std::count_if(messages.begin(), messages.end(), [](const Message &m) {
@@ -88,9 +89,9 @@ void TestIngestCrash::killedDuringABurstKeepsWhatWasCommitted() {
         "channel":"vimaryam7q-wishop","department":"support"}})");
     QVERIFY(sim.control(QStringLiteral("burst"), burst)["ok"] == true);
 
-    // Kill it once a good part, but not all, of the burst is durable.
+    // Kill it once part, but not all, of the burst is durable.
     int durable = 0;
-    while (durable < kBurst / 4) {
+    while (durable < kKillAfter) {
         const QByteArray line = readLine();
         QVERIFY2(!line.isEmpty(), "the console stopped reporting");
         if (line.startsWith("committed ")) durable = line.mid(10).toInt();
