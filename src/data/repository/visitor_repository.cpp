@@ -8,8 +8,9 @@ namespace nuvaro {
 namespace {
 
 bool hasDraft(const QString &type) {
-    static const QStringList withoutDraft = {QStringLiteral("DELETE"), QStringLiteral("EDIT"), QStringLiteral("VOICE"),
-                                             QStringLiteral("FILE"),   QStringLiteral("article"), QStringLiteral("fields")};
+    static const QStringList withoutDraft = {QStringLiteral("DELETE"),  QStringLiteral("EDIT"),
+                                             QStringLiteral("VOICE"),   QStringLiteral("FILE"),
+                                             QStringLiteral("article"), QStringLiteral("fields")};
     return !withoutDraft.contains(type);
 }
 
@@ -19,12 +20,9 @@ QString channelOf(const Message &message) {
     return *message.channel;
 }
 
+// Message boxes come indexed by message id.
 std::optional<qint64> keyOf(const Box<Message> &box, const QString &id) {
-    for (const auto &[key, stored] : box.entries()) {
-        if (stored.id == id)
-            return key;
-    }
-    return std::nullopt;
+    return box.firstKeyOf(id);
 }
 
 } // namespace
@@ -32,12 +30,14 @@ std::optional<qint64> keyOf(const Box<Message> &box, const QString &id) {
 Message VisitorRepository::noChargeMarker() {
     Message marker;
     marker.id = marker.type = marker.data = kNoCharge;
-    marker.reply = marker.from = marker.time = marker.visitor = marker.department = marker.channel = kNoCharge;
+    marker.reply = marker.from = marker.time = marker.visitor = marker.department = marker.channel =
+        kNoCharge;
     return marker;
 }
 
-QCoro::Task<std::optional<Message>> VisitorRepository::sendMessage(Message message, QString chone, QString chtwo,
-                                                                   QString client, QString wiau, Json mail) {
+QCoro::Task<std::optional<Message>> VisitorRepository::sendMessage(Message message, QString chone,
+                                                                   QString chtwo, QString client,
+                                                                   QString wiau, Json mail) {
     const QString channel = channelOf(message);
     std::optional<Message> draft;
     if (hasDraft(message.type)) {
@@ -51,8 +51,7 @@ QCoro::Task<std::optional<Message>> VisitorRepository::sendMessage(Message messa
     Box<Message> &box = m_boxes.getMessageBox(channel);
     if (isOk(answer)) {
         Message stored = Message::fromJson(answerData(answer));
-        if (!stored.channel)
-            stored.channel = channel;
+        if (!stored.channel) stored.channel = channel;
         if (draft) {
             const auto key = keyOf(box, draft->id);
             draft->data = stored.data;
@@ -62,8 +61,7 @@ QCoro::Task<std::optional<Message>> VisitorRepository::sendMessage(Message messa
             draft->reply = stored.reply;
             draft->id = stored.id;
             try {
-                if (!key)
-                    throw StoreError("the draft is gone");
+                if (!key) throw StoreError("the draft is gone");
                 box.put(*key, *draft);
             } catch (const std::exception &error) {
                 qDebug() << "draft not replaced:" << error.what();
@@ -72,27 +70,25 @@ QCoro::Task<std::optional<Message>> VisitorRepository::sendMessage(Message messa
         } else {
             m_boxes.internalSendMessage(stored, channel);
         }
-        if (stored.time)
-            after(channel, *stored.time);
+        if (stored.time) after(channel, *stored.time);
         co_return draft;
     }
     if (answer.is_object() && answer.value("status_message", Json()) == Json("No Charge")) {
         if (draft) {
-            if (const auto key = keyOf(box, draft->id))
-                box.remove(*key);
+            if (const auto key = keyOf(box, draft->id)) box.remove(*key);
         }
         co_return noChargeMarker();
     }
     co_return draft;
 }
 
-QCoro::Task<Box<Message> *> VisitorRepository::updateMessagesBox(QString chone, QString chtwo, QString channel) {
+QCoro::Task<Box<Message> *> VisitorRepository::updateMessagesBox(QString chone, QString chtwo,
+                                                                 QString channel) {
     const auto messages = co_await m_remote.receive(broswerId(), chone, chtwo, after(channel));
     if (messages) {
         for (const Message &message : *messages) {
             m_boxes.internalSendMessage(message, channel);
-            if (message.time)
-                after(channel, *message.time);
+            if (message.time) after(channel, *message.time);
         }
     }
     co_return &m_boxes.getMessageBox(channel);
@@ -129,8 +125,7 @@ QCoro::Task<std::optional<Visitor>> VisitorRepository::setVisitorData(QString au
 
 QCoro::Task<std::optional<QStringList>> VisitorRepository::setTags(Visitor visitor) {
     auto tags = co_await m_remote.setTags(broswerId(), visitor.au, visitor.tags, visitor.widgetAu);
-    if (tags)
-        m_visitors.saveVisitor(visitor, WidgetBoxDataSource::Match::Last);
+    if (tags) m_visitors.saveVisitor(visitor, WidgetBoxDataSource::Match::Last);
     co_return tags;
 }
 
@@ -147,9 +142,9 @@ QCoro::Task<bool> VisitorRepository::blockVisitor(Visitor visitor) {
 }
 
 QCoro::Task<void> VisitorRepository::closeConversation(Visitor visitor, QString department) {
-    const auto data = co_await m_remote.closeConversation(broswerId(), visitor.au, visitor.widgetAu, department);
-    if (!data)
-        co_return;
+    const auto data =
+        co_await m_remote.closeConversation(broswerId(), visitor.au, visitor.widgetAu, department);
+    if (!data) co_return;
     visitor.activeOp = json::requireText(*data, "active-op");
     visitor.lastAction = json::requireText(*data, "last-action");
     visitor.lastMessageTs = json::optionalText(*data, "last-message-ts");

@@ -246,8 +246,7 @@ bool HomeBloc::checkLastVisit(const Visitor &visitor) const {
 
 void HomeBloc::connect() {
     if (isClosed()) return;
-    const QStringList aus = widgetAus();
-    m_rooms = aus + getChannelsFromPartnerDis(m_partners, ownAu()) + addEndToKeys(aus);
+    m_rooms = composeRooms();
     if (m_socket) {
         // A reload keeps the one connection and asks for the rooms it needs now.
         if (m_socket->isConnected()) m_socket->emitEvent(QStringLiteral("join"), roomsPayload(m_rooms));
@@ -544,8 +543,7 @@ void HomeBloc::sharePresence(qint64 now) {
     data["receivers"] = json::dump(json::textArray(addEndToKeys(aus)));
     data["data"] = json::dump(presence);
     Json payload = Json::object();
-    const QStringList rooms = aus + getChannelsFromPartnerDis(m_partners, ownAu()) + addEndToKeys(aus);
-    payload["rooms"] = json::textArray(rooms);
+    payload["rooms"] = json::textArray(composeRooms());
     payload["data"] = std::move(data);
     if (m_socket->emitEvent(QStringLiteral("share"), payload)) m_imOnlineLastSendTime = now;
 }
@@ -678,6 +676,12 @@ QString HomeBloc::nowText() const {
 
 QStringList HomeBloc::widgetAus() const {
     return getWidgetAuList(m_di);
+}
+
+// The widgets, the partners' operator chats, then the widgets' online rooms.
+QStringList HomeBloc::composeRooms() const {
+    const QStringList aus = widgetAus();
+    return aus + getChannelsFromPartnerDis(m_partners, ownAu()) + addEndToKeys(aus);
 }
 
 void HomeBloc::refreshScope() {

@@ -133,6 +133,7 @@ private:
                      const QString &movingWidgetAu = QString());
     QString nowText() const;
     QStringList widgetAus() const;
+    QStringList composeRooms() const;
     // What stream events may touch: the operator's widgets and the partners' operator chats.
     void refreshScope();
     bool isPartner(const QString &au) const;

@@ -9,25 +9,6 @@ Q_LOGGING_CATEGORY(lcStream, "nuvaro.stream", QtInfoMsg)
 
 namespace {
 
-// The log names an event by its kind and time only: its payload is a visitor's words and data.
-QString describe(const Json &event) {
-    const auto text = [&event](const char *member) {
-        const auto found = event.find(member);
-        if (found == event.end()) return QStringLiteral("?");
-        return found->is_string() ? json::text(*found) : json::dump(*found);
-    };
-    return text("type") + QStringLiteral(" at ") + text("time");
-}
-
-bool markedPlain(const Json &event) {
-    const auto node = event.find("node");
-    return node != event.end() && node->is_string() && node->get_ref<const std::string &>() == "true";
-}
-
-} // namespace
-
-namespace {
-
 // The usual form: a JSON text, taken apart without building a JSON tree.
 std::optional<MStream> decodeText(const std::string &payload, const Envelope &envelope) {
     thread_local FastJsonReader reader;
@@ -68,21 +49,10 @@ std::optional<MStream> decodeText(const std::string &payload, const Envelope &en
 } // namespace
 
 std::optional<MStream> decodeStreamEvent(const Json &payload, const Envelope &envelope) {
+    // A peer may send the event as an object rather than as its text; both are read the same way.
     if (payload.is_string()) return decodeText(payload.get_ref<const std::string &>(), envelope);
-    try {
-        const Json &event = payload.at("data");
-        if (markedPlain(event)) {
-            try {
-                return MStream::fromJson2(event);
-            } catch (const std::exception &) {
-                qCDebug(lcStream) << "plain stream event did not read, deciphering:" << describe(event);
-            }
-        }
-        return MStream::fromJson(event, envelope);
-    } catch (const std::exception &) {
-        qCDebug(lcStream) << "stream event dropped: it does not read";
-        return std::nullopt;
-    }
+    if (!payload.is_object()) return std::nullopt;
+    return decodeText(payload.dump(), envelope);
 }
 
 } // namespace nuvaro
