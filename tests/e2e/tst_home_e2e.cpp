@@ -1,5 +1,6 @@
 #include "app/app_context.h"
 #include "core/relative_time.h"
+#include "support/fake_sound_player.h"
 #include "support/fake_stream_socket.h"
 #include "support/sim_inbox.h"
 #include "ui/home/bloc/home_bloc.h"

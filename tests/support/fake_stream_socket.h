@@ -1,6 +1,5 @@
 #pragma once
 
-#include "core/sound_player.h"
 #include "stream/stream_socket.h"
 
 #include <QHash>
@@ -63,17 +62,6 @@ private:
 
     QHash<QString, Handler> m_handlers;
     State m_state = State::Disconnected;
-};
-
-// A player that only remembers what it was asked to play.
-class FakeSoundPlayer : public SoundPlayer {
-public:
-    explicit FakeSoundPlayer(QStringList &played)
-        : m_played(played) {}
-    void play(const QUrl &address) override { m_played.append(address.toString()); }
-
-private:
-    QStringList &m_played;
 };
 
 } // namespace nuvaro::test

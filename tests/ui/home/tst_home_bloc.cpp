@@ -3,6 +3,7 @@
 #include "data/repository/visitor_repository.h"
 #include "data/repository/widget_repository.h"
 #include "support/fake_repositories.h"
+#include "support/fake_sound_player.h"
 #include "support/fake_stream_socket.h"
 #include "support/json_fixture.h"
 #include "support/store_fixture.h"
