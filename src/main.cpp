@@ -1,6 +1,7 @@
 #include "app/app_context.h"
 #include "app/config.h"
 #include "app/connection_check.h"
+#include "app/desktop_notifier.h"
 #include "app/push_messaging.h"
 #include "app/start_sequence.h"
 #include "core/l10n/app_localizations.h"
@@ -63,6 +64,8 @@ int main(int argc, char *argv[]) {
     const bool signedIn = start.prepareSession();
     nuvaro::FocusRegistry focus(context->interfaceState());
     nuvaro::UiContext ui(*context, *texts, focus);
+    nuvaro::DesktopNotifier notifier;
+    ui.notifier = &notifier;
     nuvaro::RootWindow window(ui, loaded.config.rp, signedIn);
     window.resize(1280, 800);
     window.show();

@@ -18,6 +18,8 @@
 
 namespace nuvaro {
 
+class ConvScreenBloc;
+
 // The process-wide objects, made once in main and handed by reference to whatever needs them. Tests make
 // their own, each over its own data directory.
 class AppContext {
@@ -37,6 +39,8 @@ public:
     InterfaceState &interfaceState() { return m_interfaceState; }
     StreamStatus &streamStatus() { return m_streamStatus; }
     ViListListeners &viListListeners() { return m_viListListeners; }
+    // The conversation list's state holder in charge; a new one that loads replaces it.
+    std::weak_ptr<ConvScreenBloc> &currentConvScreen() { return m_currentConvScreen; }
     Envelope envelope() const { return Envelope(m_config.envelopeKey, m_config.envelopeIV); }
 
 private:
@@ -57,6 +61,7 @@ private:
     InterfaceState m_interfaceState;
     StreamStatus m_streamStatus;
     ViListListeners m_viListListeners;
+    std::weak_ptr<ConvScreenBloc> m_currentConvScreen;
 };
 
 // The record layouts of the box store: Message 0, Visitor 1, QuickReply 2.

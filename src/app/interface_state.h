@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QHash>
 #include <QString>
 
 #include <optional>
@@ -24,9 +25,14 @@ public:
     QString applyLayoutMode(int windowWidth);
     void resetLayoutMode() { m_layoutMode.reset(); }
 
+    // Small choices a screen restores when it is built again (the tab and segment it showed).
+    int restorable(const QString &key) const { return m_restorable.value(key, 0); }
+    void setRestorable(const QString &key, int value) { m_restorable.insert(key, value); }
+
 private:
     bool m_narrowLayout = false;
     std::optional<QString> m_layoutMode;
+    QHash<QString, int> m_restorable;
 };
 
 } // namespace nuvaro

@@ -8,4 +8,22 @@ void ConnectionNotice::report(const QString &what) {
     Q_EMIT problem(what);
 }
 
+void ConnectionNotice::offerRetry(std::function<void()> retry) {
+    m_retry = std::move(retry);
+    Q_EMIT retryChanged(bool(m_retry));
+}
+
+void ConnectionNotice::withdrawRetry() {
+    if (!m_retry) return;
+    m_retry = nullptr;
+    Q_EMIT retryChanged(false);
+}
+
+void ConnectionNotice::retry() {
+    std::function<void()> work = std::move(m_retry);
+    m_retry = nullptr;
+    Q_EMIT retryChanged(false);
+    if (work) work();
+}
+
 } // namespace nuvaro

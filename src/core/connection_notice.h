@@ -3,6 +3,8 @@
 #include <QObject>
 #include <QString>
 
+#include <functional>
+
 namespace nuvaro {
 
 // The app-wide notice of connection problems: every failure that escapes a state holder lands here, so
@@ -16,12 +18,21 @@ public:
     int count() const { return m_count; }
     const QString &last() const { return m_last; }
 
+    // Work that failed and can be started again from the notice; it stays offered until retried or
+    // withdrawn.
+    void offerRetry(std::function<void()> retry);
+    void withdrawRetry();
+    bool hasRetry() const { return bool(m_retry); }
+    void retry();
+
 Q_SIGNALS:
     void problem(const QString &what);
+    void retryChanged(bool offered);
 
 private:
     int m_count = 0;
     QString m_last;
+    std::function<void()> m_retry;
 };
 
 } // namespace nuvaro

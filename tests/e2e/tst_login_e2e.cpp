@@ -5,6 +5,7 @@
 #include "support/sim_process.h"
 #include "support/store_fixture.h"
 #include "support/ui_fixture.h"
+#include "ui/home/home_screen.h"
 #include "ui/login/forget2_part.h"
 #include "ui/login/forget_pass_part.h"
 #include "ui/login/login.h"
@@ -12,7 +13,6 @@
 #include "ui/login/pass_filled_input.h"
 #include "ui/login/sign_in_part.h"
 #include "ui/login/sign_up_part.h"
-#include "ui/root/home_placeholder.h"
 #include "ui/root/panel.h"
 #include "ui/root/root_window.h"
 #include "ui/utils/app_fonts.h"
@@ -94,13 +94,13 @@ void TestLoginE2e::signInOpensTheConsole() {
     open();
     QVERIFY(login());
     signIn(QStringLiteral("Demo@Nuvaro.local"), QStringLiteral("demo1234"));
-    QTRY_VERIFY_WITH_TIMEOUT(qobject_cast<HomePlaceholder *>(m_window->panel()->firstScreen()), 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(qobject_cast<HomeScreen *>(m_window->panel()->firstScreen()), 10000);
     QCOMPARE(m_f.app->operatorRepository().getLogin(), std::optional<QString>(QStringLiteral("opdemo")));
     QCOMPARE(m_f.app->operatorRepository().au(), std::optional<QString>(QStringLiteral("opdemo")));
     // The next start goes straight to the console.
     m_window.reset();
     open();
-    QVERIFY(qobject_cast<HomePlaceholder *>(m_window->panel()->firstScreen()));
+    QVERIFY(qobject_cast<HomeScreen *>(m_window->panel()->firstScreen()));
 }
 
 void TestLoginE2e::wrongPasswordOffersRecovery() {

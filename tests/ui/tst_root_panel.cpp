@@ -2,10 +2,11 @@
 #include "app/push_messaging.h"
 #include "app/start_sequence.h"
 #include "core/l10n/app_localizations.h"
+#include "support/inbox_sample.h"
 #include "support/store_fixture.h"
 #include "support/ui_fixture.h"
+#include "ui/home/home_screen.h"
 #include "ui/login/login.h"
-#include "ui/root/home_placeholder.h"
 #include "ui/root/need_refresh.h"
 #include "ui/root/panel.h"
 #include "ui/root/root_window.h"
@@ -117,7 +118,7 @@ void TestRootPanel::sessionChoosesTheFirstScreen() {
     QCOMPARE(signedIn, home);
     RootWindow window(*m_f.ui, QStringLiteral("reset-code"), signedIn);
     QWidget *first = window.panel()->firstScreen();
-    QCOMPARE(qobject_cast<HomePlaceholder *>(first) != nullptr, home);
+    QCOMPARE(qobject_cast<HomeScreen *>(first) != nullptr, home);
     if (!home) QVERIFY(qobject_cast<Login *>(first));
 }
 
@@ -125,7 +126,9 @@ void TestRootPanel::narrowingShowsRefreshUntilRestart() {
     m_f.app->preferences().setString(QStringLiteral("mode"), QStringLiteral("op"));
     m_f.app->operatorRepository().saveLogin(QStringLiteral("op1"));
     RootWindow &window = openWindow(1300);
-    auto home = [&window] { return qobject_cast<HomePlaceholder *>(window.panel()->firstScreen()); };
+    auto home = [&window] { return qobject_cast<HomeScreen *>(window.panel()->firstScreen()); };
+    OnlineStream stream;
+    home()->showState(test::sampleInbox(&stream));
     QTRY_COMPARE(home()->shownLayout(), QStringLiteral("desk"));
     window.resize(1100, 700);
     QTRY_COMPARE(home()->shownLayout(), QStringLiteral("needToRefresh"));
@@ -139,6 +142,7 @@ void TestRootPanel::narrowingShowsRefreshUntilRestart() {
     QPointer<Panel> before = window.panel();
     home()->needRefresh()->refreshButton()->click();
     QTRY_VERIFY(window.panel() && window.panel() != before);
+    home()->showState(test::sampleInbox(&stream));
     QTRY_COMPARE(home()->shownLayout(), QStringLiteral("mobile"));
     QVERIFY(!home()->needRefresh()->isVisible());
 }

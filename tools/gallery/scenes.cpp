@@ -2,7 +2,6 @@
 
 #include "core/l10n/app_localizations.h"
 #include "ui/login/login.h"
-#include "ui/root/home_placeholder.h"
 #include "ui/root/need_refresh.h"
 #include "ui/utils/alert_dialog.h"
 #include "ui/utils/category_button.h"

@@ -14,7 +14,6 @@
     X(clockRangeOk)                                                                                          \
     X(copyButton)                                                                                            \
     X(signInPlaceholder)                                                                                     \
-    X(homePlaceholder)                                                                                       \
     X(connectionProblem)                                                                                     \
     X(streamLive)                                                                                            \
     X(streamConnecting)                                                                                      \
@@ -52,7 +51,54 @@
     X(loginFailedTitle)                                                                                      \
     X(loginFailedMessage)                                                                                    \
     X(fieldEmpty)                                                                                            \
-    X(fieldMailInvalid)
+    X(fieldMailInvalid)                                                                                      \
+    X(convTabChat)                                                                                           \
+    X(convTabArchive)                                                                                        \
+    X(convTabOnline)                                                                                         \
+    X(convTabPartners)                                                                                       \
+    X(convSegmentMe)                                                                                         \
+    X(convSegmentWaiting)                                                                                    \
+    X(convSegmentOther)                                                                                      \
+    X(convSegmentConversations)                                                                              \
+    X(convSegmentVisits)                                                                                     \
+    X(convSegmentBlocked)                                                                                    \
+    X(convEmpty)                                                                                             \
+    X(convBilling)                                                                                           \
+    X(convAvailableOn)                                                                                       \
+    X(convAvailableOff)                                                                                      \
+    X(convLogout)                                                                                            \
+    X(convDayMode)                                                                                           \
+    X(convNightMode)                                                                                         \
+    X(convAppSettings)                                                                                       \
+    X(convWidgetSettings)                                                                                    \
+    X(convNewWidget)                                                                                         \
+    X(convAllWidgets)                                                                                        \
+    X(convCloseAll)                                                                                          \
+    X(convSearch)                                                                                            \
+    X(convCancelMove)                                                                                        \
+    X(convNoMessage)                                                                                         \
+    X(convPicture)                                                                                           \
+    X(convVoice)                                                                                             \
+    X(convFile)                                                                                              \
+    X(convNoOperator)                                                                                        \
+    X(convUnknownVisitor)                                                                                    \
+    X(convSearchPlaceholder)                                                                                 \
+    X(convNoResults)                                                                                         \
+    X(convOperatorMenu)                                                                                      \
+    X(convListMenu)                                                                                          \
+    X(homeChatPlaceholder)                                                                                   \
+    X(noChargeTitle)                                                                                         \
+    X(noChargeText)                                                                                          \
+    X(noChargeButton)                                                                                        \
+    X(noWidgetTitle)                                                                                         \
+    X(noWidgetText)                                                                                          \
+    X(noWidgetButton)                                                                                        \
+    X(retryButton)                                                                                           \
+    X(homeLoadFailed)                                                                                        \
+    X(homeFirstStepPending)                                                                                  \
+    X(homeNewWidgetPending)                                                                                  \
+    X(homeBack)                                                                                              \
+    X(trayUnanswered)
 
 namespace nuvaro {
 

@@ -26,9 +26,6 @@ QString AppLocalizationsEn::copyButton() const {
 QString AppLocalizationsEn::signInPlaceholder() const {
     return QStringLiteral("Sign in to Nuvaro");
 }
-QString AppLocalizationsEn::homePlaceholder() const {
-    return QStringLiteral("Conversations");
-}
 QString AppLocalizationsEn::connectionProblem() const {
     return QStringLiteral("Connection problem");
 }
@@ -144,6 +141,149 @@ QString AppLocalizationsEn::fieldEmpty() const {
 }
 QString AppLocalizationsEn::fieldMailInvalid() const {
     return QStringLiteral("This is not a valid mail");
+}
+QString AppLocalizationsEn::convTabChat() const {
+    return QStringLiteral("Chat");
+}
+QString AppLocalizationsEn::convTabArchive() const {
+    return QStringLiteral("َArchive");
+}
+QString AppLocalizationsEn::convTabOnline() const {
+    return QStringLiteral("Online Users");
+}
+QString AppLocalizationsEn::convTabPartners() const {
+    return QStringLiteral("Partners");
+}
+QString AppLocalizationsEn::convSegmentMe() const {
+    return QStringLiteral("Me");
+}
+QString AppLocalizationsEn::convSegmentWaiting() const {
+    return QStringLiteral("Waiting");
+}
+QString AppLocalizationsEn::convSegmentOther() const {
+    return QStringLiteral("Other");
+}
+QString AppLocalizationsEn::convSegmentConversations() const {
+    return QStringLiteral("Conversations");
+}
+QString AppLocalizationsEn::convSegmentVisits() const {
+    return QStringLiteral("Visists");
+}
+QString AppLocalizationsEn::convSegmentBlocked() const {
+    return QStringLiteral("Blocked");
+}
+QString AppLocalizationsEn::convEmpty() const {
+    return QStringLiteral("No Visitors yet!");
+}
+QString AppLocalizationsEn::convBilling() const {
+    return QStringLiteral("Purchase and billing");
+}
+QString AppLocalizationsEn::convAvailableOn() const {
+    return QStringLiteral("You are Online (change)");
+}
+QString AppLocalizationsEn::convAvailableOff() const {
+    return QStringLiteral("You are Offline (change)");
+}
+QString AppLocalizationsEn::convLogout() const {
+    return QStringLiteral("Logout");
+}
+QString AppLocalizationsEn::convDayMode() const {
+    return QStringLiteral("Day Mode");
+}
+QString AppLocalizationsEn::convNightMode() const {
+    return QStringLiteral("Night Mode");
+}
+QString AppLocalizationsEn::convAppSettings() const {
+    return QStringLiteral("App Settings");
+}
+QString AppLocalizationsEn::convWidgetSettings() const {
+    return QStringLiteral("Widget Settings");
+}
+QString AppLocalizationsEn::convNewWidget() const {
+    return QStringLiteral("New Widget");
+}
+QString AppLocalizationsEn::convAllWidgets() const {
+    return QStringLiteral("All widgets");
+}
+QString AppLocalizationsEn::convCloseAll() const {
+    return QStringLiteral("Close All");
+}
+QString AppLocalizationsEn::convSearch() const {
+    return QStringLiteral("Search in users");
+}
+QString AppLocalizationsEn::convCancelMove() const {
+    return QStringLiteral("cancel");
+}
+QString AppLocalizationsEn::convNoMessage() const {
+    return QStringLiteral("No Message");
+}
+QString AppLocalizationsEn::convPicture() const {
+    return QStringLiteral("تصویر");
+}
+QString AppLocalizationsEn::convVoice() const {
+    return QStringLiteral("صدا");
+}
+QString AppLocalizationsEn::convFile() const {
+    return QStringLiteral("فایل");
+}
+QString AppLocalizationsEn::convNoOperator() const {
+    return QStringLiteral("Error");
+}
+QString AppLocalizationsEn::convUnknownVisitor() const {
+    return QStringLiteral("Visitor");
+}
+QString AppLocalizationsEn::convSearchPlaceholder() const {
+    return QStringLiteral("Search name, mail, phone, IP or message");
+}
+QString AppLocalizationsEn::convNoResults() const {
+    return QStringLiteral("No results");
+}
+QString AppLocalizationsEn::convOperatorMenu() const {
+    return QStringLiteral("Operator menu");
+}
+QString AppLocalizationsEn::convListMenu() const {
+    return QStringLiteral("List menu");
+}
+QString AppLocalizationsEn::homeChatPlaceholder() const {
+    return QStringLiteral("Please select a conversation");
+}
+QString AppLocalizationsEn::noChargeTitle() const {
+    return QStringLiteral("No charge!");
+}
+QString AppLocalizationsEn::noChargeText() const {
+    return QStringLiteral("The charge of the conversation is over. To use Nuvaro, top up your account from "
+                          "the payment and billing section");
+}
+QString AppLocalizationsEn::noChargeButton() const {
+    return QStringLiteral("OK");
+}
+QString AppLocalizationsEn::noWidgetTitle() const {
+    return QStringLiteral("There is no widget");
+}
+QString AppLocalizationsEn::noWidgetText() const {
+    return QStringLiteral("To start chatting with your users, you need to create a widget and add it to your "
+                          "project to install the plugin on it");
+}
+QString AppLocalizationsEn::noWidgetButton() const {
+    return QStringLiteral("Ok");
+}
+QString AppLocalizationsEn::retryButton() const {
+    return QStringLiteral("Retry");
+}
+QString AppLocalizationsEn::homeLoadFailed() const {
+    return QStringLiteral("The conversations could not be loaded");
+}
+QString AppLocalizationsEn::homeFirstStepPending() const {
+    return QStringLiteral("Complete your profile to start");
+}
+QString AppLocalizationsEn::homeNewWidgetPending() const {
+    return QStringLiteral("Create a widget to start");
+}
+QString AppLocalizationsEn::homeBack() const {
+    return QStringLiteral("Back");
+}
+QString AppLocalizationsEn::trayUnanswered() const {
+    return QStringLiteral("Unanswered conversations: %1");
 }
 
 } // namespace nuvaro

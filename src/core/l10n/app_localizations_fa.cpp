@@ -26,9 +26,6 @@ QString AppLocalizationsFa::copyButton() const {
 QString AppLocalizationsFa::signInPlaceholder() const {
     return QStringLiteral("ورود به نوارو");
 }
-QString AppLocalizationsFa::homePlaceholder() const {
-    return QStringLiteral("گفتگوها");
-}
 QString AppLocalizationsFa::connectionProblem() const {
     return QStringLiteral("مشکل در ارتباط با سرور");
 }
@@ -142,6 +139,149 @@ QString AppLocalizationsFa::fieldEmpty() const {
 }
 QString AppLocalizationsFa::fieldMailInvalid() const {
     return QStringLiteral("ایمیل معتبر نیست");
+}
+QString AppLocalizationsFa::convTabChat() const {
+    return QStringLiteral("چت");
+}
+QString AppLocalizationsFa::convTabArchive() const {
+    return QStringLiteral("آرشیو");
+}
+QString AppLocalizationsFa::convTabOnline() const {
+    return QStringLiteral("کاربران آنلاین");
+}
+QString AppLocalizationsFa::convTabPartners() const {
+    return QStringLiteral("همکاران");
+}
+QString AppLocalizationsFa::convSegmentMe() const {
+    return QStringLiteral("من");
+}
+QString AppLocalizationsFa::convSegmentWaiting() const {
+    return QStringLiteral("انتظار");
+}
+QString AppLocalizationsFa::convSegmentOther() const {
+    return QStringLiteral("سایر");
+}
+QString AppLocalizationsFa::convSegmentConversations() const {
+    return QStringLiteral("مکالمات");
+}
+QString AppLocalizationsFa::convSegmentVisits() const {
+    return QStringLiteral("بازدید ها");
+}
+QString AppLocalizationsFa::convSegmentBlocked() const {
+    return QStringLiteral("لیست سیاه");
+}
+QString AppLocalizationsFa::convEmpty() const {
+    return QStringLiteral("هنوز بازدید کننده ای نیست!");
+}
+QString AppLocalizationsFa::convBilling() const {
+    return QStringLiteral("خرید و صورتحساب");
+}
+QString AppLocalizationsFa::convAvailableOn() const {
+    return QStringLiteral("وضعیت آنلاین (تغییر)");
+}
+QString AppLocalizationsFa::convAvailableOff() const {
+    return QStringLiteral("وضعیت آفلاین (تغییر)");
+}
+QString AppLocalizationsFa::convLogout() const {
+    return QStringLiteral("خروج از حساب");
+}
+QString AppLocalizationsFa::convDayMode() const {
+    return QStringLiteral("حالت روز");
+}
+QString AppLocalizationsFa::convNightMode() const {
+    return QStringLiteral("حالت شب");
+}
+QString AppLocalizationsFa::convAppSettings() const {
+    return QStringLiteral("تنظیمات اپ");
+}
+QString AppLocalizationsFa::convWidgetSettings() const {
+    return QStringLiteral("تنظیمات ویجت");
+}
+QString AppLocalizationsFa::convNewWidget() const {
+    return QStringLiteral("ویجت جدید");
+}
+QString AppLocalizationsFa::convAllWidgets() const {
+    return QStringLiteral("همه ویجت ها");
+}
+QString AppLocalizationsFa::convCloseAll() const {
+    return QStringLiteral("بستن همه");
+}
+QString AppLocalizationsFa::convSearch() const {
+    return QStringLiteral("جستجو در کابران");
+}
+QString AppLocalizationsFa::convCancelMove() const {
+    return QStringLiteral("لغو");
+}
+QString AppLocalizationsFa::convNoMessage() const {
+    return QStringLiteral("No Message");
+}
+QString AppLocalizationsFa::convPicture() const {
+    return QStringLiteral("تصویر");
+}
+QString AppLocalizationsFa::convVoice() const {
+    return QStringLiteral("صدا");
+}
+QString AppLocalizationsFa::convFile() const {
+    return QStringLiteral("فایل");
+}
+QString AppLocalizationsFa::convNoOperator() const {
+    return QStringLiteral("Error");
+}
+QString AppLocalizationsFa::convUnknownVisitor() const {
+    return QStringLiteral("بازدیدکننده");
+}
+QString AppLocalizationsFa::convSearchPlaceholder() const {
+    return QStringLiteral("جستجو در نام، ایمیل، تلفن، آی‌پی یا پیام");
+}
+QString AppLocalizationsFa::convNoResults() const {
+    return QStringLiteral("نتیجه‌ای پیدا نشد");
+}
+QString AppLocalizationsFa::convOperatorMenu() const {
+    return QStringLiteral("منوی اپراتور");
+}
+QString AppLocalizationsFa::convListMenu() const {
+    return QStringLiteral("منوی فهرست");
+}
+QString AppLocalizationsFa::homeChatPlaceholder() const {
+    return QStringLiteral("لطفا یک مکالمه را انتخاب کنید");
+}
+QString AppLocalizationsFa::noChargeTitle() const {
+    return QStringLiteral("پایان شارژ حساب");
+}
+QString AppLocalizationsFa::noChargeText() const {
+    return QStringLiteral("شارژ مکالمه حساب شما به پایان رسیده است. برای استفاده از نوارو از بخش خرید و "
+                          "صورتحساب، حساب خود را شارژ نمائید. ");
+}
+QString AppLocalizationsFa::noChargeButton() const {
+    return QStringLiteral("تائید");
+}
+QString AppLocalizationsFa::noWidgetTitle() const {
+    return QStringLiteral("ویجتی وجود ندارد");
+}
+QString AppLocalizationsFa::noWidgetText() const {
+    return QStringLiteral("برای شروع چت با کاربران خود باید یک ویجت ایجاد کنید و آن را به پروژه خود اضافه "
+                          "کنید تا افزونه بر روی آن نصب شود");
+}
+QString AppLocalizationsFa::noWidgetButton() const {
+    return QStringLiteral("ترتیبش رو بده!");
+}
+QString AppLocalizationsFa::retryButton() const {
+    return QStringLiteral("تلاش دوباره");
+}
+QString AppLocalizationsFa::homeLoadFailed() const {
+    return QStringLiteral("گفتگوها بارگذاری نشد");
+}
+QString AppLocalizationsFa::homeFirstStepPending() const {
+    return QStringLiteral("برای شروع، نمایه خود را کامل کنید");
+}
+QString AppLocalizationsFa::homeNewWidgetPending() const {
+    return QStringLiteral("برای شروع یک ویجت بسازید");
+}
+QString AppLocalizationsFa::homeBack() const {
+    return QStringLiteral("بازگشت");
+}
+QString AppLocalizationsFa::trayUnanswered() const {
+    return QStringLiteral("گفتگوی بی‌پاسخ: %1");
 }
 
 } // namespace nuvaro

@@ -83,6 +83,7 @@ public:
         const auto stored = m_records.insert_or_assign(key, std::move(record)).first;
         index(key, stored->second);
         m_nextKey = std::max(m_nextKey, key + 1);
+        logChange(key);
         notify();
     }
 
@@ -91,6 +92,7 @@ public:
         m_table.remove(name(), key);
         unindex(key);
         m_records.erase(key);
+        logChange(key);
         notify();
     }
 
@@ -99,6 +101,7 @@ public:
         m_table.clear(name());
         m_records.clear();
         m_index.clear();
+        logReset();
         notify();
     }
 
@@ -138,6 +141,7 @@ public:
         m_records.swap(fresh);
         m_nextKey = key;
         rebuildIndex();
+        logReset();
         notify();
     }
 
@@ -178,6 +182,7 @@ private:
         m_records.swap(records);
         m_nextKey = std::max(m_nextKey, nextKey);
         rebuildIndex();
+        logReset();
     }
 
     std::optional<qint64> keyOf(const QString &text, bool last) const {

@@ -28,8 +28,17 @@ QStringList ViListListeners::tags() const {
     return list;
 }
 
+void ViListListeners::setJobsPaused(bool paused) {
+    m_paused = paused;
+    if (!paused && m_missed) runJobs();
+}
+
 void ViListListeners::runJobs() {
-    if (m_paused) return;
+    if (m_paused) {
+        m_missed = true;
+        return;
+    }
+    m_missed = false;
     // A job may add or remove listeners; run the ones registered when the change came.
     const QList<Entry> jobs = m_jobs;
     for (const Entry &entry : jobs)

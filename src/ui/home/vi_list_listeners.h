@@ -27,7 +27,9 @@ public:
     void addListenerToViList(const QString &tag, Job job);
     void deleteViListListener(const QString &tag);
 
-    void setJobsPaused(bool paused) { m_paused = paused; }
+    // A change that came while the jobs were paused runs them once the pause ends, so that no list misses
+    // the last change of a busy second.
+    void setJobsPaused(bool paused);
     bool jobsPaused() const { return m_paused; }
     bool isOpen() const { return m_box != nullptr; }
     QStringList tags() const;
@@ -42,6 +44,7 @@ private:
     QPointer<BoxBase> m_box;
     QList<Entry> m_jobs;
     bool m_paused = false;
+    bool m_missed = false;
 };
 
 } // namespace nuvaro

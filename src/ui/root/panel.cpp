@@ -1,8 +1,8 @@
 #include "ui/root/panel.h"
 
 #include "app/app_context.h"
+#include "ui/home/home_screen.h"
 #include "ui/login/login.h"
-#include "ui/root/home_placeholder.h"
 #include "ui/utils/theme.h"
 #include "ui/utils/ui_context.h"
 
@@ -19,12 +19,12 @@ Panel::Panel(UiContext &context, const std::optional<QString> &rp, bool signedIn
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     if (signedIn) {
-        m_first = new HomePlaceholder(context, dark, this);
+        m_first = new HomeScreen(context, dark, this);
     } else {
         auto *login = new Login(context, dark, rp, this);
         // Signing in replaces the sign-in screen; there is no way back to it by navigation.
         connect(login, &Login::openApp, this, [this, &context, dark, login] {
-            auto *home = new HomePlaceholder(context, dark, this);
+            auto *home = new HomeScreen(context, dark, this);
             delete this->layout()->replaceWidget(login, home); // the old layout item is ours to delete
             login->hide();
             login->deleteLater();

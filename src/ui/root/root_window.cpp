@@ -6,7 +6,9 @@
 #include "ui/utils/connection_mark.h"
 #include "ui/utils/ui_context.h"
 
+#include <QHBoxLayout>
 #include <QLabel>
+#include <QPushButton>
 #include <QResizeEvent>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -21,7 +23,9 @@ constexpr int kNoticeMs = 6000;
 RootWindow::RootWindow(UiContext &context, std::optional<QString> rp, bool signedIn)
     : m_context(context)
     , m_rp(std::move(rp))
-    , m_notice(new QLabel(this))
+    , m_noticeBar(new QWidget(this))
+    , m_notice(new QLabel(m_noticeBar))
+    , m_retry(new QPushButton(context.texts().retryButton(), m_noticeBar))
     , m_noticeTimer(new QTimer(this))
     , m_mark(new ConnectionMark(context.app().streamStatus(), context.texts(), this)) {
     setWindowTitle(QStringLiteral("Nuvaro"));
@@ -31,13 +35,30 @@ RootWindow::RootWindow(UiContext &context, std::optional<QString> rp, bool signe
     m_context.app().interfaceState().updateNarrowLayout(width());
     m_context.restart = [this] { restart(); };
 
+    m_noticeBar->setObjectName(QStringLiteral("connectionNotice"));
+    m_noticeBar->setAttribute(Qt::WA_StyledBackground);
+    m_noticeBar->setStyleSheet(QStringLiteral("#connectionNotice { background:#E5484D; }"));
+    auto *noticeRow = new QHBoxLayout(m_noticeBar);
+    noticeRow->setContentsMargins(8, 2, 8, 2);
     m_notice->setAlignment(Qt::AlignCenter);
-    m_notice->setStyleSheet(
-        QStringLiteral("background:#E5484D; color:white; padding:6px; font-weight:bold;"));
-    m_notice->hide();
+    m_notice->setStyleSheet(QStringLiteral("color:white; padding:4px; font-weight:bold;"));
+    m_retry->setStyleSheet(QStringLiteral("QPushButton { background: white; color: #E5484D; border: none; "
+                                          "border-radius: 6px; padding: 4px 12px; font-weight: bold; }"));
+    m_retry->setCursor(Qt::PointingHandCursor);
+    m_retry->hide();
+    noticeRow->addStretch();
+    noticeRow->addWidget(m_notice);
+    noticeRow->addWidget(m_retry);
+    noticeRow->addStretch();
+    m_noticeBar->hide();
     m_noticeTimer->setSingleShot(true);
-    connect(m_noticeTimer, &QTimer::timeout, m_notice, &QWidget::hide);
-    connect(&m_context.app().connectionNotice(), &ConnectionNotice::problem, this, &RootWindow::showProblem);
+    connect(m_noticeTimer, &QTimer::timeout, this, [this] {
+        if (!m_context.app().connectionNotice().hasRetry()) m_noticeBar->hide();
+    });
+    ConnectionNotice *notice = &m_context.app().connectionNotice();
+    connect(notice, &ConnectionNotice::problem, this, &RootWindow::showProblem);
+    connect(notice, &ConnectionNotice::retryChanged, this, &RootWindow::showRetry);
+    connect(m_retry, &QPushButton::clicked, notice, &ConnectionNotice::retry);
     buildPanel(signedIn);
 }
 
@@ -60,10 +81,12 @@ void RootWindow::buildPanel(bool signedIn) {
     auto *layout = new QVBoxLayout(holder);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
-    m_notice->setParent(holder);
-    layout->addWidget(m_notice);
+    m_noticeBar->setParent(holder);
+    layout->addWidget(m_noticeBar);
     m_panel = new Panel(m_context, m_rp, signedIn, holder);
     layout->addWidget(m_panel, 1);
+    setWindowTitle(QStringLiteral("Nuvaro"));
+    m_context.app().connectionNotice().withdrawRetry();
     QWidget *old = takeCentralWidget();
     setCentralWidget(holder);
     if (old) old->deleteLater();
@@ -85,8 +108,17 @@ void RootWindow::restart() {
 void RootWindow::showProblem(const QString &what) {
     m_notice->setText(m_context.texts().connectionProblem());
     m_notice->setToolTip(what);
-    m_notice->show();
+    m_noticeBar->show();
     m_noticeTimer->start(kNoticeMs);
+}
+
+void RootWindow::showRetry(bool offered) {
+    m_retry->setVisible(offered);
+    if (offered) {
+        m_noticeBar->show();
+    } else if (!m_noticeTimer->isActive()) {
+        m_noticeBar->hide();
+    }
 }
 
 } // namespace nuvaro

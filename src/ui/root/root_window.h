@@ -8,6 +8,7 @@
 #include <optional>
 
 class QLabel;
+class QPushButton;
 
 namespace nuvaro {
 class ConnectionMark;
@@ -36,11 +37,14 @@ protected:
 private:
     void buildPanel(bool signedIn);
     void showProblem(const QString &what);
+    void showRetry(bool offered);
 
     UiContext &m_context;
     std::optional<QString> m_rp;
     QPointer<Panel> m_panel;
+    QWidget *m_noticeBar;
     QLabel *m_notice;
+    QPushButton *m_retry;
     QTimer *m_noticeTimer;
     ConnectionMark *m_mark;
 };

@@ -3,6 +3,9 @@
 #include "ui/utils/app_fonts.h"
 #include "ui/utils/theme.h"
 
+#include <QPainter>
+#include <QPainterPath>
+
 namespace nuvaro {
 
 MaterialIcon::MaterialIcon(const QString &name, int size, QWidget *parent)
@@ -19,6 +22,41 @@ MaterialIcon::MaterialIcon(const QString &name, int size, QWidget *parent)
 
 void MaterialIcon::setColor(const QColor &color) {
     setStyleSheet(QStringLiteral("font-size: %1px; color: %2;").arg(font().pixelSize()).arg(cssColor(color)));
+}
+
+QIcon materialIcon(const QString &name, const QColor &color, int size) {
+    QIcon icon;
+    for (const qreal ratio : {1.0, 2.0}) {
+        QPixmap pixmap(QSize(size, size) * ratio);
+        pixmap.setDevicePixelRatio(ratio);
+        pixmap.fill(Qt::transparent);
+        QPainter painter(&pixmap);
+        QFont face(AppFonts::iconFamily());
+        face.setPixelSize(size);
+        painter.setFont(face);
+        painter.setPen(color);
+        painter.drawText(QRect(0, 0, size, size), Qt::AlignCenter, name);
+        painter.end();
+        icon.addPixmap(pixmap);
+    }
+    return icon;
+}
+
+QPixmap roundPixmap(const QPixmap &picture, int size) {
+    const qreal ratio = 2.0;
+    QPixmap round(QSize(size, size) * ratio);
+    round.setDevicePixelRatio(ratio);
+    round.fill(Qt::transparent);
+    QPainter painter(&round);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    QPainterPath circle;
+    circle.addEllipse(QRectF(0, 0, size, size));
+    painter.setClipPath(circle);
+    painter.drawPixmap(
+        QRect(0, 0, size, size),
+        picture.scaled(QSize(size, size) * ratio, Qt::KeepAspectRatioByExpanding, Qt::SmoothTransformation));
+    return round;
 }
 
 } // namespace nuvaro

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QIcon>
 #include <QLabel>
 
 namespace nuvaro {
@@ -11,5 +12,10 @@ public:
     MaterialIcon(const QString &name, int size, QWidget *parent = nullptr);
     void setColor(const QColor &color);
 };
+
+// The same glyph as an icon for buttons and menus.
+QIcon materialIcon(const QString &name, const QColor &color, int size = 20);
+// A picture cut to a circle of the given size.
+QPixmap roundPixmap(const QPixmap &picture, int size);
 
 } // namespace nuvaro

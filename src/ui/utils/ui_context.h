@@ -1,34 +1,59 @@
 #pragma once
 
+#include "data/m_widget.h"
+#include "data/operator.h"
+
 #include <functional>
+#include <memory>
+#include <optional>
+
+class QWidget;
 
 namespace nuvaro {
 
 class AppContext;
 class AppLocalizations;
+class DesktopNotifier;
 class FocusRegistry;
+class PictureCache;
+
+// The screens that other screens open; each is set once its screen exists, and an entry that opens a
+// screen not set is shown disabled. `closed` runs when the opened screen goes.
+struct ScreenOpeners {
+    std::function<void(QWidget *from, const QString &opAu, std::function<void()> closed)> profile;
+    std::function<void(QWidget *from, const Operator &op, std::function<void()> closed)> wallet;
+    std::function<void(QWidget *from, const Operator &op, std::function<void()> closed)> appSettings;
+    std::function<void(QWidget *from, const MWidget &widget, const QString &grade, const Operator &op)>
+        widgetSettings;
+    // The widget details screen for a new widget; `done` gets the created widget, or none.
+    std::function<void(QWidget *from, std::function<void(std::optional<MWidget>)> done)> newWidget;
+    std::function<void(QWidget *from, const MWidget &widget, std::function<void()> closed)> installation;
+};
 
 // What every screen is given: the process-wide objects, the text set in force, the focus registry, and
 // the hooks of the root (App restart, and the pop callbacks of the wide layout's side panels).
 class UiContext {
 public:
-    UiContext(AppContext &app, const AppLocalizations &texts, FocusRegistry &focus)
-        : m_app(app)
-        , m_texts(texts)
-        , m_focus(focus) {}
+    UiContext(AppContext &app, const AppLocalizations &texts, FocusRegistry &focus);
+    ~UiContext();
 
     AppContext &app() const { return m_app; }
     const AppLocalizations &texts() const { return m_texts; }
     FocusRegistry &focus() const { return m_focus; }
+    PictureCache &pictures() const { return *m_pictures; }
 
     std::function<void()> restart;
     std::function<void()> chatPanelPop;
     std::function<void()> infoPanelPop;
+    ScreenOpeners openers;
+    // Desktop notifications, where the desktop has a notification service.
+    DesktopNotifier *notifier = nullptr;
 
 private:
     AppContext &m_app;
     const AppLocalizations &m_texts;
     FocusRegistry &m_focus;
+    std::unique_ptr<PictureCache> m_pictures;
 };
 
 } // namespace nuvaro

@@ -223,11 +223,16 @@ void TestConversationOwnership::listenersManager() {
     QCOMPARE(ran, (QStringList{"conv", "chat"}));
     listeners.setJobsPaused(true);
     widgets.getVisitorsBox().add(makeVisitor(QStringLiteral("2"), QStringLiteral("b")));
-    QCOMPARE(ran.size(), 2);
-    listeners.setJobsPaused(false);
-    listeners.deleteViListListener(QStringLiteral("chatScreenV"));
     widgets.getVisitorsBox().add(makeVisitor(QStringLiteral("3"), QStringLiteral("c")));
-    QCOMPARE(ran, (QStringList{"conv", "chat", "conv"}));
+    QCOMPARE(ran.size(), 2);
+    // The changes made while paused are not lost: the jobs run once when the pause ends.
+    listeners.setJobsPaused(false);
+    QCOMPARE(ran, (QStringList{"conv", "chat", "conv", "chat"}));
+    listeners.setJobsPaused(false);
+    QCOMPARE(ran.size(), 4);
+    listeners.deleteViListListener(QStringLiteral("chatScreenV"));
+    widgets.getVisitorsBox().add(makeVisitor(QStringLiteral("4"), QStringLiteral("d")));
+    QCOMPARE(ran, (QStringList{"conv", "chat", "conv", "chat", "conv"}));
 }
 
 QTEST_GUILESS_MAIN(TestConversationOwnership)

@@ -378,23 +378,27 @@ QCoro::Task<> HomeBloc::onMessage(MStream event) {
 
 void HomeBloc::playNewMessageSound(const Message &message, Visitor visitor) {
     if (isQuietKind(message.type) || message.from == ownAu()) return;
+    const bool fromPartner = isPartner(message.from.value_or(QString()));
+    const bool wanted = !fromPartner && onMeOrWaiting(visitor);
+    if (wanted) Q_EMIT m_attention->message(visitor, message);
     try {
         if (m_selectedVisitor && visitor.au == m_selectedVisitor->au) {
             if (m_conversationPlayer)
                 m_conversationPlayer->play(soundAddress(m_op->appSettings.newMessageInConversation));
-            return;
-        }
-        if (isPartner(message.from.value_or(QString()))) return;
-        const auto widget = std::find_if(m_widgets.begin(), m_widgets.end(),
-                                         [&](const MWidget &known) { return known.au == visitor.widgetAu; });
-        if (widget == m_widgets.end()) return;
-        Visitor probe = visitor;
-        if (thisVisitorOnMe(*m_op, visitor, *widget) || thisVisitorOnWait(*m_op, probe, *widget)) {
-            if (m_newMessagePlayer) m_newMessagePlayer->play(soundAddress(m_op->appSettings.newMessageSound));
+        } else if (wanted && m_newMessagePlayer) {
+            m_newMessagePlayer->play(soundAddress(m_op->appSettings.newMessageSound));
         }
     } catch (const std::exception &) {
         // a sound that cannot play is skipped
     }
+}
+
+bool HomeBloc::onMeOrWaiting(Visitor visitor) const {
+    const auto widget = std::find_if(m_widgets.begin(), m_widgets.end(),
+                                     [&](const MWidget &known) { return known.au == visitor.widgetAu; });
+    if (widget == m_widgets.end() || !m_op) return false;
+    Visitor probe = visitor;
+    return thisVisitorOnMe(*m_op, visitor, *widget) || thisVisitorOnWait(*m_op, probe, *widget);
 }
 
 QCoro::Task<> HomeBloc::onOnline(MStream event) {

@@ -5,6 +5,7 @@
 #include "data/m_stream.h"
 #include "data/source/envelope.h"
 #include "stream/stream_socket.h"
+#include "ui/home/bloc/attention_stream.h"
 #include "ui/home/bloc/home_event.h"
 #include "ui/home/bloc/home_state.h"
 #include "ui/home/bloc/online_stream.h"
@@ -90,6 +91,7 @@ public:
     const std::optional<QString> &moveCode() const { return m_moveCode; }
     const PresenceList &onlineList() const { return m_onlineList; }
     OnlineStream *onlineStream() const { return m_onlineStream.get(); }
+    AttentionStream *attention() const { return m_attention.get(); }
     const QList<MWidget> &widgets() const { return m_widgets; }
     const QList<HelpQustion> &helpQuestions() const { return m_helpQuestions; }
     const QList<WidgetCredit> &widgetCredits() const { return m_widgetCredits; }
@@ -125,6 +127,7 @@ private:
     QCoro::Task<> onToAllMessage();
     bool inScope(const Message &message, const QString &visitorAu) const;
     void playNewMessageSound(const Message &message, Visitor visitor);
+    bool onMeOrWaiting(Visitor visitor) const;
 
     void sharePresence(qint64 now);
     void registerPushToken();
@@ -155,6 +158,7 @@ private:
     QString m_fetchingVisitorAu;
     PresenceList m_onlineList;
     std::unique_ptr<OnlineStream> m_onlineStream;
+    std::unique_ptr<AttentionStream> m_attention = std::make_unique<AttentionStream>();
     QList<MWidget> m_widgets;
     QList<HelpQustion> m_helpQuestions;
     QList<WidgetCredit> m_widgetCredits;

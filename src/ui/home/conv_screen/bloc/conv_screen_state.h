@@ -1,0 +1,37 @@
+#pragma once
+
+#include "data/m_widget.h"
+#include "data/operator.h"
+#include "data/visitor.h"
+#include "ui/home/bloc/online_stream.h"
+#include "ui/home/conv_screen/bloc/conversation_index.h"
+
+#include <memory>
+#include <optional>
+#include <variant>
+
+namespace nuvaro {
+
+struct ConvScreenInitial {};
+struct ConvScreenLogoutState {};
+struct ConvScreenValueUpdate {
+    // The stored conversations that pass the filter, sorted into segments. Lists that mirror a segment
+    // replay `ops` (numbered from opsBegin) to follow it, or read it afresh when they missed a step.
+    std::shared_ptr<const ConversationIndex> conversations;
+    QList<ConvListOp> ops;
+    qint64 opsBegin = 0;
+    std::optional<QList<Visitor>> visits; // the Visits list, newest visit first, once loaded
+    OnlineEntries presence;
+    QList<Visitor> onlineVisitors; // one per visitor entry of the presence list, in its order
+    std::optional<Operator> op;
+    QList<MWidget> widgets;
+    bool availability = false;
+    std::optional<Visitor> selectedVisitor;
+    bool moveMode = false;
+
+    QList<Visitor> visitors() const { return conversations ? conversations->visitors() : QList<Visitor>{}; }
+};
+
+using ConvScreenState = std::variant<ConvScreenInitial, ConvScreenLogoutState, ConvScreenValueUpdate>;
+
+} // namespace nuvaro

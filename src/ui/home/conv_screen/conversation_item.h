@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QStyledItemDelegate>
+
+namespace nuvaro {
+
+// Paints one conversation of a list: avatar with its online dot and bot badge, name with the status mark
+// and time, the last message, and the page an online visitor is on.
+class ConversationItem : public QStyledItemDelegate {
+    Q_OBJECT
+public:
+    static constexpr int kHeight = 75;
+
+    explicit ConversationItem(bool dark, QObject *parent = nullptr);
+
+    QSize sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const override;
+    void paint(QPainter *painter, const QStyleOptionViewItem &option,
+               const QModelIndex &index) const override;
+
+private:
+    bool m_dark;
+};
+
+// Small painting pieces shared by the list items.
+namespace item_paint {
+void background(QPainter *painter, const QStyleOptionViewItem &option, bool selected, bool dark);
+void icon(QPainter *painter, const QRect &rect, const QString &name, const QColor &color, int size);
+void dot(QPainter *painter, const QPoint &centre, int radius, const QColor &color, const QColor &ring);
+// A rectangle placed from the start edge of `row`, mirrored for right-to-left rows.
+QRect fromStart(const QRect &row, Qt::LayoutDirection direction, int offset, int top, int width, int height);
+} // namespace item_paint
+
+} // namespace nuvaro

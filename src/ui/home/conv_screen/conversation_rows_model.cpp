@@ -1,0 +1,106 @@
+#include "ui/home/conv_screen/conversation_rows_model.h"
+
+#include "core/l10n/app_localizations.h"
+#include "core/relative_time.h"
+#include "core/service_time.h"
+#include "ui/home/conv_screen/conversation_preview.h"
+#include "ui/home/last_message.h"
+
+namespace nuvaro {
+
+ConversationRowsModel::ConversationRowsModel(Look look, const AppLocalizations &texts, QString fileHost,
+                                             QObject *parent)
+    : QAbstractListModel(parent)
+    , m_look(look)
+    , m_texts(texts)
+    , m_fileHost(std::move(fileHost))
+    , m_now([] { return currentTimeMs(); }) {}
+
+QHash<int, QByteArray> ConversationRowsModel::roleNames() const {
+    QHash<int, QByteArray> names = QAbstractListModel::roleNames();
+    names.insert(AuRole, "au");
+    names.insert(PreviewRole, "preview");
+    names.insert(TimeRole, "time");
+    names.insert(UnreadRole, "unread");
+    names.insert(OnlineRole, "online");
+    return names;
+}
+
+qint64 ConversationRowsModel::lastMessageMsAt(int row) const {
+    const Visitor *visitor = visitorAt(row);
+    return visitor && visitor->lastMessageTs ? serviceTimeMs(*visitor->lastMessageTs) : -1;
+}
+
+QString ConversationRowsModel::timeText(int row, const Visitor &visitor) const {
+    if (m_look.visitsMode) return QString::number(visitor.visits ? visitor.visits->size() : 0);
+    const qint64 ms = lastMessageMsAt(row);
+    return ms < 0 ? QString() : timeAgo(ms, m_now());
+}
+
+QVariant ConversationRowsModel::data(const QModelIndex &index, int role) const {
+    if (!index.isValid() || index.row() >= rowCount()) return {};
+    const Visitor *visitor = visitorAt(index.row());
+    if (!visitor) return {};
+    const LastMessage last = LastMessage::split(visitor->lastMessage);
+    const bool wroteLast = last.present && last.sender == visitor->au;
+    const bool online = m_online.contains(visitor->au);
+    switch (role) {
+    case Qt::DisplayRole: {
+        const QString name = visitor->name.value_or(QString());
+        if (!name.isEmpty()) return name;
+        return visitor->ip.isEmpty() ? m_texts.convUnknownVisitor() : visitor->ip;
+    }
+    case Qt::ToolTipRole:
+    case PreviewRole:
+        return conversationPreview(last.present ? std::optional<QString>(last.text) : std::nullopt,
+                                   m_fileHost, m_texts);
+    case TimeRole:
+        return timeText(index.row(), *visitor);
+    case WroteLastRole:
+        return wroteLast;
+    case UnreadRole:
+        return m_look.showUnread && visitor->unread;
+    case OnlineRole:
+        return online;
+    case BotRole:
+        if (visitor->activeOp.contains(QStringLiteral("theErrorRobot"))) return 2;
+        return visitor->activeOp.contains(QStringLiteral("theRobot")) ? 1 : 0;
+    case PageRole: {
+        if (!online || !visitor->currentPage) return QString();
+        const qsizetype at = visitor->currentPage->indexOf(Visitor::kPageSeparator);
+        return at < 0 ? QString() : visitor->currentPage->mid(at + Visitor::kPageSeparator.size());
+    }
+    case SelectedRole:
+        return !m_selectedAu.isEmpty() && visitor->au == m_selectedAu;
+    case VisitsModeRole:
+        return m_look.visitsMode;
+    case AuRole:
+        return visitor->au;
+    case WidgetAuRole:
+        return visitor->widgetAu;
+    case SearchTextRole:
+        return QStringList{visitor->name.value_or(QString()), visitor->mail.value_or(QString()),
+                           visitor->phone.value_or(QString()), visitor->ip, last.text}
+            .join(QChar(u'\n'));
+    default:
+        return {};
+    }
+}
+
+void ConversationRowsModel::allRowsChanged(const QList<int> &roles) {
+    if (rowCount() > 0) Q_EMIT dataChanged(index(0), index(rowCount() - 1), roles);
+}
+
+void ConversationRowsModel::setOnline(const QSet<QString> &aus) {
+    if (aus == m_online) return;
+    m_online = aus;
+    allRowsChanged({OnlineRole, PageRole});
+}
+
+void ConversationRowsModel::setSelectedAu(const QString &au) {
+    if (au == m_selectedAu) return;
+    m_selectedAu = au;
+    allRowsChanged({SelectedRole});
+}
+
+} // namespace nuvaro

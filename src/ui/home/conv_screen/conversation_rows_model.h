@@ -1,0 +1,67 @@
+#pragma once
+
+#include "data/visitor.h"
+
+#include <QAbstractListModel>
+#include <QSet>
+
+#include <functional>
+
+namespace nuvaro {
+
+class AppLocalizations;
+
+// The rows of a conversation list as the painted item needs them. Subclasses say where the rows come
+// from; the marks that do not live in the record (online, selected) are set here.
+class ConversationRowsModel : public QAbstractListModel {
+    Q_OBJECT
+public:
+    enum Role {
+        AuRole = Qt::UserRole + 1,
+        WidgetAuRole,
+        PreviewRole,   // the second line
+        TimeRole,      // time since the last message, or the number of visits in visits mode
+        WroteLastRole, // the visitor wrote last
+        UnreadRole,    // the unread mark shows
+        OnlineRole,
+        BotRole,  // 0 none, 1 the bot, 2 the bot failed
+        PageRole, // the page title of the third line, "" for none
+        SelectedRole,
+        VisitsModeRole,
+        SearchTextRole, // everything the search looks at
+    };
+    struct Look {
+        bool showUnread = false;
+        bool visitsMode = false;
+    };
+
+    ConversationRowsModel(Look look, const AppLocalizations &texts, QString fileHost,
+                          QObject *parent = nullptr);
+
+    QVariant data(const QModelIndex &index, int role) const override;
+    QHash<int, QByteArray> roleNames() const override;
+
+    void setOnline(const QSet<QString> &aus);
+    void setSelectedAu(const QString &au);
+    const QString &selectedAu() const { return m_selectedAu; }
+    // Times are read against this clock (tests and the gallery fix it).
+    void setClock(std::function<qint64()> now) { m_now = std::move(now); }
+    // The record of a row, or none when the row is gone.
+    virtual const Visitor *visitorAt(int row) const = 0;
+
+protected:
+    virtual qint64 lastMessageMsAt(int row) const;
+    void allRowsChanged(const QList<int> &roles);
+
+private:
+    QString timeText(int row, const Visitor &visitor) const;
+
+    Look m_look;
+    const AppLocalizations &m_texts;
+    QString m_fileHost;
+    QSet<QString> m_online;
+    QString m_selectedAu;
+    std::function<qint64()> m_now;
+};
+
+} // namespace nuvaro

@@ -1,0 +1,105 @@
+#pragma once
+
+#include "data/message.h"
+#include "ui/home/bloc/home_state.h"
+#include "ui/home/conv_screen/conv_screen.h"
+
+#include <QPointer>
+#include <QWidget>
+
+#include <memory>
+
+class QLabel;
+class QPushButton;
+class QStackedLayout;
+class QStackedWidget;
+
+namespace nuvaro {
+
+class HomeBloc;
+class IsolatedWidget;
+class NeedRefresh;
+class PageStack;
+class UiContext;
+class UnansweredTray;
+
+// The signed-in console's main screen: the inbox in three columns on a wide window, or the conversation
+// list with the chat opened as a page on a narrow one. It also runs the start-up detours (first step, no
+// widget yet, a new widget), and tells the window and the desktop how many conversations wait.
+class HomeScreen : public QWidget {
+    Q_OBJECT
+public:
+    // `load`: false builds the screen without asking for the inbox (the gallery draws given states).
+    HomeScreen(UiContext &context, bool dark, QWidget *parent = nullptr, bool load = true);
+    ~HomeScreen() override;
+
+    HomeBloc &bloc() const { return *m_bloc; }
+    ConvScreen *convScreen() const { return m_conv; }
+    // "desk", "mobile", "needToRefresh", or "" while the inbox is not shown.
+    QString shownLayout() const { return m_shown; }
+    NeedRefresh *needRefresh() const { return m_needRefresh; }
+    QWidget *chatColumn() const;
+    PageStack *narrowStack() const { return m_narrow; }
+    QPushButton *retryButton() const { return m_retry; }
+    bool navigating() const { return m_navigating; }
+
+    // Draws a state as if the state holder had emitted it.
+    void showState(const HomeState &state);
+    // The chat's result: "" ends the chat, "move" moves it to the team `value`, "noCharge" says the
+    // account has no charge left.
+    void chatResult(const QString &action, const QString &value = QString());
+    // Opens a conversation as the list does.
+    void selectConversation(const QString &au, const QString &widgetAu);
+
+protected:
+    void resizeEvent(QResizeEvent *event) override;
+    void showEvent(QShowEvent *event) override;
+
+private:
+    void onState();
+    void onFailure();
+    void showLoading();
+    void showInbox(const HomeShowApp &state);
+    void showWide(const HomeShowApp &state);
+    void showNarrow(const HomeShowApp &state);
+    void ensureConvScreen(const HomeShowApp &state);
+    void openChatPage(const Visitor &visitor);
+    void closeChatPage();
+    void firstStep(const HomeFirstStep &state);
+    void noWidget();
+    void newWidget();
+    void showPending(const QString &text);
+    void restartApp();
+    void setUnanswered(int count);
+    void notifyAttention(const Visitor &visitor, const Message &message);
+    void openFromNotification(const QString &key);
+    void relayout();
+
+    UiContext &m_context;
+    bool m_dark;
+    std::shared_ptr<HomeBloc> m_bloc;
+    QString m_filter = QStringLiteral("All");
+    QString m_shown;
+    bool m_navigating = false;
+    std::optional<HomeShowApp> m_inbox;
+
+    QStackedLayout *m_stack;
+    QWidget *m_loading;
+    QLabel *m_loadFailed;
+    QPushButton *m_retry;
+    QWidget *m_pending = nullptr;
+    NeedRefresh *m_needRefresh;
+    QPointer<ConvScreen> m_conv;
+    QWidget *m_wide = nullptr;
+    QStackedWidget *m_chatColumn = nullptr;
+    QStackedWidget *m_infoColumn = nullptr;
+    QWidget *m_chatPlaceholder = nullptr;
+    QPointer<IsolatedWidget> m_chat;
+    QPointer<IsolatedWidget> m_info;
+    QString m_chatFor;
+    PageStack *m_narrow = nullptr;
+    QPointer<QWidget> m_chatPage;
+    UnansweredTray *m_tray;
+};
+
+} // namespace nuvaro

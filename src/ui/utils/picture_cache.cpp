@@ -1,0 +1,45 @@
+#include "ui/utils/picture_cache.h"
+
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+
+namespace nuvaro {
+
+PictureCache::PictureCache(QObject *parent)
+    : QObject(parent) {}
+
+QPixmap PictureCache::picture(const QUrl &address, const QUrl &fallback) {
+    if (const auto found = m_pictures.constFind(address); found != m_pictures.constEnd()) return *found;
+    if (m_failed.contains(address)) return fallback.isValid() ? picture(fallback) : QPixmap();
+    if (!m_pending.contains(address)) fetch(address, fallback);
+    return {};
+}
+
+void PictureCache::fetch(const QUrl &address, const QUrl &fallback) {
+    const QString scheme = address.scheme();
+    if (scheme != QStringLiteral("https") && scheme != QStringLiteral("http")) {
+        m_failed.insert(address);
+        return;
+    }
+    if (!m_network) {
+        m_network = new QNetworkAccessManager(this);
+        m_network->setTransferTimeout(15000);
+    }
+    m_pending.insert(address);
+    QNetworkReply *reply = m_network->get(QNetworkRequest(address));
+    connect(reply, &QNetworkReply::finished, this, [this, reply, address, fallback] {
+        reply->deleteLater();
+        m_pending.remove(address);
+        QPixmap pixmap;
+        if (reply->error() != QNetworkReply::NoError || !pixmap.loadFromData(reply->readAll())) {
+            m_failed.insert(address);
+            if (fallback.isValid()) picture(fallback);
+            Q_EMIT ready(address);
+            return;
+        }
+        m_pictures.insert(address, pixmap);
+        Q_EMIT ready(address);
+    });
+}
+
+} // namespace nuvaro

@@ -1,0 +1,229 @@
+#include "app/desktop_notifier.h"
+#include "support/dbus_session.h"
+#include "support/recording_notification_service.h"
+
+#include <QDBusPendingCallWatcher>
+#include <QRegularExpression>
+#include <QScopeGuard>
+#include <QSignalSpy>
+#include <QTest>
+
+#include <memory>
+
+using namespace nuvaro;
+using namespace nuvaro::test;
+
+namespace {
+
+const QString kBusDaemon = QStringLiteral("org.freedesktop.DBus");
+
+// Waits for the answer to a call to `destination` over `bus`. Messages between two connections keep their
+// order and are handed to this thread in that order, so once the answer is in, whatever either side sent
+// before it has been handled here. The call is one the destination answers itself (the recorder from this
+// thread), not Peer.Ping, which the connection library answers before earlier calls are handled.
+bool roundTrip(const QDBusConnection &bus, const QString &destination) {
+    const auto call =
+        destination == kBusDaemon
+            ? QDBusMessage::createMethodCall(kBusDaemon, QStringLiteral("/org/freedesktop/DBus"), kBusDaemon,
+                                             QStringLiteral("GetId"))
+            : QDBusMessage::createMethodCall(destination, RecordingNotificationService::path(),
+                                             RecordingNotificationService::interfaceName(),
+                                             QStringLiteral("GetServerInformation"));
+    QDBusPendingCallWatcher watcher(bus.asyncCall(call));
+    QSignalSpy finished(&watcher, &QDBusPendingCallWatcher::finished);
+    return finished.wait(10000) && !watcher.isError();
+}
+
+// A Notify from another application on the same server.
+void notifyFromAnotherApp(const QDBusConnection &bus) {
+    auto call = QDBusMessage::createMethodCall(
+        RecordingNotificationService::service(), RecordingNotificationService::path(),
+        RecordingNotificationService::interfaceName(), QStringLiteral("Notify"));
+    call << QStringLiteral("Mail") << uint(0) << QString() << QStringLiteral("New mail") << QString()
+         << QStringList{QStringLiteral("default"), QStringLiteral("Open")} << QVariantMap() << qint32(-1);
+    bus.asyncCall(call);
+}
+
+} // namespace
+
+class TestDesktopNotifier : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void initTestCase();
+    void cleanupTestCase();
+    void init();
+    void cleanup();
+    void showsOnePlainTextPreview();
+    void oneLine_data();
+    void oneLine();
+    void activationNamesOnlyItsOwnNotifications();
+    void slowServiceDoesNotHoldTheCaller();
+    void missingServiceIsReportedOnceAndALaterOneIsUsed();
+
+private:
+    std::unique_ptr<DbusSession> m_session;
+    std::unique_ptr<RecordingNotificationService> m_service;
+};
+
+void TestDesktopNotifier::initTestCase() {
+    m_session = std::make_unique<DbusSession>();
+    QVERIFY2(m_session->isRunning(), qPrintable(m_session->errorString()));
+    // Before anything touches the session bus, or it would be the desktop's.
+    qputenv("DBUS_SESSION_BUS_ADDRESS", m_session->address().toUtf8());
+    QVERIFY(QDBusConnection::sessionBus().isConnected());
+    QVERIFY(QDBusConnection::connectToBus(m_session->address(), QStringLiteral("recorder")).isConnected());
+    QVERIFY(QDBusConnection::connectToBus(m_session->address(), QStringLiteral("other-app")).isConnected());
+}
+
+void TestDesktopNotifier::cleanupTestCase() {
+    QDBusConnection::disconnectFromBus(QStringLiteral("recorder"));
+    QDBusConnection::disconnectFromBus(QStringLiteral("other-app"));
+}
+
+void TestDesktopNotifier::init() {
+    m_service = std::make_unique<RecordingNotificationService>(QDBusConnection(QStringLiteral("recorder")));
+    QVERIFY(m_service->isRegistered());
+}
+
+void TestDesktopNotifier::cleanup() {
+    m_service.reset();
+}
+
+void TestDesktopNotifier::showsOnePlainTextPreview() {
+    DesktopNotifier notifier;
+    notifier.notify(QStringLiteral("Sara <sara@example.com>"),
+                    QStringLiteral("Tom & Jerry said:\n<b>hi</b>\t<a href=\"x\">there</a>"),
+                    QStringLiteral("conversation-7"));
+    QTRY_COMPARE(m_service->notifications().size(), 1);
+    QVERIFY(roundTrip(QDBusConnection::sessionBus(), RecordingNotificationService::service()));
+    QCOMPARE(m_service->notifications().size(), 1);
+
+    const RecordedNotification &shown = m_service->notifications().first();
+    QCOMPARE(shown.appName, QStringLiteral("Nuvaro"));
+    QCOMPARE(shown.replacesId, 0u);
+    QCOMPARE(shown.summary, QStringLiteral("Sara <sara@example.com>"));
+    QCOMPARE(
+        shown.body,
+        QStringLiteral("Tom &amp; Jerry said: &lt;b&gt;hi&lt;/b&gt; &lt;a href=\"x\"&gt;there&lt;/a&gt;"));
+    QCOMPARE(shown.actions.size(), 2);
+    QCOMPARE(shown.actions.first(), QStringLiteral("default"));
+    QVERIFY(!shown.actions.last().isEmpty());
+    QCOMPARE(shown.hints.value(QStringLiteral("category")).toString(), QStringLiteral("im.received"));
+    QCOMPARE(shown.hints.value(QStringLiteral("desktop-entry")).toString(), QStringLiteral("nuvaro-console"));
+    QCOMPARE(shown.expireTimeout, -1);
+}
+
+void TestDesktopNotifier::oneLine_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("expected");
+
+    const QString word = QStringLiteral("کتاب");
+    const QString a119 = QString(119, u'a');
+
+    QTest::newRow("empty") << QString() << QString();
+    QTest::newRow("only whitespace") << QStringLiteral(" \n\t\r\n ") << QString();
+    QTest::newRow("lines") << QStringLiteral("Hello,\n\nI need help\r\nwith my order\n")
+                           << QStringLiteral("Hello, I need help with my order");
+    QTest::newRow("tabs and runs") << QStringLiteral("\t a \t\t b   c ") << QStringLiteral("a b c");
+    QTest::newRow("unicode separators")
+        << QStringLiteral("one\u2028two\u2029three\u0085four") << QStringLiteral("one two three four");
+    QTest::newRow("controls") << QStringLiteral("a\u0000b\u001bc\u007f") << QStringLiteral("abc");
+    QTest::newRow("persian keeps its joiners") << QStringLiteral("سلام،\nمی‌خواهم  بپرسم")
+                                               << QStringLiteral("سلام، می‌خواهم بپرسم");
+    QTest::newRow("exactly the limit") << QString(120, u'x') << QString(120, u'x');
+    QTest::newRow("one past the limit") << QString(121, u'x') << QString(120, u'x') + u'…';
+    // 30 words of five units with their spaces: the cut after the 24th lands on a space, which goes.
+    QTest::newRow("long persian") << (word + u'\n').repeated(30) << (word + u' ').repeated(23) + word + u'…';
+    QTest::newRow("surrogate pair at the cut") << a119 + QStringLiteral("\U0001F600b") << a119 + u'…';
+    QTest::newRow("combining mark at the cut") << a119 + QStringLiteral("e\u0301x") << a119 + u'…';
+    QTest::newRow("whitespace run before the cut")
+        << QString(100, u'y') + QString(500, u'\n') + QString(100, u'z')
+        << QString(100, u'y') + u' ' + QString(19, u'z') + u'…';
+}
+
+void TestDesktopNotifier::oneLine() {
+    QFETCH(QString, text);
+    QFETCH(QString, expected);
+    QCOMPARE(DesktopNotifier::oneLine(text), expected);
+}
+
+void TestDesktopNotifier::activationNamesOnlyItsOwnNotifications() {
+    const QDBusConnection otherApp(QStringLiteral("other-app"));
+    notifyFromAnotherApp(otherApp);
+    QTRY_COMPARE(m_service->notifications().size(), 1);
+    DesktopNotifier notifier;
+    QSignalSpy activated(&notifier, &DesktopNotifier::activated);
+    notifier.notify(QStringLiteral("Sara"), QStringLiteral("Hello"), QStringLiteral("conversation-42"));
+    QTRY_COMPARE(m_service->notifications().size(), 2);
+    const uint otherId = m_service->notifications().at(0).id;
+    const uint ownId = m_service->notifications().at(1).id;
+    QCOMPARE_NE(otherId, ownId);
+
+    // A client that is not the server cannot activate it, even with the right id.
+    auto lookAlike = QDBusMessage::createSignal(RecordingNotificationService::path(),
+                                                RecordingNotificationService::interfaceName(),
+                                                QStringLiteral("ActionInvoked"));
+    lookAlike << ownId << QStringLiteral("default");
+    QVERIFY(otherApp.send(lookAlike));
+    QVERIFY(roundTrip(otherApp, kBusDaemon));
+
+    m_service->invoke(otherId);
+    m_service->invoke(ownId, QStringLiteral("reply"));
+    m_service->close(ownId);
+    m_service->invoke(ownId);
+    QVERIFY(roundTrip(QDBusConnection::sessionBus(), RecordingNotificationService::service()));
+
+    QCOMPARE(activated.count(), 1);
+    QCOMPARE(activated.first().first().toString(), QStringLiteral("conversation-42"));
+}
+
+void TestDesktopNotifier::slowServiceDoesNotHoldTheCaller() {
+    m_service->setAnswering(false);
+    DesktopNotifier notifier;
+    QSignalSpy activated(&notifier, &DesktopNotifier::activated);
+    notifier.notify(QStringLiteral("Sara"), QStringLiteral("Hello"), QStringLiteral("conversation-9"));
+    // Had notify() waited for the answer, it would only be back after the call timed out, and the id
+    // answered now would no longer be taken.
+    QTRY_COMPARE(m_service->notifications().size(), 1);
+    m_service->setAnswering(true);
+    m_service->invoke(m_service->notifications().first().id);
+    QTRY_COMPARE(activated.count(), 1);
+    QCOMPARE(activated.first().first().toString(), QStringLiteral("conversation-9"));
+}
+
+void TestDesktopNotifier::missingServiceIsReportedOnceAndALaterOneIsUsed() {
+    DbusSession empty;
+    QVERIFY2(empty.isRunning(), qPrintable(empty.errorString()));
+    const auto disconnect = qScopeGuard([] {
+        QDBusConnection::disconnectFromBus(QStringLiteral("empty"));
+        QDBusConnection::disconnectFromBus(QStringLiteral("late-server"));
+    });
+    const QDBusConnection bus = QDBusConnection::connectToBus(empty.address(), QStringLiteral("empty"));
+    QVERIFY(bus.isConnected());
+
+    DesktopNotifier notifier(bus);
+    QSignalSpy activated(&notifier, &DesktopNotifier::activated);
+    QTest::ignoreMessage(QtWarningMsg,
+                         QRegularExpression(QStringLiteral("^desktop notifications are not shown")));
+    QTest::failOnWarning(QRegularExpression(QStringLiteral(".")));
+    notifier.notify(QStringLiteral("Sara"), QStringLiteral("Hello"), QStringLiteral("conversation-1"));
+    notifier.notify(QStringLiteral("Sara"), QStringLiteral("Again"), QStringLiteral("conversation-1"));
+    notifier.notify(QStringLiteral("Sara"), QStringLiteral("And again"), QStringLiteral("conversation-1"));
+    // The bus itself answers for the missing service, in order, so all three failures are in by now.
+    QVERIFY(roundTrip(bus, kBusDaemon));
+    QCOMPARE(activated.count(), 0);
+
+    const QDBusConnection serverBus =
+        QDBusConnection::connectToBus(empty.address(), QStringLiteral("late-server"));
+    RecordingNotificationService lateService(serverBus);
+    QVERIFY(lateService.isRegistered());
+    notifier.notify(QStringLiteral("Sara"), QStringLiteral("Still there?"), QStringLiteral("conversation-2"));
+    QTRY_COMPARE(lateService.notifications().size(), 1);
+    QCOMPARE(lateService.notifications().first().body, QStringLiteral("Still there?"));
+    lateService.invoke(lateService.notifications().first().id);
+    QTRY_COMPARE(activated.count(), 1);
+    QCOMPARE(activated.first().first().toString(), QStringLiteral("conversation-2"));
+}
+
+QTEST_GUILESS_MAIN(TestDesktopNotifier)
+#include "tst_desktop_notifier.moc"

@@ -1,0 +1,150 @@
+#include "app/app_context.h"
+#include "app/desktop_notifier.h"
+#include "app/start_sequence.h"
+#include "core/relative_time.h"
+#include "data/source/visitore_sp_data_source.h"
+#include "support/dbus_session.h"
+#include "support/recording_notification_service.h"
+#include "support/sim_inbox.h"
+#include "support/ui_fixture.h"
+#include "ui/home/bloc/home_bloc.h"
+#include "ui/home/conv_screen/conv_screen.h"
+#include "ui/home/conv_screen/conversation_rows_model.h"
+#include "ui/home/home_screen.h"
+#include "ui/root/panel.h"
+#include "ui/root/root_window.h"
+#include "ui/utils/app_fonts.h"
+#include "ui/utils/choice_bar.h"
+
+#include <QApplication>
+#include <QDBusConnection>
+#include <QLineEdit>
+#include <QTest>
+
+using namespace nuvaro;
+
+namespace {
+
+const QString kVisitor = QStringLiteral("vimaryam7q"); // waiting in the shop's sales team
+const QString kText = QString::fromUtf8("ببخشید، هزینه ارسال به کرج چقدره؟");
+
+QString auAt(QAbstractItemModel *model, int row) {
+    return model->index(row, 0).data(ConversationRowsModel::AuRole).toString();
+}
+
+} // namespace
+
+// The inbox as the operator sees it, against the simulator: the list fills from the service, a visitor's
+// message reaches it live, the search finds it, and the desktop is told while the window is behind.
+class TestInboxE2e : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void initTestCase();
+    void init();
+    void cleanup();
+    void visitorMessageLeadsTheWaitingList();
+
+private:
+    HomeScreen *home() const { return qobject_cast<HomeScreen *>(m_window->panel()->firstScreen()); }
+
+    std::unique_ptr<test::DbusSession> m_bus;
+    std::unique_ptr<test::RecordingNotificationService> m_service;
+    std::unique_ptr<test::SimProcess> m_sim;
+    QTemporaryDir m_dir;
+    test::UiFixture m_f;
+    std::unique_ptr<DesktopNotifier> m_notifier;
+    std::unique_ptr<RootWindow> m_window;
+    int m_round = 0;
+};
+
+void TestInboxE2e::initTestCase() {
+    AppFonts::load();
+    m_bus = std::make_unique<test::DbusSession>();
+    QVERIFY2(m_bus->isRunning(), qPrintable(m_bus->errorString()));
+    // The console's notifications go to the session bus; here that is the private one. GLib's settings
+    // stay in memory: its own session connection would end the process when the private bus stops.
+    qputenv("DBUS_SESSION_BUS_ADDRESS", m_bus->address().toUtf8());
+    qputenv("GSETTINGS_BACKEND", "memory");
+    m_service = std::make_unique<test::RecordingNotificationService>(
+        QDBusConnection::connectToBus(m_bus->address(), QStringLiteral("recorder")));
+    m_sim = std::make_unique<test::SimProcess>(QStringList{QStringLiteral("--no-visitors")});
+    QVERIFY2(m_sim->isRunning(), qPrintable(m_sim->log()));
+}
+
+void TestInboxE2e::init() {
+    m_sim->control(QStringLiteral("reset"));
+    m_f.make(test::simConfig(m_dir.path() + QStringLiteral("/i%1").arg(++m_round), m_sim->baseUrl()),
+             QStringLiteral("fa"));
+    m_notifier = std::make_unique<DesktopNotifier>();
+    m_f.ui->notifier = m_notifier.get();
+}
+
+void TestInboxE2e::cleanup() {
+    m_window.reset();
+    m_notifier.reset();
+    m_f.reset();
+}
+
+void TestInboxE2e::visitorMessageLeadsTheWaitingList() {
+    QVERIFY(test::signInDemo(*m_f.app));
+    // Looked at a minute ago, after its last message: the conversation starts read.
+    VisitoreSpDataSource(m_f.app->preferences())
+        .setLastVisitorChecked(kVisitor, QStringLiteral("opdemo"), currentTimeMs() - 60000);
+    m_window = std::make_unique<RootWindow>(*m_f.ui, std::nullopt, true);
+    m_window->resize(1300, 800);
+    m_window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+    QTRY_VERIFY_WITH_TIMEOUT(home() && home()->convScreen() && !home()->convScreen()->isLoading(), 15000);
+    ConvScreen *list = home()->convScreen();
+    QTRY_VERIFY_WITH_TIMEOUT(list->shownModel()->rowCount() > 0, 15000);
+    list->showSegment(1); // Waiting
+    QAbstractItemModel *waiting = list->shownModel();
+    QTRY_VERIFY_WITH_TIMEOUT(waiting->rowCount() >= 2, 15000);
+    QVERIFY(auAt(waiting, 0) != kVisitor);
+    const int badge = list->chatSegments()->choice(1)->count();
+    QTRY_VERIFY_WITH_TIMEOUT(test::joinedShopRooms(*m_sim), 15000);
+
+    // The window goes behind another one; the visitor writes.
+    QWidget other;
+    other.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&other));
+    QApplication::setActiveWindow(&other);
+    QTRY_VERIFY(!m_window->isActiveWindow());
+    const int notifiedBefore = int(m_service->notifications().size());
+    Json body = Json::object();
+    body["visitor"] = kVisitor.toStdString();
+    body["text"] = kText.toStdString();
+    m_sim->control(QStringLiteral("visitor/message"), body);
+
+    QTRY_COMPARE_WITH_TIMEOUT(auAt(waiting, 0), kVisitor, 15000);
+    QVERIFY(waiting->index(0, 0).data(ConversationRowsModel::UnreadRole).toBool());
+    QCOMPARE(waiting->index(0, 0).data(ConversationRowsModel::PreviewRole).toString(), kText);
+    QTRY_COMPARE(list->chatSegments()->choice(1)->count(), badge + 1);
+    QTRY_VERIFY(m_window->windowTitle().startsWith(QStringLiteral("(")));
+
+    // Exactly one notification, its body the preview alone.
+    QTRY_COMPARE_WITH_TIMEOUT(int(m_service->notifications().size()), notifiedBefore + 1, 10000);
+    QTest::qWait(200);
+    QCOMPARE(int(m_service->notifications().size()), notifiedBefore + 1);
+    const test::RecordedNotification note = m_service->notifications().last();
+    QCOMPARE(note.body, kText);
+    QCOMPARE(note.summary, QString::fromUtf8("مریم حسینی"));
+
+    // Back at the window, the search finds it by what it wrote.
+    QApplication::setActiveWindow(m_window.get());
+    QTRY_VERIFY(m_window->isActiveWindow());
+    QTest::keyClick(list, Qt::Key_F, Qt::ControlModifier);
+    QVERIFY(list->searchOpen());
+    QTest::sendKeyEvent(QTest::Click, list->searchField(), Qt::Key_unknown, QString::fromUtf8("کرج"),
+                        Qt::NoModifier);
+    QTRY_COMPARE(list->shownModel()->rowCount(), 1);
+    QCOMPARE(auAt(list->shownModel(), 0), kVisitor);
+
+    // Activating the notification brings the window forward on that conversation.
+    m_service->invoke(note.id);
+    QTRY_VERIFY_WITH_TIMEOUT(
+        home()->bloc().selectedVisitor() && home()->bloc().selectedVisitor()->au == kVisitor, 10000);
+}
+
+QTEST_MAIN(TestInboxE2e)
+#include "tst_inbox_e2e.moc"

@@ -1,0 +1,341 @@
+#include "app/app_context.h"
+#include "support/inbox_sample.h"
+#include "support/store_fixture.h"
+#include "support/ui_fixture.h"
+#include "ui/home/bloc/home_bloc.h"
+#include "ui/home/chat_placeholder.h"
+#include "ui/home/conv_screen/bloc/conv_screen_bloc.h"
+#include "ui/home/conv_screen/conv_screen.h"
+#include "ui/home/conv_screen/conversation_rows_model.h"
+#include "ui/home/conv_screen/segment_list_model.h"
+#include "ui/home/home_screen.h"
+#include "ui/root/need_refresh.h"
+#include "ui/utils/app_fonts.h"
+#include "ui/utils/choice_bar.h"
+#include "ui/utils/isolated_widget.h"
+#include "ui/utils/page_stack.h"
+
+#include <QAbstractItemModelTester>
+#include <QApplication>
+#include <QLineEdit>
+#include <QListView>
+#include <QMenu>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTest>
+#include <QTimer>
+#include <QToolButton>
+
+using namespace nuvaro;
+
+namespace {
+
+QStringList shownAus(QAbstractItemModel *model) {
+    QStringList aus;
+    for (int row = 0; row < model->rowCount(); ++row)
+        aus.append(model->index(row, 0).data(ConversationRowsModel::AuRole).toString());
+    return aus;
+}
+
+void typeText(QWidget *widget, const QString &text) {
+    QTest::sendKeyEvent(QTest::Click, widget, Qt::Key_unknown, text, Qt::NoModifier);
+}
+
+} // namespace
+
+// The conversation list and the home screen, offscreen, over a store of their own.
+class TestHomeScreen : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void initTestCase();
+    void init();
+    void cleanup();
+    void tabsSegmentsAndRestoredIndices();
+    void countsAndBadges();
+    void partnersAndWidgetFilter_data();
+    void partnersAndWidgetFilter();
+    void listFollowsTheStoreRowByRow();
+    void keyboardTriage();
+    void searchNarrowsTheShownList();
+    void wideLayoutClosesThenOpens();
+    void narrowLayoutOpensTheChatOnce();
+    void crossingTheBoundaryAsksForRefresh();
+    void failedLoadOffersRetry();
+
+private:
+    ConvScreen *makeList(const HomeShowApp &state);
+    void showInWindow(QWidget *widget, int width = 1300);
+
+    QTemporaryDir m_dir;
+    test::UiFixture m_f;
+    std::unique_ptr<OnlineStream> m_stream;
+    std::unique_ptr<QWidget> m_window;
+    QStringList m_selected;
+    int m_round = 0;
+};
+
+void TestHomeScreen::initTestCase() {
+    AppFonts::load();
+}
+
+void TestHomeScreen::init() {
+    m_f.make(test::testConfig(m_dir.path() + QStringLiteral("/s%1").arg(++m_round)), QStringLiteral("fa"));
+    m_f.app->preferences().setString(QStringLiteral("mode"), QStringLiteral("op"));
+    m_stream = std::make_unique<OnlineStream>();
+    m_selected.clear();
+    test::storeSampleConversations(m_f.app->widgetRepository());
+}
+
+void TestHomeScreen::cleanup() {
+    m_window.reset();
+    m_stream.reset();
+    m_f.reset();
+}
+
+void TestHomeScreen::showInWindow(QWidget *widget, int width) {
+    m_window.reset(widget);
+    widget->resize(width, 700);
+    widget->show();
+    QVERIFY(QTest::qWaitForWindowExposed(widget));
+    QApplication::setActiveWindow(widget);
+}
+
+ConvScreen *TestHomeScreen::makeList(const HomeShowApp &state) {
+    ConvScreen::Routines routines;
+    routines.select = [this](const QString &au, const QString &) { m_selected.append(au); };
+    auto bloc = ConvScreenBloc::create(*m_f.app, state.onlineStream);
+    bloc->seedWidgets(state.widgets);
+    auto *list = new ConvScreen(*m_f.ui, std::move(routines), ConvScreen::Setup::fromInbox(state, "All"),
+                                nullptr, std::move(bloc));
+    return list;
+}
+
+void TestHomeScreen::tabsSegmentsAndRestoredIndices() {
+    ConvScreen *list = makeList(test::sampleInbox(m_stream.get()));
+    showInWindow(list, 320);
+    QTRY_VERIFY(!list->isLoading());
+    QCOMPARE(list->currentTab(), int(ConvScreen::ChatTab));
+    QCOMPARE(shownAus(list->shownModel()), (QStringList{"v2", "v1"})); // newest first
+    list->chatSegments()->choice(1)->click();
+    QCOMPARE(shownAus(list->shownModel()), QStringList{"v3"});
+    list->chatSegments()->choice(2)->click();
+    QCOMPARE(shownAus(list->shownModel()), QStringList{"v4"});
+    list->tabs()->choice(ConvScreen::ArchiveTab)->click();
+    QCOMPARE(list->currentTab(), int(ConvScreen::ArchiveTab));
+    list->archiveSegments()->choice(2)->click();
+
+    // Built again, the list opens where it was left.
+    ConvScreen *again = makeList(test::sampleInbox(m_stream.get()));
+    showInWindow(again, 320);
+    QCOMPARE(again->currentTab(), int(ConvScreen::ArchiveTab));
+    QCOMPARE(again->currentSegment(), 2);
+    again->tabs()->choice(ConvScreen::ChatTab)->click();
+    QCOMPARE(again->currentSegment(), 2);
+}
+
+void TestHomeScreen::countsAndBadges() {
+    ConvScreen *list = makeList(test::sampleInbox(m_stream.get()));
+    showInWindow(list, 320);
+    QTRY_VERIFY(!list->isLoading());
+    // v1 and v2 on the operator, v3 waiting; all written last by their visitors and never looked at.
+    QCOMPARE(list->chatSegments()->choice(0)->count(), 2);
+    QCOMPARE(list->chatSegments()->choice(1)->count(), 1);
+    QCOMPARE(list->chatSegments()->choice(2)->count(), 0);
+    QCOMPARE(list->unanswered(), 3);
+    QCOMPARE(list->tabs()->choice(ConvScreen::OnlineTab)->count(), 0);
+    m_stream->add({{{"t", "vi"}, {"au", "v3"}, {"lat", "1"}},
+                   {{"t", "vi"}, {"au", "vunknown"}, {"lat", "1"}},
+                   {{"t", "op"}, {"au", "op2"}, {"lat", "1"}}});
+    QCOMPARE(list->tabs()->choice(ConvScreen::OnlineTab)->count(), 2);
+    QCOMPARE(list->tabs()->choice(ConvScreen::PartnersTab)->count(), 1);
+    list->showTab(ConvScreen::OnlineTab);
+    QCOMPARE(shownAus(list->shownModel()), (QStringList{"v3", "vunknown"}));
+    const QModelIndex unknown = list->shownModel()->index(1, 0);
+    QCOMPARE(unknown.data(Qt::DisplayRole).toString(), m_f.texts->convUnknownVisitor());
+    QVERIFY(unknown.data(ConversationRowsModel::OnlineRole).toBool());
+    m_stream->add({});
+    QCOMPARE(list->tabs()->choice(ConvScreen::OnlineTab)->count(), 0);
+}
+
+void TestHomeScreen::partnersAndWidgetFilter_data() {
+    QTest::addColumn<bool>("partners");
+    QTest::addColumn<bool>("oneWidget");
+    QTest::newRow("partners, two widgets") << true << false;
+    QTest::newRow("no partners") << false << false;
+    QTest::newRow("one widget") << true << true;
+}
+
+void TestHomeScreen::partnersAndWidgetFilter() {
+    QFETCH(bool, partners);
+    QFETCH(bool, oneWidget);
+    ConvScreen *list = makeList(test::sampleInbox(m_stream.get(), partners, oneWidget));
+    showInWindow(list, 320);
+    QTRY_VERIFY(!list->isLoading());
+    QCOMPARE(list->tabs()->choice(ConvScreen::PartnersTab)->isVisible(), partners);
+    QCOMPARE(list->chatSegments()->choice(2)->isVisible(), partners);
+    QCOMPARE(list->filterButton()->isVisible(), !oneWidget);
+    if (oneWidget) return;
+    // The filter narrows the list at once and reloads the inbox.
+    list->filterMenu()->popup(QPoint(0, 0));
+    QTRY_VERIFY(list->filterMenu()->isVisible());
+    const QList<QAction *> choices = list->filterMenu()->actions();
+    QCOMPARE(choices.size(), 3);
+    QVERIFY(choices[0]->isChecked());
+    choices[2]->trigger(); // Docs
+    list->filterMenu()->close();
+    QTRY_COMPARE(shownAus(list->shownModel()), QStringList{"v2"});
+    QCOMPARE(list->filterButton()->text(), QStringLiteral("Docs"));
+}
+
+// One stored change moves, inserts or removes one row: the list is never read again as a whole.
+void TestHomeScreen::listFollowsTheStoreRowByRow() {
+    ConvScreen *list = makeList(test::sampleInbox(m_stream.get()));
+    showInWindow(list, 320);
+    QTRY_VERIFY(!list->isLoading());
+    auto *me = qobject_cast<SegmentListModel *>(list->shownModel());
+    QVERIFY(me);
+    QAbstractItemModelTester tester(me, QAbstractItemModelTester::FailureReportingMode::QtTest);
+    QSignalSpy resets(me, &QAbstractItemModel::modelReset);
+    QSignalSpy moves(me, &QAbstractItemModel::rowsMoved);
+    QSignalSpy inserts(me, &QAbstractItemModel::rowsInserted);
+    WidgetRepository &widgets = m_f.app->widgetRepository();
+    Visitor v1 = *widgets.getVisitor(QStringLiteral("v1"));
+    v1.lastMessageTs = QStringLiteral("2024-05-01 13:00:00");
+    widgets.saveVisitor(v1);
+    QTRY_COMPARE(shownAus(me), (QStringList{"v1", "v2"}));
+    QCOMPARE(moves.size(), 1);
+    // Within the second after a change the list waits, then takes in the rest at once.
+    Visitor v3 = *widgets.getVisitor(QStringLiteral("v3"));
+    v3.activeOp = QStringLiteral(R"(["d1:op1"])");
+    widgets.saveVisitor(v3);
+    QTRY_COMPARE_WITH_TIMEOUT(shownAus(me), (QStringList{"v1", "v2", "v3"}), 5000);
+    QCOMPARE(inserts.size(), 1);
+    QCOMPARE(resets.size(), 0);
+}
+
+void TestHomeScreen::keyboardTriage() {
+    ConvScreen *list = makeList(test::sampleInbox(m_stream.get()));
+    showInWindow(list, 320);
+    QTRY_VERIFY(!list->isLoading());
+    QTest::keyClick(list, Qt::Key_2, Qt::ControlModifier);
+    QCOMPARE(list->currentTab(), int(ConvScreen::ArchiveTab));
+    QTest::keyClick(list, Qt::Key_1, Qt::ControlModifier);
+    QCOMPARE(list->currentTab(), int(ConvScreen::ChatTab));
+    QTest::keyClick(list, Qt::Key_Down, Qt::AltModifier);
+    QTest::keyClick(list, Qt::Key_Down, Qt::AltModifier);
+    QTest::keyClick(list, Qt::Key_Down, Qt::AltModifier); // the end of the list stays there
+    QTest::keyClick(list, Qt::Key_Tab, Qt::ControlModifier | Qt::ShiftModifier);
+    QCOMPARE(m_selected, (QStringList{"v2", "v1", "v2"}));
+    // Enter opens the focused item.
+    list->currentList()->setFocus();
+    list->currentList()->setCurrentIndex(list->shownModel()->index(1, 0));
+    QTest::keyClick(list->currentList(), Qt::Key_Return);
+    QCOMPARE(m_selected.last(), QStringLiteral("v1"));
+    // The header's menus are reached with Tab and opened with the keyboard.
+    QCOMPARE(list->operatorButton()->focusPolicy(), Qt::StrongFocus);
+    list->listButton()->setFocus();
+    bool opened = false;
+    QTimer::singleShot(50, list, [list, &opened] {
+        opened = list->listMenu()->isVisible();
+        list->listMenu()->close();
+    });
+    QTest::keyClick(list->listButton(), Qt::Key_Space); // the menu runs until it is closed
+    QVERIFY(opened);
+}
+
+void TestHomeScreen::searchNarrowsTheShownList() {
+    ConvScreen *list = makeList(test::sampleInbox(m_stream.get()));
+    showInWindow(list, 320);
+    QTRY_VERIFY(!list->isLoading());
+    QTest::keyClick(list, Qt::Key_F, Qt::ControlModifier);
+    QVERIFY(list->searchOpen());
+    QVERIFY(list->searchField()->hasFocus());
+    typeText(list->searchField(), QString::fromUtf8("علي")); // Arabic yeh finds the Persian name
+    QCOMPARE(shownAus(list->shownModel()), QStringList{"v1"});
+    list->searchField()->clear();
+    typeText(list->searchField(), QStringLiteral("INSTALL"));
+    QCOMPARE(shownAus(list->shownModel()), QStringList{"v2"}); // the last message, whatever the case
+    list->showSegment(1);
+    QCOMPARE(shownAus(list->shownModel()), QStringList{}); // the search follows the shown segment
+    list->showSegment(0);
+    QTest::keyClick(list->searchField(), Qt::Key_Escape);
+    QVERIFY(!list->searchOpen());
+    QCOMPARE(shownAus(list->shownModel()), (QStringList{"v2", "v1"}));
+}
+
+void TestHomeScreen::wideLayoutClosesThenOpens() {
+    auto *home = new HomeScreen(*m_f.ui, false, nullptr, false);
+    showInWindow(home, 1300);
+    QList<std::optional<QString>> opened;
+    connect(&home->bloc(), &BlocBase::stateChanged, home, [&opened, home] {
+        if (const auto *app = std::get_if<HomeShowApp>(&home->bloc().state()))
+            opened.append(app->selectedVisitor ? std::optional<QString>(app->selectedVisitor->au)
+                                               : std::nullopt);
+    });
+    home->showState(test::sampleInbox(m_stream.get()));
+    QCOMPARE(home->shownLayout(), QStringLiteral("desk"));
+    QCOMPARE(home->convScreen()->width(), 280);
+    QVERIFY(qobject_cast<ChatPlaceholder *>(home->chatColumn()));
+    QTRY_VERIFY(!home->convScreen()->isLoading());
+    home->convScreen()->openRow(1);
+    QTRY_COMPARE(opened.size(), 2);
+    QCOMPARE(opened[0], std::nullopt); // the open chat is closed first
+    QCOMPARE(opened[1], std::optional<QString>(QStringLiteral("v1")));
+    auto *chat = qobject_cast<IsolatedWidget *>(home->chatColumn());
+    QVERIFY(chat);
+    // The same conversation again keeps its chat.
+    home->convScreen()->openRow(1);
+    QTRY_COMPARE(opened.size(), 4);
+    QCOMPARE(home->chatColumn(), chat);
+    home->chatResult(QString());
+    QTRY_COMPARE(opened.size(), 5);
+    QVERIFY(qobject_cast<ChatPlaceholder *>(home->chatColumn()));
+    QCOMPARE(home->window()->windowTitle(), QStringLiteral("(3) Nuvaro"));
+}
+
+void TestHomeScreen::narrowLayoutOpensTheChatOnce() {
+    auto *home = new HomeScreen(*m_f.ui, false, nullptr, false);
+    showInWindow(home, 900);
+    HomeShowApp state = test::sampleInbox(m_stream.get());
+    home->showState(state);
+    QCOMPARE(home->shownLayout(), QStringLiteral("mobile"));
+    QCOMPARE(home->narrowStack()->depth(), 1);
+    state.selectedVisitor = m_f.app->widgetRepository().getVisitor(QStringLiteral("v3"));
+    home->showState(state);
+    home->showState(state); // a second build while the page opens opens nothing more
+    QTRY_COMPARE(home->narrowStack()->depth(), 2);
+    QTest::qWait(50);
+    QCOMPARE(home->narrowStack()->depth(), 2);
+    QTest::keyClick(home->narrowStack()->top(), Qt::Key_Escape);
+    QTRY_COMPARE(home->narrowStack()->depth(), 1);
+    QTRY_VERIFY(!home->navigating());
+}
+
+void TestHomeScreen::crossingTheBoundaryAsksForRefresh() {
+    auto *home = new HomeScreen(*m_f.ui, false, nullptr, false);
+    showInWindow(home, 1300);
+    home->showState(test::sampleInbox(m_stream.get()));
+    QCOMPARE(home->shownLayout(), QStringLiteral("desk"));
+    home->resize(1100, 700);
+    QTRY_COMPARE(home->shownLayout(), QStringLiteral("needToRefresh"));
+    QVERIFY(home->needRefresh()->isVisible());
+    home->resize(1300, 700);
+    QTest::qWait(20);
+    QCOMPARE(home->shownLayout(), QStringLiteral("needToRefresh"));
+}
+
+void TestHomeScreen::failedLoadOffersRetry() {
+    // The service of this context cannot be reached: the load fails on the way.
+    m_f.app->operatorRepository().au(QStringLiteral("op1"));
+    auto *home = new HomeScreen(*m_f.ui, false, nullptr, true);
+    showInWindow(home, 1300);
+    QTRY_VERIFY_WITH_TIMEOUT(home->retryButton()->isVisible(), 10000);
+    QVERIFY(m_f.app->connectionNotice().hasRetry());
+    home->retryButton()->click();
+    QVERIFY(!home->retryButton()->isVisible());
+    QVERIFY(!m_f.app->connectionNotice().hasRetry());
+    QTRY_VERIFY_WITH_TIMEOUT(home->retryButton()->isVisible(), 10000);
+}
+
+QTEST_MAIN(TestHomeScreen)
+#include "tst_home_screen.moc"
