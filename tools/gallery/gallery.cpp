@@ -9,6 +9,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QEventLoop>
+#include <QPainter>
 #include <QTemporaryDir>
 #include <QTextStream>
 #include <QTimer>
@@ -48,6 +49,16 @@ bool Gallery::renderOne(const Scene &scene, UiContext &context, bool dark, const
         widget->close();
     } else {
         picture = host.grab();
+        if (scene.popup) {
+            QWidget *popup = scene.popup(widget);
+            settle();
+            if (popup && popup->isVisible()) {
+                QPainter painter(&picture);
+                painter.drawPixmap(popup->mapToGlobal(QPoint(0, 0)) - host.mapToGlobal(QPoint(0, 0)),
+                                   popup->grab());
+                popup->close();
+            }
+        }
     }
     delete widget;
     return picture.save(file);

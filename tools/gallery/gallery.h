@@ -18,6 +18,8 @@ struct Scene {
     QSize size;
     std::function<QWidget *(UiContext &context, bool dark)> build;
     bool modal = false; // a dialog: shown over a plain window and pictured whole
+    // Opens a popup (a menu) over the built widget once it is shown; the popup is drawn into the picture.
+    std::function<QWidget *(QWidget *built)> popup = nullptr;
 };
 
 // Renders every scene, light and dark, Persian and English, to PNG files in a directory.
@@ -35,5 +37,6 @@ private:
 };
 
 std::vector<Scene> allScenes();
+std::vector<Scene> inboxScenes();
 
 } // namespace nuvaro

@@ -19,6 +19,9 @@ int main(int argc, char *argv[]) {
                       QStringLiteral("text")});
     parser.process(app);
     nuvaro::AppFonts::load();
-    nuvaro::Gallery gallery(nuvaro::allScenes());
+    std::vector<nuvaro::Scene> scenes = nuvaro::allScenes();
+    for (nuvaro::Scene &scene : nuvaro::inboxScenes())
+        scenes.push_back(std::move(scene));
+    nuvaro::Gallery gallery(std::move(scenes));
     return gallery.render(parser.value(QStringLiteral("out")), parser.value(QStringLiteral("only")));
 }

@@ -46,6 +46,15 @@ QWidget *page(QWidget *parent) {
     return widget;
 }
 
+// The thin line between two columns of the wide layout.
+QWidget *columnLine(QWidget *parent, bool dark) {
+    auto *line = new QWidget(parent);
+    line->setFixedWidth(1);
+    line->setAttribute(Qt::WA_StyledBackground);
+    line->setStyleSheet(QStringLiteral("background: %1;").arg(cssColor(Theme::forMode(dark).border())));
+    return line;
+}
+
 } // namespace
 
 HomeScreen::HomeScreen(UiContext &context, bool dark, QWidget *parent, bool load)
@@ -285,12 +294,15 @@ void HomeScreen::showWide(const HomeShowApp &state) {
         m_conv->setFixedWidth(kSideColumn);
         m_conv->setParent(m_wide);
         row->addWidget(m_conv);
+        row->addWidget(columnLine(m_wide, m_dark));
         m_chatColumn = new QStackedWidget(m_wide);
         m_chatPlaceholder = new ChatPlaceholder(
             QStringLiteral("lightbulb"), 70, m_context.texts().homeChatPlaceholder(), m_dark, m_chatColumn);
         m_chatColumn->addWidget(m_chatPlaceholder);
         row->addWidget(m_chatColumn, 1);
+        row->addWidget(columnLine(m_wide, m_dark));
         m_infoColumn = new QStackedWidget(m_wide);
+        m_infoColumn->setObjectName(QStringLiteral("infoColumn"));
         m_infoColumn->setFixedWidth(kSideColumn);
         m_infoColumn->addWidget(page(m_infoColumn));
         row->addWidget(m_infoColumn);

@@ -115,14 +115,16 @@ void ChoiceButton::paintSegment(QPainter &painter) {
     const QFontMetrics metrics(face);
     const QString number = m_count > 0 ? QString::number(m_count) : QString();
     const int numberWidth = number.isEmpty() ? 0 : metrics.horizontalAdvance(number) + 6;
-    const int textWidth = std::min(metrics.horizontalAdvance(text()), width() - numberWidth - 12);
+    // Shaped text can be a little wider than its advance says: the label gets some room before eliding.
+    const int available = std::max(0, width() - numberWidth - 12);
+    const int textWidth = std::min(metrics.horizontalAdvance(text()) + 4, available);
     const int start = (width() - textWidth - numberWidth) / 2;
     painter.setFont(face);
     painter.setPen(isChecked() ? theme.text() : theme.mutedText());
     const QRect textRect =
         QStyle::visualRect(layoutDirection(), rect(), QRect(start, 0, textWidth, height()));
     painter.drawText(textRect, Qt::AlignCenter | Qt::TextSingleLine,
-                     metrics.elidedText(text(), Qt::ElideRight, textWidth));
+                     metrics.elidedText(text(), Qt::ElideRight, available));
     if (number.isEmpty()) return;
     painter.setPen(theme.danger());
     const QRect countRect =

@@ -12,7 +12,9 @@ QString cssColor(const QColor &color) {
         .arg(color.alpha());
 }
 
-Theme Theme::forMode(bool dark) { return Theme(dark); }
+Theme Theme::forMode(bool dark) {
+    return Theme(dark);
+}
 
 QPalette Theme::palette() const {
     QPalette palette;
@@ -65,6 +67,17 @@ QPushButton[role="text"] { background: transparent; border: none; color: %PRIMAR
 QPushButton[role="text"]:hover { background: %HOVER%; }
 QPushButton[role="text"]:focus { background: %HOVER%; }
 QPushButton[role="text"][emphasis="true"] { font-weight: bold; }
+QToolButton { background: transparent; border: 1px solid transparent; border-radius: 8px; padding: 4px; }
+QToolButton:hover { background: %HOVER%; }
+QToolButton:pressed, QToolButton:open { background: %PRESSED%; }
+QToolButton:focus { border: 1px solid %PRIMARY%; }
+QToolButton::menu-indicator { image: none; width: 0px; }
+QMenu { background: %PAGE%; border: 1px solid %BORDER%; border-radius: 8px; padding: 6px 0; }
+QMenu::item { padding: 8px 24px 8px 16px; background: transparent; }
+QMenu::item:selected { background: %HOVER%; }
+QMenu::item:disabled { color: %MUTED%; }
+QMenu::separator { height: 1px; background: %BORDER%; margin: 6px 8px; }
+QMenu::icon { padding-left: 8px; }
 QPushButton[role="floating"] { border-radius: 13px; padding: 6px 14px; border: 1px solid %BORDER%; }
 QAbstractButton[role="row"] { background: transparent; border: none; border-radius: 8px; text-align: left; }
 QAbstractButton[role="row"]:hover { background: %HOVER%; }
@@ -90,7 +103,8 @@ QToolTip { background: %BAR%; color: %TEXT%; border: 1px solid %BORDER%; border-
     sheet.replace(QStringLiteral("%PRESSED%"), cssColor(pressed()));
     sheet.replace(QStringLiteral("%PRIMARY_HOVER%"), cssColor(primary().lighter(112)));
     sheet.replace(QStringLiteral("%PRIMARY_PRESSED%"), cssColor(primary().darker(115)));
-    sheet.replace(QStringLiteral("%FOCUS_RING%"), cssColor(m_dark ? QColor(Qt::white) : primary().darker(140)));
+    sheet.replace(QStringLiteral("%FOCUS_RING%"),
+                  cssColor(m_dark ? QColor(Qt::white) : primary().darker(140)));
     sheet.replace(QStringLiteral("%PRIMARY%"), cssColor(primary()));
     sheet.replace(QStringLiteral("%SCROLL%"), cssColor(scroll));
     return sheet;

@@ -9,6 +9,7 @@
 #include "ui/home/bloc/home_event.h"
 #include "ui/home/bloc/home_state.h"
 #include "ui/home/bloc/online_stream.h"
+#include "ui/home/last_message.h"
 #include "ui/home/presence_list.h"
 
 #include <QSet>
@@ -70,7 +71,7 @@ public:
     static constexpr qint64 kPresenceIntervalMs = 7000;
     static constexpr qint64 kTypingForcesPresenceMs = 3000;
     static constexpr qint64 kTypingShownMs = 5000;
-    static inline const QString kSeparator = QStringLiteral("&^:-spli-ter&^:-");
+    static inline const QString kSeparator = LastMessage::kSeparator;
 
     // Routines the screens and tests reach.
     void connect();

@@ -1,0 +1,212 @@
+// The console's resident memory with a large store and the inbox shown, against a bare Qt Widgets window.
+// Every figure comes from a fresh process of this same program, so that neither side inherits the other's
+// heap, and the two kinds of run alternate so that the machine's state falls on both.
+#include "app/app_context.h"
+#include "support/inbox_sample.h"
+#include "support/store_fixture.h"
+#include "support/ui_fixture.h"
+#include "ui/home/bloc/online_stream.h"
+#include "ui/home/conv_screen/conv_screen.h"
+#include "ui/home/conversation_ownership.h"
+#include "ui/home/home_screen.h"
+#include "ui/home/last_message.h"
+#include "ui/utils/app_fonts.h"
+
+#include <QAbstractItemModel>
+#include <QApplication>
+#include <QDateTime>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstring>
+#include <vector>
+
+using namespace nuvaro;
+
+namespace {
+
+constexpr int kConversations = 10000;
+constexpr int kMessagesEach = 10;
+constexpr int kRuns = 3;
+constexpr int kSettleMs = 1000;
+constexpr int kShowTimeoutMs = 60000;
+const QString kOp = QStringLiteral("op1");
+const QDateTime kFirstMessage(QDate(2024, 1, 1), QTime(8, 0));
+
+QString serviceTime(qint64 secondsAfterFirst) {
+    return kFirstMessage.addSecs(secondsAfterFirst).toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+}
+
+// Resident memory in kilobytes, as the kernel counts it.
+long residentKb() {
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly)) return -1;
+    for (const QByteArray &line : status.readAll().split('\n')) {
+        if (line.startsWith("VmRSS:")) return line.mid(6).trimmed().split(' ').first().toLong();
+    }
+    return -1;
+}
+
+void runEventsFor(int ms) {
+    QElapsedTimer timer;
+    timer.start();
+    while (timer.elapsed() < ms)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+}
+
+// The conversations spread over both widgets of the sample inbox and over the segments, each with ten
+// messages in its channel's box, as a busy operator's store holds them after a while.
+int prepare(const QString &dir) {
+    static const QString states[] = {R"(["%1:op1"])", R"(["%1:waiting"])", R"(["%1:op2"])",
+                                     QStringLiteral("[]")};
+    // The context registers the record layouts and keeps the preferences where the console looks for them.
+    AppContext context(test::testConfig(dir));
+    context.preferences().setString(QStringLiteral("mode"), QStringLiteral("op"));
+    context.operatorRepository().au(kOp);
+
+    QList<Visitor> visitors;
+    visitors.reserve(kConversations);
+    for (int i = 0; i < kConversations; ++i) {
+        const bool shop = i % 5 != 0;
+        const QString widget = shop ? QStringLiteral("w1") : QStringLiteral("w2");
+        const QString department = shop ? QStringLiteral("d1") : QStringLiteral("firstDefault");
+        const QString au = QStringLiteral("vi%1x").arg(i, 6, 10, QChar(u'0'));
+        Visitor visitor = test::sampleConversation(
+            au, QStringLiteral("بازدیدکننده شماره %1").arg(i),
+            i % 4 == 3 ? states[3] : states[i % 4].arg(department), serviceTime(qint64(i) * 60),
+            QStringLiteral("سلام، سفارش شماره %1 من هنوز نرسیده، لطفا پیگیری کنید").arg(i), widget);
+        visitor.id = QString::number(i + 1);
+        visitor.tags = QStringLiteral("[\"vip\",\"shop\"]");
+        visitor.lastAction = serviceTime(qint64(i) * 60);
+        visitors.append(visitor);
+
+        QList<Message> messages;
+        messages.reserve(kMessagesEach);
+        for (int m = 0; m < kMessagesEach; ++m) {
+            const bool fromVisitor = m % 2 == 0;
+            Message message;
+            message.id = QString::number(qint64(i) * kMessagesEach + m + 1);
+            message.type = QStringLiteral("TEXT");
+            message.data = fromVisitor ? QStringLiteral("سلام، سوالی درباره سفارش %1 داشتم").arg(i)
+                                       : QStringLiteral("سلام، بفرمایید، در خدمتم");
+            message.reply = QStringLiteral("0");
+            message.from = fromVisitor ? au : kOp;
+            message.time = serviceTime(qint64(i) * 60 - kMessagesEach + m);
+            message.visitor = au;
+            message.department = department;
+            messages.append(std::move(message));
+        }
+        context.boxes().box<Message>(channelIdMaker(au, widget)).replaceAll(messages);
+    }
+    context.widgetRepository().getVisitorsBox().replaceAll(visitors);
+    return 0;
+}
+
+int bare() {
+    QWidget window;
+    window.resize(1300, 800);
+    window.show();
+    runEventsFor(kSettleMs);
+    std::printf("VmRSS %ld\n", residentKb());
+    return 0;
+}
+
+int inbox(const QString &dir) {
+    AppFonts::load();
+    test::UiFixture fixture;
+    fixture.make(test::testConfig(dir), QStringLiteral("fa"));
+    OnlineStream stream;
+    {
+        HomeScreen home(*fixture.ui, false, nullptr, /*load=*/false);
+        home.resize(1300, 800);
+        home.show();
+        runEventsFor(100);
+        home.showState(test::sampleInbox(&stream));
+        QElapsedTimer timer;
+        timer.start();
+        auto listed = [&home] {
+            const ConvScreen *list = home.convScreen();
+            return list && !list->isLoading() && list->shownModel() && list->shownModel()->rowCount() > 0;
+        };
+        while (!listed()) {
+            if (timer.elapsed() > kShowTimeoutMs) {
+                std::fprintf(stderr, "the inbox never listed the stored conversations\n");
+                return 1;
+            }
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        }
+        runEventsFor(kSettleMs);
+        std::printf("VmRSS %ld rows %d\n", residentKb(), home.convScreen()->shownModel()->rowCount());
+    }
+    fixture.reset();
+    return 0;
+}
+
+// Runs this program in one mode and reads the resident memory it reports.
+double childMb(const QStringList &arguments) {
+    QProcess child;
+    child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    child.start(QCoreApplication::applicationFilePath(), arguments);
+    if (!child.waitForFinished(300000) || child.exitStatus() != QProcess::NormalExit ||
+        child.exitCode() != 0) {
+        std::fprintf(stderr, "inbox memory bench: %s failed\n", qPrintable(arguments.join(u' ')));
+        return -1;
+    }
+    const QList<QByteArray> words = child.readAllStandardOutput().simplified().split(' ');
+    const qsizetype at = words.indexOf("VmRSS");
+    if (at < 0 || at + 1 >= words.size()) return -1;
+    return words[at + 1].toDouble() / 1024;
+}
+
+double median(std::vector<double> values) {
+    std::sort(values.begin(), values.end());
+    return values[values.size() / 2];
+}
+
+} // namespace
+
+int main(int argc, char *argv[]) {
+    const char *mode = argc > 1 ? argv[1] : "";
+    if (std::strcmp(mode, "--prepare") == 0 && argc > 2) {
+        QCoreApplication app(argc, argv);
+        return prepare(QString::fromLocal8Bit(argv[2]));
+    }
+    if (std::strcmp(mode, "--bare") == 0 || (std::strcmp(mode, "--inbox") == 0 && argc > 2)) {
+        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+        QApplication app(argc, argv);
+        return std::strcmp(mode, "--bare") == 0 ? bare() : inbox(QString::fromLocal8Bit(argv[2]));
+    }
+
+    QCoreApplication app(argc, argv);
+    QTemporaryDir dir;
+    const QString data = dir.path() + QStringLiteral("/data");
+    QElapsedTimer prepared;
+    prepared.start();
+    QProcess preparing;
+    preparing.setProcessChannelMode(QProcess::ForwardedChannels);
+    preparing.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--prepare"), data});
+    if (!preparing.waitForFinished(600000) || preparing.exitCode() != 0) {
+        std::fprintf(stderr, "inbox memory bench: preparing the store failed\n");
+        return 1;
+    }
+    std::printf("store of %d conversations and %d messages prepared in %.1f s\n", kConversations,
+                kConversations * kMessagesEach, prepared.elapsed() / 1e3);
+
+    std::vector<double> bareMb, consoleMb;
+    for (int run = 0; run < kRuns; ++run) {
+        bareMb.push_back(childMb({QStringLiteral("--bare")}));
+        consoleMb.push_back(childMb({QStringLiteral("--inbox"), data}));
+        if (bareMb.back() <= 0 || consoleMb.back() <= 0) return 1;
+        std::printf("run %d: bare window %.1f MB, console inbox %.1f MB\n", run + 1, bareMb.back(),
+                    consoleMb.back());
+    }
+    const double ours = median(consoleMb);
+    const double reference = median(bareMb);
+    std::printf("RESULT inbox_memory ratio=%.3f ours=%.1f MB reference=%.1f MB\n", reference / ours, ours,
+                reference);
+    return 0;
+}
