@@ -76,14 +76,18 @@ class CountingListView : public QListView {
 public:
     using QListView::QListView;
     int layouts = 0;
+    double layoutUs = 0;
     void doItemsLayout() override {
         ++layouts;
+        QElapsedTimer timer;
+        timer.start();
         QListView::doItemsLayout();
+        layoutUs += timer.nsecsElapsed() / 1e3;
     }
 };
 
 struct Costs {
-    std::vector<double> total, write, follow, settle, paint; // microseconds, one per timed change
+    std::vector<double> total, write, follow, settle, layout, paint; // microseconds, one per timed change
 };
 
 [[noreturn]] void fail(const char *what, int size) {
@@ -153,6 +157,7 @@ void measure(int size, int round, const AppLocalizations &texts, Costs &costs) {
             au + LastMessage::kSeparator + QStringLiteral("پیام تازه %1 درباره ارسال").arg(change);
         const int layoutsBefore = view.layouts;
         followUs = 0;
+        view.layoutUs = 0;
 
         QElapsedTimer timer;
         timer.start();
@@ -174,17 +179,18 @@ void measure(int size, int round, const AppLocalizations &texts, Costs &costs) {
         costs.total.push_back(painted / 1e3);
         costs.write.push_back(written / 1e3 - followUs);
         costs.follow.push_back(followUs);
-        costs.settle.push_back((settled - written) / 1e3);
+        costs.settle.push_back((settled - written) / 1e3 - view.layoutUs);
+        costs.layout.push_back(view.layoutUs);
         costs.paint.push_back((painted - settled) / 1e3);
     }
     bloc->close();
 }
 
 void describe(const char *label, const Costs &costs) {
-    std::printf("%s: %.1f us per change (store and state holder %.1f, model %.1f, events and layout %.1f, "
+    std::printf("%s: %.1f us per change (store and state holder %.1f, model %.1f, events %.1f, layout %.1f, "
                 "paint %.1f)\n",
                 label, median(costs.total), median(costs.write), median(costs.follow), median(costs.settle),
-                median(costs.paint));
+                median(costs.layout), median(costs.paint));
 }
 
 } // namespace

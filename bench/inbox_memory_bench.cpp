@@ -23,6 +23,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
+#include <malloc.h>
 #include <vector>
 
 using namespace nuvaro;
@@ -49,6 +50,19 @@ long residentKb() {
         if (line.startsWith("VmRSS:")) return line.mid(6).trimmed().split(' ').first().toLong();
     }
     return -1;
+}
+
+// NUVARO_BENCH_STAGES=1 has the console's run tell its memory after every step of building the inbox, for
+// finding which step holds the memory.
+bool stagesWanted() {
+    return qEnvironmentVariableIntValue("NUVARO_BENCH_STAGES") > 0;
+}
+
+void stage(const char *name) {
+    if (!stagesWanted()) return;
+    const struct mallinfo2 heap = mallinfo2();
+    std::fprintf(stderr, "stage %-28s %7.1f MB resident, heap %6.1f MB in use %6.1f MB free\n", name,
+                 residentKb() / 1024.0, heap.uordblks / 1048576.0, heap.fordblks / 1048576.0);
 }
 
 void runEventsFor(int ms) {
@@ -116,15 +130,24 @@ int bare() {
 }
 
 int inbox(const QString &dir) {
+    stage("application");
     AppFonts::load();
+    stage("fonts");
     test::UiFixture fixture;
     fixture.make(test::testConfig(dir), QStringLiteral("fa"));
+    stage("context and store");
     OnlineStream stream;
     {
         HomeScreen home(*fixture.ui, false, nullptr, /*load=*/false);
         home.resize(1300, 800);
         home.show();
         runEventsFor(100);
+        stage("home screen shown");
+        if (stagesWanted()) {
+            // The list would open it anyway; opened first, its share shows apart from the list's own.
+            fixture.app->widgetRepository().getVisitorsBox();
+            stage("visitor box read");
+        }
         home.showState(test::sampleInbox(&stream));
         QElapsedTimer timer;
         timer.start();
@@ -139,7 +162,15 @@ int inbox(const QString &dir) {
             }
             QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
         }
+        stage("conversations listed");
         runEventsFor(kSettleMs);
+        stage("settled");
+        if (stagesWanted()) {
+            // What the heap holds freed but not given back: the measured figure keeps it, as the console
+            // does.
+            malloc_trim(0);
+            stage("heap trimmed (diagnostic)");
+        }
         std::printf("VmRSS %ld rows %d\n", residentKb(), home.convScreen()->shownModel()->rowCount());
     }
     fixture.reset();

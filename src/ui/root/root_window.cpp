@@ -3,7 +3,6 @@
 #include "app/app_context.h"
 #include "core/l10n/app_localizations.h"
 #include "ui/root/panel.h"
-#include "ui/utils/connection_mark.h"
 #include "ui/utils/ui_context.h"
 
 #include <QHBoxLayout>
@@ -26,8 +25,7 @@ RootWindow::RootWindow(UiContext &context, std::optional<QString> rp, bool signe
     , m_noticeBar(new QWidget(this))
     , m_notice(new QLabel(m_noticeBar))
     , m_retry(new QPushButton(context.texts().retryButton(), m_noticeBar))
-    , m_noticeTimer(new QTimer(this))
-    , m_mark(new ConnectionMark(context.app().streamStatus(), context.texts(), this)) {
+    , m_noticeTimer(new QTimer(this)) {
     setWindowTitle(QStringLiteral("Nuvaro"));
     setMinimumSize(360, 480);
     // The narrow flag must be right before any layout below reacts to the new size.
@@ -71,7 +69,6 @@ bool RootWindow::eventFilter(QObject *watched, QEvent *event) {
     if (watched == this && event->type() == QEvent::Resize) {
         m_context.app().interfaceState().updateNarrowLayout(
             static_cast<QResizeEvent *>(event)->size().width());
-        QTimer::singleShot(0, this, [this] { m_mark->display(m_context.app().streamStatus().state()); });
     }
     return QMainWindow::eventFilter(watched, event);
 }
@@ -90,7 +87,6 @@ void RootWindow::buildPanel(bool signedIn) {
     QWidget *old = takeCentralWidget();
     setCentralWidget(holder);
     if (old) old->deleteLater();
-    m_mark->raise();
 }
 
 void RootWindow::restart() {

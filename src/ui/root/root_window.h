@@ -10,9 +10,6 @@
 class QLabel;
 class QPushButton;
 
-namespace nuvaro {
-class ConnectionMark;
-}
 class QTimer;
 
 namespace nuvaro {
@@ -46,7 +43,6 @@ private:
     QLabel *m_notice;
     QPushButton *m_retry;
     QTimer *m_noticeTimer;
-    ConnectionMark *m_mark;
 };
 
 } // namespace nuvaro

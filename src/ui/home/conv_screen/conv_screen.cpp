@@ -13,6 +13,7 @@
 #include "ui/home/new_widget_rule.h"
 #include "ui/utils/activity_indicator.h"
 #include "ui/utils/choice_bar.h"
+#include "ui/utils/connection_mark.h"
 #include "ui/utils/material_icon.h"
 #include "ui/utils/picture_cache.h"
 #include "ui/utils/theme.h"
@@ -153,6 +154,8 @@ ConvScreen::ConvScreen(UiContext &context, Routines routines, Setup setup, QWidg
     connect(m_bloc.get(), &BlocBase::stateChanged, this, &ConvScreen::onState);
     onState();
     m_bloc->add(ConvScreenLoadAll{m_setup.op, m_setup.di, m_setup.filter});
+    // Typing and arrows start in the list, not on the first header button.
+    currentList()->setFocus(Qt::OtherFocusReason);
 }
 
 ConvScreen::~ConvScreen() {
@@ -176,8 +179,14 @@ QWidget *ConvScreen::buildHeader() {
     m_operatorMenu = new QMenu(m_operatorButton);
     m_operatorButton->setMenu(m_operatorMenu);
     connect(m_operatorMenu, &QMenu::aboutToShow, this, &ConvScreen::fillOperatorMenu);
+    auto *titles = new QVBoxLayout;
+    titles->setSpacing(0);
+    titles->setContentsMargins(4, 6, 4, 6);
     m_title = new QLabel(header);
     m_title->setProperty("role", QStringLiteral("title"));
+    titles->addWidget(m_title);
+    // Whether new messages can arrive, always in sight above the list.
+    titles->addWidget(new ConnectionMark(m_context.app().streamStatus(), texts, header, false));
     m_filterButton =
         headerButton(QStringLiteral("all_inbox"), theme.mutedText(), texts.convAllWidgets(), header);
     m_filterButton->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
@@ -189,7 +198,7 @@ QWidget *ConvScreen::buildHeader() {
     m_listButton->setMenu(m_listMenu);
     connect(m_listMenu, &QMenu::aboutToShow, this, &ConvScreen::fillListMenu);
     row->addWidget(m_operatorButton);
-    row->addWidget(m_title, 1);
+    row->addLayout(titles, 1);
     row->addWidget(m_filterButton);
     row->addWidget(m_listButton);
     return header;

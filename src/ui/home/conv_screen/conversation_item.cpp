@@ -56,6 +56,13 @@ QRect fromStart(const QRect &row, Qt::LayoutDirection direction, int offset, int
     return QRect(row.left() + offset, top, width, height);
 }
 
+void textLine(QPainter *painter, const QRect &rect, const QString &text, Qt::LayoutDirection rowDirection) {
+    painter->setLayoutDirection(text.isRightToLeft() ? Qt::RightToLeft : Qt::LeftToRight);
+    const Qt::Alignment side = rowDirection == Qt::RightToLeft ? Qt::AlignRight : Qt::AlignLeft;
+    painter->drawText(rect, int(Qt::AlignAbsolute | side | Qt::AlignVCenter | Qt::TextSingleLine), text);
+    painter->setLayoutDirection(rowDirection);
+}
+
 } // namespace item_paint
 
 ConversationItem::ConversationItem(bool dark, QObject *parent)
@@ -124,9 +131,10 @@ void ConversationItem::paint(QPainter *painter, const QStyleOptionViewItem &opti
     painter->setFont(nameFont);
     painter->setPen(theme.text());
     const QRect nameRect = fromStart(row, direction, textStart, top, nameWidth, lineHeight);
-    painter->drawText(
-        nameRect, Qt::AlignVCenter | Qt::AlignLeading | Qt::TextSingleLine,
-        QFontMetrics(nameFont).elidedText(index.data(Qt::DisplayRole).toString(), Qt::ElideRight, nameWidth));
+    textLine(
+        painter, nameRect,
+        QFontMetrics(nameFont).elidedText(index.data(Qt::DisplayRole).toString(), Qt::ElideRight, nameWidth),
+        direction);
     const QRect markRect = fromStart(row, direction, textStart + textWidth - timeWidth - markSize,
                                      top + (lineHeight - markSize) / 2, markSize, markSize);
     if (visitsMode)
@@ -153,8 +161,8 @@ void ConversationItem::paint(QPainter *painter, const QStyleOptionViewItem &opti
     const QString preview = QFontMetrics(previewFont)
                                 .elidedText(index.data(Rows::PreviewRole).toString().simplified(),
                                             Qt::ElideRight, textWidth - dotSpace);
-    painter->drawText(fromStart(row, direction, textStart, top, textWidth - dotSpace, lineHeight),
-                      Qt::AlignVCenter | Qt::AlignLeading | Qt::TextSingleLine, preview);
+    textLine(painter, fromStart(row, direction, textStart, top, textWidth - dotSpace, lineHeight), preview,
+             direction);
     if (strong) {
         const QRect dotRect =
             fromStart(row, direction, textStart + textWidth - 8, top + lineHeight / 2 - 4, 8, 8);
@@ -170,9 +178,8 @@ void ConversationItem::paint(QPainter *painter, const QStyleOptionViewItem &opti
              theme.mutedText(), 14);
         painter->setFont(small);
         painter->setPen(theme.mutedText());
-        painter->drawText(fromStart(row, direction, textStart + 20, top, textWidth - 20, lineHeight),
-                          Qt::AlignVCenter | Qt::AlignLeading | Qt::TextSingleLine,
-                          smallMetrics.elidedText(page, Qt::ElideRight, textWidth - 20));
+        textLine(painter, fromStart(row, direction, textStart + 20, top, textWidth - 20, lineHeight),
+                 smallMetrics.elidedText(page, Qt::ElideRight, textWidth - 20), direction);
     }
     painter->restore();
 }

@@ -28,6 +28,9 @@ void icon(QPainter *painter, const QRect &rect, const QString &name, const QColo
 void dot(QPainter *painter, const QPoint &centre, int radius, const QColor &color, const QColor &ring);
 // A rectangle placed from the start edge of `row`, mirrored for right-to-left rows.
 QRect fromStart(const QRect &row, Qt::LayoutDirection direction, int offset, int top, int width, int height);
+// One line of text on the row's start side, read in its own direction: an English message in a Persian list
+// keeps its full stop at its end.
+void textLine(QPainter *painter, const QRect &rect, const QString &text, Qt::LayoutDirection rowDirection);
 } // namespace item_paint
 
 } // namespace nuvaro

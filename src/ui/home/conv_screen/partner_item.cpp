@@ -61,9 +61,8 @@ void PartnerItem::paint(QPainter *painter, const QStyleOptionViewItem &option,
     painter->setPen(theme.text());
     const int start = 12 + 40 + 10;
     const int width = row.width() - start - 12;
-    painter->drawText(fromStart(row, option.direction, start, row.top(), width, row.height()),
-                      Qt::AlignVCenter | Qt::AlignLeading | Qt::TextSingleLine,
-                      QFontMetrics(face).elidedText(name, Qt::ElideRight, width));
+    textLine(painter, fromStart(row, option.direction, start, row.top(), width, row.height()),
+             QFontMetrics(face).elidedText(name, Qt::ElideRight, width), option.direction);
     painter->restore();
 }
 
