@@ -180,11 +180,12 @@ int inbox(const QString &dir) {
 // Runs this program in one mode and reads the resident memory it reports.
 double childMb(const QStringList &arguments) {
     QProcess child;
-    child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     child.start(QCoreApplication::applicationFilePath(), arguments);
+    // Qt's and the console's notices of an offscreen run would bury the figures: shown only on a failure.
     if (!child.waitForFinished(300000) || child.exitStatus() != QProcess::NormalExit ||
         child.exitCode() != 0) {
-        std::fprintf(stderr, "inbox memory bench: %s failed\n", qPrintable(arguments.join(u' ')));
+        std::fprintf(stderr, "inbox memory bench: %s failed\n%s", qPrintable(arguments.join(u' ')),
+                     child.readAllStandardError().constData());
         return -1;
     }
     const QList<QByteArray> words = child.readAllStandardOutput().simplified().split(' ');

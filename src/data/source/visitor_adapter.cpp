@@ -25,25 +25,31 @@ QByteArray VisitorAdapter::write(const Visitor &visitor) const {
         .data();
 }
 
+QString VisitorAdapter::shared(QString value) const {
+    if (const auto known = m_shared.constFind(value); known != m_shared.constEnd()) return *known;
+    if (m_shared.size() < kMostShared) m_shared.insert(value);
+    return value;
+}
+
 Visitor VisitorAdapter::read(const RecordFields &fields) const {
     Visitor visitor;
-    visitor.id = fields.text(0);
+    visitor.id = shared(fields.text(0));
     visitor.au = fields.text(1);
-    visitor.widgetAu = fields.text(2);
+    visitor.widgetAu = shared(fields.text(2));
     visitor.name = fields.optionalText(3);
     visitor.phone = fields.optionalText(4);
     visitor.mail = fields.optionalText(5);
-    visitor.descr = fields.text(6);
-    visitor.tags = fields.text(7);
+    visitor.descr = shared(fields.text(6));
+    visitor.tags = shared(fields.text(7));
     visitor.ip = fields.text(8);
-    visitor.os = fields.text(9);
-    visitor.browser = fields.text(10);
-    visitor.activeOp = fields.text(11);
+    visitor.os = shared(fields.text(9));
+    visitor.browser = shared(fields.text(10));
+    visitor.activeOp = shared(fields.text(11));
     visitor.lastMessageTs = fields.optionalText(12);
     visitor.lastMessage = fields.optionalText(13);
     visitor.lastAction = fields.text(14);
     visitor.isTyping = fields.boolean(15);
-    visitor.isTypingVal = fields.text(16);
+    visitor.isTypingVal = shared(fields.text(16));
     visitor.currentPage = fields.optionalText(17);
     return visitor;
 }

@@ -221,11 +221,12 @@ void TestHomeScreen::keyboardTriage() {
     QCOMPARE(list->currentTab(), int(ConvScreen::ArchiveTab));
     QTest::keyClick(list, Qt::Key_1, Qt::ControlModifier);
     QCOMPARE(list->currentTab(), int(ConvScreen::ChatTab));
-    QTest::keyClick(list, Qt::Key_Down, Qt::AltModifier);
+    // The list has the focus from the start, on its first row.
+    QCOMPARE(list->currentList()->currentIndex().row(), 0);
     QTest::keyClick(list, Qt::Key_Down, Qt::AltModifier);
     QTest::keyClick(list, Qt::Key_Down, Qt::AltModifier); // the end of the list stays there
     QTest::keyClick(list, Qt::Key_Tab, Qt::ControlModifier | Qt::ShiftModifier);
-    QCOMPARE(m_selected, (QStringList{"v2", "v1", "v2"}));
+    QCOMPARE(m_selected, (QStringList{"v1", "v2"}));
     // Enter opens the focused item.
     list->currentList()->setFocus();
     list->currentList()->setCurrentIndex(list->shownModel()->index(1, 0));

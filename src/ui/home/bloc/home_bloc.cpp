@@ -1,4 +1,5 @@
 #include "ui/home/bloc/home_bloc.h"
+#include "ui/home/inbox_names.h"
 
 #include "app/app_context.h"
 #include "app/media_sound_player.h"
@@ -17,9 +18,9 @@
 namespace nuvaro {
 namespace {
 
-const QString kNormal = QStringLiteral("normal");
-const QString kPartners = QStringLiteral("partners");
-const QString kAll = QStringLiteral("All");
+const QString &kNormal = inbox::kNormalMode;
+const QString &kPartners = inbox::kPartnersMode;
+const QString &kAll = inbox::kAllWidgets;
 const QString kTimePattern = QStringLiteral("yyyy-MM-dd HH:mm:ss");
 const QString kCreator = QStringLiteral("creator");
 

@@ -1,4 +1,5 @@
 #include "ui/home/conv_screen/conv_screen.h"
+#include "ui/home/inbox_names.h"
 
 #include "app/app_context.h"
 #include "core/l10n/app_localizations.h"
@@ -38,10 +39,10 @@
 namespace nuvaro {
 namespace {
 
-const QString kAll = QStringLiteral("All");
-const QString kPartnersMode = QStringLiteral("partners");
-const QString kChatMode = QStringLiteral("chat");
-const QString kNormalMode = QStringLiteral("normal");
+using inbox::kAllWidgets;
+using inbox::kChatMode;
+using inbox::kNormalMode;
+using inbox::kPartnersMode;
 constexpr int kModeSwitchMs = 200;
 constexpr int kClockMs = 30000;
 
@@ -408,7 +409,7 @@ void ConvScreen::fillFilterMenu() {
         group->addAction(action);
         connect(action, &QAction::triggered, this, [this, filter] { chooseFilter(filter); });
     };
-    add(m_context.texts().convAllWidgets(), kAll);
+    add(m_context.texts().convAllWidgets(), kAllWidgets);
     for (const MWidget &widget : std::as_const(m_widgets))
         add(widget.name, widget.au);
 }
@@ -500,7 +501,7 @@ void ConvScreen::renderHeader(const ConvScreenValueUpdate &) {
         if (!picture.isNull()) m_operatorButton->setIcon(QIcon(roundPixmap(picture, 35)));
     }
     m_filterButton->setVisible(m_setup.di.size() != 1);
-    if (m_setup.filter == kAll) {
+    if (m_setup.filter == kAllWidgets) {
         m_filterButton->setIcon(materialIcon(QStringLiteral("all_inbox"), theme.mutedText(), 22));
         m_filterButton->setText(QString());
         m_filterButton->setToolButtonStyle(Qt::ToolButtonIconOnly);

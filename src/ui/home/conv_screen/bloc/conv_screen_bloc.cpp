@@ -1,4 +1,5 @@
 #include "ui/home/conv_screen/bloc/conv_screen_bloc.h"
+#include "ui/home/inbox_names.h"
 
 #include "app/app_context.h"
 #include "core/overloaded.h"
@@ -211,7 +212,7 @@ QCoro::Task<> ConvScreenBloc::loadVisits() {
     if (!visits) co_return;
     QList<Visitor> shown;
     for (Visitor &visitor : *visits) {
-        if (m_enableCode == QStringLiteral("All") || m_enableCode == visitor.widgetAu)
+        if (m_enableCode == inbox::kAllWidgets || m_enableCode == visitor.widgetAu)
             shown.append(std::move(visitor));
     }
     std::stable_sort(shown.begin(), shown.end(), [](const Visitor &a, const Visitor &b) {

@@ -1,4 +1,5 @@
 #include "ui/home/conv_screen/bloc/conversation_index.h"
+#include "ui/home/inbox_names.h"
 
 #include "core/service_time.h"
 #include "ui/home/conversation_ownership.h"
@@ -13,7 +14,6 @@ namespace nuvaro {
 namespace {
 
 constexpr qint64 kUnordered = std::numeric_limits<qint64>::min();
-const QString kAll = QStringLiteral("All");
 
 quint8 bitOf(ConvSegment segment) {
     return static_cast<quint8>(1u << static_cast<int>(segment));
@@ -81,7 +81,7 @@ ConversationIndex::Entry ConversationIndex::describe(const Visitor &visitor, Unr
 
 void ConversationIndex::classify(Entry &entry) const {
     const Visitor &visitor = entry.visitor;
-    entry.passes = m_filter == kAll || m_filter == visitor.widgetAu;
+    entry.passes = m_filter == inbox::kAllWidgets || m_filter == visitor.widgetAu;
     entry.segments = 0;
     const LastMessage last = LastMessage::split(visitor.lastMessage);
     entry.unanswered =
