@@ -114,7 +114,7 @@ ConvScreen::ConvScreen(UiContext &context, Routines routines, Setup setup, QWidg
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
     layout->addWidget(buildHeader());
-    layout->addWidget(buildSearchBar());
+    m_contentLayout = layout;
     m_pages = new QStackedWidget(m_content);
     m_pages->addWidget(buildChatPage());
     m_pages->addWidget(buildArchivePage());
@@ -205,6 +205,7 @@ QWidget *ConvScreen::buildHeader() {
     return header;
 }
 
+// Made on first use: most sessions never search, and its field brings the image codecs with it.
 QWidget *ConvScreen::buildSearchBar() {
     m_searchBar = new QFrame(m_content);
     m_searchBar->setProperty("role", QStringLiteral("bar"));
@@ -219,7 +220,7 @@ QWidget *ConvScreen::buildSearchBar() {
     m_search->installEventFilter(this);
     connect(m_search, &QLineEdit::textChanged, m_searchProxy, &ConversationSearchProxy::setNeedle);
     row->addWidget(m_search);
-    m_searchBar->hide();
+    m_contentLayout->insertWidget(1, m_searchBar);
     return m_searchBar;
 }
 
@@ -586,7 +587,7 @@ bool ConvScreen::isLoading() const {
 }
 
 bool ConvScreen::searchOpen() const {
-    return !m_searchBar->isHidden();
+    return m_searchBar && !m_searchBar->isHidden();
 }
 
 SegmentListModel *ConvScreen::segmentModel(ConvSegment segment) const {
@@ -704,6 +705,7 @@ void ConvScreen::closeAll() {
 // ---- Search --------------------------------------------------------------------------------------------
 
 void ConvScreen::openSearch() {
+    if (!m_searchBar) buildSearchBar();
     m_searchBar->show();
     pointSearchAtShownList();
     m_search->setFocus(Qt::ShortcutFocusReason);
@@ -711,6 +713,7 @@ void ConvScreen::openSearch() {
 }
 
 void ConvScreen::closeSearch() {
+    if (!m_searchBar) return;
     m_searchBar->hide();
     m_search->clear();
     for (QListView *list : {m_chatList, m_archiveList, m_onlineList}) {
@@ -733,7 +736,7 @@ void ConvScreen::pointSearchAtShownList() {
 bool ConvScreen::eventFilter(QObject *watched, QEvent *event) {
     if (event->type() != QEvent::KeyPress) return QWidget::eventFilter(watched, event);
     const auto *key = static_cast<QKeyEvent *>(event);
-    if (watched == m_search) {
+    if (m_search && watched == m_search) {
         if (key->key() == Qt::Key_Escape) {
             closeSearch();
             return true;

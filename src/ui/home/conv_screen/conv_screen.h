@@ -24,6 +24,7 @@ class QStackedLayout;
 class QStackedWidget;
 class QStyledItemDelegate;
 class QToolButton;
+class QVBoxLayout;
 
 namespace nuvaro {
 
@@ -161,8 +162,9 @@ private:
     QMenu *m_operatorMenu;
     QMenu *m_filterMenu;
     QMenu *m_listMenu;
-    QWidget *m_searchBar;
-    QLineEdit *m_search;
+    QVBoxLayout *m_contentLayout;
+    QWidget *m_searchBar = nullptr;
+    QLineEdit *m_search = nullptr;
     QStackedWidget *m_pages;
     ChoiceBar *m_tabs;
     ChoiceBar *m_chatSegments;
