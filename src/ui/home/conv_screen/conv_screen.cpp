@@ -145,7 +145,7 @@ ConvScreen::ConvScreen(UiContext &context, Routines routines, Setup setup, QWidg
 
     connect(&context.pictures(), &PictureCache::ready, this, [this] {
         m_partnerList->viewport()->update();
-        renderHeader({});
+        renderHeader();
     });
     m_clock.setInterval(kClockMs);
     connect(&m_clock, &QTimer::timeout, this, [this] {
@@ -430,7 +430,7 @@ void ConvScreen::chooseFilter(const QString &filter) {
     m_visitsRequested = false;
     m_bloc->add(ConvScreenEnableCodeChanged{filter});
     if (m_routines.filterChanged) m_routines.filterChanged(filter);
-    renderHeader({});
+    renderHeader();
 }
 
 // ---- States --------------------------------------------------------------------------------------------
@@ -480,7 +480,7 @@ void ConvScreen::render(const ConvScreenValueUpdate &update) {
     m_op = update.op;
     m_widgets = update.widgets;
     m_available = update.availability;
-    renderHeader(update);
+    renderHeader();
     renderMoveMode(update.moveMode);
     requestVisitsIfShown();
 
@@ -491,7 +491,7 @@ void ConvScreen::render(const ConvScreenValueUpdate &update) {
     }
 }
 
-void ConvScreen::renderHeader(const ConvScreenValueUpdate &) {
+void ConvScreen::renderHeader() {
     const Theme theme = Theme::forMode(m_setup.dark);
     m_title->setText(tabTitle(currentTab()));
     if (m_op) {
@@ -540,7 +540,7 @@ void ConvScreen::update(Setup setup) {
     m_setup = std::move(setup);
     if (partnersChanged) applyPartners();
     if (mode == kPartnersMode && !m_moveMode) showTab(PartnersTab);
-    renderHeader({});
+    renderHeader();
 }
 
 // With no partners there is no Partners tab and no "Other" segment.

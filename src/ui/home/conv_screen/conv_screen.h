@@ -129,7 +129,7 @@ private:
 
     void onState();
     void render(const ConvScreenValueUpdate &update);
-    void renderHeader(const ConvScreenValueUpdate &update);
+    void renderHeader();
     void renderMoveMode(bool moveMode);
     void applyPartners();
     void chooseFilter(const QString &filter);
