@@ -27,11 +27,19 @@ public:
     virtual int typeId() const = 0;
 
     qint64 revision() const { return m_revision; }
-    // A caller that starts from revision 0 is told to read everything.
+    // Only a box that lists follow keeps a log: a conversation's message box takes thousands of writes that
+    // nobody asks about this way.
+    void trackChanges() {
+        if (m_tracking) return;
+        m_tracking = true;
+        logReset();
+    }
+    // A caller that starts from revision 0 is told to read everything; so is any caller of a box that
+    // keeps no log.
     BoxChanges changesSince(qint64 revision) const {
         BoxChanges changes;
         changes.revision = m_revision;
-        if (revision < m_resetRevision) {
+        if (!m_tracking || revision < m_resetRevision) {
             changes.reset = true;
             return changes;
         }
@@ -45,6 +53,7 @@ Q_SIGNALS:
 
 protected:
     void logChange(qint64 key) {
+        if (!m_tracking) return;
         const qint64 revision = ++m_revision;
         const auto known = m_revisionOf.find(key);
         if (known != m_revisionOf.end()) {
@@ -63,6 +72,7 @@ protected:
 
 private:
     QString m_name;
+    bool m_tracking = false;
     qint64 m_revision = 0;
     qint64 m_resetRevision = 0;
     std::map<qint64, qint64> m_log; // revision -> key, one entry per key: its last change

@@ -9,6 +9,7 @@ Box<Visitor> &WidgetBoxDataSource::getVisitorsBox() {
     if (!m_visitorsBox) {
         m_visitorsBox = &m_store.box<Visitor>(kVisitorsBox);
         m_visitorsBox->indexBy([](const Visitor &visitor) { return visitor.au; });
+        m_visitorsBox->trackChanges(); // the conversation list follows it one change at a time
     }
     return *m_visitorsBox;
 }

@@ -4,18 +4,12 @@
 
 namespace nuvaro {
 
-ConnectionMark::ConnectionMark(StreamStatus &status, const AppLocalizations &texts, QWidget *parent,
-                               bool floating)
+ConnectionMark::ConnectionMark(StreamStatus &status, const AppLocalizations &texts, QWidget *parent)
     : QLabel(parent)
-    , m_texts(texts)
-    , m_floating(floating) {
+    , m_texts(texts) {
     setTextFormat(Qt::RichText);
     setAttribute(Qt::WA_TransparentForMouseEvents);
-    if (floating)
-        setStyleSheet(QStringLiteral("QLabel { background: palette(window); border: 1px solid palette(mid); "
-                                     "border-radius: 10px; padding: 2px 10px; font-size: 12px; }"));
-    else
-        setProperty("role", QStringLiteral("muted"));
+    setProperty("role", QStringLiteral("muted"));
     connect(&status, &StreamStatus::changed, this, &ConnectionMark::display);
     display(status.state());
 }
@@ -40,18 +34,10 @@ void ConnectionMark::display(StreamStatus::State state) {
         hide();
         return;
     }
-    setText(QStringLiteral("<span style=\"color:%1; font-size:%3px;\">●</span>&nbsp;<span "
-                           "style=\"font-size:%4px;\">%2</span>")
-                .arg(color, word.toHtmlEscaped(), m_floating ? QStringLiteral("14") : QStringLiteral("11"),
-                     m_floating ? QStringLiteral("12") : QStringLiteral("11")));
+    setText(QStringLiteral("<span style=\"color:%1;\">●</span>&nbsp;%2").arg(color, word.toHtmlEscaped()));
+    setStyleSheet(QStringLiteral("font-size: 11px;"));
     setToolTip(word);
-    adjustSize();
     QLabel::show();
-    if (m_floating && parentWidget()) {
-        const int x = layoutDirection() == Qt::RightToLeft ? parentWidget()->width() - width() - 8 : 8;
-        move(x, parentWidget()->height() - height() - 8);
-        raise();
-    }
 }
 
 } // namespace nuvaro

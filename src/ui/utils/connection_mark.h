@@ -8,19 +8,17 @@ namespace nuvaro {
 
 class AppLocalizations;
 
-// A coloured dot and a word saying whether the inbox is live: floating in a corner of its parent, or as a
-// line of its own inside a layout (under the conversation list's title).
+// A coloured dot and a word saying whether the inbox is live, as a line of its own (under the
+// conversation list's title).
 class ConnectionMark : public QLabel {
     Q_OBJECT
 public:
-    ConnectionMark(StreamStatus &status, const AppLocalizations &texts, QWidget *parent = nullptr,
-                   bool floating = true);
+    ConnectionMark(StreamStatus &status, const AppLocalizations &texts, QWidget *parent = nullptr);
 
     void display(StreamStatus::State state);
 
 private:
     const AppLocalizations &m_texts;
-    bool m_floating;
 };
 
 } // namespace nuvaro

@@ -1,13 +1,14 @@
 #include "ui/home/bloc/home_bloc.h"
-#include "ui/home/inbox_names.h"
 
 #include "app/app_context.h"
 #include "app/media_sound_player.h"
 #include "core/overloaded.h"
 #include "core/relative_time.h"
+#include "core/service_time.h"
 #include "stream/socket_io_client.h"
 #include "ui/home/bloc/stream_event_decoder.h"
 #include "ui/home/conversation_ownership.h"
+#include "ui/home/inbox_names.h"
 #include "ui/home/vi_list_listeners.h"
 
 #include <QCoroTimer>
@@ -18,9 +19,6 @@
 namespace nuvaro {
 namespace {
 
-const QString &kNormal = inbox::kNormalMode;
-const QString &kPartners = inbox::kPartnersMode;
-const QString &kAll = inbox::kAllWidgets;
 const QString kTimePattern = QStringLiteral("yyyy-MM-dd HH:mm:ss");
 const QString kCreator = QStringLiteral("creator");
 
@@ -238,9 +236,9 @@ bool HomeBloc::checkLastVisit(const Visitor &visitor) const {
     bool ok = false;
     const qint64 looked = m_repositories.visitors.getLastVisitorChecked(visitor.au, ownAu()).toLongLong(&ok);
     if (!ok || !visitor.lastMessageTs) return true;
-    const QDateTime last = QDateTime::fromString(*visitor.lastMessageTs, kTimePattern);
-    if (!last.isValid()) return true;
-    return looked < last.toMSecsSinceEpoch();
+    // Read for every stored conversation on each load: the digit reader, not the general date parser.
+    const qint64 last = serviceTimeMs(*visitor.lastMessageTs);
+    return last < 0 || looked < last;
 }
 
 // ---- Connection ----------------------------------------------------------------------------------------
@@ -452,7 +450,7 @@ QCoro::Task<> HomeBloc::onVisitorPresence(MStream event, Json presence) {
         }
     }
     const QString widgetAu = visitor ? visitor->widgetAu : event.receivers.value(0);
-    const bool passesFilter = m_widgetFilter == kAll || m_widgetFilter == widgetAu;
+    const bool passesFilter = m_widgetFilter == inbox::kAllWidgets || m_widgetFilter == widgetAu;
     if (m_onlineList.visitorSeen(au, m_platform.now(), passesFilter) && m_visitorOnlinePlayer) {
         try {
             m_visitorOnlinePlayer->play(soundAddress(m_op->appSettings.newMessageFromVisitorSound));
@@ -632,7 +630,7 @@ void HomeBloc::chatMoved(const HomeOnChatMoved &event) {
     m_moveCode = event.code;
     m_selectedVisitor.reset();
     m_onlineStream->addSignal(OnlineStream::kMoveMode);
-    emitShowApp(std::nullopt, kPartners, m_movingVisitor ? m_movingVisitor->widgetAu : QString());
+    emitShowApp(std::nullopt, inbox::kPartnersMode, m_movingVisitor ? m_movingVisitor->widgetAu : QString());
 }
 
 void HomeBloc::cancelMove() {

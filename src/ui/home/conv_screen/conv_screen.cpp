@@ -34,7 +34,6 @@
 #include <QStackedWidget>
 #include <QToolButton>
 #include <QVBoxLayout>
-#include <QWidgetAction>
 
 namespace nuvaro {
 namespace {
@@ -187,7 +186,7 @@ QWidget *ConvScreen::buildHeader() {
     m_title->setProperty("role", QStringLiteral("title"));
     titles->addWidget(m_title);
     // Whether new messages can arrive, always in sight above the list.
-    titles->addWidget(new ConnectionMark(m_context.app().streamStatus(), texts, header, false));
+    titles->addWidget(new ConnectionMark(m_context.app().streamStatus(), texts, header));
     m_filterButton =
         headerButton(QStringLiteral("all_inbox"), theme.mutedText(), texts.convAllWidgets(), header);
     m_filterButton->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);

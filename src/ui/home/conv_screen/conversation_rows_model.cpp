@@ -16,16 +16,6 @@ ConversationRowsModel::ConversationRowsModel(Look look, const AppLocalizations &
     , m_fileHost(std::move(fileHost))
     , m_now([] { return currentTimeMs(); }) {}
 
-QHash<int, QByteArray> ConversationRowsModel::roleNames() const {
-    QHash<int, QByteArray> names = QAbstractListModel::roleNames();
-    names.insert(AuRole, "au");
-    names.insert(PreviewRole, "preview");
-    names.insert(TimeRole, "time");
-    names.insert(UnreadRole, "unread");
-    names.insert(OnlineRole, "online");
-    return names;
-}
-
 qint64 ConversationRowsModel::lastMessageMsAt(int row) const {
     const Visitor *visitor = visitorAt(row);
     return visitor && visitor->lastMessageTs ? serviceTimeMs(*visitor->lastMessageTs) : -1;
@@ -41,9 +31,8 @@ QVariant ConversationRowsModel::data(const QModelIndex &index, int role) const {
     if (!index.isValid() || index.row() >= rowCount()) return {};
     const Visitor *visitor = visitorAt(index.row());
     if (!visitor) return {};
-    const LastMessage last = LastMessage::split(visitor->lastMessage);
-    const bool wroteLast = last.present && last.sender == visitor->au;
-    const bool online = m_online.contains(visitor->au);
+    // A painted row asks for a dozen roles: the last message is split only for the ones that show it.
+    const auto last = [visitor] { return LastMessage::split(visitor->lastMessage); };
     switch (role) {
     case Qt::DisplayRole: {
         const QString name = visitor->name.value_or(QString());
@@ -51,22 +40,26 @@ QVariant ConversationRowsModel::data(const QModelIndex &index, int role) const {
         return visitor->ip.isEmpty() ? m_texts.convUnknownVisitor() : visitor->ip;
     }
     case Qt::ToolTipRole:
-    case PreviewRole:
-        return conversationPreview(last.present ? std::optional<QString>(last.text) : std::nullopt,
+    case PreviewRole: {
+        const LastMessage message = last();
+        return conversationPreview(message.present ? std::optional<QString>(message.text) : std::nullopt,
                                    m_fileHost, m_texts);
+    }
     case TimeRole:
         return timeText(index.row(), *visitor);
-    case WroteLastRole:
-        return wroteLast;
+    case WroteLastRole: {
+        const LastMessage message = last();
+        return message.present && message.sender == visitor->au;
+    }
     case UnreadRole:
         return m_look.showUnread && visitor->unread;
     case OnlineRole:
-        return online;
+        return m_online.contains(visitor->au);
     case BotRole:
         if (visitor->activeOp.contains(QStringLiteral("theErrorRobot"))) return 2;
         return visitor->activeOp.contains(QStringLiteral("theRobot")) ? 1 : 0;
     case PageRole: {
-        if (!online || !visitor->currentPage) return QString();
+        if (!visitor->currentPage || !m_online.contains(visitor->au)) return QString();
         const qsizetype at = visitor->currentPage->indexOf(Visitor::kPageSeparator);
         return at < 0 ? QString() : visitor->currentPage->mid(at + Visitor::kPageSeparator.size());
     }
@@ -80,7 +73,7 @@ QVariant ConversationRowsModel::data(const QModelIndex &index, int role) const {
         return visitor->widgetAu;
     case SearchTextRole:
         return QStringList{visitor->name.value_or(QString()), visitor->mail.value_or(QString()),
-                           visitor->phone.value_or(QString()), visitor->ip, last.text}
+                           visitor->phone.value_or(QString()), visitor->ip, last().text}
             .join(QChar(u'\n'));
     default:
         return {};

@@ -39,7 +39,6 @@ public:
                           QObject *parent = nullptr);
 
     QVariant data(const QModelIndex &index, int role) const override;
-    QHash<int, QByteArray> roleNames() const override;
 
     void setOnline(const QSet<QString> &aus);
     void setSelectedAu(const QString &au);

@@ -23,14 +23,6 @@ qint64 SegmentListModel::lastMessageMsAt(int row) const {
     return entry ? entry->lastMessageMs : -1;
 }
 
-std::optional<int> SegmentListModel::rowOfAu(const QString &au) const {
-    for (int row = 0; row < rowCount(); ++row) {
-        const Visitor *visitor = visitorAt(row);
-        if (visitor && visitor->au == au) return row;
-    }
-    return std::nullopt;
-}
-
 void SegmentListModel::follow(const ConvScreenValueUpdate &update) {
     if (!update.conversations) return;
     // A list that missed a step, or follows another index, reads its segment afresh.

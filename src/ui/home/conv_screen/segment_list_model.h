@@ -19,7 +19,6 @@ public:
     ConvSegment segment() const { return m_segment; }
     int rowCount(const QModelIndex &parent = QModelIndex()) const override;
     const Visitor *visitorAt(int row) const override;
-    std::optional<int> rowOfAu(const QString &au) const;
 
     void follow(const ConvScreenValueUpdate &update);
 

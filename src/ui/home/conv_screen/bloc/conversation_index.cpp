@@ -37,11 +37,6 @@ qint64 ConversationIndex::orderOf(const std::optional<QString> &serviceTime) {
     return order;
 }
 
-bool ConversationIndex::wroteLast(const Visitor &visitor) {
-    const LastMessage last = LastMessage::split(visitor.lastMessage);
-    return last.present && last.sender == visitor.au;
-}
-
 void ConversationIndex::setRules(Operator op, const QList<MWidget> &widgets, QString filter,
                                  LastLook lastLook) {
     m_op = std::move(op);

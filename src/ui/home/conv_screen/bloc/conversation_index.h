@@ -77,7 +77,6 @@ public:
     qint64 opsEnd() const { return m_opsBegin + m_ops.size(); }
 
     static qint64 orderOf(const std::optional<QString> &serviceTime);
-    static bool wroteLast(const Visitor &visitor);
 
 private:
     struct Slot {
