@@ -17,6 +17,7 @@
 
 #include <QAbstractItemModelTester>
 #include <QApplication>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListView>
 #include <QMenu>
@@ -256,8 +257,10 @@ void TestHomeScreen::searchNarrowsTheShownList() {
     list->searchField()->clear();
     typeText(list->searchField(), QStringLiteral("INSTALL"));
     QCOMPARE(shownAus(list->shownModel()), QStringList{"v2"}); // the last message, whatever the case
+    QVERIFY(list->noResults()->isHidden());
     list->showSegment(1);
     QCOMPARE(shownAus(list->shownModel()), QStringList{}); // the search follows the shown segment
+    QVERIFY(!list->noResults()->isHidden());
     list->showSegment(0);
     QTest::keyClick(list->searchField(), Qt::Key_Escape);
     QVERIFY(!list->searchOpen());

@@ -208,8 +208,9 @@ QWidget *ConvScreen::buildHeader() {
 QWidget *ConvScreen::buildSearchBar() {
     m_searchBar = new QFrame(m_content);
     m_searchBar->setProperty("role", QStringLiteral("bar"));
-    auto *row = new QHBoxLayout(m_searchBar);
+    auto *row = new QVBoxLayout(m_searchBar);
     row->setContentsMargins(8, 0, 8, 8);
+    row->setSpacing(4);
     m_search = new QLineEdit(m_searchBar);
     m_search->setObjectName(QStringLiteral("conversationSearch"));
     m_search->setPlaceholderText(m_context.texts().convSearchPlaceholder());
@@ -219,6 +220,20 @@ QWidget *ConvScreen::buildSearchBar() {
     m_search->installEventFilter(this);
     connect(m_search, &QLineEdit::textChanged, m_searchProxy, &ConversationSearchProxy::setNeedle);
     row->addWidget(m_search);
+    // A search that finds nothing in the shown list says so rather than leaving an empty page.
+    m_noResults = new QLabel(m_context.texts().convNoResults(), m_searchBar);
+    m_noResults->setProperty("role", QStringLiteral("muted"));
+    m_noResults->setAlignment(Qt::AlignCenter);
+    m_noResults->hide();
+    row->addWidget(m_noResults);
+    auto showNoResults = [this] {
+        m_noResults->setVisible(!m_searchProxy->needle().isEmpty() && m_searchProxy->rowCount() == 0);
+    };
+    connect(m_searchProxy, &QAbstractItemModel::rowsInserted, this, showNoResults);
+    connect(m_searchProxy, &QAbstractItemModel::rowsRemoved, this, showNoResults);
+    connect(m_searchProxy, &QAbstractItemModel::modelReset, this, showNoResults);
+    connect(m_searchProxy, &QAbstractItemModel::layoutChanged, this, showNoResults);
+    connect(m_search, &QLineEdit::textChanged, this, showNoResults);
     m_contentLayout->insertWidget(1, m_searchBar);
     return m_searchBar;
 }

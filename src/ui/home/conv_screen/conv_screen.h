@@ -87,6 +87,7 @@ public:
     bool isLoading() const;
     bool searchOpen() const;
     QLineEdit *searchField() const { return m_search; }
+    QLabel *noResults() const { return m_noResults; }
     QToolButton *operatorButton() const { return m_operatorButton; }
     QToolButton *filterButton() const { return m_filterButton; }
     QToolButton *listButton() const { return m_listButton; }
@@ -165,6 +166,7 @@ private:
     QVBoxLayout *m_contentLayout;
     QWidget *m_searchBar = nullptr;
     QLineEdit *m_search = nullptr;
+    QLabel *m_noResults = nullptr;
     QStackedWidget *m_pages;
     ChoiceBar *m_tabs;
     ChoiceBar *m_chatSegments;
