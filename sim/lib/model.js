@@ -200,12 +200,13 @@ class Model extends EventEmitter {
 
   // Stores one message of a conversation (chone = visitor or operator pair, chtwo = widget or
   // "operatorsChat"), keeps the conversation's summary current and announces both changes.
-  addMessage({ chone, chtwo, type, data, reply = '0', from, department = null, time, actor }) {
+  addMessage({ chone, chtwo, type, data, reply = '0', from, department = null, time, actor, cid }) {
     const channel = channelIdMaker(chone, chtwo);
     const message = {
       id: this.nextRowId('message'), type, data, reply: reply || '0', from, time: time || serviceTime(),
       visitor: chone, channel, department,
     };
+    if (cid) Object.defineProperty(message, 'cid', { value: cid, enumerable: false });
     if (!this.messages.has(channel)) this.messages.set(channel, []);
     this.messages.get(channel).push(message);
     const isOpChat = chtwo === OPERATORS_CHAT;

@@ -18,6 +18,7 @@
 
 namespace nuvaro {
 
+class ChatScreenBloc;
 class ConvScreenBloc;
 
 // The process-wide objects, made once in main and handed by reference to whatever needs them. Tests make
@@ -41,6 +42,8 @@ public:
     ViListListeners &viListListeners() { return m_viListListeners; }
     // The conversation list's state holder in charge; a new one that loads replaces it.
     std::weak_ptr<ConvScreenBloc> &currentConvScreen() { return m_currentConvScreen; }
+    // The open chat's state holder; opening another conversation closes it.
+    std::weak_ptr<ChatScreenBloc> &currentChatScreen() { return m_currentChatScreen; }
     Envelope envelope() const { return Envelope(m_config.envelopeKey, m_config.envelopeIV); }
 
 private:
@@ -62,6 +65,7 @@ private:
     StreamStatus m_streamStatus;
     ViListListeners m_viListListeners;
     std::weak_ptr<ConvScreenBloc> m_currentConvScreen;
+    std::weak_ptr<ChatScreenBloc> m_currentChatScreen;
 };
 
 // The record layouts of the box store: Message 0, Visitor 1, QuickReply 2.

@@ -66,19 +66,24 @@ public:
     const Request &last() const { return requests.last(); }
 
     QCoro::Task<Json> postServer(QString path, Json parameters) override {
-        co_return respond({QStringLiteral("P"), path, std::move(parameters), {}, {}, {}, true});
+        Request request{QStringLiteral("P"), path, std::move(parameters), {}, {}, {}, true};
+        co_return respond(std::move(request));
     }
     QCoro::Task<Json> getServer(QString path, QueryPairs query) override {
-        co_return respond({QStringLiteral("Q"), path, Json(""), std::move(query), {}, {}, true});
+        Request request{QStringLiteral("Q"), path, Json(""), std::move(query), {}, {}, true};
+        co_return respond(std::move(request));
     }
     QCoro::Task<Json> plainGet(QString path) override {
-        co_return respond({QStringLiteral("G"), path, Json(), {}, {}, {}, false});
+        Request request{QStringLiteral("G"), path, Json(), {}, {}, {}, false};
+        co_return respond(std::move(request));
     }
     QCoro::Task<Json> postJson(QString path, Json body) override {
-        co_return respond({QStringLiteral("J"), path, std::move(body), {}, {}, {}, false});
+        Request request{QStringLiteral("J"), path, std::move(body), {}, {}, {}, false};
+        co_return respond(std::move(request));
     }
     QCoro::Task<Json> upload(QString path, FormFields fields, std::optional<QByteArray> file) override {
-        co_return respond({QStringLiteral("M"), path, Json(), {}, std::move(fields), std::move(file), false});
+        Request request{QStringLiteral("M"), path, Json(), {}, std::move(fields), std::move(file), false};
+        co_return respond(std::move(request));
     }
     QCoro::Task<std::optional<Json>> readJsonFile(QString path, QueryPairs query, bool enveloped) override {
         requests.append({QStringLiteral("F"), path, Json(), std::move(query), {}, {}, enveloped});

@@ -27,9 +27,14 @@ function sendMessage(p, { model, actor }) {
     if (v.activeOp === 'blocked' || v.activeOp === '["blocked"]') return fail('Visitor is blocked');
     if (!hasCharge(model, v.widgetAu)) return fail('No Charge');
   }
+  // A retried send carries the code it was first sent with: the message is stored once.
+  const cid = typeof p.cid === 'string' && p.cid !== '' ? p.cid : undefined;
+  const channel = channelIdMaker(p.chone, p.chtwo);
+  const earlier = cid && model.messagesOf(channel).find((m) => m.cid === cid && m.from === p.from);
+  if (earlier) return ok(messageJson(earlier));
   const message = model.addMessage({
     chone: p.chone, chtwo: p.chtwo, type: p.type, data: String(p.data), reply: p.reply,
-    from: p.from, department: p.department ?? null, actor: actor || p.from,
+    from: p.from, department: p.department ?? null, actor: actor || p.from, cid,
   });
   return ok(messageJson(message));
 }

@@ -98,7 +98,58 @@
     X(homeFirstStepPending)                                                                                  \
     X(homeNewWidgetPending)                                                                                  \
     X(homeBack)                                                                                              \
-    X(trayUnanswered)
+    X(trayUnanswered)                                                                                \
+    X(chatToday)                                                                                     \
+    X(chatPicture)                                                                                   \
+    X(chatFile)                                                                                      \
+    X(chatArticle)                                                                                   \
+    X(chatVoice)                                                                                     \
+    X(chatNoMessage)                                                                                 \
+    X(chatReadArticle)                                                                               \
+    X(chatDelete)                                                                                    \
+    X(chatEdit)                                                                                      \
+    X(chatReply)                                                                                     \
+    X(chatCopy)                                                                                      \
+    X(chatReplyTo)                                                                                   \
+    X(chatEditOn)                                                                                    \
+    X(chatProcessingResult)                                                                          \
+    X(chatInputPlaceholder)                                                                          \
+    X(chatUploading)                                                                                 \
+    X(chatRecording)                                                                                 \
+    X(chatNoRecents)                                                                                 \
+    X(chatArticles)                                                                                  \
+    X(chatErrorTitle)                                                                                \
+    X(chatUploadTooLarge)                                                                            \
+    X(chatOk)                                                                                        \
+    X(chatCloseConversation)                                                                         \
+    X(chatCloseAllTeams)                                                                             \
+    X(chatMove)                                                                                      \
+    X(chatCancelBot)                                                                                 \
+    X(chatBlock)                                                                                     \
+    X(chatFileKind)                                                                                  \
+    X(chatNotSent)                                                                                   \
+    X(chatSendAgain)                                                                                 \
+    X(chatFileNotSent)                                                                               \
+    X(chatVoiceNotSent)                                                                              \
+    X(chatDismiss)                                                                                   \
+    X(chatNoMicrophone)                                                                              \
+    X(chatNoEncoder)                                                                                 \
+    X(chatMicrophoneError)                                                                           \
+    X(chatNoArticleFound)                                                                            \
+    X(chatDownload)                                                                                  \
+    X(chatClose)                                                                                     \
+    X(chatBack)                                                                                      \
+    X(chatMenu)                                                                                      \
+    X(chatSend)                                                                                      \
+    X(chatAttach)                                                                                    \
+    X(chatRecordVoice)                                                                               \
+    X(chatStopRecording)                                                                             \
+    X(chatDiscardRecording)                                                                          \
+    X(chatEmoji)                                                                                     \
+    X(chatFillReply)                                                                                 \
+    X(chatDropToSend)                                                                                \
+    X(chatTypingNow)                                                                                 \
+    X(chatChooseFile)
 
 namespace nuvaro {
 

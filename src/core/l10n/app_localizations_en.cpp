@@ -286,4 +286,158 @@ QString AppLocalizationsEn::trayUnanswered() const {
     return QStringLiteral("Unanswered conversations: %1");
 }
 
+QString AppLocalizationsEn::chatToday() const {
+    return QStringLiteral("Today");
+}
+QString AppLocalizationsEn::chatPicture() const {
+    return QStringLiteral("Picture");
+}
+QString AppLocalizationsEn::chatFile() const {
+    return QStringLiteral("File");
+}
+QString AppLocalizationsEn::chatArticle() const {
+    return QStringLiteral("Article");
+}
+QString AppLocalizationsEn::chatVoice() const {
+    return QStringLiteral("Voice");
+}
+QString AppLocalizationsEn::chatNoMessage() const {
+    return QStringLiteral("There is no message yet");
+}
+QString AppLocalizationsEn::chatReadArticle() const {
+    return QStringLiteral("read Article");
+}
+QString AppLocalizationsEn::chatDelete() const {
+    return QStringLiteral("Delete");
+}
+QString AppLocalizationsEn::chatEdit() const {
+    return QStringLiteral("Edite");
+}
+QString AppLocalizationsEn::chatReply() const {
+    return QStringLiteral("Reply");
+}
+QString AppLocalizationsEn::chatCopy() const {
+    return QStringLiteral("Copy");
+}
+QString AppLocalizationsEn::chatReplyTo() const {
+    return QStringLiteral("Reply to");
+}
+QString AppLocalizationsEn::chatEditOn() const {
+    return QStringLiteral("Edite On");
+}
+QString AppLocalizationsEn::chatProcessingResult() const {
+    return QStringLiteral("Processing result:");
+}
+QString AppLocalizationsEn::chatInputPlaceholder() const {
+    return QStringLiteral("Dot to access quick reply");
+}
+QString AppLocalizationsEn::chatUploading() const {
+    return QStringLiteral("Uploading");
+}
+QString AppLocalizationsEn::chatRecording() const {
+    return QStringLiteral("Recording");
+}
+QString AppLocalizationsEn::chatNoRecents() const {
+    return QStringLiteral("No Recents");
+}
+QString AppLocalizationsEn::chatArticles() const {
+    return QStringLiteral("articles");
+}
+QString AppLocalizationsEn::chatErrorTitle() const {
+    return QStringLiteral("Error");
+}
+QString AppLocalizationsEn::chatUploadTooLarge() const {
+    return QStringLiteral("It is not possible to send a file with this size (maximum 4 MB).");
+}
+QString AppLocalizationsEn::chatOk() const {
+    return QStringLiteral("OK");
+}
+QString AppLocalizationsEn::chatCloseConversation() const {
+    return QStringLiteral("Close conversation");
+}
+QString AppLocalizationsEn::chatCloseAllTeams() const {
+    return QStringLiteral("Close on all teams");
+}
+QString AppLocalizationsEn::chatMove() const {
+    return QStringLiteral("Move conversation");
+}
+QString AppLocalizationsEn::chatCancelBot() const {
+    return QStringLiteral("Cancel reply from bot (24H)");
+}
+QString AppLocalizationsEn::chatBlock() const {
+    return QStringLiteral("Block user");
+}
+QString AppLocalizationsEn::chatFileKind() const {
+    return QStringLiteral(" File");
+}
+QString AppLocalizationsEn::chatNotSent() const {
+    return QStringLiteral("Not sent");
+}
+QString AppLocalizationsEn::chatSendAgain() const {
+    return QStringLiteral("Send again");
+}
+QString AppLocalizationsEn::chatFileNotSent() const {
+    return QStringLiteral("The file “%1” was not sent");
+}
+QString AppLocalizationsEn::chatVoiceNotSent() const {
+    return QStringLiteral("The voice message was not sent");
+}
+QString AppLocalizationsEn::chatDismiss() const {
+    return QStringLiteral("Dismiss");
+}
+QString AppLocalizationsEn::chatNoMicrophone() const {
+    return QStringLiteral("No microphone found: voice messages cannot be recorded");
+}
+QString AppLocalizationsEn::chatNoEncoder() const {
+    return QStringLiteral("This machine has no audio encoder: voice messages cannot be recorded");
+}
+QString AppLocalizationsEn::chatMicrophoneError() const {
+    return QStringLiteral("Recording failed: check access to the microphone");
+}
+QString AppLocalizationsEn::chatNoArticleFound() const {
+    return QStringLiteral("No article matches this title");
+}
+QString AppLocalizationsEn::chatDownload() const {
+    return QStringLiteral("Download");
+}
+QString AppLocalizationsEn::chatClose() const {
+    return QStringLiteral("Close");
+}
+QString AppLocalizationsEn::chatBack() const {
+    return QStringLiteral("Back");
+}
+QString AppLocalizationsEn::chatMenu() const {
+    return QStringLiteral("Conversation options");
+}
+QString AppLocalizationsEn::chatSend() const {
+    return QStringLiteral("Send");
+}
+QString AppLocalizationsEn::chatAttach() const {
+    return QStringLiteral("Attach a file");
+}
+QString AppLocalizationsEn::chatRecordVoice() const {
+    return QStringLiteral("Record a voice message");
+}
+QString AppLocalizationsEn::chatStopRecording() const {
+    return QStringLiteral("Stop and send");
+}
+QString AppLocalizationsEn::chatDiscardRecording() const {
+    return QStringLiteral("Discard the recording");
+}
+QString AppLocalizationsEn::chatEmoji() const {
+    return QStringLiteral("Emoji");
+}
+QString AppLocalizationsEn::chatFillReply() const {
+    return QStringLiteral("Put into the field");
+}
+QString AppLocalizationsEn::chatDropToSend() const {
+    return QStringLiteral("Drop to send");
+}
+QString AppLocalizationsEn::chatTypingNow() const {
+    return QStringLiteral("typing");
+}
+QString AppLocalizationsEn::chatChooseFile() const {
+    return QStringLiteral("Choose a file");
+}
+
 } // namespace nuvaro

@@ -284,4 +284,158 @@ QString AppLocalizationsFa::trayUnanswered() const {
     return QStringLiteral("گفتگوی بی‌پاسخ: %1");
 }
 
+QString AppLocalizationsFa::chatToday() const {
+    return QStringLiteral("امروز");
+}
+QString AppLocalizationsFa::chatPicture() const {
+    return QStringLiteral("تصویر");
+}
+QString AppLocalizationsFa::chatFile() const {
+    return QStringLiteral("فایل");
+}
+QString AppLocalizationsFa::chatArticle() const {
+    return QStringLiteral("مقاله");
+}
+QString AppLocalizationsFa::chatVoice() const {
+    return QStringLiteral("صدا");
+}
+QString AppLocalizationsFa::chatNoMessage() const {
+    return QStringLiteral("هنوز پیامی نیست");
+}
+QString AppLocalizationsFa::chatReadArticle() const {
+    return QStringLiteral("خواندن مقاله");
+}
+QString AppLocalizationsFa::chatDelete() const {
+    return QStringLiteral("حذف");
+}
+QString AppLocalizationsFa::chatEdit() const {
+    return QStringLiteral("ویرایش");
+}
+QString AppLocalizationsFa::chatReply() const {
+    return QStringLiteral("پاسخ");
+}
+QString AppLocalizationsFa::chatCopy() const {
+    return QStringLiteral("کپی");
+}
+QString AppLocalizationsFa::chatReplyTo() const {
+    return QStringLiteral("پاسخ به");
+}
+QString AppLocalizationsFa::chatEditOn() const {
+    return QStringLiteral("ویرایش");
+}
+QString AppLocalizationsFa::chatProcessingResult() const {
+    return QStringLiteral("نتیجه پردازش:");
+}
+QString AppLocalizationsFa::chatInputPlaceholder() const {
+    return QStringLiteral("برای دسترسی به پاسخ سریع نقطه بگذارید");
+}
+QString AppLocalizationsFa::chatUploading() const {
+    return QStringLiteral("در حال ارسال");
+}
+QString AppLocalizationsFa::chatRecording() const {
+    return QStringLiteral("در حال ضبط");
+}
+QString AppLocalizationsFa::chatNoRecents() const {
+    return QStringLiteral("No Recents");
+}
+QString AppLocalizationsFa::chatArticles() const {
+    return QStringLiteral("مقاله");
+}
+QString AppLocalizationsFa::chatErrorTitle() const {
+    return QStringLiteral("خطا");
+}
+QString AppLocalizationsFa::chatUploadTooLarge() const {
+    return QStringLiteral("امکان ارسال فایل با این حجم وجود ندارد ( حداکثر 4 مگابایت )");
+}
+QString AppLocalizationsFa::chatOk() const {
+    return QStringLiteral("تائید");
+}
+QString AppLocalizationsFa::chatCloseConversation() const {
+    return QStringLiteral("بستن مکالمه");
+}
+QString AppLocalizationsFa::chatCloseAllTeams() const {
+    return QStringLiteral("بستن همه تیم ها");
+}
+QString AppLocalizationsFa::chatMove() const {
+    return QStringLiteral("انتقال مکالمه");
+}
+QString AppLocalizationsFa::chatCancelBot() const {
+    return QStringLiteral("لغو پاسخ ربات (24ساعت)");
+}
+QString AppLocalizationsFa::chatBlock() const {
+    return QStringLiteral("بلاک کردن");
+}
+QString AppLocalizationsFa::chatFileKind() const {
+    return QStringLiteral(" File");
+}
+QString AppLocalizationsFa::chatNotSent() const {
+    return QStringLiteral("ارسال نشد");
+}
+QString AppLocalizationsFa::chatSendAgain() const {
+    return QStringLiteral("ارسال دوباره");
+}
+QString AppLocalizationsFa::chatFileNotSent() const {
+    return QStringLiteral("فایل «%1» ارسال نشد");
+}
+QString AppLocalizationsFa::chatVoiceNotSent() const {
+    return QStringLiteral("پیام صوتی ارسال نشد");
+}
+QString AppLocalizationsFa::chatDismiss() const {
+    return QStringLiteral("رها کردن");
+}
+QString AppLocalizationsFa::chatNoMicrophone() const {
+    return QStringLiteral("میکروفونی پیدا نشد؛ ضبط صدا ممکن نیست");
+}
+QString AppLocalizationsFa::chatNoEncoder() const {
+    return QStringLiteral("این دستگاه رمزگذار صدا ندارد؛ ضبط صدا ممکن نیست");
+}
+QString AppLocalizationsFa::chatMicrophoneError() const {
+    return QStringLiteral("ضبط صدا شروع نشد؛ دسترسی به میکروفون را بررسی کنید");
+}
+QString AppLocalizationsFa::chatNoArticleFound() const {
+    return QStringLiteral("مقاله‌ای با این عنوان پیدا نشد");
+}
+QString AppLocalizationsFa::chatDownload() const {
+    return QStringLiteral("دریافت");
+}
+QString AppLocalizationsFa::chatClose() const {
+    return QStringLiteral("بستن");
+}
+QString AppLocalizationsFa::chatBack() const {
+    return QStringLiteral("بازگشت");
+}
+QString AppLocalizationsFa::chatMenu() const {
+    return QStringLiteral("گزینه‌های مکالمه");
+}
+QString AppLocalizationsFa::chatSend() const {
+    return QStringLiteral("ارسال");
+}
+QString AppLocalizationsFa::chatAttach() const {
+    return QStringLiteral("پیوست فایل");
+}
+QString AppLocalizationsFa::chatRecordVoice() const {
+    return QStringLiteral("ضبط صدا");
+}
+QString AppLocalizationsFa::chatStopRecording() const {
+    return QStringLiteral("پایان ضبط و ارسال");
+}
+QString AppLocalizationsFa::chatDiscardRecording() const {
+    return QStringLiteral("دور انداختن ضبط");
+}
+QString AppLocalizationsFa::chatEmoji() const {
+    return QStringLiteral("شکلک");
+}
+QString AppLocalizationsFa::chatFillReply() const {
+    return QStringLiteral("درج در متن");
+}
+QString AppLocalizationsFa::chatDropToSend() const {
+    return QStringLiteral("رها کنید تا ارسال شود");
+}
+QString AppLocalizationsFa::chatTypingNow() const {
+    return QStringLiteral("در حال نوشتن");
+}
+QString AppLocalizationsFa::chatChooseFile() const {
+    return QStringLiteral("انتخاب فایل");
+}
+
 } // namespace nuvaro

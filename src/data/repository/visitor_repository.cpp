@@ -1,6 +1,7 @@
 #include "data/repository/visitor_repository.h"
 
 #include "data/source/service_client.h"
+#include "data/source/transport_error.h"
 
 #include <QDebug>
 
@@ -46,13 +47,28 @@ QCoro::Task<std::optional<Message>> VisitorRepository::sendMessage(Message messa
         draft->time = kDraftTime;
         draft->setReplyWhenEmpty();
         m_boxes.internalSendMessage(*draft, channel);
+        m_sending.insert(draft->id);
     }
-    const Json answer = co_await m_remote.sendMessage(broswerId(), message, chone, chtwo, client, wiau, mail);
+    const QString sendingId = draft ? draft->id : QString();
+    Json answer;
+    try {
+        answer = co_await m_remote.sendMessage(broswerId(), message, chone, chtwo, client, wiau, mail);
+    } catch (const TransportError &) {
+        m_sending.remove(sendingId);
+        throw;
+    }
+    m_sending.remove(sendingId);
     Box<Message> &box = m_boxes.getMessageBox(channel);
     if (isOk(answer)) {
         Message stored = Message::fromJson(answerData(answer));
         if (!stored.channel) stored.channel = channel;
-        if (draft) {
+        if (draft && keyOf(box, stored.id)) {
+            // The service's copy is here already (a retry of a send whose answer was lost, fetched
+            // meanwhile): the draft goes rather than showing the message twice.
+            if (const auto key = keyOf(box, draft->id)) box.remove(*key);
+            draft->id = stored.id;
+            draft->time = stored.time;
+        } else if (draft) {
             const auto key = keyOf(box, draft->id);
             draft->data = stored.data;
             draft->type = stored.type;

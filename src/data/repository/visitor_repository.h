@@ -6,6 +6,8 @@
 #include "data/source/visitore_sp_data_source.h"
 #include "data/source/widget_box_data_source.h"
 
+#include <QSet>
+
 namespace nuvaro {
 
 // Conversations: their messages, who holds them, the visitor's data, and the operator's marks on them.
@@ -65,12 +67,17 @@ public:
     }
 
     static Message noChargeMarker();
+    // Drafts whose send is running now. A draft in a box that is not among them was not taken by the
+    // service (refused, or lost with the connection or a restart) and may be sent again.
+    bool isSending(const QString &draftId) const { return m_sending.contains(draftId); }
+    const QSet<QString> &sendingDrafts() const { return m_sending; }
 
 private:
     VisitoreSpDataSource m_sp;
     VisitorBoxDataSource m_boxes;
     WidgetBoxDataSource m_visitors;
     VisitoreRemoteDataSource m_remote;
+    QSet<QString> m_sending;
 };
 
 } // namespace nuvaro

@@ -119,7 +119,9 @@ public:
             throw;
         }
         --m_batchDepth;
-        notify();
+        // A batch that changed nothing tells nobody: listeners that read the box again on every change
+        // (and open it through such a batch) would otherwise wake each other without end.
+        if (m_pending) notify();
     }
 
     // Empties the box and adds the records in order, in one transaction.

@@ -58,7 +58,10 @@ QCoro::Task<std::optional<QString>> OperatorRemoteDataSource::uploadLandingPhoto
     const FormFields fields = {{QStringLiteral("browser"), browser},
                                {QStringLiteral("newp"), QStringLiteral("zx")},
                                {QStringLiteral("wiau"), wiau}};
-    const Json answer = co_await m_client.upload(QStringLiteral("php/wi/upload-landing-photo.php"), fields, file);
+    // A named payload: g++ 12 destroys a converted temporary twice when the awaited upload throws.
+    std::optional<QByteArray> payload = std::move(file);
+    const Json answer =
+        co_await m_client.upload(QStringLiteral("php/wi/upload-landing-photo.php"), fields, std::move(payload));
     co_return isOk(answer) ? std::optional<QString>(answer::dataText(answer)) : std::nullopt;
 }
 

@@ -28,7 +28,10 @@ QCoro::Task<Json> VisitoreRemoteDataSource::sendMessage(QString browser, Message
                                             {"client", client},
                                             {"freceivers", "null"},
                                             {"mail", carriesMail(message.type) ? mail : Json("")}});
-    co_return co_await m_client.postServer(QStringLiteral("chat/send.php"), parameters);
+    Json request = parameters;
+    // The message's own code goes last, so a service that stores each code once takes a retried send once.
+    if (!message.id.isEmpty()) request["cid"] = message.id.toStdString();
+    co_return co_await m_client.postServer(QStringLiteral("chat/send.php"), request);
 }
 
 QCoro::Task<std::optional<QList<Message>>> VisitoreRemoteDataSource::receive(QString browser, QString chone,

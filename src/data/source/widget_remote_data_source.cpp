@@ -126,7 +126,9 @@ QCoro::Task<std::optional<std::pair<QString, QString>>> WidgetRemoteDataSource::
 QCoro::Task<std::optional<QString>> WidgetRemoteDataSource::sendFile(QString path, QString browser, QString name,
                                                                      QByteArray file) {
     const FormFields fields = {{QStringLiteral("browser"), browser}, {QStringLiteral("name"), name}};
-    const Json answer = co_await m_client.upload(path, fields, file);
+    // The payload is a named value: g++ 12 destroys a converted temporary twice when the awaited upload throws.
+    std::optional<QByteArray> payload = std::move(file);
+    const Json answer = co_await m_client.upload(path, fields, std::move(payload));
     // The stored name is taken whatever the status says.
     if (!json::has(answer, "data"))
         co_return std::nullopt;

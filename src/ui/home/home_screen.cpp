@@ -6,6 +6,7 @@
 #include "core/overloaded.h"
 #include "ui/home/bloc/home_bloc.h"
 #include "ui/home/chat_placeholder.h"
+#include "ui/home/chat_screen/chat_screen.h"
 #include "ui/home/conv_screen/bloc/conv_screen_bloc.h"
 #include "ui/home/conv_screen/conversation_preview.h"
 #include "ui/home/last_message.h"
@@ -315,11 +316,8 @@ void HomeScreen::showWide(const HomeShowApp &state) {
     if (state.selectedVisitor && open != m_chatFor) {
         if (m_chat) m_chat->deleteLater();
         if (m_info) m_info->deleteLater();
-        // The chat and the visitor's information arrive in their own screens; the column keeps its
-        // placeholder until then.
-        m_chat = new IsolatedWidget(new ChatPlaceholder(QStringLiteral("lightbulb"), 70,
-                                                        m_context.texts().homeChatPlaceholder(), m_dark),
-                                    QStringLiteral("chat"), m_chatColumn);
+        m_chat = new IsolatedWidget(makeChat(state, *state.selectedVisitor, true), QStringLiteral("chat"),
+                                    m_chatColumn);
         m_info = new IsolatedWidget(page(nullptr), QStringLiteral("info"), m_infoColumn);
         m_chatColumn->addWidget(m_chat);
         m_infoColumn->addWidget(m_info);
@@ -346,31 +344,28 @@ void HomeScreen::showNarrow(const HomeShowApp &state) {
     QTimer::singleShot(kSoonMs, this, [this, visitor] { openChatPage(visitor); });
 }
 
-// The chat's page on the narrow layout; until the chat itself arrives it holds the placeholder and a way
-// back.
+// The chat's page on the narrow layout.
 void HomeScreen::openChatPage(const Visitor &visitor) {
-    auto *chat = page(nullptr);
-    auto *layout = new QVBoxLayout(chat);
-    layout->setContentsMargins(0, 0, 0, 0);
-    auto *bar = new QFrame(chat);
-    bar->setProperty("role", QStringLiteral("bar"));
-    bar->setFixedHeight(56);
-    auto *row = new QHBoxLayout(bar);
-    auto *back = new QPushButton(materialIcon(QStringLiteral("arrow_back"), Theme::forMode(m_dark).text()),
-                                 m_context.texts().homeBack(), bar);
-    back->setProperty("role", QStringLiteral("text"));
-    back->setShortcut(QKeySequence(Qt::Key_Escape));
-    row->addWidget(back);
-    auto *name = new QLabel(visitor.name.value_or(visitor.ip), bar);
-    name->setProperty("role", QStringLiteral("title"));
-    row->addWidget(name, 1);
-    layout->addWidget(bar);
-    layout->addWidget(new ChatPlaceholder(QStringLiteral("lightbulb"), 70,
-                                          m_context.texts().homeChatPlaceholder(), m_dark, chat),
-                      1);
-    connect(back, &QPushButton::clicked, this, [this] { chatResult(QString()); });
+    if (!m_inbox) return;
+    auto *chat = makeChat(*m_inbox, visitor, false);
     m_chatPage = chat;
     m_narrow->push(chat);
+}
+
+ChatScreen *HomeScreen::makeChat(const HomeShowApp &state, const Visitor &visitor, bool wide) {
+    ChatScreen::Setup setup;
+    setup.visitor = visitor;
+    const QPointer<HomeScreen> self(this);
+    setup.result = [self](const QString &action, const QString &value) {
+        if (self) self->chatResult(action, value);
+    };
+    setup.op = state.op;
+    setup.dark = m_dark;
+    setup.widgets = state.widgets;
+    setup.helpQuestions = state.helpQuestions;
+    setup.widgetCredits = state.widgetCredits;
+    setup.wide = wide;
+    return new ChatScreen(m_context, std::move(setup));
 }
 
 void HomeScreen::closeChatPage() {

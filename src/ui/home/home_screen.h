@@ -16,6 +16,7 @@ class QStackedWidget;
 
 namespace nuvaro {
 
+class ChatScreen;
 class HomeBloc;
 class IsolatedWidget;
 class NeedRefresh;
@@ -64,6 +65,7 @@ private:
     void showNarrow(const HomeShowApp &state);
     void ensureConvScreen(const HomeShowApp &state);
     void openChatPage(const Visitor &visitor);
+    ChatScreen *makeChat(const HomeShowApp &state, const Visitor &visitor, bool wide);
     void closeChatPage();
     void firstStep(const HomeFirstStep &state);
     void noWidget();

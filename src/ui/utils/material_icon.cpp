@@ -42,6 +42,14 @@ QIcon materialIcon(const QString &name, const QColor &color, int size) {
     return icon;
 }
 
+void paintMaterialIcon(QPainter *painter, const QRect &rect, const QString &name, const QColor &color, int size) {
+    QFont face(AppFonts::iconFamily());
+    face.setPixelSize(size);
+    painter->setFont(face);
+    painter->setPen(color);
+    painter->drawText(rect, Qt::AlignCenter, name);
+}
+
 QPixmap roundPixmap(const QPixmap &picture, int size) {
     const qreal ratio = 2.0;
     QPixmap round(QSize(size, size) * ratio);

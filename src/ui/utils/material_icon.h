@@ -3,6 +3,8 @@
 #include <QIcon>
 #include <QLabel>
 
+class QPainter;
+
 namespace nuvaro {
 
 // An icon of the Material Icons face, named by its ligature ("refresh", "content_copy").
@@ -15,6 +17,8 @@ public:
 
 // The same glyph as an icon for buttons and menus.
 QIcon materialIcon(const QString &name, const QColor &color, int size = 20);
+// Paints a glyph centred in a rectangle.
+void paintMaterialIcon(QPainter *painter, const QRect &rect, const QString &name, const QColor &color, int size);
 // A picture cut to a circle of the given size.
 QPixmap roundPixmap(const QPixmap &picture, int size);
 

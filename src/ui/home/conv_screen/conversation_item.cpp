@@ -2,6 +2,7 @@
 
 #include "ui/home/conv_screen/conversation_rows_model.h"
 #include "ui/utils/app_fonts.h"
+#include "ui/utils/material_icon.h"
 #include "ui/utils/theme.h"
 
 #include <QPainter>
@@ -37,11 +38,7 @@ void background(QPainter *painter, const QStyleOptionViewItem &option, bool sele
 }
 
 void icon(QPainter *painter, const QRect &rect, const QString &name, const QColor &color, int size) {
-    QFont face(AppFonts::iconFamily());
-    face.setPixelSize(size);
-    painter->setFont(face);
-    painter->setPen(color);
-    painter->drawText(rect, Qt::AlignCenter, name);
+    paintMaterialIcon(painter, rect, name, color, size);
 }
 
 void dot(QPainter *painter, const QPoint &centre, int radius, const QColor &color, const QColor &ring) {

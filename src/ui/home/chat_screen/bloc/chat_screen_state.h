@@ -1,0 +1,56 @@
+#pragma once
+
+#include "data/di.h"
+#include "data/m_dialog.h"
+#include "data/message.h"
+#include "data/quick_reply.h"
+#include "data/team.h"
+#include "data/visitor.h"
+
+#include <QMap>
+#include <QSet>
+
+#include <optional>
+#include <variant>
+
+namespace nuvaro {
+
+struct ChatBotResponse {
+    MDialog dialog;
+    double percent = 0;
+};
+
+// What failed to upload and can be sent again while the chat is open.
+struct ChatFailedUpload {
+    bool voice = false;
+    QString name;
+};
+
+struct ChatScreenInitial {};
+struct ChatScreenClose {
+    bool noCharge = false;
+};
+struct ChatScreenShowMessages {
+    QList<Message> messages; // the conversation's store, in store order
+    Visitor visitor;
+    QList<QuickReply> quickReplies;
+    QList<Di> wiOperators;
+    bool busy = false;
+    Team team;
+    QMap<QString, bool> teamSeen;
+    bool editMode = false;
+    bool uploading = false;
+    bool setResponse = false;
+    std::optional<QList<ChatBotResponse>> botResponse;
+    bool replyMode = false;
+    std::optional<Message> replyOn;
+    // Drafts ("sending" ids) whose send is still running; any other draft was not taken by the service.
+    QSet<QString> inFlight;
+    std::optional<ChatFailedUpload> failedUpload;
+    QList<Team> teams;
+    bool isOperatorChat = false;
+};
+
+using ChatScreenState = std::variant<ChatScreenInitial, ChatScreenClose, ChatScreenShowMessages>;
+
+} // namespace nuvaro

@@ -1,0 +1,481 @@
+#include "ui/home/chat_screen/chat_message_delegate.h"
+
+#include "core/l10n/app_localizations.h"
+#include "core/number_format.h"
+#include "core/relative_time.h"
+#include "core/service_time.h"
+#include "data/json.h"
+#include "ui/home/chat_screen/chat_message_model.h"
+#include "ui/home/chat_screen/file_message.h"
+#include "ui/home/chat_screen/voice_playback.h"
+#include "ui/utils/copyable_selectable_text.h"
+#include "ui/utils/material_icon.h"
+#include "ui/utils/picture_cache.h"
+#include "ui/utils/theme.h"
+
+#include <QAbstractTextDocumentLayout>
+#include <QPainter>
+#include <QPainterPath>
+#include <QTextDocument>
+
+namespace nuvaro {
+namespace {
+
+constexpr int kColumn = 960;
+constexpr int kSide = 8;
+constexpr int kAvatar = 35;
+constexpr int kButton = 24;
+constexpr int kPadX = 12;
+constexpr int kPadY = 8;
+constexpr int kGap = 4;
+constexpr int kRowGap = 8;
+constexpr int kPreview = 30;
+constexpr int kRetryLine = 20;
+constexpr int kLabel = 30;
+constexpr int kSeen = 24;
+
+QColor visitorBubble() {
+    return QColor::fromRgba(0xFF007AFF);
+}
+
+QColor operatorBubble(bool dark) {
+    return dark ? QColor::fromRgba(0xFF2C303A) : QColor::fromRgba(0xFFF0F2F5);
+}
+
+QString fieldsHtml(const QString &data) {
+    const Json parsed = Json::parse(data.toStdString(), nullptr, false);
+    if (!parsed.is_array()) return QString();
+    QString html;
+    for (const Json &entry : parsed) {
+        if (!entry.is_object()) return QString();
+        const auto text = [&](const char *name) {
+            const auto found = entry.find(name);
+            if (found == entry.end()) return QString();
+            return found->is_string() ? QString::fromStdString(found->get<std::string>())
+                                      : QString::fromStdString(found->dump());
+        };
+        if (!html.isEmpty()) html += QStringLiteral("<br>");
+        html += QStringLiteral("<b>") + text("name").toHtmlEscaped() + QStringLiteral("</b><br>") +
+                CopyableSelectableText::toHtml(text("value"));
+    }
+    return html;
+}
+
+qreal fade(const ChatRow &row, qint64 now, int inMs, int outMs) {
+    if (row.leftAt != 0) return outMs <= 0 ? 0.0 : std::clamp(1.0 - double(now - row.leftAt) / outMs, 0.0, 1.0);
+    if (row.bornAt != 0 && inMs > 0) return std::clamp(double(now - row.bornAt) / inMs, 0.0, 1.0);
+    return 1.0;
+}
+
+const ChatMessageModel *modelOf(const QModelIndex &index) {
+    return qobject_cast<const ChatMessageModel *>(index.model());
+}
+
+bool isPictureRow(const ChatRow &row) {
+    if (row.kind != ChatRow::Kind::File) return false;
+    const auto file = FileMessage::read(row.message.data);
+    return file && file->isPicture();
+}
+
+// A row whose data is not what its kind needs is drawn as its plain text.
+bool drawnAsText(const ChatRow &row) {
+    switch (row.kind) {
+    case ChatRow::Kind::Text:
+        return true;
+    case ChatRow::Kind::Fields:
+        return fieldsHtml(row.message.data).isEmpty();
+    case ChatRow::Kind::File:
+        return !FileMessage::read(row.message.data).has_value();
+    default:
+        return false;
+    }
+}
+
+} // namespace
+
+QUrl ChatLook::operatorPicture(const QString &name) const {
+    return QUrl(serviceBase.toString(QUrl::StripTrailingSlash) + QStringLiteral("/pictures/op/") + name +
+                QStringLiteral(".png"));
+}
+
+ChatMessageDelegate::ChatMessageDelegate(QObject *parent)
+    : QStyledItemDelegate(parent) {}
+
+QTextDocument *ChatMessageDelegate::document(const ChatRow &row) const {
+    if (!row.cache.document) {
+        auto document = std::make_shared<QTextDocument>();
+        document->setDocumentMargin(0);
+        QFont font = document->defaultFont();
+        font.setPixelSize(14);
+        document->setDefaultFont(font);
+        QString html = row.kind == ChatRow::Kind::Fields ? fieldsHtml(row.message.data) : QString();
+        if (html.isEmpty()) html = CopyableSelectableText::toHtml(row.message.data);
+        const bool visitor = row.side == ChatRow::Side::Visitor;
+        const QColor text = visitor ? QColor(Qt::white) : Theme::forMode(m_look.dark).text();
+        document->setDefaultStyleSheet(QStringLiteral("body { color: %1; }").arg(text.name()));
+        if (visitor) html.replace(QStringLiteral("#448AFF"), QStringLiteral("#FFFFFF"));
+        document->setHtml(QStringLiteral("<body>") + html + QStringLiteral("</body>"));
+        row.cache.document = std::move(document);
+    }
+    return row.cache.document.get();
+}
+
+int ChatMessageDelegate::textWidth(const ChatRow &row) const {
+    QTextDocument *text = document(row);
+    text->setTextWidth(m_look.maxBubble - 2 * kPadX);
+    return std::min(m_look.maxBubble - 2 * kPadX, int(std::ceil(text->idealWidth())));
+}
+
+QSize ChatMessageDelegate::contentSize(const ChatRow &row) const {
+    const int widest = m_look.maxBubble;
+    if (drawnAsText(row)) {
+        const int width = textWidth(row);
+        QTextDocument *text = document(row);
+        text->setTextWidth(width);
+        return {width, int(std::ceil(text->size().height()))};
+    }
+    switch (row.kind) {
+    case ChatRow::Kind::File: {
+        const auto file = FileMessage::read(row.message.data);
+        if (file->isPicture()) {
+            const int width = std::max(120, widest - 100);
+            const QUrl address = pictureAddress(row);
+            QPixmap picture = address.isValid() && m_look.pictures ? m_look.pictures->picture(address) : QPixmap();
+            if (picture.isNull() || picture.width() == 0) return {width, address.isValid() ? 160 : 48};
+            return {width, std::min(int(width * 1.2), picture.height() * width / picture.width())};
+        }
+        const int name = widest > 300 ? 200 : std::max(60, widest - 150);
+        return {40 + 10 + name, 44};
+    }
+    case ChatRow::Kind::Voice:
+        return {std::max(160, int(widest * (m_look.wideWindow ? 0.6 : 0.8)) - 2 * kPadX), 36};
+    case ChatRow::Kind::Article:
+        return {std::min(widest - 2 * kPadX, 260), 44};
+    default:
+        return {0, 0};
+    }
+}
+
+ChatMessageDelegate::Geometry ChatMessageDelegate::geometry(const ChatRow &row, int width) const {
+    Geometry g;
+    const int column = std::min(width, kColumn);
+    const int left = (width - column) / 2 + kSide;
+    const int right = (width + column) / 2 - kSide;
+    if (row.kind == ChatRow::Kind::Label) {
+        g.size = {width, kLabel};
+        g.content = QRect(left, 0, right - left, kLabel);
+        return g;
+    }
+    if (row.kind == ChatRow::Kind::Seen) {
+        g.size = {width, kSeen};
+        g.content = QRect(left, 0, right - left - kAvatar - kButton - 2 * kGap, kSeen);
+        return g;
+    }
+    const QSize content = contentSize(row);
+    int inner = content.width();
+    int previewWidth = 0;
+    if (row.replied) {
+        const bool fileName = row.replied->icon == QStringLiteral("insert_drive_file");
+        previewWidth = std::max(100, int(row.replied->text.size()) * 11 + (fileName ? 60 : 0));
+        previewWidth = std::min(previewWidth, m_look.maxBubble - 2 * kPadX);
+        inner = std::max(inner, previewWidth);
+    }
+    const int bubbleWidth = inner + 2 * kPadX;
+    const int bubbleHeight = content.height() + 2 * kPadY + (row.replied ? kPreview + kGap : 0);
+    const int rowTop = kRowGap / 2;
+    if (row.side == ChatRow::Side::Visitor) {
+        g.bubble = QRect(left, rowTop, bubbleWidth, bubbleHeight);
+        g.reply = QRect(g.bubble.right() + kGap, rowTop + (bubbleHeight - kButton) / 2, kButton, kButton);
+    } else {
+        g.avatar = QRect(right - kAvatar, rowTop, kAvatar, kAvatar);
+        g.menu = QRect(g.avatar.left() - kGap - kButton, rowTop + (kAvatar - kButton) / 2, kButton, kButton);
+        g.bubble = QRect(g.menu.left() - kGap - bubbleWidth, rowTop, bubbleWidth, bubbleHeight);
+    }
+    int top = g.bubble.top() + kPadY;
+    if (row.replied) {
+        g.preview = QRect(g.bubble.left() + kPadX, top, previewWidth, kPreview);
+        top += kPreview + kGap;
+    }
+    g.content = QRect(QPoint(g.bubble.left() + kPadX, top), content);
+    if (!drawnAsText(row)) {
+        if (row.kind == ChatRow::Kind::File) g.file = g.content;
+        if (row.kind == ChatRow::Kind::Article) g.article = g.content;
+        if (row.kind == ChatRow::Kind::Voice) {
+            g.play = QRect(g.content.left(), g.content.top(), 36, 36);
+            g.slider = QRect(g.play.right() + 8, g.content.top(), g.content.right() - g.play.right() - 8, 36);
+        }
+    }
+    int height = std::max(g.bubble.height(), g.avatar.isNull() ? 0 : kAvatar);
+    if (row.delivery == ChatRow::Delivery::NotSent) {
+        g.retry = QRect(g.bubble.left(), g.bubble.bottom() + 2, g.bubble.width(), kRetryLine);
+        height = std::max(height, g.bubble.height() + 2 + kRetryLine);
+    }
+    g.size = {width, height + kRowGap};
+    return g;
+}
+
+QSize ChatMessageDelegate::sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const {
+    const ChatMessageModel *model = modelOf(index);
+    if (!model) return {};
+    const ChatRow &row = model->row(index.row());
+    const int width = option.rect.width() > 0 ? option.rect.width() : m_look.maxBubble + 200;
+    if (row.cache.width != width) {
+        row.cache.size = geometry(row, width).size;
+        row.cache.width = width;
+    }
+    QSize size = row.cache.size;
+    const qreal shown = fade(row, model->clock(), model->fadeInMs(), model->fadeOutMs());
+    if (shown < 1.0) size.setHeight(int(size.height() * shown));
+    return size;
+}
+
+QUrl ChatMessageDelegate::pictureAddress(const ChatRow &row) const {
+    const auto file = FileMessage::read(row.message.data);
+    if (!file) return {};
+    return trustedMediaAddress(file->url, m_look.serviceBase, m_look.fileHost);
+}
+
+void ChatMessageDelegate::paint(QPainter *painter, const QStyleOptionViewItem &option,
+                                const QModelIndex &index) const {
+    const ChatMessageModel *model = modelOf(index);
+    if (!model) return;
+    const ChatRow &row = model->row(index.row());
+    const Theme theme = Theme::forMode(m_look.dark);
+    const Geometry g = geometry(row, option.rect.width());
+    painter->save();
+    painter->setRenderHint(QPainter::Antialiasing);
+    painter->setRenderHint(QPainter::SmoothPixmapTransform);
+    painter->setOpacity(fade(row, model->clock(), model->fadeInMs(), model->fadeOutMs()));
+    painter->setClipRect(option.rect);
+    painter->translate(option.rect.topLeft());
+
+    QFont small = option.font;
+    small.setPixelSize(12);
+    if (row.kind == ChatRow::Kind::Label) {
+        painter->setFont(small);
+        painter->setPen(theme.mutedText());
+        painter->drawText(g.content, Qt::AlignCenter, row.message.data);
+        painter->restore();
+        return;
+    }
+    if (row.kind == ChatRow::Kind::Seen) {
+        painter->setFont(small);
+        painter->setPen(theme.mutedText());
+        const QString since = timeAgoFull(serviceTimeMs(row.message.time.value_or(QString())));
+        const int textWidth = QFontMetrics(small).horizontalAdvance(since);
+        const QRect text(g.content.right() - textWidth, g.content.top(), textWidth, g.content.height());
+        painter->drawText(text, Qt::AlignVCenter | Qt::AlignRight, since);
+        paintMaterialIcon(painter, QRect(text.left() - 22, text.top(), 20, text.height()), QStringLiteral("visibility"),
+                          theme.mutedText(), 16);
+        painter->restore();
+        return;
+    }
+
+    const bool visitor = row.side == ChatRow::Side::Visitor;
+    const bool hovered = option.state & QStyle::State_MouseOver;
+    painter->setPen(Qt::NoPen);
+    const bool bare = isPictureRow(row) && pictureAddress(row).isValid();
+    if (!bare) {
+        painter->setBrush(visitor ? visitorBubble() : operatorBubble(m_look.dark));
+        painter->drawRoundedRect(g.bubble, 12, 12);
+    }
+    if (row.replied) {
+        painter->setBrush(visitor ? QColor(255, 255, 255, 50) : theme.page());
+        painter->drawRoundedRect(g.preview, 6, 6);
+        painter->setPen(visitor ? QColor(Qt::white) : theme.mutedText());
+        painter->setFont(small);
+        QRect text = g.preview.adjusted(8, 0, -8, 0);
+        if (!row.replied->icon.isEmpty()) {
+            paintMaterialIcon(painter, QRect(text.left(), text.top(), 18, text.height()), row.replied->icon,
+                              painter->pen().color(), 16);
+            text.setLeft(text.left() + 22);
+        }
+        painter->setFont(small);
+        painter->drawText(text, Qt::AlignVCenter | Qt::AlignLeading,
+                          QFontMetrics(small).elidedText(row.replied->text.simplified(), Qt::ElideRight, text.width()));
+    }
+    paintBubbleContent(painter, row, g);
+
+    if (visitor) {
+        if (hovered || true)
+            paintMaterialIcon(painter, g.reply, QStringLiteral("reply"), theme.mutedText(), 20);
+    } else {
+        QUrl avatar;
+        if (row.message.from == QStringLiteral("BOT"))
+            avatar = m_look.operatorPicture(QStringLiteral("none"));
+        else if (row.message.from == m_look.ownAu)
+            avatar = m_look.operatorPicture(m_look.ownPicture);
+        else
+            avatar = m_look.operatorPicture(m_look.operatorPictures.value(row.message.from.value_or(QString()),
+                                                                          QStringLiteral("none")));
+        const QPixmap picture =
+            m_look.pictures ? m_look.pictures->picture(avatar, m_look.operatorPicture(QStringLiteral("none"))) : QPixmap();
+        if (!picture.isNull()) {
+            painter->drawPixmap(g.avatar, roundPixmap(picture, kAvatar));
+        } else {
+            painter->setBrush(theme.border());
+            painter->drawEllipse(g.avatar);
+        }
+        if (row.delivery == ChatRow::Delivery::Stored)
+            paintMaterialIcon(painter, g.menu, QStringLiteral("more_vert"), theme.mutedText(), 20);
+        else if (row.delivery == ChatRow::Delivery::Sending)
+            paintMaterialIcon(painter, g.menu, QStringLiteral("schedule"), theme.mutedText(), 16);
+        else
+            paintMaterialIcon(painter, g.menu, QStringLiteral("error_outline"), theme.danger(), 20);
+    }
+    if (row.delivery == ChatRow::Delivery::NotSent && m_look.texts) {
+        painter->setFont(small);
+        painter->setPen(theme.danger());
+        painter->drawText(g.retry, Qt::AlignVCenter | Qt::AlignRight,
+                          m_look.texts->chatNotSent() + QStringLiteral(" · ") + m_look.texts->chatSendAgain());
+    }
+    painter->restore();
+}
+
+void ChatMessageDelegate::paintBubbleContent(QPainter *painter, const ChatRow &row, const Geometry &g) const {
+    if (drawnAsText(row)) {
+        QTextDocument *text = document(row);
+        text->setTextWidth(g.content.width());
+        painter->save();
+        painter->translate(g.content.topLeft());
+        QAbstractTextDocumentLayout::PaintContext context;
+        context.palette.setColor(QPalette::Text,
+                                 row.side == ChatRow::Side::Visitor ? QColor(Qt::white) : Theme::forMode(m_look.dark).text());
+        text->documentLayout()->draw(painter, context);
+        painter->restore();
+        return;
+    }
+    switch (row.kind) {
+    case ChatRow::Kind::File:
+        paintFile(painter, row, g);
+        break;
+    case ChatRow::Kind::Voice:
+        paintVoice(painter, row, g);
+        break;
+    case ChatRow::Kind::Article: {
+        const Theme theme = Theme::forMode(m_look.dark);
+        const bool visitor = row.side == ChatRow::Side::Visitor;
+        const QColor ink = visitor ? QColor(Qt::white) : theme.text();
+        QFont bold = painter->font();
+        bold.setPixelSize(14);
+        bold.setBold(true);
+        painter->setFont(bold);
+        painter->setPen(ink);
+        const QString title = u'"' + m_look.articleTitles.value(row.message.data) + u'"';
+        const QRect top(g.article.left() + 28, g.article.top(), g.article.width() - 28, 22);
+        paintMaterialIcon(painter, QRect(g.article.left(), g.article.top(), 24, 22), QStringLiteral("article"), ink, 20);
+        painter->drawText(top, Qt::AlignVCenter | Qt::AlignLeading,
+                          QFontMetrics(bold).elidedText(title, Qt::ElideRight, top.width()));
+        QFont plain = bold;
+        plain.setBold(false);
+        plain.setPixelSize(12);
+        painter->setFont(plain);
+        painter->setPen(visitor ? ink : theme.primary());
+        painter->drawText(QRect(top.left(), top.bottom() + 2, top.width(), 20), Qt::AlignVCenter | Qt::AlignLeading,
+                          m_look.texts ? m_look.texts->chatReadArticle() : QString());
+        break;
+    }
+    default:
+        break;
+    }
+}
+
+void ChatMessageDelegate::paintFile(QPainter *painter, const ChatRow &row, const Geometry &g) const {
+    const Theme theme = Theme::forMode(m_look.dark);
+    const auto file = FileMessage::read(row.message.data);
+    const bool visitor = row.side == ChatRow::Side::Visitor;
+    const QColor ink = visitor ? QColor(Qt::white) : theme.text();
+    if (file->isPicture()) {
+        const QUrl address = pictureAddress(row);
+        if (address.isValid()) {
+            const QPixmap picture = m_look.pictures ? m_look.pictures->picture(address) : QPixmap();
+            QPainterPath clip;
+            clip.addRoundedRect(QRectF(g.file), 10, 10);
+            painter->save();
+            painter->setClipPath(clip, Qt::IntersectClip);
+            if (picture.isNull()) {
+                painter->fillRect(g.file, theme.hover());
+                paintMaterialIcon(painter, g.file, QStringLiteral("image"), theme.mutedText(), 40);
+            } else {
+                painter->drawPixmap(g.file, picture);
+            }
+            painter->restore();
+            return;
+        }
+    }
+    // A card: the file's kind, name and size.
+    const QRect circle(g.file.left(), g.file.top() + 2, 40, 40);
+    painter->setPen(Qt::NoPen);
+    painter->setBrush(visitor ? QColor(255, 255, 255, 60) : theme.primary());
+    painter->drawEllipse(circle);
+    paintMaterialIcon(painter, circle, QStringLiteral("insert_drive_file"), Qt::white, 22);
+    QFont bold = painter->font();
+    bold.setPixelSize(13);
+    bold.setBold(true);
+    painter->setFont(bold);
+    painter->setPen(ink);
+    const QRect name(circle.right() + 10, g.file.top(), g.file.right() - circle.right() - 10, 22);
+    painter->drawText(name, Qt::AlignVCenter | Qt::AlignLeading,
+                      QFontMetrics(bold).elidedText(file->name, Qt::ElideMiddle, name.width()));
+    QFont plain = bold;
+    plain.setBold(false);
+    plain.setPixelSize(11);
+    painter->setFont(plain);
+    const QString kind = file->extension().toUpper() + (m_look.texts ? m_look.texts->chatFileKind() : QString());
+    const QString details = kind + QStringLiteral("  ") + getFileSizeString(file->size).toUpper();
+    painter->drawText(QRect(name.left(), name.bottom() + 1, name.width(), 20), Qt::AlignVCenter | Qt::AlignLeading,
+                      details);
+}
+
+void ChatMessageDelegate::paintVoice(QPainter *painter, const ChatRow &row, const Geometry &g) const {
+    const Theme theme = Theme::forMode(m_look.dark);
+    const bool visitor = row.side == ChatRow::Side::Visitor;
+    const QColor ink = visitor ? QColor(Qt::white) : theme.primary();
+    const QString &id = row.message.id;
+    const bool playing = m_look.playback && m_look.playback->isPlaying(id);
+    const qint64 position = m_look.playback ? m_look.playback->position(id) : 0;
+    const qint64 duration = m_look.playback ? m_look.playback->duration(id) : 200000;
+    painter->setPen(Qt::NoPen);
+    painter->setBrush(ink);
+    painter->drawEllipse(g.play);
+    paintMaterialIcon(painter, g.play, playing ? QStringLiteral("pause") : QStringLiteral("play_arrow"),
+                      visitor ? visitorBubble() : QColor(Qt::white), 24);
+    const int y = g.slider.center().y();
+    const QRect track(g.slider.left(), y - 2, g.slider.width(), 4);
+    painter->setBrush(visitor ? QColor(255, 255, 255, 90) : theme.border());
+    painter->drawRoundedRect(track, 2, 2);
+    const double done = duration > 0 ? std::clamp(double(position) / double(duration), 0.0, 1.0) : 0.0;
+    // The player's slider runs in reading direction of the times it shows: left to right.
+    QRect progress = track;
+    progress.setWidth(int(track.width() * done));
+    painter->setBrush(ink);
+    painter->drawRoundedRect(progress, 2, 2);
+    painter->drawEllipse(QPoint(progress.right(), y), 6, 6);
+}
+
+ChatMessageDelegate::Hit ChatMessageDelegate::hitTest(const ChatRow &row, int width, const QPoint &point) const {
+    Hit hit;
+    if (row.kind == ChatRow::Kind::Label || row.kind == ChatRow::Kind::Seen) return hit;
+    const Geometry g = geometry(row, width);
+    if (g.retry.contains(point)) return {Part::Retry, {}, 0};
+    if (g.menu.contains(point) || g.avatar.contains(point)) return {Part::Menu, {}, 0};
+    if (g.reply.contains(point)) return {Part::Reply, {}, 0};
+    if (g.play.contains(point)) return {Part::Play, {}, 0};
+    if (g.slider.contains(point)) {
+        const qint64 duration = m_look.playback ? m_look.playback->duration(row.message.id) : 200000;
+        const double at = std::clamp(double(point.x() - g.slider.left()) / std::max(1, g.slider.width()), 0.0, 1.0);
+        return {Part::Slider, {}, qint64(at * duration)};
+    }
+    if (g.file.contains(point)) return {Part::File, {}, 0};
+    if (g.article.contains(point)) return {Part::Article, {}, 0};
+    if (drawnAsText(row) && g.content.contains(point)) {
+        QTextDocument *text = document(row);
+        text->setTextWidth(g.content.width());
+        const QString anchor = text->documentLayout()->anchorAt(point - g.content.topLeft());
+        if (!anchor.isEmpty()) return {Part::Link, QUrl(anchor, QUrl::TolerantMode), 0};
+    }
+    if (g.bubble.contains(point)) return {Part::Bubble, {}, 0};
+    return hit;
+}
+
+} // namespace nuvaro

@@ -1,0 +1,55 @@
+#pragma once
+
+#include "ui/home/chat_screen/chat_message_delegate.h"
+
+#include <QListView>
+#include <QTimer>
+
+namespace nuvaro {
+
+class ChatMessageModel;
+
+// The chat's message list: newest at the bottom and kept there while the reader is there, older messages
+// joining as the reader scrolls up, rows fading in and out, and presses on a row's parts reported by key.
+class ChatMessageView : public QListView {
+    Q_OBJECT
+public:
+    ChatMessageView(ChatMessageModel *model, QWidget *parent = nullptr);
+
+    ChatMessageModel *chatModel() const { return m_model; }
+    ChatMessageDelegate *delegate() const { return m_delegate; }
+    void setLook(ChatLook look);
+    bool atBottom() const;
+    void scrollToNewest();
+    // Where a row's part is on screen, for tests and menus.
+    QRect partRect(int row, ChatMessageDelegate::Part part) const;
+
+Q_SIGNALS:
+    void menuRequested(const QString &key, const QPoint &globalPosition);
+    void replyRequested(const QString &key);
+    void retryRequested(const QString &key);
+    void fileActivated(const QString &key);
+    void playPressed(const QString &key);
+    void seekRequested(const QString &key, qint64 ms);
+    void articleActivated(const QString &key);
+    void linkActivated(const QUrl &target);
+
+protected:
+    void mouseReleaseEvent(QMouseEvent *event) override;
+    void contextMenuEvent(QContextMenuEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+
+private:
+    void animate();
+    void onRangeChanged(int minimum, int maximum);
+    void onScrolled(int value);
+    void refreshSizes();
+
+    ChatMessageModel *m_model;
+    ChatMessageDelegate *m_delegate;
+    QTimer m_animation;
+    bool m_stickToBottom = true;
+    int m_fromBottom = -1; // kept while older rows join above
+};
+
+} // namespace nuvaro

@@ -1,0 +1,154 @@
+#pragma once
+
+#include "data/help_qustion.h"
+#include "data/m_widget.h"
+#include "data/operator.h"
+#include "data/visitor.h"
+#include "ui/home/bloc/home_state.h"
+#include "ui/home/chat_screen/bloc/chat_screen_state.h"
+#include "ui/home/chat_screen/chat_suggestions.h"
+
+#include <QPointer>
+#include <QWidget>
+
+#include <functional>
+#include <memory>
+
+class QLabel;
+class QListWidget;
+class QPushButton;
+class QStackedWidget;
+class QToolButton;
+
+namespace nuvaro {
+
+class ActivityIndicator;
+class ChatInputField;
+class ChatMessageModel;
+class ChatMessageView;
+class ChatScreenBloc;
+class ChatTeamStrip;
+class EmojiPanel;
+class UiContext;
+class VoicePlayback;
+class VoiceRecorder;
+
+// The chat of one conversation: its messages, departments, the reply and edit banner, and the field with
+// its suggestions, emoji, attachments and voice recording.
+class ChatScreen : public QWidget {
+    Q_OBJECT
+public:
+    using Result = std::function<void(const QString &action, const QString &value)>;
+    struct Setup {
+        Visitor visitor;
+        Result result;
+        Operator op;
+        bool dark = false;
+        QList<MWidget> widgets;
+        QList<HelpQustion> helpQuestions;
+        QList<WidgetCredit> widgetCredits;
+        bool wide = true; // the wide layout: the chat is a column beside the list
+    };
+
+    // `load`: false builds the screen without a state holder's load (the gallery draws given states).
+    ChatScreen(UiContext &context, Setup setup, QWidget *parent = nullptr, bool load = true);
+    ~ChatScreen() override;
+
+    ChatScreenBloc &bloc() const { return *m_bloc; }
+    const Visitor &visitor() const { return m_setup.visitor; }
+    void showState(const ChatScreenState &state);
+
+    ChatMessageView *messageView() const { return m_view; }
+    ChatMessageModel *messageModel() const { return m_model; }
+    ChatInputField *field() const { return m_field; }
+    QListWidget *suggestionList() const { return m_suggestions; }
+    ChatTeamStrip *teamStrip() const { return m_teams; }
+    QToolButton *menuButton() const { return m_menuButton; }
+    QWidget *emojiPanel() const;
+    bool showsPlaceholder() const;
+    bool showsLoading() const;
+
+    // What the attach button does once a file is chosen: checks the upload limit, then sends.
+    void offerFile(const QString &name, const QByteArray &bytes);
+    // The upload limit of the visitor's widget in megabytes; none when nothing limits it.
+    std::optional<qint64> uploadLimitMb() const;
+    void sendField();
+    void openEmojiPanel(bool open);
+    void startRecording();
+    void stopRecording(bool send);
+
+Q_SIGNALS:
+    void noticeShown(const QString &text);
+
+protected:
+    void resizeEvent(QResizeEvent *event) override;
+    void dragEnterEvent(QDragEnterEvent *event) override;
+    void dropEvent(QDropEvent *event) override;
+
+private:
+    void buildHeader(QWidget *page);
+    void buildInput(QWidget *page);
+    void onState();
+    void showLoading();
+    void drawMessages(const ChatScreenShowMessages &state);
+    void drawBanner(const ChatScreenShowMessages &state);
+    void drawInputState(const ChatScreenShowMessages &state);
+    void updateLook();
+    void onFieldChanged();
+    void refreshSuggestions();
+    void sendSuggestion(const ChatSuggestion &suggestion);
+    void sendText(const QString &type, const QString &data);
+    void showNotice(const QString &text);
+    void attach();
+    void openMessageMenu(const QString &key, const QPoint &at);
+    void openFile(const QString &key);
+    void openArticle(const QString &key);
+    void editLastOwnMessage();
+    void showMenu();
+    std::optional<Message> messageByKey(const QString &key) const;
+    QList<HelpQustion> widgetArticles() const;
+    int maxBubble() const;
+
+    UiContext &m_context;
+    Setup m_setup;
+    std::shared_ptr<ChatScreenBloc> m_bloc;
+    std::optional<ChatScreenShowMessages> m_shown;
+    bool m_editTextApplied = false;
+    bool m_ignoreFieldChange = false;
+
+    QStackedWidget *m_pages;
+    QWidget *m_loading;
+    QPushButton *m_nameButton = nullptr;
+    QToolButton *m_menuButton = nullptr;
+    ActivityIndicator *m_headerBusy = nullptr;
+    ChatTeamStrip *m_teams;
+    QStackedWidget *m_listPages;
+    QWidget *m_placeholder;
+    ChatMessageModel *m_model;
+    ChatMessageView *m_view;
+    QWidget *m_typing;
+    QLabel *m_typingText;
+    QWidget *m_uploadFailed;
+    QLabel *m_uploadFailedText;
+    QLabel *m_notice;
+    QWidget *m_banner;
+    QLabel *m_bannerTitle;
+    QLabel *m_bannerText;
+    QWidget *m_botButtons;
+    QListWidget *m_suggestions;
+    QList<ChatSuggestion> m_suggested;
+    QStackedWidget *m_fieldPages;
+    ChatInputField *m_field;
+    QLabel *m_fieldState;
+    QToolButton *m_emojiButton;
+    ActivityIndicator *m_emojiBusy;
+    QToolButton *m_sendButton;
+    QToolButton *m_micButton;
+    QToolButton *m_attachButton;
+    EmojiPanel *m_emoji = nullptr;
+    VoicePlayback *m_playback;
+    VoiceRecorder *m_recorder = nullptr;
+    bool m_recording = false;
+};
+
+} // namespace nuvaro

@@ -1,0 +1,322 @@
+#include "data/source/transport_error.h"
+#include "support/fake_repositories.h"
+#include "support/json_fixture.h"
+#include "ui/home/chat_screen/bloc/chat_screen_bloc.h"
+#include "ui/home/chat_screen/bloc/chat_send_helpers.h"
+#include "ui/home/conversation_ownership.h"
+#include "ui/home/vi_list_listeners.h"
+
+#include <QDeadlineTimer>
+#include <QSignalSpy>
+#include <QTest>
+
+using namespace nuvaro;
+using nuvaro::test::j;
+
+namespace {
+
+constexpr qint64 kNow = 1893456000000; // 2030-01-01, later than every message below
+const QString kOp = QStringLiteral("op1");
+const QString kVisitor = QStringLiteral("vi1");
+const QString kSend = QStringLiteral("chat/send.php");
+const QString kReceive = QStringLiteral("chat/receive.php");
+
+Team team(const QString &code) {
+    Team made;
+    made.code = code;
+    made.title = code;
+    return made;
+}
+
+QList<MWidget> makeWidgets() {
+    MWidget w1;
+    w1.au = QStringLiteral("w1");
+    w1.config.departements = {team(QStringLiteral("d1")), team(QStringLiteral("d2")), team(QStringLiteral("d3"))};
+    return {w1};
+}
+
+Operator makeOperator() {
+    Operator op;
+    op.au = kOp;
+    return op;
+}
+
+Json storedMessage(const QString &id, const QString &data, const QString &time = QStringLiteral("2024-05-01 12:00:00")) {
+    Json message = j("{\"type\":\"TEXT\",\"reply\":\"0\",\"visitor\":\"vi1\",\"department\":\"d1\"}");
+    message["id"] = id.toStdString();
+    message["data"] = data.toStdString();
+    message["from"] = kOp.toStdString();
+    message["time"] = time.toStdString();
+    return message;
+}
+
+struct Fixture : test::FakeRepositories {
+    ViListListeners listeners;
+    std::weak_ptr<ChatScreenBloc> current;
+    QString channel = channelIdMaker(kVisitor, QStringLiteral("w1"));
+
+    Fixture() {
+        operators.au(kOp);
+        operators.serverTime(QStringLiteral("appStarted"), QString::number(kNow - 1000));
+        listeners.initViListBox(widgets);
+        client.answerOk(kReceive, Json::array());
+        client.answerOk(QStringLiteral("wi/get-di.php"), Json::array());
+        widgets.saveVisitor(test::makeVisitor(QStringLiteral("1"), kVisitor));
+    }
+
+    std::shared_ptr<ChatScreenBloc> make() {
+        ChatScreenBloc::Platform platform;
+        platform.listeners = &listeners;
+        platform.current = &current;
+        platform.now = [] { return kNow; };
+        platform.closeSideDelayMs = 0;
+        platform.botArticleDelayMs = 0;
+        return std::make_shared<ChatScreenBloc>(ChatScreenBloc::Repositories{operators, widgets, visitors},
+                                                makeWidgets(), platform);
+    }
+
+    Visitor visitor() const { return *const_cast<Fixture *>(this)->widgets.getVisitor(kVisitor); }
+
+    void addMessage(const QString &id, const QString &from, const QString &department, const QString &time) {
+        Message message;
+        message.id = id;
+        message.type = QStringLiteral("TEXT");
+        message.data = id;
+        message.reply = QStringLiteral("0");
+        message.from = from;
+        message.time = time;
+        message.visitor = kVisitor;
+        message.department = department;
+        visitors.internalSendMessage(message, channel);
+    }
+
+    static const ChatScreenShowMessages &shown(const ChatScreenBloc &bloc) {
+        const auto *state = std::get_if<ChatScreenShowMessages>(&bloc.state());
+        if (!state) throw std::runtime_error("no messages shown");
+        return *state;
+    }
+
+    std::shared_ptr<ChatScreenBloc> open() {
+        auto bloc = make();
+        bloc->add(ChatScreenLoad{visitor(), makeOperator(), false});
+        QDeadlineTimer deadline(2000);
+        while (!std::holds_alternative<ChatScreenShowMessages>(bloc->state()) && !deadline.hasExpired())
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        return bloc;
+    }
+
+    int countOf(const QString &path) const {
+        return int(std::count_if(client.requests.cbegin(), client.requests.cend(),
+                                 [&](const auto &request) { return request.path == path; }));
+    }
+
+    Message typed(const QString &text) const {
+        Message message;
+        message.id = QStringLiteral("abcde");
+        message.type = QStringLiteral("TEXT");
+        message.data = text;
+        message.visitor = kVisitor;
+        message.department = QStringLiteral("d1");
+        message.channel = channelIdMaker(QStringLiteral("w1"), kVisitor);
+        return message;
+    }
+};
+
+} // namespace
+
+class ChatScreenBlocTest : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void opensOncePerConversationAndFetchesOncePerAppStart() {
+        Fixture fixture;
+        auto first = fixture.open();
+        QCOMPARE(fixture.countOf(kReceive), 1);
+        QCOMPARE(fixture.current.lock(), first);
+
+        // The same conversation again: nothing happens.
+        const int requests = int(fixture.client.requests.size());
+        auto again = fixture.make();
+        again->add(ChatScreenLoad{fixture.visitor(), makeOperator(), false});
+        QCOMPARE(int(fixture.client.requests.size()), requests);
+        QCOMPARE(fixture.current.lock(), first);
+
+        // Another holder for it after the first went: opened, but not fetched again in this app run.
+        first->close();
+        QVERIFY(fixture.current.expired());
+        auto second = fixture.open();
+        QCOMPARE(fixture.countOf(kReceive), 1);
+
+        // A new app start fetches again; opening another conversation closes the one before.
+        fixture.operators.serverTime(QStringLiteral("appStarted"), QStringLiteral("0"));
+        Visitor other = test::makeVisitor(QStringLiteral("2"), QStringLiteral("vi2"));
+        fixture.widgets.saveVisitor(other);
+        auto third = fixture.make();
+        third->add(ChatScreenLoad{other, makeOperator(), false});
+        QTRY_VERIFY(std::holds_alternative<ChatScreenShowMessages>(third->state()));
+        QVERIFY(second->isClosed());
+        QCOMPARE(fixture.countOf(kReceive), 2);
+    }
+
+    void showsTheFirstDepartmentWithUnseenMessages() {
+        Fixture fixture;
+        fixture.addMessage(QStringLiteral("m1"), kVisitor, QStringLiteral("d1"), QStringLiteral("2024-05-01 10:00:00"));
+        fixture.addMessage(QStringLiteral("m2"), kVisitor, QStringLiteral("d2"), QStringLiteral("2024-05-01 11:00:00"));
+        fixture.addMessage(QStringLiteral("m3"), kVisitor, QStringLiteral("d3"), QStringLiteral("2024-05-01 12:00:00"));
+        // d1 was looked at after its last message.
+        fixture.operators.serverTime(kVisitor + QStringLiteral("w1d1"), QString::number(kNow - 10));
+        const QString before = fixture.visitor().lastAction;
+        auto bloc = fixture.open();
+        const auto &state = Fixture::shown(*bloc);
+        QCOMPARE(state.team.code, QStringLiteral("d2"));
+        QCOMPARE(state.teamSeen.value(QStringLiteral("d1")), true);
+        QCOMPARE(state.teamSeen.value(QStringLiteral("d2")), true);
+        QCOMPARE(state.teamSeen.value(QStringLiteral("d3")), false);
+        QCOMPARE(fixture.visitor().lastAction, before); // still unread somewhere: not marked read
+
+        // Looking at d3 leaves nothing unseen: the conversation is marked read, with a trailing space.
+        bloc->add(ChatScreenChangeTeam{team(QStringLiteral("d3"))});
+        QCOMPARE(Fixture::shown(*bloc).teamSeen.value(QStringLiteral("d3")), true);
+        QCOMPARE(fixture.visitor().lastAction, before + u' ');
+        QVERIFY(!fixture.visitors.getLastVisitorChecked(kVisitor, kOp).isEmpty());
+    }
+
+    void replyAssignsTheShownDepartment() {
+        Fixture fixture;
+        fixture.addMessage(QStringLiteral("m1"), kVisitor, QStringLiteral("d1"), QStringLiteral("2024-05-01 10:00:00"));
+        fixture.client.answerOk(kSend, storedMessage(QStringLiteral("77"), QStringLiteral("hello")));
+        auto bloc = fixture.open();
+        const Message repliedTo = Fixture::shown(*bloc).messages.first();
+        bloc->add(ChatScreenReplyMessage{repliedTo});
+        QVERIFY(Fixture::shown(*bloc).replyMode);
+        bloc->add(ChatScreenSendMessage{fixture.typed(QStringLiteral("hello"))});
+        QTRY_COMPARE(fixture.visitor().lastMessageTs, std::optional<QString>(QStringLiteral("2024-05-01 12:00:00")));
+        QCOMPARE(fixture.client.last().value(QStringLiteral("reply")), QStringLiteral("m1"));
+        QCOMPARE(fixture.client.last().value(QStringLiteral("cid")), QStringLiteral("abcde"));
+        QCOMPARE(fixture.visitor().activeOp, putChatOnOp(QStringLiteral("d1"), QStringLiteral("[]"), kOp));
+        QVERIFY(!Fixture::shown(*bloc).replyMode);
+    }
+
+    void refusedTextStaysUnsentAndARetryLandsOnce() {
+        Fixture fixture;
+        fixture.client.answerStatus(kSend, QStringLiteral("Error"));
+        auto bloc = fixture.open();
+        const Visitor before = fixture.visitor();
+        bloc->add(ChatScreenSendMessage{fixture.typed(QStringLiteral("سلام"))});
+        QTRY_COMPARE(fixture.countOf(kSend), 1);
+        QCoreApplication::processEvents();
+        // Nothing claims the conversation for a message the service did not take.
+        QCOMPARE(fixture.visitor().lastMessageTs, before.lastMessageTs);
+        QCOMPARE(fixture.visitor().activeOp, before.activeOp);
+        const auto &state = Fixture::shown(*bloc);
+        QCOMPARE(state.messages.size(), 1);
+        QCOMPARE(state.messages.first().id, QStringLiteral("sendingabcde"));
+        QVERIFY(!state.inFlight.contains(QStringLiteral("sendingabcde")));
+
+        // The service takes the retry, which goes out under the same code and replaces the draft.
+        fixture.client.answerOk(kSend, storedMessage(QStringLiteral("90"), QStringLiteral("سلام")));
+        bloc->add(ChatScreenRetryMessage{QStringLiteral("sendingabcde")});
+        QTRY_COMPARE(Fixture::shown(*bloc).messages.first().id, QStringLiteral("90"));
+        QCOMPARE(Fixture::shown(*bloc).messages.size(), 1);
+        QCOMPARE(fixture.client.last().value(QStringLiteral("cid")), QStringLiteral("abcde"));
+        QCOMPARE(fixture.visitor().lastMessageTs, std::optional<QString>(QStringLiteral("2024-05-01 12:00:00")));
+
+        // A retry whose stored copy arrived meanwhile (its answer had been lost) leaves one message.
+        fixture.client.answerStatus(kSend, QStringLiteral("Error"));
+        Message second = fixture.typed(QStringLiteral("again"));
+        second.id = QStringLiteral("fghij");
+        bloc->add(ChatScreenSendMessage{second});
+        QTRY_COMPARE(Fixture::shown(*bloc).messages.size(), 2);
+        fixture.visitors.internalSendMessage(Message::fromJson(storedMessage(QStringLiteral("91"), QStringLiteral("again"))),
+                                             fixture.channel);
+        fixture.client.answerOk(kSend, storedMessage(QStringLiteral("91"), QStringLiteral("again")));
+        bloc->add(ChatScreenRetryMessage{QStringLiteral("sendingfghij")});
+        QTRY_VERIFY(!fixture.visitors.getMessageBox(fixture.channel).firstKeyOf(QStringLiteral("sendingfghij")));
+        QCOMPARE(fixture.visitors.getMessageBox(fixture.channel).size(), 2);
+    }
+
+    void uploadsAreNamedSafelyAndFailuresEndTheBusyLook_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("extension");
+        QTest::newRow("none") << "README" << "";
+        QTest::newRow("upper") << "Photo.PNG" << ".png";
+        QTest::newRow("last dot") << "notes.tar.gz" << ".gz";
+        QTest::newRow("path") << "x.p/../hp" << "";
+        QTest::newRow("long") << "a.abcdefghijk" << "";
+        QTest::newRow("persian") << "عکس.جپگ" << "";
+    }
+    void uploadsAreNamedSafelyAndFailuresEndTheBusyLook() {
+        QFETCH(QString, name);
+        QFETCH(QString, extension);
+        QCOMPARE(uploadExtension(name), extension);
+
+        Fixture fixture;
+        auto bloc = fixture.open();
+        const QString upload = QStringLiteral("php/chat/upload-file.php");
+        fixture.client.unreachable.insert(upload);
+        bloc->add(ChatScreenSendFile{QByteArray("bytes"), name, 5});
+        QTRY_COMPARE(fixture.countOf(upload), 1);
+        QVERIFY(!Fixture::shown(*bloc).uploading);
+        QVERIFY(!Fixture::shown(*bloc).busy);
+        QVERIFY(Fixture::shown(*bloc).failedUpload.has_value());
+        const QString stored = fixture.client.last().value(QStringLiteral("name"));
+        QCOMPARE(stored.size(), 20 + extension.size());
+        QVERIFY(stored.endsWith(extension));
+
+        fixture.client.unreachable.remove(upload);
+        // Sent again once the service answers: the file message follows, and the failure is gone.
+        Json answer = Json::object();
+        answer["status_message"] = "Ok";
+        answer["data"] = "http://files.test/f/abc.png";
+        fixture.client.answers.insert(upload, answer);
+        fixture.client.answerOk(kSend, storedMessage(QStringLiteral("5"), QStringLiteral("{}")));
+        bloc->add(ChatScreenRetryUpload{});
+        QTRY_COMPARE(fixture.countOf(kSend), 1);
+        QVERIFY(!Fixture::shown(*bloc).failedUpload.has_value());
+        const Json data = Json::parse(fixture.client.last().value(QStringLiteral("data")).toStdString());
+        QCOMPARE(QString::fromStdString(data.dump()),
+                 QStringLiteral("{\"name\":\"%1\",\"url\":\"http://files.test/f/abc.png\",\"size\":5}").arg(name));
+    }
+
+    void closingNamesTheDepartmentOrAll() {
+        for (const bool all : {false, true}) {
+            Fixture fixture;
+            fixture.client.answerOk(QStringLiteral("chat/close.php"), j("{\"active-op\":\"[]\",\"last-action\":\"x\"}"));
+            auto bloc = fixture.open();
+            bloc->add(ChatScreenCloseConveresation{all});
+            QTRY_VERIFY(std::holds_alternative<ChatScreenClose>(bloc->state()));
+            QCOMPARE(fixture.client.last().value(QStringLiteral("department")),
+                     all ? QStringLiteral("allDelete") : QStringLiteral("d1"));
+        }
+    }
+
+    void noChargeEndsTheChat() {
+        Fixture fixture;
+        fixture.client.answerStatus(kSend, QStringLiteral("No Charge"));
+        auto bloc = fixture.open();
+        bloc->add(ChatScreenSendMessage{fixture.typed(QStringLiteral("hi"))});
+        QTRY_VERIFY(std::holds_alternative<ChatScreenClose>(bloc->state()));
+        QVERIFY(std::get<ChatScreenClose>(bloc->state()).noCharge);
+        QCOMPARE(fixture.visitors.getMessageBox(fixture.channel).size(), 0);
+    }
+
+    void mailGoesOnlyToQuietVisitorsWithAnAddress() {
+        MWidget widget = makeWidgets().first();
+        widget.config.mail = true;
+        widget.config.mailTitle = QStringLiteral("T");
+        Visitor visitor = test::makeVisitor(QStringLiteral("1"), kVisitor);
+        visitor.lastAction = QStringLiteral("2024-01-01 10:00:00 ");
+        QVERIFY(getMailDataFromWidgetAndVisitor(widget, visitor, kNow).is_null()); // no address
+        visitor.mail = QStringLiteral("v@site.test");
+        QCOMPARE(QString::fromStdString(getMailDataFromWidgetAndVisitor(widget, visitor, kNow).dump()),
+                 QStringLiteral("{\"mail\":\"v@site.test\",\"title\":\"T\",\"content\":\"\"}"));
+        const qint64 justNow = QDateTime::fromString(QStringLiteral("2024-01-01 10:00:30"), QStringLiteral("yyyy-MM-dd HH:mm:ss"))
+                                   .toMSecsSinceEpoch();
+        QVERIFY(getMailDataFromWidgetAndVisitor(widget, visitor, justNow).is_null());
+        widget.config.mail = false;
+        QVERIFY(getMailDataFromWidgetAndVisitor(widget, visitor, kNow).is_null());
+    }
+};
+
+QTEST_GUILESS_MAIN(ChatScreenBlocTest)
+#include "tst_chat_screen_bloc.moc"
