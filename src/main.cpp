@@ -5,6 +5,7 @@
 #include "app/push_messaging.h"
 #include "app/start_sequence.h"
 #include "core/l10n/app_localizations.h"
+#include "ui/home/chat_screen/voice_recorder.h"
 #include "ui/root/root_window.h"
 #include "ui/utils/app_fonts.h"
 #include "ui/utils/focus_registry.h"
@@ -45,6 +46,8 @@ int main(int argc, char *argv[]) {
         return QCoro::waitFor(check.run(out)) ? 0 : 1;
     }
 
+    // Voice messages are AAC where the machine has an encoder for it; GStreamer hides its own one otherwise.
+    nuvaro::VoiceRecorder::admitSoftwareAacEncoder();
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Nuvaro"));
     QApplication::setApplicationDisplayName(QStringLiteral("Nuvaro"));

@@ -123,3 +123,16 @@ test('a group message reaches the visitors that match', async (t) => {
   const last = s.sim.model.messagesOf('vialireza3-wishop').at(-1);
   assert.deepEqual([last.data, last.from], ['تخفیف ۲۰٪ تا جمعه', 'opdemo']);
 });
+
+test('a send retried under the same client code is stored once', async (t) => {
+  const s = await startSim(t);
+  const first = await s.post('chat/send.php', sendParams({ data: 'once', cid: 'k2x9q' }));
+  const again = await s.post('chat/send.php', sendParams({ data: 'once', cid: 'k2x9q' }));
+  assert.equal(again.status_message, 'Ok');
+  assert.equal(again.data.id, first.data.id);
+  const other = await s.post('chat/send.php', sendParams({ data: 'once', cid: 'zz7aa' }));
+  assert.notEqual(other.data.id, first.data.id);
+  const all = (await s.post('chat/receive.php', { chone: 'vimaryam7q', chtwo: 'wishop', after: '1970-01-01 12:00:00' })).data;
+  assert.equal(all.filter((m) => m.data === 'once').length, 2);
+  assert.ok(all.every((m) => !('cid' in m)));
+});

@@ -213,7 +213,7 @@ QList<Operation> catalogue() {
          "P",
          "chat/send.php",
          {"browser", "chone", "chtwo", "type", "data", "wiau", "reply", "department", "from", "client",
-          "freceivers", "mail"},
+          "freceivers", "mail", "cid"},
          [](Repositories &r) {
              const auto draft =
                  run(r.visitors.sendMessage(textMessage(), QStringLiteral("v1"), QStringLiteral("w1"),

@@ -4,7 +4,8 @@
 #include "data/source/answer_readers.h"
 
 namespace nuvaro {
-QCoro::Task<std::optional<Operator>> OperatorRemoteDataSource::login(QString browser, QString mail, QString password) {
+QCoro::Task<std::optional<Operator>> OperatorRemoteDataSource::login(QString browser, QString mail,
+                                                                     QString password) {
     const QueryPairs query = {{QStringLiteral("browser"), browser},
                               {QStringLiteral("mail"), mail},
                               {QStringLiteral("password"), password}};
@@ -13,7 +14,8 @@ QCoro::Task<std::optional<Operator>> OperatorRemoteDataSource::login(QString bro
 
 QCoro::Task<std::optional<int>> OperatorRemoteDataSource::signup(QString browser, QString name, QString mail,
                                                                  QString password) {
-    Json parameters = makeParameters({{"browser", browser}, {"name", name}, {"mail", mail}, {"password", password}});
+    Json parameters =
+        makeParameters({{"browser", browser}, {"name", name}, {"mail", mail}, {"password", password}});
     const Json answer = co_await m_client.postServer(QStringLiteral("sign/up.php"), std::move(parameters));
     co_return isOk(answer) ? std::optional<int>(1) : std::nullopt;
 }
@@ -35,13 +37,16 @@ QCoro::Task<std::optional<Operator>> OperatorRemoteDataSource::getOp(QString bro
 
 QCoro::Task<QList<Di>> OperatorRemoteDataSource::getDi(QString browser, QString au) {
     const QueryPairs query = {{QStringLiteral("browser"), browser}, {QStringLiteral("au"), au}};
-    co_return answer::list<Di>(co_await m_client.getServer(QStringLiteral("op/get-di.php"), query)).value_or(QList<Di>());
+    co_return answer::list<Di>(co_await m_client.getServer(QStringLiteral("op/get-di.php"), query))
+        .value_or(QList<Di>());
 }
 
-QCoro::Task<std::optional<Operator>> OperatorRemoteDataSource::changeOp(QString browser, QString au, QString name,
-                                                                        QString post) {
-    const Json parameters = makeParameters({{"browser", browser}, {"au", au}, {"name", name}, {"post", post}});
-    co_return answer::record<Operator>(co_await m_client.postServer(QStringLiteral("op/change-op.php"), parameters));
+QCoro::Task<std::optional<Operator>> OperatorRemoteDataSource::changeOp(QString browser, QString au,
+                                                                        QString name, QString post) {
+    const Json parameters =
+        makeParameters({{"browser", browser}, {"au", au}, {"name", name}, {"post", post}});
+    co_return answer::record<Operator>(
+        co_await m_client.postServer(QStringLiteral("op/change-op.php"), parameters));
 }
 
 QCoro::Task<bool> OperatorRemoteDataSource::setProfilePhoto(QString browser, std::optional<QByteArray> file,
@@ -53,15 +58,15 @@ QCoro::Task<bool> OperatorRemoteDataSource::setProfilePhoto(QString browser, std
     co_return isOk(co_await m_client.upload(QStringLiteral("php/op/upload-profile-photo.php"), fields, file));
 }
 
-QCoro::Task<std::optional<QString>> OperatorRemoteDataSource::uploadLandingPhoto(QString browser, QByteArray file,
-                                                                                 QString wiau) {
+QCoro::Task<std::optional<QString>>
+OperatorRemoteDataSource::uploadLandingPhoto(QString browser, QByteArray file, QString wiau) {
     const FormFields fields = {{QStringLiteral("browser"), browser},
                                {QStringLiteral("newp"), QStringLiteral("zx")},
                                {QStringLiteral("wiau"), wiau}};
     // A named payload: g++ 12 destroys a converted temporary twice when the awaited upload throws.
     std::optional<QByteArray> payload = std::move(file);
-    const Json answer =
-        co_await m_client.upload(QStringLiteral("php/wi/upload-landing-photo.php"), fields, std::move(payload));
+    const Json answer = co_await m_client.upload(QStringLiteral("php/wi/upload-landing-photo.php"), fields,
+                                                 std::move(payload));
     co_return isOk(answer) ? std::optional<QString>(answer::dataText(answer)) : std::nullopt;
 }
 
@@ -69,22 +74,24 @@ QCoro::Task<std::optional<Visitor>> OperatorRemoteDataSource::opClicked(QString 
     const QueryPairs query = {{QStringLiteral("browser"), browser},
                               {QStringLiteral("channel"), channel},
                               {QStringLiteral("wiAu"), QStringLiteral("operatorsChat")}};
-    co_return answer::record<Visitor>(co_await m_client.getServer(QStringLiteral("chat/op-chat-click.php"), query));
+    co_return answer::record<Visitor>(
+        co_await m_client.getServer(QStringLiteral("chat/op-chat-click.php"), query));
 }
 
-QCoro::Task<bool> OperatorRemoteDataSource::createOp(QString browser, QString widget, QString mail, QString pass) {
-    const Json parameters = makeParameters({{"browser", browser}, {"widget", widget}, {"mail", mail}, {"pass", pass}});
+QCoro::Task<bool> OperatorRemoteDataSource::createOp(QString browser, QString widget, QString mail,
+                                                     QString pass) {
+    const Json parameters =
+        makeParameters({{"browser", browser}, {"widget", widget}, {"mail", mail}, {"pass", pass}});
     co_return isOk(co_await m_client.postServer(QStringLiteral("op/create.php"), parameters));
 }
 
-QCoro::Task<std::optional<bool>> OperatorRemoteDataSource::checkDi(QString browser, QString widget, QString mail) {
+QCoro::Task<std::optional<bool>> OperatorRemoteDataSource::checkDi(QString browser, QString widget,
+                                                                   QString mail) {
     const Json parameters = makeParameters({{"browser", browser}, {"widget", widget}, {"mail", mail}});
     const Json answer = co_await m_client.postServer(QStringLiteral("op/check-di.php"), parameters);
-    if (!isOk(answer))
-        co_return std::nullopt;
+    if (!isOk(answer)) co_return std::nullopt;
     const Json &data = answerData(answer);
-    if (data.is_boolean())
-        co_return data.get<bool>();
+    if (data.is_boolean()) co_return data.get<bool>();
     co_return data.is_string() && data.get_ref<const std::string &>() == "true";
 }
 
@@ -93,11 +100,11 @@ QCoro::Task<bool> OperatorRemoteDataSource::deleteDi(QString browser, QString op
     co_return isOk(co_await m_client.postServer(QStringLiteral("op/delete-di.php"), parameters));
 }
 
-QCoro::Task<std::optional<Invoice>> OperatorRemoteDataSource::remaining(QString path, QString browser, QString au) {
+QCoro::Task<std::optional<Invoice>> OperatorRemoteDataSource::remaining(QString path, QString browser,
+                                                                        QString au) {
     const QueryPairs query = {{QStringLiteral("browser"), browser}, {QStringLiteral("au"), au}};
     const Json answer = co_await m_client.getServer(path, query);
-    if (!isOk(answer))
-        co_return std::nullopt;
+    if (!isOk(answer)) co_return std::nullopt;
     // The plan arrives as an object; it is read in the whole-object form, as a JSON text.
     co_return Invoice::createInvoiceFromData(Json(json::dump(answerData(answer))));
 }
@@ -114,11 +121,9 @@ QCoro::Task<QList<Invoice>> OperatorRemoteDataSource::getInvoices(QString browse
     const QueryPairs query = {{QStringLiteral("browser"), browser}, {QStringLiteral("au"), au}};
     const Json answer = co_await m_client.getServer(QStringLiteral("invoice/get-invoices.php"), query);
     QList<Invoice> invoices;
-    if (!isOk(answer) || !answerData(answer).is_array())
-        co_return invoices;
+    if (!isOk(answer) || !answerData(answer).is_array()) co_return invoices;
     for (const Json &item : answerData(answer)) {
-        if (auto invoice = Invoice::createInvoiceFromData(item))
-            invoices.append(std::move(*invoice));
+        if (auto invoice = Invoice::createInvoiceFromData(item)) invoices.append(std::move(*invoice));
     }
     co_return invoices;
 }
@@ -138,11 +143,9 @@ QCoro::Task<bool> OperatorRemoteDataSource::makeFree(QString browser, QString au
 
 QCoro::Task<qint64> OperatorRemoteDataSource::getDollarPrice() {
     const Json answer = co_await m_client.plainGet(QStringLiteral("php/bot/dollar-price.php"));
-    if (!isOk(answer))
-        co_return 0;
+    if (!isOk(answer)) co_return 0;
     const Json &data = answerData(answer);
-    if (data.is_number_integer())
-        co_return data.get<qint64>();
+    if (data.is_number_integer()) co_return data.get<qint64>();
     co_return data.is_string() ? parseInteger(json::text(data)).value_or(0) : 0;
 }
 

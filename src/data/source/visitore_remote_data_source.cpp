@@ -7,15 +7,19 @@ namespace {
 
 // Only plain texts, voices and files carry the mail data to the service.
 bool carriesMail(const QString &type) {
-    return type == QStringLiteral("TEXT") || type == QStringLiteral("VOICE") || type == QStringLiteral("FILE");
+    return type == QStringLiteral("TEXT") || type == QStringLiteral("VOICE") ||
+           type == QStringLiteral("FILE");
 }
 
-Json textOrNull(const std::optional<QString> &value) { return value ? Json(*value) : Json(nullptr); }
+Json textOrNull(const std::optional<QString> &value) {
+    return value ? Json(*value) : Json(nullptr);
+}
 
 } // namespace
 
 QCoro::Task<Json> VisitoreRemoteDataSource::sendMessage(QString browser, Message message, QString chone,
-                                                        QString chtwo, QString client, QString wiau, Json mail) {
+                                                        QString chtwo, QString client, QString wiau,
+                                                        Json mail) {
     const Json parameters = makeParameters({{"browser", browser},
                                             {"chone", chone},
                                             {"chtwo", chtwo},
@@ -36,18 +40,22 @@ QCoro::Task<Json> VisitoreRemoteDataSource::sendMessage(QString browser, Message
 
 QCoro::Task<std::optional<QList<Message>>> VisitoreRemoteDataSource::receive(QString browser, QString chone,
                                                                              QString chtwo, QString after) {
-    const Json parameters = makeParameters({{"browser", browser}, {"chone", chone}, {"chtwo", chtwo}, {"after", after}});
-    co_return answer::list<Message>(co_await m_client.postServer(QStringLiteral("chat/receive.php"), parameters));
+    const Json parameters =
+        makeParameters({{"browser", browser}, {"chone", chone}, {"chtwo", chtwo}, {"after", after}});
+    co_return answer::list<Message>(
+        co_await m_client.postServer(QStringLiteral("chat/receive.php"), parameters));
 }
 
-QCoro::Task<std::optional<Visitor>> VisitoreRemoteDataSource::setActiveOp(QString browser, QString vi, QString op,
-                                                                          QString wi) {
+QCoro::Task<std::optional<Visitor>> VisitoreRemoteDataSource::setActiveOp(QString browser, QString vi,
+                                                                          QString op, QString wi) {
     const Json parameters = makeParameters({{"browser", browser}, {"vi", vi}, {"op", op}, {"wi", wi}});
-    co_return answer::record<Visitor>(co_await m_client.postServer(QStringLiteral("vi/set-op.php"), parameters));
+    co_return answer::record<Visitor>(
+        co_await m_client.postServer(QStringLiteral("vi/set-op.php"), parameters));
 }
 
-QCoro::Task<std::optional<Visitor>> VisitoreRemoteDataSource::setVisitorData(QString browser, QString au, QString wiau,
-                                                                             QString name, QString mail, QString phone) {
+QCoro::Task<std::optional<Visitor>> VisitoreRemoteDataSource::setVisitorData(QString browser, QString au,
+                                                                             QString wiau, QString name,
+                                                                             QString mail, QString phone) {
     const Json parameters = makeParameters({{"browser", browser},
                                             {"au", au},
                                             {"wiau", wiau},
@@ -55,15 +63,16 @@ QCoro::Task<std::optional<Visitor>> VisitoreRemoteDataSource::setVisitorData(QSt
                                             {"mail", mail},
                                             {"phone", phone},
                                             {"desc", ""}});
-    co_return answer::record<Visitor>(co_await m_client.postServer(QStringLiteral("vi/set-data.php"), parameters));
+    co_return answer::record<Visitor>(
+        co_await m_client.postServer(QStringLiteral("vi/set-data.php"), parameters));
 }
 
-QCoro::Task<std::optional<QStringList>> VisitoreRemoteDataSource::setTags(QString browser, QString au, QString tags,
-                                                                          QString wiau) {
-    const Json parameters = makeParameters({{"browser", browser}, {"au", au}, {"tags", tags}, {"wiau", wiau}});
+QCoro::Task<std::optional<QStringList>> VisitoreRemoteDataSource::setTags(QString browser, QString au,
+                                                                          QString tags, QString wiau) {
+    const Json parameters =
+        makeParameters({{"browser", browser}, {"au", au}, {"tags", tags}, {"wiau", wiau}});
     const Json answer = co_await m_client.postServer(QStringLiteral("vi/set-tags.php"), parameters);
-    if (!isOk(answer))
-        co_return std::nullopt;
+    if (!isOk(answer)) co_return std::nullopt;
     co_return json::textList(answer::listInData(answer), "data");
 }
 
@@ -73,12 +82,12 @@ QCoro::Task<bool> VisitoreRemoteDataSource::blockVisitor(QString browser, QStrin
 }
 
 QCoro::Task<std::optional<Json>> VisitoreRemoteDataSource::closeConversation(QString browser, QString viau,
-                                                                             QString widget, QString department) {
-    const Json parameters =
-        makeParameters({{"browser", browser}, {"viau", viau}, {"widget", widget}, {"department", department}});
+                                                                             QString widget,
+                                                                             QString department) {
+    const Json parameters = makeParameters(
+        {{"browser", browser}, {"viau", viau}, {"widget", widget}, {"department", department}});
     const Json answer = co_await m_client.postServer(QStringLiteral("chat/close.php"), parameters);
-    if (!isOk(answer))
-        co_return std::nullopt;
+    if (!isOk(answer)) co_return std::nullopt;
     co_return answerData(answer);
 }
 
@@ -93,20 +102,24 @@ QCoro::Task<bool> VisitoreRemoteDataSource::closeGroupOfConversation(QString bro
     co_return isOk(co_await m_client.postServer(QStringLiteral("chat/close-g.php"), parameters));
 }
 
-QCoro::Task<std::optional<QList<Visitor>>> VisitoreRemoteDataSource::getVisits(QString browser, QStringList widgets) {
-    const Json parameters = makeParameters({{"browser", browser}, {"au", json::dump(json::textArray(widgets))}});
-    co_return answer::list<Visitor>(co_await m_client.postServer(QStringLiteral("vi/visits.php"), parameters));
+QCoro::Task<std::optional<QList<Visitor>>> VisitoreRemoteDataSource::getVisits(QString browser,
+                                                                               QStringList widgets) {
+    const Json parameters =
+        makeParameters({{"browser", browser}, {"au", json::dump(json::textArray(widgets))}});
+    co_return answer::list<Visitor>(
+        co_await m_client.postServer(QStringLiteral("vi/visits.php"), parameters));
 }
 
 QCoro::Task<QString> VisitoreRemoteDataSource::getVisitorRate(QString browser, QString wiau, QString opau,
                                                               QString viau) {
-    const Json parameters = makeParameters({{"browser", browser}, {"viau", viau}, {"opau", opau}, {"wiau", wiau}});
+    const Json parameters =
+        makeParameters({{"browser", browser}, {"viau", viau}, {"opau", opau}, {"wiau", wiau}});
     const Json answer = co_await m_client.postServer(QStringLiteral("vi/get-vi-rate.php"), parameters);
     co_return isOk(answer) ? answer::dataText(answer) : QStringLiteral("0");
 }
 
-QCoro::Task<bool> VisitoreRemoteDataSource::sendToAll(QString browser, QString im, QString wi, QString vc, QString hd,
-                                                      QString hc) {
+QCoro::Task<bool> VisitoreRemoteDataSource::sendToAll(QString browser, QString im, QString wi, QString vc,
+                                                      QString hd, QString hc) {
     const Json parameters =
         makeParameters({{"browser", browser}, {"im", im}, {"wi", wi}, {"vc", vc}, {"hd", hd}, {"hc", hc}});
     co_return isOk(co_await m_client.postServer(QStringLiteral("chat/send-to-all.php"), parameters));

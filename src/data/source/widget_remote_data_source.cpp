@@ -7,12 +7,13 @@ namespace nuvaro {
 namespace {
 
 // Stored files are read with a fresh code so that no cache on the way hands back an old copy.
-QueryPairs freshRead() { return {{QStringLiteral("un"), generateCode(10)}}; }
+QueryPairs freshRead() {
+    return {{QStringLiteral("un"), generateCode(10)}};
+}
 
 template <class T>
 std::optional<QList<T>> fileList(const std::optional<Json> &list) {
-    if (!list)
-        return std::nullopt;
+    if (!list) return std::nullopt;
     return answer::items<T>(*list);
 }
 
@@ -22,34 +23,38 @@ QCoro::Task<bool> WidgetRemoteDataSource::postOk(QString path, Json parameters) 
     co_return isOk(co_await m_client.postServer(path, std::move(parameters)));
 }
 
-QCoro::Task<std::optional<QList<Visitor>>> WidgetRemoteDataSource::updateVisitors(QString browser, QStringList widgets) {
-    const Json parameters = makeParameters({{"browser", browser}, {"widget", json::dump(json::textArray(widgets))}});
+QCoro::Task<std::optional<QList<Visitor>>> WidgetRemoteDataSource::updateVisitors(QString browser,
+                                                                                  QStringList widgets) {
+    const Json parameters =
+        makeParameters({{"browser", browser}, {"widget", json::dump(json::textArray(widgets))}});
     co_return answer::list<Visitor>(co_await m_client.postServer(QStringLiteral("conv/get.php"), parameters));
 }
 
 QCoro::Task<std::optional<Visitor>> WidgetRemoteDataSource::getVisitorFromServer(QString browser, QString au,
                                                                                  QString wiau) {
     const Json parameters = makeParameters({{"browser", browser}, {"au", au}, {"wiau", wiau}});
-    co_return answer::record<Visitor>(co_await m_client.postServer(QStringLiteral("vi/get-vi.php"), parameters));
+    co_return answer::record<Visitor>(
+        co_await m_client.postServer(QStringLiteral("vi/get-vi.php"), parameters));
 }
 
-QCoro::Task<std::optional<QList<Visit>>> WidgetRemoteDataSource::getVisitorStatics(QString browser, QString viAu) {
+QCoro::Task<std::optional<QList<Visit>>> WidgetRemoteDataSource::getVisitorStatics(QString browser,
+                                                                                   QString viAu) {
     const QueryPairs query = {{QStringLiteral("browser"), browser}, {QStringLiteral("viAu"), viAu}};
-    co_return answer::list<Visit>(co_await m_client.getServer(QStringLiteral("vi/get-vi-statics.php"), query));
+    co_return answer::list<Visit>(
+        co_await m_client.getServer(QStringLiteral("vi/get-vi-statics.php"), query));
 }
 
 QCoro::Task<std::optional<QMap<QString, QString>>> WidgetRemoteDataSource::getInformationOfIp(QString ip) {
     const QueryPairs query = {{QStringLiteral("ip"), ip}};
     const Json answer = co_await m_client.getServer(QStringLiteral("util/ip-information.php"), query);
     // This answer speaks with "status", not "status_message".
-    if (!answer.is_object() || answer.value("status", Json()) != Json("success"))
-        co_return std::nullopt;
+    if (!answer.is_object() || answer.value("status", Json()) != Json("success")) co_return std::nullopt;
     QMap<QString, QString> place;
     for (const char *member : {"country", "regionName", "city", "lat", "lon", "isp"}) {
         const auto found = answer.find(member);
-        if (found == answer.end() || found->is_null())
-            continue;
-        place.insert(QString::fromLatin1(member), found->is_string() ? json::text(*found) : json::dump(*found));
+        if (found == answer.end() || found->is_null()) continue;
+        place.insert(QString::fromLatin1(member),
+                     found->is_string() ? json::text(*found) : json::dump(*found));
     }
     co_return place;
 }
@@ -61,7 +66,8 @@ QCoro::Task<std::optional<MWidget>> WidgetRemoteDataSource::getWidget(QString br
 
 QCoro::Task<QList<Di>> WidgetRemoteDataSource::getDi(QString browser, QString au) {
     const QueryPairs query = {{QStringLiteral("browser"), browser}, {QStringLiteral("au"), au}};
-    co_return answer::list<Di>(co_await m_client.getServer(QStringLiteral("wi/get-di.php"), query)).value_or(QList<Di>());
+    co_return answer::list<Di>(co_await m_client.getServer(QStringLiteral("wi/get-di.php"), query))
+        .value_or(QList<Di>());
 }
 
 Json WidgetRemoteDataSource::widgetParameters(const QString &browser, MWidget &widget, const QString &au) {
@@ -78,7 +84,8 @@ QCoro::Task<bool> WidgetRemoteDataSource::updateWidget(QString browser, MWidget 
     co_return co_await postOk(QStringLiteral("wi/edit.php"), widgetParameters(browser, widget, au));
 }
 
-QCoro::Task<std::optional<MWidget>> WidgetRemoteDataSource::newWidget(QString browser, MWidget widget, QString au) {
+QCoro::Task<std::optional<MWidget>> WidgetRemoteDataSource::newWidget(QString browser, MWidget widget,
+                                                                      QString au) {
     const Json parameters = widgetParameters(browser, widget, au);
     co_return answer::record<MWidget>(co_await m_client.postServer(QStringLiteral("wi/new.php"), parameters));
 }
@@ -88,7 +95,8 @@ QCoro::Task<bool> WidgetRemoteDataSource::deleteWi(QString browser, QString wi) 
     co_return co_await postOk(QStringLiteral("wi/delete.php"), std::move(parameters));
 }
 
-QCoro::Task<std::optional<QList<QuickReply>>> WidgetRemoteDataSource::quickReplies(QString path, Json parameters) {
+QCoro::Task<std::optional<QList<QuickReply>>> WidgetRemoteDataSource::quickReplies(QString path,
+                                                                                   Json parameters) {
     co_return answer::list<QuickReply>(co_await m_client.postServer(path, std::move(parameters)));
 }
 
@@ -103,7 +111,8 @@ QCoro::Task<bool> WidgetRemoteDataSource::setDialogFlow(QString browser, QString
 }
 
 QCoro::Task<std::optional<QList<HelpCat>>> WidgetRemoteDataSource::getHelpCenter(QString widget) {
-    const QString path = QStringLiteral("help-center/jsons/") + percentEncode(widget) + QStringLiteral(".json");
+    const QString path =
+        QStringLiteral("help-center/jsons/") + percentEncode(widget) + QStringLiteral(".json");
     co_return fileList<HelpCat>(co_await m_client.readJsonFile(path, freshRead(), true));
 }
 
@@ -112,26 +121,24 @@ QCoro::Task<bool> WidgetRemoteDataSource::setHelpCenter(QString browser, QString
     co_return co_await postOk(QStringLiteral("help-center/upload.php"), std::move(parameters));
 }
 
-QCoro::Task<std::optional<std::pair<QString, QString>>> WidgetRemoteDataSource::setBotEmbedding(QString browser,
-                                                                                                QString wi,
-                                                                                                QString prompt) {
+QCoro::Task<std::optional<std::pair<QString, QString>>>
+WidgetRemoteDataSource::setBotEmbedding(QString browser, QString wi, QString prompt) {
     const Json parameters = makeParameters({{"browser", browser}, {"wi", wi}, {"prompt", prompt}});
     const Json answer = co_await m_client.postServer(QStringLiteral("bot/embedding.php"), parameters);
-    if (!isOk(answer))
-        co_return std::nullopt;
+    if (!isOk(answer)) co_return std::nullopt;
     const Json &data = answerData(answer);
     co_return std::make_pair(json::requireText(data, "id"), json::requireText(data, "public_id"));
 }
 
-QCoro::Task<std::optional<QString>> WidgetRemoteDataSource::sendFile(QString path, QString browser, QString name,
-                                                                     QByteArray file) {
+QCoro::Task<std::optional<QString>> WidgetRemoteDataSource::sendFile(QString path, QString browser,
+                                                                     QString name, QByteArray file) {
     const FormFields fields = {{QStringLiteral("browser"), browser}, {QStringLiteral("name"), name}};
-    // The payload is a named value: g++ 12 destroys a converted temporary twice when the awaited upload throws.
+    // The payload is a named value: g++ 12 destroys a converted temporary twice when the awaited upload
+    // throws.
     std::optional<QByteArray> payload = std::move(file);
     const Json answer = co_await m_client.upload(path, fields, std::move(payload));
     // The stored name is taken whatever the status says.
-    if (!json::has(answer, "data"))
-        co_return std::nullopt;
+    if (!json::has(answer, "data")) co_return std::nullopt;
     co_return answer::dataText(answer);
 }
 

@@ -42,7 +42,8 @@ QIcon materialIcon(const QString &name, const QColor &color, int size) {
     return icon;
 }
 
-void paintMaterialIcon(QPainter *painter, const QRect &rect, const QString &name, const QColor &color, int size) {
+void paintMaterialIcon(QPainter *painter, const QRect &rect, const QString &name, const QColor &color,
+                       int size) {
     QFont face(AppFonts::iconFamily());
     face.setPixelSize(size);
     painter->setFont(face);

@@ -18,7 +18,8 @@ public:
 // The same glyph as an icon for buttons and menus.
 QIcon materialIcon(const QString &name, const QColor &color, int size = 20);
 // Paints a glyph centred in a rectangle.
-void paintMaterialIcon(QPainter *painter, const QRect &rect, const QString &name, const QColor &color, int size);
+void paintMaterialIcon(QPainter *painter, const QRect &rect, const QString &name, const QColor &color,
+                       int size);
 // A picture cut to a circle of the given size.
 QPixmap roundPixmap(const QPixmap &picture, int size);
 

@@ -3,6 +3,7 @@
 #include "ui/home/chat_screen/voice_recorder.h"
 #include "ui/utils/app_fonts.h"
 
+#include <QAbstractItemModelTester>
 #include <QAudioDevice>
 #include <QDir>
 #include <QMediaDevices>
@@ -303,7 +304,10 @@ void TestChatMedia::emojiRecents_data() {
 void TestChatMedia::emojiRecents() {
     QFETCH(QStringList, stored);
     QFETCH(QStringList, recents);
-    auto panel = shownPanel(stored);
+    auto panel = shownPanel({});
+    QAbstractItemModelTester tester(gridOf(*panel)->model(),
+                                    QAbstractItemModelTester::FailureReportingMode::QtTest);
+    panel->setRecents(stored);
     QCOMPARE(panel->recents(), recents);
     QCOMPARE(recentCells(*panel), recents.isEmpty() ? QStringList{kNoRecents} : recents);
     QTableView *grid = gridOf(*panel);

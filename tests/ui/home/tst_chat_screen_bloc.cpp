@@ -31,7 +31,8 @@ Team team(const QString &code) {
 QList<MWidget> makeWidgets() {
     MWidget w1;
     w1.au = QStringLiteral("w1");
-    w1.config.departements = {team(QStringLiteral("d1")), team(QStringLiteral("d2")), team(QStringLiteral("d3"))};
+    w1.config.departements = {team(QStringLiteral("d1")), team(QStringLiteral("d2")),
+                              team(QStringLiteral("d3"))};
     return {w1};
 }
 
@@ -41,7 +42,8 @@ Operator makeOperator() {
     return op;
 }
 
-Json storedMessage(const QString &id, const QString &data, const QString &time = QStringLiteral("2024-05-01 12:00:00")) {
+Json storedMessage(const QString &id, const QString &data,
+                   const QString &time = QStringLiteral("2024-05-01 12:00:00")) {
     Json message = j("{\"type\":\"TEXT\",\"reply\":\"0\",\"visitor\":\"vi1\",\"department\":\"d1\"}");
     message["id"] = id.toStdString();
     message["data"] = data.toStdString();
@@ -160,9 +162,12 @@ private Q_SLOTS:
 
     void showsTheFirstDepartmentWithUnseenMessages() {
         Fixture fixture;
-        fixture.addMessage(QStringLiteral("m1"), kVisitor, QStringLiteral("d1"), QStringLiteral("2024-05-01 10:00:00"));
-        fixture.addMessage(QStringLiteral("m2"), kVisitor, QStringLiteral("d2"), QStringLiteral("2024-05-01 11:00:00"));
-        fixture.addMessage(QStringLiteral("m3"), kVisitor, QStringLiteral("d3"), QStringLiteral("2024-05-01 12:00:00"));
+        fixture.addMessage(QStringLiteral("m1"), kVisitor, QStringLiteral("d1"),
+                           QStringLiteral("2024-05-01 10:00:00"));
+        fixture.addMessage(QStringLiteral("m2"), kVisitor, QStringLiteral("d2"),
+                           QStringLiteral("2024-05-01 11:00:00"));
+        fixture.addMessage(QStringLiteral("m3"), kVisitor, QStringLiteral("d3"),
+                           QStringLiteral("2024-05-01 12:00:00"));
         // d1 was looked at after its last message.
         fixture.operators.serverTime(kVisitor + QStringLiteral("w1d1"), QString::number(kNow - 10));
         const QString before = fixture.visitor().lastAction;
@@ -183,14 +188,16 @@ private Q_SLOTS:
 
     void replyAssignsTheShownDepartment() {
         Fixture fixture;
-        fixture.addMessage(QStringLiteral("m1"), kVisitor, QStringLiteral("d1"), QStringLiteral("2024-05-01 10:00:00"));
+        fixture.addMessage(QStringLiteral("m1"), kVisitor, QStringLiteral("d1"),
+                           QStringLiteral("2024-05-01 10:00:00"));
         fixture.client.answerOk(kSend, storedMessage(QStringLiteral("77"), QStringLiteral("hello")));
         auto bloc = fixture.open();
         const Message repliedTo = Fixture::shown(*bloc).messages.first();
         bloc->add(ChatScreenReplyMessage{repliedTo});
         QVERIFY(Fixture::shown(*bloc).replyMode);
         bloc->add(ChatScreenSendMessage{fixture.typed(QStringLiteral("hello"))});
-        QTRY_COMPARE(fixture.visitor().lastMessageTs, std::optional<QString>(QStringLiteral("2024-05-01 12:00:00")));
+        QTRY_COMPARE(fixture.visitor().lastMessageTs,
+                     std::optional<QString>(QStringLiteral("2024-05-01 12:00:00")));
         QCOMPARE(fixture.client.last().value(QStringLiteral("reply")), QStringLiteral("m1"));
         QCOMPARE(fixture.client.last().value(QStringLiteral("cid")), QStringLiteral("abcde"));
         QCOMPARE(fixture.visitor().activeOp, putChatOnOp(QStringLiteral("d1"), QStringLiteral("[]"), kOp));
@@ -219,7 +226,8 @@ private Q_SLOTS:
         QTRY_COMPARE(Fixture::shown(*bloc).messages.first().id, QStringLiteral("90"));
         QCOMPARE(Fixture::shown(*bloc).messages.size(), 1);
         QCOMPARE(fixture.client.last().value(QStringLiteral("cid")), QStringLiteral("abcde"));
-        QCOMPARE(fixture.visitor().lastMessageTs, std::optional<QString>(QStringLiteral("2024-05-01 12:00:00")));
+        QCOMPARE(fixture.visitor().lastMessageTs,
+                 std::optional<QString>(QStringLiteral("2024-05-01 12:00:00")));
 
         // A retry whose stored copy arrived meanwhile (its answer had been lost) leaves one message.
         fixture.client.answerStatus(kSend, QStringLiteral("Error"));
@@ -227,23 +235,30 @@ private Q_SLOTS:
         second.id = QStringLiteral("fghij");
         bloc->add(ChatScreenSendMessage{second});
         QTRY_COMPARE(Fixture::shown(*bloc).messages.size(), 2);
-        fixture.visitors.internalSendMessage(Message::fromJson(storedMessage(QStringLiteral("91"), QStringLiteral("again"))),
-                                             fixture.channel);
+        fixture.visitors.internalSendMessage(
+            Message::fromJson(storedMessage(QStringLiteral("91"), QStringLiteral("again"))), fixture.channel);
         fixture.client.answerOk(kSend, storedMessage(QStringLiteral("91"), QStringLiteral("again")));
         bloc->add(ChatScreenRetryMessage{QStringLiteral("sendingfghij")});
-        QTRY_VERIFY(!fixture.visitors.getMessageBox(fixture.channel).firstKeyOf(QStringLiteral("sendingfghij")));
+        QTRY_VERIFY(
+            !fixture.visitors.getMessageBox(fixture.channel).firstKeyOf(QStringLiteral("sendingfghij")));
         QCOMPARE(fixture.visitors.getMessageBox(fixture.channel).size(), 2);
     }
 
     void uploadsAreNamedSafelyAndFailuresEndTheBusyLook_data() {
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("extension");
-        QTest::newRow("none") << "README" << "";
-        QTest::newRow("upper") << "Photo.PNG" << ".png";
-        QTest::newRow("last dot") << "notes.tar.gz" << ".gz";
-        QTest::newRow("path") << "x.p/../hp" << "";
-        QTest::newRow("long") << "a.abcdefghijk" << "";
-        QTest::newRow("persian") << "عکس.جپگ" << "";
+        QTest::newRow("none") << "README"
+                              << "";
+        QTest::newRow("upper") << "Photo.PNG"
+                               << ".png";
+        QTest::newRow("last dot") << "notes.tar.gz"
+                                  << ".gz";
+        QTest::newRow("path") << "x.p/../hp"
+                              << "";
+        QTest::newRow("long") << "a.abcdefghijk"
+                              << "";
+        QTest::newRow("persian") << "عکس.جپگ"
+                                 << "";
     }
     void uploadsAreNamedSafelyAndFailuresEndTheBusyLook() {
         QFETCH(QString, name);
@@ -274,14 +289,16 @@ private Q_SLOTS:
         QTRY_COMPARE(fixture.countOf(kSend), 1);
         QVERIFY(!Fixture::shown(*bloc).failedUpload.has_value());
         const Json data = Json::parse(fixture.client.last().value(QStringLiteral("data")).toStdString());
-        QCOMPARE(QString::fromStdString(data.dump()),
-                 QStringLiteral("{\"name\":\"%1\",\"url\":\"http://files.test/f/abc.png\",\"size\":5}").arg(name));
+        QCOMPARE(
+            QString::fromStdString(data.dump()),
+            QStringLiteral("{\"name\":\"%1\",\"url\":\"http://files.test/f/abc.png\",\"size\":5}").arg(name));
     }
 
     void closingNamesTheDepartmentOrAll() {
         for (const bool all : {false, true}) {
             Fixture fixture;
-            fixture.client.answerOk(QStringLiteral("chat/close.php"), j("{\"active-op\":\"[]\",\"last-action\":\"x\"}"));
+            fixture.client.answerOk(QStringLiteral("chat/close.php"),
+                                    j("{\"active-op\":\"[]\",\"last-action\":\"x\"}"));
             auto bloc = fixture.open();
             bloc->add(ChatScreenCloseConveresation{all});
             QTRY_VERIFY(std::holds_alternative<ChatScreenClose>(bloc->state()));
@@ -310,7 +327,8 @@ private Q_SLOTS:
         visitor.mail = QStringLiteral("v@site.test");
         QCOMPARE(QString::fromStdString(getMailDataFromWidgetAndVisitor(widget, visitor, kNow).dump()),
                  QStringLiteral("{\"mail\":\"v@site.test\",\"title\":\"T\",\"content\":\"\"}"));
-        const qint64 justNow = QDateTime::fromString(QStringLiteral("2024-01-01 10:00:30"), QStringLiteral("yyyy-MM-dd HH:mm:ss"))
+        const qint64 justNow = QDateTime::fromString(QStringLiteral("2024-01-01 10:00:30"),
+                                                     QStringLiteral("yyyy-MM-dd HH:mm:ss"))
                                    .toMSecsSinceEpoch();
         QVERIFY(getMailDataFromWidgetAndVisitor(widget, visitor, justNow).is_null());
         widget.config.mail = false;

@@ -78,7 +78,8 @@ void ChatInputField::insertFromMimeData(const QMimeData *source) {
         QByteArray bytes;
         QBuffer buffer(&bytes);
         buffer.open(QIODevice::WriteOnly);
-        if (!image.isNull() && image.save(&buffer, "PNG")) Q_EMIT filePasted(QStringLiteral("pasted.png"), bytes);
+        if (!image.isNull() && image.save(&buffer, "PNG"))
+            Q_EMIT filePasted(QStringLiteral("pasted.png"), bytes);
         return;
     }
     insertPlainText(source->text());

@@ -62,7 +62,8 @@ QString fieldsHtml(const QString &data) {
 }
 
 qreal fade(const ChatRow &row, qint64 now, int inMs, int outMs) {
-    if (row.leftAt != 0) return outMs <= 0 ? 0.0 : std::clamp(1.0 - double(now - row.leftAt) / outMs, 0.0, 1.0);
+    if (row.leftAt != 0)
+        return outMs <= 0 ? 0.0 : std::clamp(1.0 - double(now - row.leftAt) / outMs, 0.0, 1.0);
     if (row.bornAt != 0 && inMs > 0) return std::clamp(double(now - row.bornAt) / inMs, 0.0, 1.0);
     return 1.0;
 }
@@ -140,7 +141,8 @@ QSize ChatMessageDelegate::contentSize(const ChatRow &row) const {
         if (file->isPicture()) {
             const int width = std::max(120, widest - 100);
             const QUrl address = pictureAddress(row);
-            QPixmap picture = address.isValid() && m_look.pictures ? m_look.pictures->picture(address) : QPixmap();
+            QPixmap picture =
+                address.isValid() && m_look.pictures ? m_look.pictures->picture(address) : QPixmap();
             if (picture.isNull() || picture.width() == 0) return {width, address.isValid() ? 160 : 48};
             return {width, std::min(int(width * 1.2), picture.height() * width / picture.width())};
         }
@@ -265,8 +267,8 @@ void ChatMessageDelegate::paint(QPainter *painter, const QStyleOptionViewItem &o
         const int textWidth = QFontMetrics(small).horizontalAdvance(since);
         const QRect text(g.content.right() - textWidth, g.content.top(), textWidth, g.content.height());
         painter->drawText(text, Qt::AlignVCenter | Qt::AlignRight, since);
-        paintMaterialIcon(painter, QRect(text.left() - 22, text.top(), 20, text.height()), QStringLiteral("visibility"),
-                          theme.mutedText(), 16);
+        paintMaterialIcon(painter, QRect(text.left() - 22, text.top(), 20, text.height()),
+                          QStringLiteral("visibility"), theme.mutedText(), 16);
         painter->restore();
         return;
     }
@@ -291,8 +293,9 @@ void ChatMessageDelegate::paint(QPainter *painter, const QStyleOptionViewItem &o
             text.setLeft(text.left() + 22);
         }
         painter->setFont(small);
-        painter->drawText(text, Qt::AlignVCenter | Qt::AlignLeading,
-                          QFontMetrics(small).elidedText(row.replied->text.simplified(), Qt::ElideRight, text.width()));
+        painter->drawText(
+            text, Qt::AlignVCenter | Qt::AlignLeading,
+            QFontMetrics(small).elidedText(row.replied->text.simplified(), Qt::ElideRight, text.width()));
     }
     paintBubbleContent(painter, row, g);
 
@@ -306,10 +309,11 @@ void ChatMessageDelegate::paint(QPainter *painter, const QStyleOptionViewItem &o
         else if (row.message.from == m_look.ownAu)
             avatar = m_look.operatorPicture(m_look.ownPicture);
         else
-            avatar = m_look.operatorPicture(m_look.operatorPictures.value(row.message.from.value_or(QString()),
-                                                                          QStringLiteral("none")));
+            avatar = m_look.operatorPicture(
+                m_look.operatorPictures.value(row.message.from.value_or(QString()), QStringLiteral("none")));
         const QPixmap picture =
-            m_look.pictures ? m_look.pictures->picture(avatar, m_look.operatorPicture(QStringLiteral("none"))) : QPixmap();
+            m_look.pictures ? m_look.pictures->picture(avatar, m_look.operatorPicture(QStringLiteral("none")))
+                            : QPixmap();
         if (!picture.isNull()) {
             painter->drawPixmap(g.avatar, roundPixmap(picture, kAvatar));
         } else {
@@ -327,7 +331,8 @@ void ChatMessageDelegate::paint(QPainter *painter, const QStyleOptionViewItem &o
         painter->setFont(small);
         painter->setPen(theme.danger());
         painter->drawText(g.retry, Qt::AlignVCenter | Qt::AlignRight,
-                          m_look.texts->chatNotSent() + QStringLiteral(" · ") + m_look.texts->chatSendAgain());
+                          m_look.texts->chatNotSent() + QStringLiteral(" · ") +
+                              m_look.texts->chatSendAgain());
     }
     painter->restore();
 }
@@ -339,8 +344,9 @@ void ChatMessageDelegate::paintBubbleContent(QPainter *painter, const ChatRow &r
         painter->save();
         painter->translate(g.content.topLeft());
         QAbstractTextDocumentLayout::PaintContext context;
-        context.palette.setColor(QPalette::Text,
-                                 row.side == ChatRow::Side::Visitor ? QColor(Qt::white) : Theme::forMode(m_look.dark).text());
+        context.palette.setColor(QPalette::Text, row.side == ChatRow::Side::Visitor
+                                                     ? QColor(Qt::white)
+                                                     : Theme::forMode(m_look.dark).text());
         text->documentLayout()->draw(painter, context);
         painter->restore();
         return;
@@ -363,7 +369,8 @@ void ChatMessageDelegate::paintBubbleContent(QPainter *painter, const ChatRow &r
         painter->setPen(ink);
         const QString title = u'"' + m_look.articleTitles.value(row.message.data) + u'"';
         const QRect top(g.article.left() + 28, g.article.top(), g.article.width() - 28, 22);
-        paintMaterialIcon(painter, QRect(g.article.left(), g.article.top(), 24, 22), QStringLiteral("article"), ink, 20);
+        paintMaterialIcon(painter, QRect(g.article.left(), g.article.top(), 24, 22),
+                          QStringLiteral("article"), ink, 20);
         painter->drawText(top, Qt::AlignVCenter | Qt::AlignLeading,
                           QFontMetrics(bold).elidedText(title, Qt::ElideRight, top.width()));
         QFont plain = bold;
@@ -371,7 +378,8 @@ void ChatMessageDelegate::paintBubbleContent(QPainter *painter, const ChatRow &r
         plain.setPixelSize(12);
         painter->setFont(plain);
         painter->setPen(visitor ? ink : theme.primary());
-        painter->drawText(QRect(top.left(), top.bottom() + 2, top.width(), 20), Qt::AlignVCenter | Qt::AlignLeading,
+        painter->drawText(QRect(top.left(), top.bottom() + 2, top.width(), 20),
+                          Qt::AlignVCenter | Qt::AlignLeading,
                           m_look.texts ? m_look.texts->chatReadArticle() : QString());
         break;
     }
@@ -421,10 +429,11 @@ void ChatMessageDelegate::paintFile(QPainter *painter, const ChatRow &row, const
     plain.setBold(false);
     plain.setPixelSize(11);
     painter->setFont(plain);
-    const QString kind = file->extension().toUpper() + (m_look.texts ? m_look.texts->chatFileKind() : QString());
+    const QString kind =
+        file->extension().toUpper() + (m_look.texts ? m_look.texts->chatFileKind() : QString());
     const QString details = kind + QStringLiteral("  ") + getFileSizeString(file->size).toUpper();
-    painter->drawText(QRect(name.left(), name.bottom() + 1, name.width(), 20), Qt::AlignVCenter | Qt::AlignLeading,
-                      details);
+    painter->drawText(QRect(name.left(), name.bottom() + 1, name.width(), 20),
+                      Qt::AlignVCenter | Qt::AlignLeading, details);
 }
 
 void ChatMessageDelegate::paintVoice(QPainter *painter, const ChatRow &row, const Geometry &g) const {
@@ -453,7 +462,8 @@ void ChatMessageDelegate::paintVoice(QPainter *painter, const ChatRow &row, cons
     painter->drawEllipse(QPoint(progress.right(), y), 6, 6);
 }
 
-ChatMessageDelegate::Hit ChatMessageDelegate::hitTest(const ChatRow &row, int width, const QPoint &point) const {
+ChatMessageDelegate::Hit ChatMessageDelegate::hitTest(const ChatRow &row, int width,
+                                                      const QPoint &point) const {
     Hit hit;
     if (row.kind == ChatRow::Kind::Label || row.kind == ChatRow::Kind::Seen) return hit;
     const Geometry g = geometry(row, width);
@@ -463,7 +473,8 @@ ChatMessageDelegate::Hit ChatMessageDelegate::hitTest(const ChatRow &row, int wi
     if (g.play.contains(point)) return {Part::Play, {}, 0};
     if (g.slider.contains(point)) {
         const qint64 duration = m_look.playback ? m_look.playback->duration(row.message.id) : 200000;
-        const double at = std::clamp(double(point.x() - g.slider.left()) / std::max(1, g.slider.width()), 0.0, 1.0);
+        const double at =
+            std::clamp(double(point.x() - g.slider.left()) / std::max(1, g.slider.width()), 0.0, 1.0);
         return {Part::Slider, {}, qint64(at * duration)};
     }
     if (g.file.contains(point)) return {Part::File, {}, 0};

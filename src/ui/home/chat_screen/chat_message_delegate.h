@@ -31,7 +31,8 @@ public:
     const ChatLook &look() const { return m_look; }
 
     QSize sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const override;
-    void paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const override;
+    void paint(QPainter *painter, const QStyleOptionViewItem &option,
+               const QModelIndex &index) const override;
 
     Geometry geometry(const ChatRow &row, int width) const;
     Hit hitTest(const ChatRow &row, int width, const QPoint &point) const;

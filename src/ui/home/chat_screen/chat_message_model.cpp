@@ -56,11 +56,14 @@ void ChatMessageModel::update(std::vector<ChatRow> rows, bool animate) {
         position.insert(rows[at].key, at);
 
     // The shown part keeps its top row, so that scrolling up and a new message below do not fight.
-    const auto firstLive = std::find_if(m_rows.cbegin(), m_rows.cend(), [](const ChatRow &r) { return r.leftAt == 0; });
+    const auto firstLive =
+        std::find_if(m_rows.cbegin(), m_rows.cend(), [](const ChatRow &r) { return r.leftAt == 0; });
     std::size_t liveCount = 0;
     for (const ChatRow &shown : m_rows)
         liveCount += shown.leftAt == 0 ? 1 : 0;
-    std::size_t start = rows.size() > static_cast<std::size_t>(m_window) ? rows.size() - static_cast<std::size_t>(m_window) : 0;
+    std::size_t start = rows.size() > static_cast<std::size_t>(m_window)
+                            ? rows.size() - static_cast<std::size_t>(m_window)
+                            : 0;
     if (firstLive != m_rows.cend()) {
         const auto anchor = position.constFind(firstLive->key);
         if (anchor != position.constEnd())
@@ -171,7 +174,8 @@ void ChatMessageModel::removeRowAt(std::size_t at) {
 
 int ChatMessageModel::showOlder(int count) {
     if (m_start == 0 || count <= 0) return 0;
-    const std::size_t from = m_start > static_cast<std::size_t>(count) ? m_start - static_cast<std::size_t>(count) : 0;
+    const std::size_t from =
+        m_start > static_cast<std::size_t>(count) ? m_start - static_cast<std::size_t>(count) : 0;
     const int added = static_cast<int>(m_start - from);
     beginInsertRows(QModelIndex(), 0, added - 1);
     m_rows.insert(m_rows.begin(), m_all.begin() + static_cast<std::ptrdiff_t>(from),

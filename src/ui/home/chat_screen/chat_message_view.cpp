@@ -39,16 +39,19 @@ ChatMessageView::ChatMessageView(ChatMessageModel *model, QWidget *parent)
     connect(m_model, &ChatMessageModel::animationStarted, this, [this] {
         if (!m_animation.isActive()) m_animation.start();
     });
-    connect(m_model, &QAbstractItemModel::rowsAboutToBeInserted, this, [this] { m_stickToBottom = atBottom(); });
+    connect(m_model, &QAbstractItemModel::rowsAboutToBeInserted, this,
+            [this] { m_stickToBottom = atBottom(); });
     connect(m_model, &QAbstractItemModel::modelAboutToBeReset, this, [this] { m_stickToBottom = true; });
     connect(verticalScrollBar(), &QScrollBar::rangeChanged, this, &ChatMessageView::onRangeChanged);
     connect(verticalScrollBar(), &QScrollBar::valueChanged, this, &ChatMessageView::onScrolled);
 }
 
 void ChatMessageView::setLook(ChatLook look) {
-    const bool widthChanged = look.maxBubble != m_delegate->look().maxBubble || look.dark != m_delegate->look().dark;
+    const bool widthChanged =
+        look.maxBubble != m_delegate->look().maxBubble || look.dark != m_delegate->look().dark;
     if (m_delegate->look().pictures != look.pictures && look.pictures)
-        connect(look.pictures, &PictureCache::ready, this, &ChatMessageView::refreshSizes, Qt::UniqueConnection);
+        connect(look.pictures, &PictureCache::ready, this, &ChatMessageView::refreshSizes,
+                Qt::UniqueConnection);
     if (m_delegate->look().playback != look.playback && look.playback) {
         connect(look.playback, &VoicePlayback::changed, viewport(), qOverload<>(&QWidget::update),
                 Qt::UniqueConnection);
@@ -141,7 +144,8 @@ void ChatMessageView::mouseReleaseEvent(QMouseEvent *event) {
     if (!index.isValid()) return;
     const ChatRow &row = m_model->row(index.row());
     const QRect rect = visualRect(index);
-    const auto hit = m_delegate->hitTest(row, viewport()->width(), event->position().toPoint() - rect.topLeft());
+    const auto hit =
+        m_delegate->hitTest(row, viewport()->width(), event->position().toPoint() - rect.topLeft());
     const QString key = row.key;
     using Part = ChatMessageDelegate::Part;
     switch (hit.part) {

@@ -23,12 +23,14 @@ ChatRow::Kind kindOf(const QString &type) {
 }
 
 bool drawsNothing(const QString &type) {
-    return type == QStringLiteral("DELETE") || type == QStringLiteral("EDIT") || type == QStringLiteral("closed");
+    return type == QStringLiteral("DELETE") || type == QStringLiteral("EDIT") ||
+           type == QStringLiteral("closed");
 }
 
 bool isListKind(const QString &type) {
-    return type == QStringLiteral("TEXT") || type == QStringLiteral("VOICE") || type == QStringLiteral("FILE") ||
-           type == QStringLiteral("fields") || type == QStringLiteral("article");
+    return type == QStringLiteral("TEXT") || type == QStringLiteral("VOICE") ||
+           type == QStringLiteral("FILE") || type == QStringLiteral("fields") ||
+           type == QStringLiteral("article");
 }
 
 // Newest first. Service times sort as texts; a draft's year 3023 keeps it newest.
@@ -43,7 +45,8 @@ QList<Message> newestFirst(const QList<Message> &messages, const QString &teamCo
         return a.time.value_or(QString()) < b.time.value_or(QString());
     };
     // The store is nearly always in time order already.
-    if (!std::is_sorted(shown.cbegin(), shown.cend(), older)) std::stable_sort(shown.begin(), shown.end(), older);
+    if (!std::is_sorted(shown.cbegin(), shown.cend(), older))
+        std::stable_sort(shown.begin(), shown.end(), older);
     std::reverse(shown.begin(), shown.end());
     return shown;
 }

@@ -28,12 +28,13 @@
 
 #include <QClipboard>
 #include <QDesktopServices>
-#include <QGuiApplication>
 #include <QDragEnterEvent>
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QListWidget>
 #include <QMenu>
@@ -91,7 +92,8 @@ ChatScreen::ChatScreen(UiContext &context, Setup setup, QWidget *parent, bool lo
     contentLayout->setSpacing(0);
     m_teams = new ChatTeamStrip(m_setup.dark, content);
     m_teams->hide();
-    connect(m_teams, &ChatTeamStrip::chosen, this, [this](const Team &team) { m_bloc->add(ChatScreenChangeTeam{team}); });
+    connect(m_teams, &ChatTeamStrip::chosen, this,
+            [this](const Team &team) { m_bloc->add(ChatScreenChangeTeam{team}); });
     contentLayout->addWidget(m_teams);
 
     m_listPages = new QStackedWidget(content);
@@ -126,11 +128,13 @@ ChatScreen::ChatScreen(UiContext &context, Setup setup, QWidget *parent, bool lo
     connect(m_view, &ChatMessageView::menuRequested, this, &ChatScreen::openMessageMenu);
     connect(m_view, &ChatMessageView::fileActivated, this, &ChatScreen::openFile);
     connect(m_view, &ChatMessageView::articleActivated, this, &ChatScreen::openArticle);
-    connect(m_view, &ChatMessageView::linkActivated, this, [](const QUrl &target) { QDesktopServices::openUrl(target); });
+    connect(m_view, &ChatMessageView::linkActivated, this,
+            [](const QUrl &target) { QDesktopServices::openUrl(target); });
     connect(m_view, &ChatMessageView::playPressed, this, [this](const QString &key) {
         if (const auto message = messageByKey(key)) {
-            const QUrl address = trustedMediaAddress(message->data, m_context.app().config().serviceBaseAddress,
-                                                     m_context.app().config().fileHost);
+            const QUrl address =
+                trustedMediaAddress(message->data, m_context.app().config().serviceBaseAddress,
+                                    m_context.app().config().fileHost);
             if (address.isValid()) m_playback->press(message->id, address);
         }
     });
@@ -163,7 +167,8 @@ void ChatScreen::buildHeader(QWidget *page) {
     });
     row->addWidget(back);
     const Visitor &visitor = m_setup.visitor;
-    m_nameButton = new QPushButton(visitor.name && !visitor.name->isEmpty() ? *visitor.name : visitor.ip, header);
+    m_nameButton =
+        new QPushButton(visitor.name && !visitor.name->isEmpty() ? *visitor.name : visitor.ip, header);
     m_nameButton->setObjectName(QStringLiteral("chatName"));
     m_nameButton->setFlat(true);
     QFont bold = m_nameButton->font();
@@ -240,7 +245,8 @@ void ChatScreen::buildInput(QWidget *content) {
         auto *row = new QHBoxLayout(m_banner);
         row->setContentsMargins(12, 4, 8, 4);
         m_bannerTitle = new QLabel(m_banner);
-        m_bannerTitle->setStyleSheet(QStringLiteral("color: %1; font-weight: bold;").arg(cssColor(theme.primary())));
+        m_bannerTitle->setStyleSheet(
+            QStringLiteral("color: %1; font-weight: bold;").arg(cssColor(theme.primary())));
         m_bannerText = new QLabel(m_banner);
         m_bannerText->setObjectName(QStringLiteral("chatBannerText"));
         m_bannerText->setTextFormat(Qt::PlainText);
@@ -277,7 +283,8 @@ void ChatScreen::buildInput(QWidget *content) {
     auto *row = new QHBoxLayout(inputRow);
     row->setContentsMargins(8, 6, 8, 6);
     row->setSpacing(4);
-    m_emojiButton = iconButton(QStringLiteral("sentiment_satisfied_alt"), texts.chatEmoji(), theme.mutedText(), inputRow);
+    m_emojiButton =
+        iconButton(QStringLiteral("sentiment_satisfied_alt"), texts.chatEmoji(), theme.mutedText(), inputRow);
     m_emojiButton->setObjectName(QStringLiteral("chatEmojiButton"));
     m_emojiButton->setCheckable(true);
     connect(m_emojiButton, &QToolButton::clicked, this, [this] {
@@ -302,10 +309,7 @@ void ChatScreen::buildInput(QWidget *content) {
     connect(m_field, &QPlainTextEdit::textChanged, this, &ChatScreen::onFieldChanged);
     connect(m_field, &ChatInputField::sendRequested, this, &ChatScreen::sendField);
     connect(m_field, &ChatInputField::editLastRequested, this, &ChatScreen::editLastOwnMessage);
-    connect(m_field, &ChatInputField::escapePressed, this, [this] {
-        if (m_emoji && m_emoji->isVisible()) return openEmojiPanel(false);
-        if (m_shown && (m_shown->replyMode || m_shown->editMode)) m_bloc->add(ChatScreenCloseReply{});
-    });
+    connect(m_field, &ChatInputField::escapePressed, this, &ChatScreen::escape);
     connect(m_field, &ChatInputField::filePasted, this, &ChatScreen::offerFile);
     connect(m_field, &ChatInputField::navigateSuggestions, this, [this](int step) {
         if (!m_suggestions->isVisible() || m_suggestions->count() == 0) return;
@@ -315,7 +319,10 @@ void ChatScreen::buildInput(QWidget *content) {
 
     m_sendButton = iconButton(QStringLiteral("send"), texts.chatSend(), theme.primary(), inputRow);
     m_sendButton->setObjectName(QStringLiteral("chatSend"));
-    if (texts.isRightToLeft()) m_sendButton->setIcon(materialIcon(QStringLiteral("send"), theme.primary(), 24).pixmap(24).transformed(QTransform().scale(-1, 1)));
+    if (texts.isRightToLeft())
+        m_sendButton->setIcon(materialIcon(QStringLiteral("send"), theme.primary(), 24)
+                                  .pixmap(24)
+                                  .transformed(QTransform().scale(-1, 1)));
     connect(m_sendButton, &QToolButton::clicked, this, &ChatScreen::sendField);
     m_micButton = iconButton(QStringLiteral("mic"), texts.chatRecordVoice(), theme.mutedText(), inputRow);
     m_micButton->setObjectName(QStringLiteral("chatMic"));
@@ -325,7 +332,8 @@ void ChatScreen::buildInput(QWidget *content) {
         else
             startRecording();
     });
-    m_attachButton = iconButton(QStringLiteral("attach_file"), texts.chatAttach(), theme.mutedText(), inputRow);
+    m_attachButton =
+        iconButton(QStringLiteral("attach_file"), texts.chatAttach(), theme.mutedText(), inputRow);
     m_attachButton->setObjectName(QStringLiteral("chatAttach"));
     connect(m_attachButton, &QToolButton::clicked, this, [this] {
         if (m_recording)
@@ -342,13 +350,18 @@ void ChatScreen::buildInput(QWidget *content) {
     m_emoji = new EmojiPanel(m_setup.dark, texts.chatNoRecents(), content);
     m_emoji->hide();
     const QString recentsKey = QStringLiteral("emojiRecents");
-    m_emoji->setRecents(m_context.app().preferences().getString(recentsKey).value_or(QString()).split(
-        u'\n', Qt::SkipEmptyParts));
+    m_emoji->setRecents(m_context.app()
+                            .preferences()
+                            .getString(recentsKey)
+                            .value_or(QString())
+                            .split(u'\n', Qt::SkipEmptyParts));
     connect(m_emoji, &EmojiPanel::recentsChanged, this, [this, recentsKey](const QStringList &recents) {
         m_context.app().preferences().setString(recentsKey, recents.join(u'\n'));
     });
-    connect(m_emoji, &EmojiPanel::picked, this, [this](const QString &emoji) { m_field->insertPlainText(emoji); });
-    connect(m_emoji, &EmojiPanel::backspacePressed, this, [this] { m_field->textCursor().deletePreviousChar(); });
+    connect(m_emoji, &EmojiPanel::picked, this,
+            [this](const QString &emoji) { m_field->insertPlainText(emoji); });
+    connect(m_emoji, &EmojiPanel::backspacePressed, this,
+            [this] { m_field->textCursor().deletePreviousChar(); });
     layout->addWidget(m_emoji);
 }
 
@@ -446,7 +459,7 @@ void ChatScreen::drawMessages(const ChatScreenShowMessages &state) {
     if (operatorsChanged) updateLook();
 
     const QSet<QString> inFlight = state.inFlight;
-    const ChatRowsInput input{state.messages, state.team.code,  state.visitor.au,
+    const ChatRowsInput input{state.messages,    state.team.code,      state.visitor.au,
                               state.wiOperators, state.isOperatorChat, inFlight};
     ChatRows rows = buildChatRows(input, m_context.texts());
     if (rows.placeholder) {
@@ -497,7 +510,8 @@ void ChatScreen::drawBanner(const ChatScreenShowMessages &state) {
                                                QStringLiteral(" - ") + response.dialog.r,
                                            m_botButtons);
             const MDialog dialog = response.dialog;
-            connect(button, &QPushButton::clicked, this, [this, dialog] { m_bloc->add(ChatScreenBotResponseClicked{dialog}); });
+            connect(button, &QPushButton::clicked, this,
+                    [this, dialog] { m_bloc->add(ChatScreenBotResponseClicked{dialog}); });
             buttons->addWidget(button);
         }
         m_banner->show();
@@ -530,9 +544,11 @@ void ChatScreen::drawInputState(const ChatScreenShowMessages &state) {
     m_emojiBusy->setVisible(state.uploading);
     m_emojiButton->setVisible(!state.uploading);
     const Theme theme = Theme::forMode(m_setup.dark);
-    m_emojiButton->setIcon(m_recording ? materialIcon(QStringLiteral("fiber_manual_record"), theme.danger(), 24)
-                                       : materialIcon(QStringLiteral("sentiment_satisfied_alt"),
-                                                      m_emoji && m_emoji->isVisible() ? theme.primary() : theme.mutedText(), 24));
+    m_emojiButton->setIcon(
+        m_recording
+            ? materialIcon(QStringLiteral("fiber_manual_record"), theme.danger(), 24)
+            : materialIcon(QStringLiteral("sentiment_satisfied_alt"),
+                           m_emoji && m_emoji->isVisible() ? theme.primary() : theme.mutedText(), 24));
     const bool hasText = !m_field->toPlainText().isEmpty();
     const bool sending = hasText || state.editMode;
     m_sendButton->setVisible(sending && !m_recording);
@@ -541,8 +557,9 @@ void ChatScreen::drawInputState(const ChatScreenShowMessages &state) {
     m_micButton->setIcon(materialIcon(m_recording ? QStringLiteral("check") : QStringLiteral("mic"),
                                       m_recording ? theme.primary() : theme.mutedText(), 24));
     m_micButton->setToolTip(m_recording ? texts.chatStopRecording() : texts.chatRecordVoice());
-    m_attachButton->setIcon(materialIcon(m_recording ? QStringLiteral("close") : QStringLiteral("attach_file"),
-                                         m_recording ? theme.danger() : theme.mutedText(), 24));
+    m_attachButton->setIcon(
+        materialIcon(m_recording ? QStringLiteral("close") : QStringLiteral("attach_file"),
+                     m_recording ? theme.danger() : theme.mutedText(), 24));
     m_attachButton->setToolTip(m_recording ? texts.chatDiscardRecording() : texts.chatAttach());
 }
 
@@ -564,7 +581,8 @@ void ChatScreen::onFieldChanged() {
 QList<HelpQustion> ChatScreen::widgetArticles() const {
     QList<HelpQustion> articles;
     for (const HelpQustion &article : m_setup.helpQuestions) {
-        if (article.widgetAu.isEmpty() || article.widgetAu == m_setup.visitor.widgetAu) articles.append(article);
+        if (article.widgetAu.isEmpty() || article.widgetAu == m_setup.visitor.widgetAu)
+            articles.append(article);
     }
     return articles;
 }
@@ -578,8 +596,8 @@ void ChatScreen::refreshSuggestions() {
         m_suggested = chatSuggestions(text, replies, widgetArticles(), m_context.texts());
     }
     for (const ChatSuggestion &suggestion : std::as_const(m_suggested)) {
-        auto *item = new QListWidgetItem(suggestion.title + QStringLiteral("\n") + suggestion.subtitle.simplified(),
-                                         m_suggestions);
+        auto *item = new QListWidgetItem(
+            suggestion.title + QStringLiteral("\n") + suggestion.subtitle.simplified(), m_suggestions);
         item->setIcon(materialIcon(suggestion.article ? QStringLiteral("article") : QStringLiteral("bolt"),
                                    Theme::forMode(m_setup.dark).primary(), 18));
     }
@@ -596,6 +614,7 @@ void ChatScreen::sendText(const QString &type, const QString &data) {
     message.department = m_shown ? m_shown->team.code : QString();
     message.channel = channelIdMaker(m_setup.visitor.widgetAu, m_setup.visitor.au);
     m_bloc->add(ChatScreenSendMessage{message});
+    Q_EMIT messageSent(message);
     m_field->clear();
     m_field->setFocus();
 }
@@ -709,9 +728,8 @@ void ChatScreen::dropEvent(QDropEvent *event) {
 void ChatScreen::startRecording() {
     if (!m_recorder) {
         m_recorder = new VoiceRecorder(m_context.app().config().dataDir, this);
-        connect(m_recorder, &VoiceRecorder::finished, this, [this](const QByteArray &bytes) {
-            m_bloc->add(ChatScreenSendVoice{bytes});
-        });
+        connect(m_recorder, &VoiceRecorder::finished, this,
+                [this](const QByteArray &bytes) { m_bloc->add(ChatScreenSendVoice{bytes}); });
         connect(m_recorder, &VoiceRecorder::failed, this, [this](VoiceRecorder::Reason reason) {
             m_recording = false;
             const AppLocalizations &texts = m_context.texts();
@@ -755,7 +773,8 @@ void ChatScreen::openMessageMenu(const QString &key, const QPoint &at) {
     const int row = m_model->rowOf(key);
     const bool own = row >= 0 && m_model->row(row).side == ChatRow::Side::Operator;
     if (own) {
-        QAction *remove = menu.addAction(materialIcon(QStringLiteral("delete"), theme.danger(), 18), texts.chatDelete());
+        QAction *remove =
+            menu.addAction(materialIcon(QStringLiteral("delete"), theme.danger(), 18), texts.chatDelete());
         connect(remove, &QAction::triggered, this, [this, message] {
             Message deletion;
             deletion.type = QStringLiteral("DELETE");
@@ -765,17 +784,23 @@ void ChatScreen::openMessageMenu(const QString &key, const QPoint &at) {
             deletion.channel = channelIdMaker(m_setup.visitor.widgetAu, m_setup.visitor.au);
             m_bloc->add(ChatScreenSendMessage{deletion});
         });
-        QAction *edit = menu.addAction(materialIcon(QStringLiteral("edit"), theme.text(), 18), texts.chatEdit());
+        QAction *edit =
+            menu.addAction(materialIcon(QStringLiteral("edit"), theme.text(), 18), texts.chatEdit());
         const QString &type = message->type;
         edit->setEnabled(type != QStringLiteral("FILE") && type != QStringLiteral("VOICE") &&
                          type != QStringLiteral("article"));
-        connect(edit, &QAction::triggered, this, [this, message] { m_bloc->add(ChatScreenEditMessage{*message}); });
+        connect(edit, &QAction::triggered, this,
+                [this, message] { m_bloc->add(ChatScreenEditMessage{*message}); });
     }
-    QAction *reply = menu.addAction(materialIcon(QStringLiteral("reply"), theme.text(), 18), texts.chatReply());
-    connect(reply, &QAction::triggered, this, [this, message] { m_bloc->add(ChatScreenReplyMessage{*message}); });
+    QAction *reply =
+        menu.addAction(materialIcon(QStringLiteral("reply"), theme.text(), 18), texts.chatReply());
+    connect(reply, &QAction::triggered, this,
+            [this, message] { m_bloc->add(ChatScreenReplyMessage{*message}); });
     if (message->type == QStringLiteral("TEXT")) {
-        QAction *copy = menu.addAction(materialIcon(QStringLiteral("content_copy"), theme.text(), 18), texts.chatCopy());
-        connect(copy, &QAction::triggered, this, [message] { QGuiApplication::clipboard()->setText(message->data); });
+        QAction *copy =
+            menu.addAction(materialIcon(QStringLiteral("content_copy"), theme.text(), 18), texts.chatCopy());
+        connect(copy, &QAction::triggered, this,
+                [message] { QGuiApplication::clipboard()->setText(message->data); });
     }
     menu.exec(at);
 }
@@ -788,8 +813,8 @@ void ChatScreen::openFile(const QString &key) {
     const Config &config = m_context.app().config();
     const QUrl picture = trustedMediaAddress(file->url, config.serviceBaseAddress, config.fileHost);
     if (file->isPicture() && picture.isValid()) {
-        auto *view = new ImageViewScreen(m_context, picture, downloaderAddress(config.serviceBaseAddress, file->url),
-                                         m_setup.dark);
+        auto *view = new ImageViewScreen(
+            m_context, picture, downloaderAddress(config.serviceBaseAddress, file->url), m_setup.dark);
         PageStack *stack = nullptr;
         for (QWidget *up = parentWidget(); up && !stack; up = up->parentWidget())
             stack = qobject_cast<PageStack *>(up);
@@ -808,6 +833,22 @@ void ChatScreen::openFile(const QString &key) {
 
 void ChatScreen::openArticle(const QString &) {
     // The help center's article page opens here once it exists; an article that is not known opens nothing.
+}
+
+// Escape steps back one thing at a time: the emoji panel, then reply or edit mode, then the chat itself.
+void ChatScreen::escape() {
+    if (m_emoji && m_emoji->isVisible()) return openEmojiPanel(false);
+    if (m_shown && (m_shown->replyMode || m_shown->editMode)) return m_bloc->add(ChatScreenCloseReply{});
+    m_bloc->add(ChatScreenCloseScreen{});
+    if (m_setup.result) m_setup.result(QString(), QString());
+}
+
+void ChatScreen::keyPressEvent(QKeyEvent *event) {
+    if (event->key() == Qt::Key_Escape) {
+        event->accept();
+        return escape();
+    }
+    QWidget::keyPressEvent(event);
 }
 
 void ChatScreen::showMenu() {
@@ -830,7 +871,8 @@ void ChatScreen::showMenu() {
         if (m_setup.result) m_setup.result(QStringLiteral("move"), m_shown ? m_shown->team.code : QString());
     });
     menu.addAction(texts.chatCancelBot())->setEnabled(false);
-    QAction *block = menu.addAction(materialIcon(QStringLiteral("block"), theme.danger(), 18), texts.chatBlock());
+    QAction *block =
+        menu.addAction(materialIcon(QStringLiteral("block"), theme.danger(), 18), texts.chatBlock());
     connect(block, &QAction::triggered, this, [this, done] {
         m_bloc->add(ChatScreenBlockConveresation{});
         done();

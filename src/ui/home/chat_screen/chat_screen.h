@@ -79,9 +79,11 @@ public:
 
 Q_SIGNALS:
     void noticeShown(const QString &text);
+    void messageSent(const nuvaro::Message &message);
 
 protected:
     void resizeEvent(QResizeEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
     void dragEnterEvent(QDragEnterEvent *event) override;
     void dropEvent(QDropEvent *event) override;
 
@@ -105,6 +107,7 @@ private:
     void openArticle(const QString &key);
     void editLastOwnMessage();
     void showMenu();
+    void escape();
     std::optional<Message> messageByKey(const QString &key) const;
     QList<HelpQustion> widgetArticles() const;
     int maxBubble() const;

@@ -11,7 +11,8 @@ QList<ChatSuggestion> chatSuggestions(const QString &text, const QList<QuickRepl
         const QString wanted = text.mid(2);
         for (const HelpQustion &article : articles) {
             if (!article.title.contains(wanted)) continue;
-            const QString subtitle = article.elements.size() > 1 ? article.elements.at(1).data : texts.chatArticles();
+            const QString subtitle =
+                article.elements.size() > 1 ? article.elements.at(1).data : texts.chatArticles();
             found.append({true, article.title, subtitle, article.code});
         }
         return found;

@@ -50,7 +50,8 @@ QList<QWidget *> ChatTeamStrip::tabs() const {
     return found;
 }
 
-void ChatTeamStrip::setTeams(const QList<Team> &teams, const QString &shown, const QMap<QString, bool> &seen) {
+void ChatTeamStrip::setTeams(const QList<Team> &teams, const QString &shown,
+                             const QMap<QString, bool> &seen) {
     if (teams == m_teams && shown == m_shown && seen == m_seen) return;
     m_teams = teams;
     m_shown = shown;
@@ -70,8 +71,8 @@ void ChatTeamStrip::setTeams(const QList<Team> &teams, const QString &shown, con
         tab->setChecked(team.code == shown);
         tab->setCursor(Qt::PointingHandCursor);
         const QString background = team.code == shown ? cssColor(theme.primary())
-                                   : unseen            ? cssColor(theme.pressed())
-                                                       : QStringLiteral("transparent");
+                                   : unseen           ? cssColor(theme.pressed())
+                                                      : QStringLiteral("transparent");
         const QString ink = team.code == shown ? QStringLiteral("white") : cssColor(theme.text());
         tab->setStyleSheet(QStringLiteral("QToolButton { background: %1; color: %2; border: 1px solid %3; "
                                           "border-radius: 14px; padding: 4px 12px; }")

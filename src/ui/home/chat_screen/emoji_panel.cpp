@@ -181,7 +181,7 @@ QStringList groupEmoji(const GroupSource &source, const QFontMetrics &metrics, Q
     QStringList emoji;
     for (const Range &range : source.ranges) {
         for (char32_t codePoint = range.first; codePoint <= range.last; ++codePoint) {
-            if (false || taken.contains(codePoint))
+            if (!isEmojiPresentation(codePoint) || isSkinTone(codePoint) || taken.contains(codePoint))
                 continue;
             if (!metrics.inFontUcs4(codePoint)) continue;
             taken.insert(codePoint);
@@ -201,7 +201,7 @@ const QList<EmojiGroup> &catalogue() {
         for (const GroupSource &source : kGroupSources) {
             built.append({QLatin1String(source.icon), groupEmoji(source, metrics, taken)});
         }
-        built.last().emoji += countryFlags(font);
+        built.last().emoji += countryFlags(font); // the flags close the list of groups
         built.removeIf([](const EmojiGroup &group) { return group.emoji.isEmpty(); });
         return built;
     }();

@@ -52,7 +52,8 @@ QList<Message> listMessageTabeling(const QList<Message> &messages, const AppLoca
             const qint64 theirs = serviceTimeMs(older->time.value_or(QString()));
             if (mine >= 0 && theirs >= 0 && mine - theirs < kSameStretchMs) wanted = false;
         }
-        if (message.type == QStringLiteral("before") || message.type == QStringLiteral("offline")) wanted = false;
+        if (message.type == QStringLiteral("before") || message.type == QStringLiteral("offline"))
+            wanted = false;
         if (wanted && older && dayOf(time) == dayOf(older->time.value_or(QString()))) wanted = false;
         if (wanted) {
             if (dayOf(time) == todayText) {

@@ -56,8 +56,8 @@ ChatScreenBloc::ChatScreenBloc(Repositories repositories, QList<MWidget> widgets
     , m_platform(std::move(platform)) {
     if (!m_platform.now) m_platform.now = [] { return currentTimeMs(); };
     if (m_platform.streamStatus) {
-        m_streamConnection =
-            QObject::connect(m_platform.streamStatus, &StreamStatus::changed, this, [this](StreamStatus::State state) {
+        m_streamConnection = QObject::connect(
+            m_platform.streamStatus, &StreamStatus::changed, this, [this](StreamStatus::State state) {
                 if (state == StreamStatus::State::Live && m_visitor && !isClosed()) spawn(retryUnsent());
             });
     }
@@ -91,7 +91,8 @@ QString ChatScreenBloc::widgetAu() const {
 void ChatScreenBloc::onClose() {
     dropChannelBox();
     QObject::disconnect(m_streamConnection);
-    if (m_visitor && m_platform.listeners) m_platform.listeners->deleteViListListener(kJobTag + m_visitor->au);
+    if (m_visitor && m_platform.listeners)
+        m_platform.listeners->deleteViListListener(kJobTag + m_visitor->au);
     if (m_platform.current && isCurrent()) m_platform.current->reset();
 }
 
@@ -166,7 +167,8 @@ QCoro::Task<> ChatScreenBloc::load(ChatScreenLoad event) {
         add(ChatScreenReload{});
         co_return;
     }
-    if (m_visitor && m_platform.listeners) m_platform.listeners->deleteViListListener(kJobTag + m_visitor->au);
+    if (m_visitor && m_platform.listeners)
+        m_platform.listeners->deleteViListListener(kJobTag + m_visitor->au);
     dropChannelBox();
     m_team = Team{};
     m_teamSeen.clear();
@@ -208,7 +210,8 @@ QCoro::Task<> ChatScreenBloc::load(ChatScreenLoad event) {
         lookAt(m_team);
         if (!anyUnseen) markRead();
     }
-    m_wiOperators = co_await m_repositories.widgets.getDi(m_repositories.operators.broswerId(), visitor.widgetAu);
+    m_wiOperators =
+        co_await m_repositories.widgets.getDi(m_repositories.operators.broswerId(), visitor.widgetAu);
     if (isClosed()) co_return;
     add(ChatScreenReload{});
     if (m_platform.listeners) {
@@ -222,7 +225,8 @@ QCoro::Task<> ChatScreenBloc::load(ChatScreenLoad event) {
 QCoro::Task<> ChatScreenBloc::fetchOncePerStart() {
     OperatorRepository &operators = m_repositories.operators;
     m_appStartedTime = operators.serverTime(kAppStarted).value_or(QStringLiteral("0")).toLongLong();
-    const qint64 lastLoad = operators.serverTime(kLastLoad + m_channel).value_or(QStringLiteral("0")).toLongLong();
+    const qint64 lastLoad =
+        operators.serverTime(kLastLoad + m_channel).value_or(QStringLiteral("0")).toLongLong();
     if (lastLoad >= m_appStartedTime && m_appStartedTime != 0) co_return;
     const QString visitorAu = m_visitor->au;
     const QString widget = m_visitor->widgetAu;
@@ -319,7 +323,8 @@ bool ChatScreenBloc::computeMarks(Marks mode) {
     if (!m_channelBox || !m_visitor) return false;
     QHash<QString, QString> lastVisitorTime; // department -> time of its last visitor message
     for (const auto &[key, message] : m_channelBox->entries()) {
-        if (message.from == m_visitor->au) lastVisitorTime.insert(message.department.value_or(QString()), message.time.value_or(QString()));
+        if (message.from == m_visitor->au)
+            lastVisitorTime.insert(message.department.value_or(QString()), message.time.value_or(QString()));
     }
     bool anyUnseen = false;
     for (const Team &team : std::as_const(m_teams)) {
@@ -417,7 +422,8 @@ QCoro::Task<> ChatScreenBloc::sendMessage(Message message) {
     emitMessages(); // the draft shows at once, and leaving reply or edit mode with it
     std::optional<Message> result;
     try {
-        result = co_await m_repositories.visitors.sendMessage(message, visitorAu, widget, client, widget, mail);
+        result =
+            co_await m_repositories.visitors.sendMessage(message, visitorAu, widget, client, widget, mail);
     } catch (const std::exception &error) {
         // The draft stays, now shown as not sent.
         reportFailure(error);
@@ -480,7 +486,8 @@ QCoro::Task<> ChatScreenBloc::retryMessage(QString id) {
     emitMessages();
     std::optional<Message> result;
     try {
-        result = co_await m_repositories.visitors.sendMessage(message, visitorAu, widget, client, widget, mail);
+        result =
+            co_await m_repositories.visitors.sendMessage(message, visitorAu, widget, client, widget, mail);
     } catch (const std::exception &error) {
         // The draft stays, now shown as not sent.
         reportFailure(error);
@@ -502,7 +509,8 @@ QCoro::Task<> ChatScreenBloc::retryUnsent() {
     if (!m_channelBox) co_return;
     QStringList unsent;
     for (const auto &[key, message] : m_channelBox->entries()) {
-        if (isDraftId(message.id) && !m_repositories.visitors.isSending(message.id)) unsent.append(message.id);
+        if (isDraftId(message.id) && !m_repositories.visitors.isSending(message.id))
+            unsent.append(message.id);
     }
     for (const QString &id : std::as_const(unsent)) {
         if (isClosed()) co_return;
@@ -622,9 +630,10 @@ QCoro::Task<> ChatScreenBloc::block() {
 QCoro::Task<> ChatScreenBloc::botResponseClicked(MDialog dialog) {
     if (!m_visitor) co_return;
     m_botPanelHidden = false;
-    m_botResponses.erase(std::remove_if(m_botResponses.begin(), m_botResponses.end(),
-                                        [&](const ChatBotResponse &response) { return response.dialog.c == dialog.c; }),
-                         m_botResponses.end());
+    m_botResponses.erase(
+        std::remove_if(m_botResponses.begin(), m_botResponses.end(),
+                       [&](const ChatBotResponse &response) { return response.dialog.c == dialog.c; }),
+        m_botResponses.end());
     Message answer;
     answer.id = generateCode(5);
     answer.type = QStringLiteral("TEXT");

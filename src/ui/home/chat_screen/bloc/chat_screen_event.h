@@ -63,10 +63,11 @@ struct ChatScreenRetryUpload {};
 struct ChatScreenDropUpload {};
 
 using ChatScreenEvent =
-    std::variant<ChatScreenLoad, ChatScreenReload, ChatScreenNewMessage, ChatScreenSendMessage, ChatScreenSendFile,
-                 ChatScreenSendVoice, ChatScreenTyping, ChatScreenReplyMessage, ChatScreenEditMessage,
-                 ChatScreenCloseReply, ChatScreenCloseSide, ChatScreenCloseScreen, ChatScreenCloseConveresation,
-                 ChatScreenBlockConveresation, ChatScreenChangeTeam, ChatScreenBotResponseClicked,
-                 ChatScreenRetryMessage, ChatScreenRetryUpload, ChatScreenDropUpload>;
+    std::variant<ChatScreenLoad, ChatScreenReload, ChatScreenNewMessage, ChatScreenSendMessage,
+                 ChatScreenSendFile, ChatScreenSendVoice, ChatScreenTyping, ChatScreenReplyMessage,
+                 ChatScreenEditMessage, ChatScreenCloseReply, ChatScreenCloseSide, ChatScreenCloseScreen,
+                 ChatScreenCloseConveresation, ChatScreenBlockConveresation, ChatScreenChangeTeam,
+                 ChatScreenBotResponseClicked, ChatScreenRetryMessage, ChatScreenRetryUpload,
+                 ChatScreenDropUpload>;
 
 } // namespace nuvaro

@@ -4,7 +4,8 @@
 
 namespace nuvaro {
 
-Json getMailDataFromWidgetAndVisitor(const std::optional<MWidget> &widget, const Visitor &visitor, qint64 nowMs) {
+Json getMailDataFromWidgetAndVisitor(const std::optional<MWidget> &widget, const Visitor &visitor,
+                                     qint64 nowMs) {
     if (!widget || !widget->config.mail) return Json();
     const QString mail = visitor.mail.value_or(QString());
     if (mail.isEmpty()) return Json();
@@ -23,7 +24,8 @@ QString uploadExtension(const QString &fileName) {
     const QString extension = fileName.mid(dot + 1);
     if (extension.isEmpty() || extension.size() > 10) return QString();
     for (const QChar c : extension) {
-        const bool asciiAlnum = (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z') || (c >= u'0' && c <= u'9');
+        const bool asciiAlnum =
+            (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z') || (c >= u'0' && c <= u'9');
         if (!asciiAlnum) return QString();
     }
     return u'.' + extension.toLower();

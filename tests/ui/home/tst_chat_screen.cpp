@@ -1,0 +1,341 @@
+#include "app/app_context.h"
+#include "core/l10n/app_localizations.h"
+#include "support/store_fixture.h"
+#include "support/ui_fixture.h"
+#include "ui/home/chat_screen/bloc/chat_screen_bloc.h"
+#include "ui/home/chat_screen/chat_input_field.h"
+#include "ui/home/chat_screen/chat_message_model.h"
+#include "ui/home/chat_screen/chat_message_view.h"
+#include "ui/home/chat_screen/chat_screen.h"
+#include "ui/home/chat_screen/chat_team_strip.h"
+#include "ui/home/chat_screen/file_message.h"
+#include "ui/home/chat_screen/message_list_tabeling.h"
+#include "ui/home/chat_screen/message_preview.h"
+#include "ui/utils/alert_dialog.h"
+
+#include <QAbstractItemModelTester>
+#include <QApplication>
+#include <QLabel>
+#include <QListWidget>
+#include <QSignalSpy>
+#include <QTest>
+#include <QTimer>
+
+using namespace nuvaro;
+
+namespace {
+
+const QDate kToday(2024, 5, 2);
+
+Message message(const QString &id, const QString &time, const QString &type = QStringLiteral("TEXT"),
+                const QString &from = QStringLiteral("vi1"), const QString &data = QStringLiteral("x")) {
+    Message made;
+    made.id = id;
+    made.type = type;
+    made.data = data;
+    made.reply = QStringLiteral("0");
+    made.from = from;
+    made.time = time;
+    made.visitor = QStringLiteral("vi1");
+    made.department = QStringLiteral("d1");
+    return made;
+}
+
+QStringList types(const QList<Message> &messages) {
+    QStringList found;
+    for (const Message &m : messages)
+        found.append(m.type == QStringLiteral("TOOLTIP") ? QStringLiteral("[") + m.data + u']' : m.id);
+    return found;
+}
+
+} // namespace
+
+class ChatScreenTest : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void init() {
+        Config config;
+        config.serviceBaseAddress = QUrl(QStringLiteral("https://service.test"));
+        config.fileHost = QStringLiteral("files.test");
+        config.dataDir = m_store.dir.path();
+        m_f.make(config, QStringLiteral("en"));
+    }
+    void cleanup() {
+        for (const auto &window : std::as_const(m_windows))
+            delete window;
+        m_windows.clear();
+        m_f.reset();
+    }
+
+    void dayLabels_data() {
+        QTest::addColumn<QList<Message>>("newestFirst");
+        QTest::addColumn<QStringList>("expected");
+        const QString today = dayLabelText(kToday);
+        Q_UNUSED(today);
+        QTest::newRow("across midnight within 15 minutes")
+            << QList<Message>{message("b", "2024-04-30 00:05:00"), message("a", "2024-04-29 23:55:00")}
+            << QStringList{"b", "a", "[" + dayLabelText(QDate(2024, 4, 29)) + "]"};
+        QTest::newRow("different days 20 minutes apart")
+            << QList<Message>{message("b", "2024-04-30 00:10:00"), message("a", "2024-04-29 23:50:00")}
+            << QStringList{"b", "[" + dayLabelText(QDate(2024, 4, 30)) + "]", "a",
+                           "[" + dayLabelText(QDate(2024, 4, 29)) + "]"};
+        QTest::newRow("a draft gets no label")
+            << QList<Message>{message("sendingz", "3023-06-04 10:03:00")} << QStringList{"sendingz"};
+        QTest::newRow("before and offline get none")
+            << QList<Message>{message("o", "2024-04-20 10:00:00", "offline"),
+                              message("a", "2024-04-10 10:00:00")}
+            << QStringList{"o", "a", "[" + dayLabelText(QDate(2024, 4, 10)) + "]"};
+        QTest::newRow("today") << QList<Message>{message("a", "2024-05-02 08:00:00")}
+                               << QStringList{"a", "[Today]"};
+        QTest::newRow("empty") << QList<Message>{} << QStringList{};
+    }
+    void dayLabels() {
+        QFETCH(QList<Message>, newestFirst);
+        QFETCH(QStringList, expected);
+        QCOMPARE(types(listMessageTabeling(newestFirst, *m_f.texts, kToday)), expected);
+        QCOMPARE(dayLabelText(QDate(2024, 3, 20)), QStringLiteral("01 فروردین 1403"));
+    }
+
+    void previews_data() {
+        QTest::addColumn<QString>("type");
+        QTest::addColumn<QString>("data");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("icon");
+        QTest::newRow("text") << "TEXT"
+                              << "hello"
+                              << "hello"
+                              << "";
+        QTest::newRow("picture") << "FILE"
+                                 << "{\"name\":\"a.PNG\",\"url\":\"https://f/a.png\",\"size\":\"1\"}"
+                                 << "Picture"
+                                 << "photo";
+        QTest::newRow("file") << "FILE"
+                              << "{\"name\":\"a.pdf\",\"url\":\"https://f/a.pdf\",\"size\":\"1\"}"
+                              << "File"
+                              << "insert_drive_file";
+        QTest::newRow("broken file") << "FILE"
+                                     << "not json"
+                                     << "File"
+                                     << "insert_drive_file";
+        QTest::newRow("article") << "article"
+                                 << "c1"
+                                 << "Article"
+                                 << "article";
+        QTest::newRow("voice") << "VOICE"
+                               << "https://f/v"
+                               << "Voice"
+                               << "insert_drive_file";
+        QTest::newRow("other") << "fields"
+                               << "[]"
+                               << "[]"
+                               << "";
+    }
+    void previews() {
+        QFETCH(QString, type);
+        QFETCH(QString, data);
+        QFETCH(QString, text);
+        QFETCH(QString, icon);
+        const MessagePreview preview =
+            messagePreviewMaker(message("m", "2024-01-01 10:00:00", type, "vi1", data), *m_f.texts);
+        QCOMPARE(preview.text, text);
+        QCOMPARE(preview.icon, icon);
+        QCOMPARE(messagePreviewTextMode(std::nullopt, *m_f.texts), QString());
+    }
+
+    void mediaAddressesStayOnTheServiceHosts() {
+        const QUrl base(QStringLiteral("https://service.test"));
+        const auto trusted = [&](const char *address) {
+            return trustedMediaAddress(QString::fromLatin1(address), base, QStringLiteral("files.test"))
+                .toString();
+        };
+        QCOMPARE(trusted("http://files.test/f/a.png"), QStringLiteral("https://files.test/f/a.png"));
+        QCOMPARE(trusted("https://service.test/voices/v1"), QStringLiteral("https://service.test/voices/v1"));
+        QCOMPARE(trusted("https://evil.test/a.png"), QString());
+        QCOMPARE(trusted("file:///etc/passwd"), QString());
+        QCOMPARE(trusted("https://user@files.test/a.png"), QString());
+        QCOMPARE(downloaderAddress(base, QStringLiteral("https://files.test/f/a b&c=d.pdf"))
+                     .toString(QUrl::FullyEncoded),
+                 QStringLiteral("https://service.test/php/util/downloader.php?file=a%20b%26c%3Dd.pdf"));
+        QCOMPARE(FileMessage::read(QStringLiteral("{\"name\":\"README\",\"url\":\"u\",\"size\":\"3\"}"))
+                     ->extension(),
+                 QStringLiteral("unknown"));
+        QVERIFY(FileMessage::read(QStringLiteral("{\"name\":\"A.PNG\",\"url\":\"u\",\"size\":\"3\"}"))
+                    ->isPicture());
+    }
+
+    void drawsKindsSidesAndTheNewestSeenOnly() {
+        ChatScreen *chat = makeChat();
+        QAbstractItemModelTester tester(chat->messageModel(),
+                                        QAbstractItemModelTester::FailureReportingMode::QtTest);
+        ChatScreenShowMessages state = baseState();
+        state.messages = {
+            message("m1", "2024-04-01 10:00:00"),
+            message("s1", "2024-04-01 10:01:00", "seen"),
+            message("m2", "2024-04-01 10:02:00", "TEXT", "op1"),
+            message("f1", "2024-04-01 10:03:00", "FILE", "vi1",
+                    "{\"name\":\"photo.PNG\",\"url\":\"http://files.test/a.png\",\"size\":\"10\"}"),
+            message("s2", "2024-04-01 10:04:00", "seen"),
+            message("e1", "2024-04-01 10:05:00", "EDIT", "op1"),
+            message("sendingq", "3023-06-04 10:03:00", "TEXT", "op1")};
+        chat->showState(state);
+        const ChatMessageModel *model = chat->messageModel();
+        QStringList keys;
+        for (int row = 0; row < model->rowCount(); ++row)
+            keys.append(model->row(row).key);
+        QCOMPARE(keys, (QStringList{"day:m1", "m1", "m2", "f1", "s2", "sendingq"}));
+        QCOMPARE(model->row(1).side, ChatRow::Side::Visitor);
+        QCOMPARE(model->row(2).side, ChatRow::Side::Operator);
+        QCOMPARE(model->row(3).kind, ChatRow::Kind::File);
+        QCOMPARE(model->row(5).delivery, ChatRow::Delivery::NotSent);
+        QVERIFY(chat->messageView()->delegate()->pictureAddress(model->row(3)).isValid());
+
+        // A new message is one inserted row; the draft's stored copy takes its place.
+        QSignalSpy inserted(model, &QAbstractItemModel::rowsInserted);
+        QSignalSpy reset(model, &QAbstractItemModel::modelReset);
+        state.messages.last() = message("99", "2024-04-01 10:06:00", "TEXT", "op1");
+        state.messages.append(message("m3", "2024-04-01 10:07:00"));
+        chat->showState(state);
+        QCOMPARE(reset.count(), 0);
+        QCOMPARE(inserted.count(), 1);
+        QCOMPARE(model->row(5).key, QStringLiteral("99"));
+        QCOMPARE(model->row(6).key, QStringLiteral("m3"));
+
+        // Only a draft is left: the empty look.
+        state.messages = {message("sendingq", "3023-06-04 10:03:00", "TEXT", "op1")};
+        chat->showState(state);
+        QVERIFY(chat->showsPlaceholder());
+    }
+
+    void enterSendsShiftEnterBreaksTheLine() {
+        ChatScreen *chat = makeChat();
+        chat->showState(baseState());
+        QSignalSpy sent(chat, &ChatScreen::messageSent);
+        QTest::keyClick(chat->field(), Qt::Key_Return);
+        QCOMPARE(sent.count(), 0); // an empty field sends nothing
+        QTest::keyClicks(chat->field(), QStringLiteral("hello"));
+        QTest::keyClick(chat->field(), Qt::Key_Return, Qt::ShiftModifier);
+        QCOMPARE(sent.count(), 0);
+        QCOMPARE(chat->field()->toPlainText(), QStringLiteral("hello\n"));
+        QTest::keyClick(chat->field(), Qt::Key_Return);
+        QCOMPARE(sent.count(), 1);
+        QCOMPARE(sent.first().first().value<Message>().data, QStringLiteral("hello\n"));
+        QVERIFY(chat->field()->toPlainText().isEmpty());
+    }
+
+    void suggestionsForQuickRepliesAndArticles() {
+        ChatScreen *chat = makeChat();
+        ChatScreenShowMessages state = baseState();
+        state.quickReplies = {
+            QuickReply{QStringLiteral("1"), QStringLiteral("greet"), QStringLiteral("Hello there")},
+            QuickReply{QStringLiteral("2"), QStringLiteral("bye"), QStringLiteral("Goodbye")}};
+        chat->showState(state);
+        QSignalSpy sent(chat, &ChatScreen::messageSent);
+        QTest::keyClicks(chat->field(), QStringLiteral(".gre"));
+        QVERIFY(chat->suggestionList()->isVisible());
+        QCOMPARE(chat->suggestionList()->count(), 1);
+        QTest::keyClick(chat->field(), Qt::Key_Return);
+        QCOMPARE(sent.last().first().value<Message>().data, QStringLiteral("Hello there"));
+
+        QTest::keyClicks(chat->field(), QStringLiteral("..Inst"));
+        QCOMPARE(chat->suggestionList()->count(), 1);
+        QTest::keyClick(chat->field(), Qt::Key_Return);
+        QCOMPARE(sent.last().first().value<Message>().type, QStringLiteral("article"));
+        QCOMPARE(sent.last().first().value<Message>().data, QStringLiteral("c1"));
+
+        // No matching article: nothing goes, and the operator is told.
+        QSignalSpy notices(chat, &ChatScreen::noticeShown);
+        QTest::keyClicks(chat->field(), QStringLiteral("..zzz"));
+        QTest::keyClick(chat->field(), Qt::Key_Return);
+        QCOMPARE(sent.count(), 2);
+        QCOMPARE(notices.count(), 1);
+    }
+
+    void aFileOneByteOverTheLimitIsRefused() {
+        ChatScreen *chat = makeChat();
+        chat->showState(baseState());
+        QCOMPARE(chat->uploadLimitMb(), std::optional<qint64>(2));
+        QString shownText;
+        QTimer::singleShot(0, chat, [&shownText] {
+            for (QWidget *top : QApplication::topLevelWidgets()) {
+                if (auto *dialog = qobject_cast<AlertDialog *>(top); dialog && dialog->isVisible()) {
+                    for (QLabel *label : dialog->findChildren<QLabel *>())
+                        shownText += label->text();
+                    dialog->done(0);
+                }
+            }
+        });
+        chat->offerFile(QStringLiteral("big.bin"), QByteArray(2 * 1048576 + 1, 'x'));
+        QVERIFY(shownText.contains(QStringLiteral("maximum 2 MB")));
+        QVERIFY(!std::holds_alternative<ChatScreenShowMessages>(chat->bloc().state()) ||
+                !std::get<ChatScreenShowMessages>(chat->bloc().state()).uploading);
+    }
+
+    void operatorChatsHaveNoMenuAndNoDepartments() {
+        Visitor colleague = visitor();
+        colleague.id = QStringLiteral("operator");
+        colleague.ip = QStringLiteral("NaN");
+        ChatScreen *chat = makeChat(colleague);
+        ChatScreenShowMessages state = baseState();
+        state.visitor = colleague;
+        state.isOperatorChat = true;
+        chat->showState(state);
+        QVERIFY(!chat->menuButton());
+        QVERIFY(chat->teamStrip()->isHidden());
+        QVERIFY(!chat->uploadLimitMb());
+
+        ChatScreen *customer = makeChat();
+        customer->showState(baseState());
+        QVERIFY(customer->menuButton());
+        QVERIFY(customer->teamStrip()->isVisible());
+        QCOMPARE(customer->teamStrip()->tabs().size(), 2);
+    }
+
+private:
+    Visitor visitor() const {
+        Visitor made = test::makeVisitor(QStringLiteral("1"), QStringLiteral("vi1"));
+        made.name = QStringLiteral("Sara");
+        return made;
+    }
+
+    ChatScreenShowMessages baseState() const {
+        ChatScreenShowMessages state;
+        state.visitor = visitor();
+        state.team =
+            Team{QStringLiteral("d1"), QStringLiteral("🛒"), QStringLiteral("Sales"), QString(), {}};
+        state.teams = {
+            state.team,
+            Team{QStringLiteral("d2"), QStringLiteral("🛠"), QStringLiteral("Support"), QString(), {}}};
+        state.teamSeen = {{QStringLiteral("d1"), true}, {QStringLiteral("d2"), false}};
+        return state;
+    }
+
+    ChatScreen *makeChat(const std::optional<Visitor> &who = std::nullopt) {
+        ChatScreen::Setup setup;
+        setup.visitor = who.value_or(visitor());
+        setup.op.au = QStringLiteral("op1");
+        MWidget widget;
+        widget.au = QStringLiteral("w1");
+        setup.widgets = {widget};
+        HelpQustion article;
+        article.code = QStringLiteral("c1");
+        article.title = QStringLiteral("Install guide");
+        setup.helpQuestions = {article};
+        Invoice plan;
+        plan.upload = 2;
+        setup.widgetCredits = {WidgetCredit{QStringLiteral("w1"), QStringLiteral("op1"), plan}};
+        auto *chat = new ChatScreen(*m_f.ui, setup, nullptr, false);
+        chat->setAttribute(Qt::WA_DeleteOnClose);
+        chat->resize(900, 700);
+        chat->show();
+        m_windows.append(chat);
+        return chat;
+    }
+
+    test::StoreFixture m_store;
+    test::UiFixture m_f;
+    QList<QPointer<QWidget>> m_windows;
+};
+
+QTEST_MAIN(ChatScreenTest)
+#include "tst_chat_screen.moc"
