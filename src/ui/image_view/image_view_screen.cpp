@@ -116,9 +116,10 @@ void ImageViewScreen::keyPressEvent(QKeyEvent *event) {
 }
 
 bool ImageViewScreen::eventFilter(QObject *watched, QEvent *event) {
+    // The wheel zooms while the whole picture is in view, and with Ctrl held; zoomed in, it scrolls.
     if (watched == m_area->viewport() && event->type() == QEvent::Wheel) {
         auto *wheel = static_cast<QWheelEvent *>(event);
-        if (wheel->modifiers().testFlag(Qt::ControlModifier) || true) {
+        if (m_zoom <= 1.0 || wheel->modifiers().testFlag(Qt::ControlModifier)) {
             setZoom(m_zoom + (wheel->angleDelta().y() > 0 ? 0.1 : -0.1));
             return true;
         }

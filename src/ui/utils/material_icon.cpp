@@ -5,6 +5,7 @@
 
 #include <QPainter>
 #include <QPainterPath>
+#include <QToolButton>
 
 namespace nuvaro {
 
@@ -40,6 +41,20 @@ QIcon materialIcon(const QString &name, const QColor &color, int size) {
         icon.addPixmap(pixmap);
     }
     return icon;
+}
+
+QToolButton *iconToolButton(const QString &icon, const QColor &color, const QString &name, int size,
+                            QWidget *parent) {
+    auto *button = new QToolButton(parent);
+    button->setIcon(materialIcon(icon, color, size));
+    button->setIconSize({size, size});
+    button->setAutoRaise(true);
+    button->setFocusPolicy(Qt::StrongFocus);
+    button->setToolButtonStyle(Qt::ToolButtonIconOnly);
+    button->setAccessibleName(name);
+    button->setToolTip(name);
+    button->setCursor(Qt::PointingHandCursor);
+    return button;
 }
 
 void paintMaterialIcon(QPainter *painter, const QRect &rect, const QString &name, const QColor &color,

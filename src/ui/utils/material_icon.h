@@ -4,6 +4,7 @@
 #include <QLabel>
 
 class QPainter;
+class QToolButton;
 
 namespace nuvaro {
 
@@ -17,6 +18,9 @@ public:
 
 // The same glyph as an icon for buttons and menus.
 QIcon materialIcon(const QString &name, const QColor &color, int size = 20);
+// A flat button that shows only a glyph; `name` is its tooltip and what screen readers say.
+QToolButton *iconToolButton(const QString &icon, const QColor &color, const QString &name, int size,
+                            QWidget *parent);
 // Paints a glyph centred in a rectangle.
 void paintMaterialIcon(QPainter *painter, const QRect &rect, const QString &name, const QColor &color,
                        int size);

@@ -71,8 +71,6 @@ private Q_SLOTS:
     void dayLabels_data() {
         QTest::addColumn<QList<Message>>("newestFirst");
         QTest::addColumn<QStringList>("expected");
-        const QString today = dayLabelText(kToday);
-        Q_UNUSED(today);
         QTest::newRow("across midnight within 15 minutes")
             << QList<Message>{message("b", "2024-04-30 00:05:00"), message("a", "2024-04-29 23:55:00")}
             << QStringList{"b", "a", "[" + dayLabelText(QDate(2024, 4, 29)) + "]"};

@@ -72,24 +72,9 @@ const ChatMessageModel *modelOf(const QModelIndex &index) {
     return qobject_cast<const ChatMessageModel *>(index.model());
 }
 
-bool isPictureRow(const ChatRow &row) {
-    if (row.kind != ChatRow::Kind::File) return false;
-    const auto file = FileMessage::read(row.message.data);
-    return file && file->isPicture();
-}
-
-// A row whose data is not what its kind needs is drawn as its plain text.
+// The kinds whose bubble holds a text document (a "fields" list is one too).
 bool drawnAsText(const ChatRow &row) {
-    switch (row.kind) {
-    case ChatRow::Kind::Text:
-        return true;
-    case ChatRow::Kind::Fields:
-        return fieldsHtml(row.message.data).isEmpty();
-    case ChatRow::Kind::File:
-        return !FileMessage::read(row.message.data).has_value();
-    default:
-        return false;
-    }
+    return row.kind == ChatRow::Kind::Text || row.kind == ChatRow::Kind::Fields;
 }
 
 } // namespace
@@ -121,24 +106,20 @@ QTextDocument *ChatMessageDelegate::document(const ChatRow &row) const {
     return row.cache.document.get();
 }
 
-int ChatMessageDelegate::textWidth(const ChatRow &row) const {
-    QTextDocument *text = document(row);
-    text->setTextWidth(m_look.maxBubble - 2 * kPadX);
-    return std::min(m_look.maxBubble - 2 * kPadX, int(std::ceil(text->idealWidth())));
-}
-
 QSize ChatMessageDelegate::contentSize(const ChatRow &row) const {
     const int widest = m_look.maxBubble;
     if (drawnAsText(row)) {
-        const int width = textWidth(row);
+        // Laid out at the widest first, then at the width its longest line needs: the bubble hugs the text.
         QTextDocument *text = document(row);
+        const int widestText = widest - 2 * kPadX;
+        text->setTextWidth(widestText);
+        const int width = std::min(widestText, int(std::ceil(text->idealWidth())));
         text->setTextWidth(width);
         return {width, int(std::ceil(text->size().height()))};
     }
     switch (row.kind) {
     case ChatRow::Kind::File: {
-        const auto file = FileMessage::read(row.message.data);
-        if (file->isPicture()) {
+        if (row.file->isPicture()) {
             const int width = std::max(120, widest - 100);
             const QUrl address = pictureAddress(row);
             QPixmap picture =
@@ -158,8 +139,16 @@ QSize ChatMessageDelegate::contentSize(const ChatRow &row) const {
     }
 }
 
-ChatMessageDelegate::Geometry ChatMessageDelegate::geometry(const ChatRow &row, int width) const {
-    Geometry g;
+const ChatRowGeometry &ChatMessageDelegate::geometry(const ChatRow &row, int width) const {
+    if (row.cache.width != width) {
+        row.cache.geometry = measure(row, width);
+        row.cache.width = width;
+    }
+    return row.cache.geometry;
+}
+
+ChatRowGeometry ChatMessageDelegate::measure(const ChatRow &row, int width) const {
+    ChatRowGeometry g;
     const int column = std::min(width, kColumn);
     const int left = (width - column) / 2 + kSide;
     const int right = (width + column) / 2 - kSide;
@@ -221,20 +210,15 @@ QSize ChatMessageDelegate::sizeHint(const QStyleOptionViewItem &option, const QM
     if (!model) return {};
     const ChatRow &row = model->row(index.row());
     const int width = option.rect.width() > 0 ? option.rect.width() : m_look.maxBubble + 200;
-    if (row.cache.width != width) {
-        row.cache.size = geometry(row, width).size;
-        row.cache.width = width;
-    }
-    QSize size = row.cache.size;
+    QSize size = geometry(row, width).size;
     const qreal shown = fade(row, model->clock(), model->fadeInMs(), model->fadeOutMs());
     if (shown < 1.0) size.setHeight(int(size.height() * shown));
     return size;
 }
 
 QUrl ChatMessageDelegate::pictureAddress(const ChatRow &row) const {
-    const auto file = FileMessage::read(row.message.data);
-    if (!file) return {};
-    return trustedMediaAddress(file->url, m_look.serviceBase, m_look.fileHost);
+    if (!row.file) return {};
+    return trustedMediaAddress(row.file->url, m_look.serviceBase, m_look.fileHost);
 }
 
 void ChatMessageDelegate::paint(QPainter *painter, const QStyleOptionViewItem &option,
@@ -243,7 +227,7 @@ void ChatMessageDelegate::paint(QPainter *painter, const QStyleOptionViewItem &o
     if (!model) return;
     const ChatRow &row = model->row(index.row());
     const Theme theme = Theme::forMode(m_look.dark);
-    const Geometry g = geometry(row, option.rect.width());
+    const ChatRowGeometry &g = geometry(row, option.rect.width());
     painter->save();
     painter->setRenderHint(QPainter::Antialiasing);
     painter->setRenderHint(QPainter::SmoothPixmapTransform);
@@ -274,9 +258,8 @@ void ChatMessageDelegate::paint(QPainter *painter, const QStyleOptionViewItem &o
     }
 
     const bool visitor = row.side == ChatRow::Side::Visitor;
-    const bool hovered = option.state & QStyle::State_MouseOver;
     painter->setPen(Qt::NoPen);
-    const bool bare = isPictureRow(row) && pictureAddress(row).isValid();
+    const bool bare = row.file && row.file->isPicture() && pictureAddress(row).isValid();
     if (!bare) {
         painter->setBrush(visitor ? visitorBubble() : operatorBubble(m_look.dark));
         painter->drawRoundedRect(g.bubble, 12, 12);
@@ -300,8 +283,7 @@ void ChatMessageDelegate::paint(QPainter *painter, const QStyleOptionViewItem &o
     paintBubbleContent(painter, row, g);
 
     if (visitor) {
-        if (hovered || true)
-            paintMaterialIcon(painter, g.reply, QStringLiteral("reply"), theme.mutedText(), 20);
+        paintMaterialIcon(painter, g.reply, QStringLiteral("reply"), theme.mutedText(), 20);
     } else {
         QUrl avatar;
         if (row.message.from == QStringLiteral("BOT"))
@@ -337,7 +319,8 @@ void ChatMessageDelegate::paint(QPainter *painter, const QStyleOptionViewItem &o
     painter->restore();
 }
 
-void ChatMessageDelegate::paintBubbleContent(QPainter *painter, const ChatRow &row, const Geometry &g) const {
+void ChatMessageDelegate::paintBubbleContent(QPainter *painter, const ChatRow &row,
+                                             const ChatRowGeometry &g) const {
     if (drawnAsText(row)) {
         QTextDocument *text = document(row);
         text->setTextWidth(g.content.width());
@@ -388,12 +371,12 @@ void ChatMessageDelegate::paintBubbleContent(QPainter *painter, const ChatRow &r
     }
 }
 
-void ChatMessageDelegate::paintFile(QPainter *painter, const ChatRow &row, const Geometry &g) const {
+void ChatMessageDelegate::paintFile(QPainter *painter, const ChatRow &row, const ChatRowGeometry &g) const {
     const Theme theme = Theme::forMode(m_look.dark);
-    const auto file = FileMessage::read(row.message.data);
+    const FileMessage &file = *row.file;
     const bool visitor = row.side == ChatRow::Side::Visitor;
     const QColor ink = visitor ? QColor(Qt::white) : theme.text();
-    if (file->isPicture()) {
+    if (file.isPicture()) {
         const QUrl address = pictureAddress(row);
         if (address.isValid()) {
             const QPixmap picture = m_look.pictures ? m_look.pictures->picture(address) : QPixmap();
@@ -424,19 +407,19 @@ void ChatMessageDelegate::paintFile(QPainter *painter, const ChatRow &row, const
     painter->setPen(ink);
     const QRect name(circle.right() + 10, g.file.top(), g.file.right() - circle.right() - 10, 22);
     painter->drawText(name, Qt::AlignVCenter | Qt::AlignLeading,
-                      QFontMetrics(bold).elidedText(file->name, Qt::ElideMiddle, name.width()));
+                      QFontMetrics(bold).elidedText(file.name, Qt::ElideMiddle, name.width()));
     QFont plain = bold;
     plain.setBold(false);
     plain.setPixelSize(11);
     painter->setFont(plain);
     const QString kind =
-        file->extension().toUpper() + (m_look.texts ? m_look.texts->chatFileKind() : QString());
-    const QString details = kind + QStringLiteral("  ") + getFileSizeString(file->size).toUpper();
+        file.extension().toUpper() + (m_look.texts ? m_look.texts->chatFileKind() : QString());
+    const QString details = kind + QStringLiteral("  ") + getFileSizeString(file.size).toUpper();
     painter->drawText(QRect(name.left(), name.bottom() + 1, name.width(), 20),
                       Qt::AlignVCenter | Qt::AlignLeading, details);
 }
 
-void ChatMessageDelegate::paintVoice(QPainter *painter, const ChatRow &row, const Geometry &g) const {
+void ChatMessageDelegate::paintVoice(QPainter *painter, const ChatRow &row, const ChatRowGeometry &g) const {
     const Theme theme = Theme::forMode(m_look.dark);
     const bool visitor = row.side == ChatRow::Side::Visitor;
     const QColor ink = visitor ? QColor(Qt::white) : theme.primary();
@@ -466,7 +449,7 @@ ChatMessageDelegate::Hit ChatMessageDelegate::hitTest(const ChatRow &row, int wi
                                                       const QPoint &point) const {
     Hit hit;
     if (row.kind == ChatRow::Kind::Label || row.kind == ChatRow::Kind::Seen) return hit;
-    const Geometry g = geometry(row, width);
+    const ChatRowGeometry &g = geometry(row, width);
     if (g.retry.contains(point)) return {Part::Retry, {}, 0};
     if (g.menu.contains(point) || g.avatar.contains(point)) return {Part::Menu, {}, 0};
     if (g.reply.contains(point)) return {Part::Reply, {}, 0};

@@ -20,10 +20,6 @@ public:
         QUrl link;
         qint64 seekMs = 0;
     };
-    struct Geometry {
-        QSize size;
-        QRect bubble, avatar, menu, reply, preview, content, retry, file, play, slider, article;
-    };
 
     explicit ChatMessageDelegate(QObject *parent = nullptr);
 
@@ -34,18 +30,19 @@ public:
     void paint(QPainter *painter, const QStyleOptionViewItem &option,
                const QModelIndex &index) const override;
 
-    Geometry geometry(const ChatRow &row, int width) const;
+    // Measured once per width and kept with the row.
+    const ChatRowGeometry &geometry(const ChatRow &row, int width) const;
     Hit hitTest(const ChatRow &row, int width, const QPoint &point) const;
     QUrl pictureAddress(const ChatRow &row) const;
 
 private:
+    ChatRowGeometry measure(const ChatRow &row, int width) const;
     QTextDocument *document(const ChatRow &row) const;
-    int textWidth(const ChatRow &row) const;
     QSize contentSize(const ChatRow &row) const;
-    void paintBubbleContent(QPainter *painter, const ChatRow &row, const Geometry &geometry) const;
-    void paintFile(QPainter *painter, const ChatRow &row, const Geometry &geometry) const;
-    void paintVoice(QPainter *painter, const ChatRow &row, const Geometry &geometry) const;
-    void paintFields(QPainter *painter, const ChatRow &row, const Geometry &geometry) const;
+    void paintBubbleContent(QPainter *painter, const ChatRow &row, const ChatRowGeometry &geometry) const;
+    void paintFile(QPainter *painter, const ChatRow &row, const ChatRowGeometry &geometry) const;
+    void paintVoice(QPainter *painter, const ChatRow &row, const ChatRowGeometry &geometry) const;
+    void paintFields(QPainter *painter, const ChatRow &row, const ChatRowGeometry &geometry) const;
 
     ChatLook m_look;
 };

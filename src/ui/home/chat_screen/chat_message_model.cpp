@@ -202,11 +202,15 @@ void ChatMessageModel::dropFadedRows() {
     }
 }
 
-void ChatMessageModel::forgetSizes() {
-    for (const ChatRow &shown : m_rows)
-        shown.cache = {};
-    for (const ChatRow &kept : m_all)
-        kept.cache = {};
+void ChatMessageModel::forgetSizes(bool drawings) {
+    const auto forget = [drawings](const ChatRow &row) {
+        if (drawings)
+            row.cache = {};
+        else
+            row.cache.width = -1; // the laid-out text stays; only where the parts stand is measured again
+    };
+    std::for_each(m_rows.cbegin(), m_rows.cend(), forget);
+    std::for_each(m_all.cbegin(), m_all.cend(), forget);
 }
 
 } // namespace nuvaro

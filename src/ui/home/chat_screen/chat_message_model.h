@@ -45,8 +45,9 @@ public:
     bool animating() const;
     // Takes out the rows whose fade-out is over.
     void dropFadedRows();
-    // Forgets measured sizes (a new width, a new font).
-    void forgetSizes();
+    // Forgets measured sizes (a new width, a picture that arrived); `drawings` also the laid-out texts (a
+    // new look).
+    void forgetSizes(bool drawings = false);
 
 Q_SIGNALS:
     void animationStarted();

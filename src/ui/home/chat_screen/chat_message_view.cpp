@@ -47,8 +47,8 @@ ChatMessageView::ChatMessageView(ChatMessageModel *model, QWidget *parent)
 }
 
 void ChatMessageView::setLook(ChatLook look) {
-    const bool widthChanged =
-        look.maxBubble != m_delegate->look().maxBubble || look.dark != m_delegate->look().dark;
+    const bool widthChanged = look.maxBubble != m_delegate->look().maxBubble;
+    const bool colourChanged = look.dark != m_delegate->look().dark;
     if (m_delegate->look().pictures != look.pictures && look.pictures)
         connect(look.pictures, &PictureCache::ready, this, &ChatMessageView::refreshSizes,
                 Qt::UniqueConnection);
@@ -57,7 +57,8 @@ void ChatMessageView::setLook(ChatLook look) {
                 Qt::UniqueConnection);
     }
     m_delegate->setLook(std::move(look));
-    if (widthChanged) refreshSizes();
+    if (colourChanged) m_model->forgetSizes(true);
+    if (widthChanged || colourChanged) refreshSizes();
 }
 
 void ChatMessageView::refreshSizes() {

@@ -1,8 +1,10 @@
 #pragma once
 
 #include "data/message.h"
+#include "ui/home/chat_screen/file_message.h"
 #include "ui/home/chat_screen/message_preview.h"
 
+#include <QRect>
 #include <QSize>
 #include <QString>
 
@@ -12,6 +14,12 @@
 class QTextDocument;
 
 namespace nuvaro {
+
+// Where a row's parts stand, relative to the row.
+struct ChatRowGeometry {
+    QSize size;
+    QRect bubble, avatar, menu, reply, preview, content, retry, file, play, slider, article;
+};
 
 // One row of the chat list as it is drawn.
 struct ChatRow {
@@ -25,11 +33,12 @@ struct ChatRow {
     Side side = Side::Centre;
     Delivery delivery = Delivery::Stored;
     std::optional<MessagePreview> replied; // the message this one answers, in one line
+    std::optional<FileMessage> file;       // a "FILE" message's data, read once
 
     // Drawing state kept with the row so that a long list is measured once per width.
     struct Cache {
         int width = -1;
-        QSize size;
+        ChatRowGeometry geometry;
         std::shared_ptr<QTextDocument> document;
     };
     mutable Cache cache;

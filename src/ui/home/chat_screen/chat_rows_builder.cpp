@@ -1,5 +1,6 @@
 #include "ui/home/chat_screen/chat_rows_builder.h"
 
+#include "data/json.h"
 #include "ui/home/chat_screen/message_list_tabeling.h"
 #include "ui/home/conversation_ownership.h"
 
@@ -25,6 +26,13 @@ ChatRow::Kind kindOf(const QString &type) {
 bool drawsNothing(const QString &type) {
     return type == QStringLiteral("DELETE") || type == QStringLiteral("EDIT") ||
            type == QStringLiteral("closed");
+}
+
+// "fields" data is a list of {"name", "value"} objects.
+bool readableFields(const QString &data) {
+    const Json parsed = Json::parse(data.toStdString(), nullptr, false);
+    return parsed.is_array() &&
+           std::all_of(parsed.begin(), parsed.end(), [](const Json &entry) { return entry.is_object(); });
 }
 
 bool isListKind(const QString &type) {
@@ -66,7 +74,6 @@ ChatRows buildChatRows(const ChatRowsInput &input, const AppLocalizations &texts
     for (qsizetype at = 0; at < shown.size(); ++at)
         byId.insert(shown.at(at).id, at);
 
-    result.rows.reserve(static_cast<std::size_t>(labelled.size()));
     bool newestSeenTaken = false;
     // `labelled` is newest first; a label stands right after (older than) the message it introduces.
     std::vector<ChatRow> newestFirstRows;
@@ -81,6 +88,13 @@ ChatRows buildChatRows(const ChatRowsInput &input, const AppLocalizations &texts
             newestSeenTaken = true;
         }
         row.message = message;
+        // Data that is not what its kind needs is shown as its plain text.
+        if (row.kind == ChatRow::Kind::File) {
+            row.file = FileMessage::read(message.data);
+            if (!row.file) row.kind = ChatRow::Kind::Text;
+        } else if (row.kind == ChatRow::Kind::Fields && !readableFields(message.data)) {
+            row.kind = ChatRow::Kind::Text;
+        }
         if (row.kind == ChatRow::Kind::Label) {
             row.key = QStringLiteral("day:") + (at > 0 ? labelled.at(at - 1).id : QString());
         } else {

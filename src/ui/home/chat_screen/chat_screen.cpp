@@ -52,14 +52,7 @@ constexpr int kWideThreshold = 1200;
 constexpr int kNoticeMs = 4000;
 
 QToolButton *iconButton(const QString &icon, const QString &tip, const QColor &color, QWidget *parent) {
-    auto *button = new QToolButton(parent);
-    button->setIcon(materialIcon(icon, color, 24));
-    button->setIconSize(QSize(24, 24));
-    button->setToolTip(tip);
-    button->setAccessibleName(tip);
-    button->setAutoRaise(true);
-    button->setCursor(Qt::PointingHandCursor);
-    return button;
+    return iconToolButton(icon, color, tip, 24, parent);
 }
 
 } // namespace
@@ -349,15 +342,9 @@ void ChatScreen::buildInput(QWidget *content) {
 
     m_emoji = new EmojiPanel(m_setup.dark, texts.chatNoRecents(), content);
     m_emoji->hide();
-    const QString recentsKey = QStringLiteral("emojiRecents");
-    m_emoji->setRecents(m_context.app()
-                            .preferences()
-                            .getString(recentsKey)
-                            .value_or(QString())
-                            .split(u'\n', Qt::SkipEmptyParts));
-    connect(m_emoji, &EmojiPanel::recentsChanged, this, [this, recentsKey](const QStringList &recents) {
-        m_context.app().preferences().setString(recentsKey, recents.join(u'\n'));
-    });
+    m_emoji->setRecents(m_bloc->emojiRecents());
+    connect(m_emoji, &EmojiPanel::recentsChanged, this,
+            [this](const QStringList &recents) { m_bloc->saveEmojiRecents(recents); });
     connect(m_emoji, &EmojiPanel::picked, this,
             [this](const QString &emoji) { m_field->insertPlainText(emoji); });
     connect(m_emoji, &EmojiPanel::backspacePressed, this,

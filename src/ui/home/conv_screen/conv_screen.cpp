@@ -46,16 +46,8 @@ constexpr int kModeSwitchMs = 200;
 constexpr int kClockMs = 30000;
 
 QToolButton *headerButton(const QString &icon, const QColor &colour, const QString &name, QWidget *parent) {
-    auto *button = new QToolButton(parent);
-    button->setIcon(materialIcon(icon, colour, 22));
-    button->setIconSize({22, 22});
-    button->setAutoRaise(true);
-    button->setFocusPolicy(Qt::StrongFocus);
+    QToolButton *button = iconToolButton(icon, colour, name, 22, parent);
     button->setPopupMode(QToolButton::InstantPopup);
-    button->setToolButtonStyle(Qt::ToolButtonIconOnly);
-    button->setAccessibleName(name);
-    button->setToolTip(name);
-    button->setCursor(Qt::PointingHandCursor);
     return button;
 }
 

@@ -28,6 +28,7 @@ Q_LOGGING_CATEGORY(lcChat, "nuvaro.chat")
 const QString kAppStarted = QStringLiteral("appStarted");
 const QString kLastLoad = QStringLiteral("last-load-");
 const QString kSendingPrefix = QStringLiteral("sending");
+const QString kEmojiRecents = QStringLiteral("emojiRecents");
 
 Team operatorChatTeam() {
     const QString all = QStringLiteral("all");
@@ -76,6 +77,16 @@ std::shared_ptr<ChatScreenBloc> ChatScreenBloc::create(AppContext &context, QLis
     return std::make_shared<ChatScreenBloc>(
         Repositories{context.operatorRepository(), context.widgetRepository(), context.visitorRepository()},
         std::move(widgets), std::move(platform), &context.connectionNotice());
+}
+
+QStringList ChatScreenBloc::emojiRecents() {
+    return m_repositories.operators.serverTime(kEmojiRecents)
+        .value_or(QString())
+        .split(u'\n', Qt::SkipEmptyParts);
+}
+
+void ChatScreenBloc::saveEmojiRecents(const QStringList &recents) {
+    m_repositories.operators.serverTime(kEmojiRecents, recents.join(u'\n'));
 }
 
 bool ChatScreenBloc::isCurrent() const {
@@ -178,7 +189,12 @@ QCoro::Task<> ChatScreenBloc::load(ChatScreenLoad event) {
     m_channel = channelIdMaker(visitor.au, visitor.widgetAu);
     m_isOperatorChat = visitor.id == QStringLiteral("operator");
     if (m_isOperatorChat) {
-        co_await m_repositories.operators.opClicked(m_channel);
+        const QString channel = m_channel;
+        try {
+            co_await m_repositories.operators.opClicked(channel);
+        } catch (const std::exception &error) {
+            reportFailure(error); // only a report to the service: the chat opens all the same
+        }
         m_widget.reset();
         m_team = operatorChatTeam();
         m_teams = {m_team};
@@ -210,8 +226,12 @@ QCoro::Task<> ChatScreenBloc::load(ChatScreenLoad event) {
         lookAt(m_team);
         if (!anyUnseen) markRead();
     }
-    m_wiOperators =
-        co_await m_repositories.widgets.getDi(m_repositories.operators.broswerId(), visitor.widgetAu);
+    const QString browser = m_repositories.operators.broswerId();
+    try {
+        m_wiOperators = co_await m_repositories.widgets.getDi(browser, visitor.widgetAu);
+    } catch (const std::exception &error) {
+        reportFailure(error); // their pictures wait; every message still shows
+    }
     if (isClosed()) co_return;
     add(ChatScreenReload{});
     if (m_platform.listeners) {
@@ -230,8 +250,15 @@ QCoro::Task<> ChatScreenBloc::fetchOncePerStart() {
     if (lastLoad >= m_appStartedTime && m_appStartedTime != 0) co_return;
     const QString visitorAu = m_visitor->au;
     const QString widget = m_visitor->widgetAu;
-    co_await m_repositories.visitors.updateMessagesBox(visitorAu, widget, m_channel);
-    operators.serverTime(kLastLoad + m_channel, QString::number(m_platform.now()));
+    const QString channel = m_channel;
+    // Without the service the chat still opens on what the store holds; the fetch is tried again next time.
+    try {
+        co_await m_repositories.visitors.updateMessagesBox(visitorAu, widget, channel);
+    } catch (const std::exception &error) {
+        reportFailure(error);
+        co_return;
+    }
+    operators.serverTime(kLastLoad + channel, QString::number(m_platform.now()));
 }
 
 void ChatScreenBloc::openChannelBox() {
@@ -414,36 +441,12 @@ QCoro::Task<> ChatScreenBloc::sendMessage(Message message) {
         message.from = m_operator.au;
         if (repliedTo) message.reply = repliedTo->id;
     }
-    const QString client = m_isOperatorChat ? QStringLiteral("opop") : widgetAu();
-    const Json mail = getMailDataFromWidgetAndVisitor(m_widget, *m_visitor, m_platform.now());
-    const QString visitorAu = m_visitor->au;
-    const QString widget = widgetAu();
-    if (!message.channel) message.channel = channelIdMaker(widget, visitorAu);
-    emitMessages(); // the draft shows at once, and leaving reply or edit mode with it
-    std::optional<Message> result;
-    try {
-        result =
-            co_await m_repositories.visitors.sendMessage(message, visitorAu, widget, client, widget, mail);
-    } catch (const std::exception &error) {
-        // The draft stays, now shown as not sent.
-        reportFailure(error);
-        emitMessages();
-        co_return;
-    }
-    if (isClosed()) co_return;
-    if (result && result->id == VisitorRepository::kNoCharge) {
-        co_await sleepFor(m_platform.closeSideDelayMs);
-        add(ChatScreenCloseSide{true});
-        co_return;
-    }
+    if (!message.channel) message.channel = channelIdMaker(widgetAu(), m_visitor->au);
+    const Delivery delivery = co_await deliver(std::move(message));
+    if (!delivery.taken) co_return;
+    const std::optional<Message> &result = delivery.stored;
     if (!result) {
         openChannelBox();
-        emitMessages();
-        co_return;
-    }
-    if (isDraftId(result->id)) {
-        // The service did not take it: the conversation did not change hands and has no new last message.
-        qCInfo(lcChat) << "a message was not taken by the service and waits to be sent again";
         emitMessages();
         co_return;
     }
@@ -454,6 +457,38 @@ QCoro::Task<> ChatScreenBloc::sendMessage(Message message) {
     if (!editing && (result->type == QStringLiteral("EDIT") || result->type == QStringLiteral("DELETE")))
         add(ChatScreenNewMessage{});
     emitMessages();
+}
+
+QCoro::Task<ChatScreenBloc::Delivery> ChatScreenBloc::deliver(Message message) {
+    const QString client = m_isOperatorChat ? QStringLiteral("opop") : widgetAu();
+    const Json mail = getMailDataFromWidgetAndVisitor(m_widget, *m_visitor, m_platform.now());
+    const QString visitorAu = m_visitor->au;
+    const QString widget = widgetAu();
+    emitMessages(); // a text's draft shows at once, and reply or edit mode ends with it
+    Delivery delivery;
+    try {
+        delivery.stored =
+            co_await m_repositories.visitors.sendMessage(message, visitorAu, widget, client, widget, mail);
+    } catch (const std::exception &error) {
+        // The draft stays, now shown as not sent.
+        reportFailure(error);
+        emitMessages();
+        co_return Delivery();
+    }
+    if (isClosed()) co_return Delivery();
+    if (delivery.stored && delivery.stored->id == VisitorRepository::kNoCharge) {
+        co_await sleepFor(m_platform.closeSideDelayMs);
+        add(ChatScreenCloseSide{true});
+        co_return Delivery();
+    }
+    if (delivery.stored && isDraftId(delivery.stored->id)) {
+        // The service did not take it: the conversation did not change hands and has no new last message.
+        qCInfo(lcChat) << "a message was not taken by the service and waits to be sent again";
+        emitMessages();
+        co_return Delivery();
+    }
+    delivery.taken = true;
+    co_return delivery;
 }
 
 void ChatScreenBloc::updateVisitorAfterSend(const Message &sent) {
@@ -479,28 +514,9 @@ QCoro::Task<> ChatScreenBloc::retryMessage(QString id) {
     // The draft's own code goes out again, so the service recognises a send it may already have stored.
     message.id = id.mid(kSendingPrefix.size());
     message.channel = m_channel;
-    const QString client = m_isOperatorChat ? QStringLiteral("opop") : widgetAu();
-    const Json mail = getMailDataFromWidgetAndVisitor(m_widget, *m_visitor, m_platform.now());
-    const QString visitorAu = m_visitor->au;
-    const QString widget = widgetAu();
-    emitMessages();
-    std::optional<Message> result;
-    try {
-        result =
-            co_await m_repositories.visitors.sendMessage(message, visitorAu, widget, client, widget, mail);
-    } catch (const std::exception &error) {
-        // The draft stays, now shown as not sent.
-        reportFailure(error);
-        emitMessages();
-        co_return;
-    }
-    if (isClosed()) co_return;
-    if (result && result->id == VisitorRepository::kNoCharge) {
-        co_await sleepFor(m_platform.closeSideDelayMs);
-        add(ChatScreenCloseSide{true});
-        co_return;
-    }
-    if (result && !isDraftId(result->id)) updateVisitorAfterSend(*result);
+    const Delivery delivery = co_await deliver(std::move(message));
+    if (!delivery.taken) co_return;
+    if (delivery.stored) updateVisitorAfterSend(*delivery.stored);
     openChannelBox();
     emitMessages();
 }

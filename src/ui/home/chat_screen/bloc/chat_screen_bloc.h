@@ -5,6 +5,7 @@
 #include "data/operator.h"
 #include "ui/home/chat_screen/bloc/chat_screen_event.h"
 #include "ui/home/chat_screen/bloc/chat_screen_state.h"
+#include "ui/home/inbox_repositories.h"
 
 #include <QMetaObject>
 #include <QPointer>
@@ -28,11 +29,7 @@ class Box;
 // and everything the operator sends into it. One is current in the app at a time.
 class ChatScreenBloc : public Bloc<ChatScreenEvent, ChatScreenState> {
 public:
-    struct Repositories {
-        OperatorRepository &operators;
-        WidgetRepository &widgets;
-        VisitorRepository &visitors;
-    };
+    using Repositories = InboxRepositories;
     struct Platform {
         QPointer<ViListListeners> listeners;
         std::weak_ptr<ChatScreenBloc> *current = nullptr;
@@ -58,6 +55,9 @@ public:
     const Team &team() const { return m_team; }
     const QMap<QString, bool> &teamSeen() const { return m_teamSeen; }
     bool isOperatorChat() const { return m_isOperatorChat; }
+    // The emoji the operator picked last, most recent first; kept for the next chat and the next start.
+    QStringList emojiRecents();
+    void saveEmojiRecents(const QStringList &recents);
     // Candidate bot answers; nothing in the console finds them yet, so whoever does hands them in here.
     void setBotResponses(QList<ChatBotResponse> responses) { m_botResponses = std::move(responses); }
 
@@ -72,6 +72,13 @@ private:
     QCoro::Task<> newMessage();
     void changeTeam(const Team &team);
     QCoro::Task<> sendMessage(Message message);
+    // What the service made of a send: `taken` false when it failed, was refused or ran out of charge (all
+    // three already dealt with); `stored` is the service's copy of a text, none for the other kinds.
+    struct Delivery {
+        bool taken = false;
+        std::optional<Message> stored;
+    };
+    QCoro::Task<Delivery> deliver(Message message);
     QCoro::Task<> sendFile(ChatScreenSendFile event);
     QCoro::Task<> sendVoice(ChatScreenSendVoice event);
     QCoro::Task<> retryMessage(QString id);

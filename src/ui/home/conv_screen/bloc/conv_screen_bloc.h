@@ -3,6 +3,7 @@
 #include "core/bloc.h"
 #include "ui/home/conv_screen/bloc/conv_screen_event.h"
 #include "ui/home/conv_screen/bloc/conv_screen_state.h"
+#include "ui/home/inbox_repositories.h"
 
 #include <QMetaObject>
 #include <QPointer>
@@ -24,11 +25,7 @@ class WidgetRepository;
 // keeps the unread marks, and turns the list's actions into repository calls.
 class ConvScreenBloc : public Bloc<ConvScreenEvent, ConvScreenState> {
 public:
-    struct Repositories {
-        OperatorRepository &operators;
-        WidgetRepository &widgets;
-        VisitorRepository &visitors;
-    };
+    using Repositories = InboxRepositories;
     struct Platform {
         QPointer<ViListListeners> listeners;
         // The app's current list holder: a new one that loads replaces and closes the one before.
