@@ -38,5 +38,6 @@ private:
 
 std::vector<Scene> allScenes();
 std::vector<Scene> inboxScenes();
+std::vector<Scene> chatScenes();
 
 } // namespace nuvaro

@@ -8,6 +8,7 @@
 #include "ui/home/chat_screen/chat_message_model.h"
 #include "ui/home/chat_screen/file_message.h"
 #include "ui/home/chat_screen/voice_playback.h"
+#include "ui/utils/app_fonts.h"
 #include "ui/utils/copyable_selectable_text.h"
 #include "ui/utils/material_icon.h"
 #include "ui/utils/picture_cache.h"
@@ -70,6 +71,11 @@ qreal fade(const ChatRow &row, qint64 now, int inMs, int outMs) {
 
 const ChatMessageModel *modelOf(const QModelIndex &index) {
     return qobject_cast<const ChatMessageModel *>(index.model());
+}
+
+// Parts are drawn after icons, which leave the painter on the icon face: text starts from the text face.
+QFont textFont() {
+    return QFont(AppFonts::textFamily());
 }
 
 // The kinds whose bubble holds a text document (a "fields" list is one too).
@@ -345,15 +351,17 @@ void ChatMessageDelegate::paintBubbleContent(QPainter *painter, const ChatRow &r
         const Theme theme = Theme::forMode(m_look.dark);
         const bool visitor = row.side == ChatRow::Side::Visitor;
         const QColor ink = visitor ? QColor(Qt::white) : theme.text();
-        QFont bold = painter->font();
+        QFont bold = textFont();
         bold.setPixelSize(14);
         bold.setBold(true);
         painter->setFont(bold);
         painter->setPen(ink);
-        const QString title = u'"' + m_look.articleTitles.value(row.message.data) + u'"';
+        const QString title = QStringLiteral("\"%1\"").arg(m_look.articleTitles.value(row.message.data));
         const QRect top(g.article.left() + 28, g.article.top(), g.article.width() - 28, 22);
         paintMaterialIcon(painter, QRect(g.article.left(), g.article.top(), 24, 22),
                           QStringLiteral("article"), ink, 20);
+        painter->setFont(bold);
+        painter->setPen(ink);
         painter->drawText(top, Qt::AlignVCenter | Qt::AlignLeading,
                           QFontMetrics(bold).elidedText(title, Qt::ElideRight, top.width()));
         QFont plain = bold;
@@ -400,7 +408,7 @@ void ChatMessageDelegate::paintFile(QPainter *painter, const ChatRow &row, const
     painter->setBrush(visitor ? QColor(255, 255, 255, 60) : theme.primary());
     painter->drawEllipse(circle);
     paintMaterialIcon(painter, circle, QStringLiteral("insert_drive_file"), Qt::white, 22);
-    QFont bold = painter->font();
+    QFont bold = textFont();
     bold.setPixelSize(13);
     bold.setBold(true);
     painter->setFont(bold);

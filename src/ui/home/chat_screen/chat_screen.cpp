@@ -732,6 +732,11 @@ void ChatScreen::startRecording() {
     if (m_shown) drawInputState(*m_shown);
 }
 
+void ChatScreen::showRecordingLook(bool recording) {
+    m_recording = recording;
+    if (m_shown) drawInputState(*m_shown);
+}
+
 void ChatScreen::stopRecording(bool send) {
     if (!m_recorder || !m_recording) return;
     m_recording = false;

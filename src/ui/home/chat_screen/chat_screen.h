@@ -76,6 +76,8 @@ public:
     void openEmojiPanel(bool open);
     void startRecording();
     void stopRecording(bool send);
+    // Draws the field as while recording, without a recorder (the gallery's picture of it).
+    void showRecordingLook(bool recording);
 
 Q_SIGNALS:
     void noticeShown(const QString &text);

@@ -1,0 +1,169 @@
+#include "gallery.h"
+
+#include "core/l10n/app_localizations.h"
+#include "core/relative_time.h"
+#include "ui/home/chat_screen/chat_input_field.h"
+#include "ui/home/chat_screen/chat_screen.h"
+#include "ui/utils/ui_context.h"
+
+#include <QDateTime>
+
+#include <functional>
+
+namespace nuvaro {
+namespace {
+
+const QString kVisitor = QStringLiteral("vimaryam7q");
+const QString kOp = QStringLiteral("opdemo");
+
+QString minutesAgo(int minutes) {
+    return QDateTime::fromMSecsSinceEpoch(currentTimeMs() - qint64(minutes) * 60000)
+        .toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+}
+
+Message said(const QString &id, const QString &from, int minutes, const QString &data,
+             const QString &type = QStringLiteral("TEXT"), const QString &reply = QStringLiteral("0")) {
+    Message message;
+    message.id = id;
+    message.type = type;
+    message.data = data;
+    message.reply = reply;
+    message.from = from;
+    message.time = minutes < 0 ? QStringLiteral("3023-06-04 10:03:00") : minutesAgo(minutes);
+    message.visitor = kVisitor;
+    message.department = QStringLiteral("sales");
+    return message;
+}
+
+// A conversation with every kind of message, over two days.
+QList<Message> conversation(bool fa) {
+    const auto text = [fa](const char *persian, const char *english) {
+        return fa ? QString::fromUtf8(persian) : QString::fromUtf8(english);
+    };
+    return {
+        said(QStringLiteral("1"), kVisitor, 1500,
+             text("سلام، کتاب «بوف کور» چاپ جدیدش موجود هست؟",
+                  "Hi, is the new print of The Blind Owl in stock?")),
+        said(QStringLiteral("2"), kOp, 1495,
+             text("سلام مریم جان، بله موجوده. اینجا ببینید: nuvaro.local/books",
+                  "Hi Maryam, yes it is. Have a look: nuvaro.local/books")),
+        said(QStringLiteral("3"), kVisitor, 1490,
+             QStringLiteral(
+                 R"([{"name":"%1","value":"maryam.h@example.com"},{"name":"%2","value":"0912 345 6789"}])")
+                 .arg(text("ایمیل", "Mail"), text("تلفن", "Phone")),
+             QStringLiteral("fields")),
+        said(QStringLiteral("4"), kVisitor, 30, text("رسید پرداخت رو فرستادم", "I sent the payment receipt"),
+             QStringLiteral("TEXT"), QStringLiteral("2")),
+        said(
+            QStringLiteral("5"), kVisitor, 29,
+            QStringLiteral(
+                R"({"name":"receipt.pdf","url":"https://files.nuvaro.local/files/receipt.pdf","size":"245760"})"),
+            QStringLiteral("FILE")),
+        said(QStringLiteral("6"), kOp, 20, QStringLiteral("https://files.nuvaro.local/voices/a1"),
+             QStringLiteral("VOICE")),
+        said(QStringLiteral("7"), kOp, 19, QStringLiteral("c1"), QStringLiteral("article")),
+        said(QStringLiteral("8"), kOp, 18, text("ممنون، سفارش شما ثبت شد.", "Thanks, your order is in."),
+             QStringLiteral("TEXT"), QStringLiteral("4")),
+        said(QStringLiteral("9"), kVisitor, 17, QStringLiteral("{}"), QStringLiteral("seen")),
+        said(QStringLiteral("sendingq1"), kOp, -1,
+             text("ارسال فردا صبح انجام می‌شه", "It ships tomorrow morning")),
+    };
+}
+
+ChatScreenShowMessages sampleState(bool fa) {
+    ChatScreenShowMessages state;
+    Visitor visitor;
+    visitor.id = QStringLiteral("1");
+    visitor.au = kVisitor;
+    visitor.widgetAu = QStringLiteral("wishop");
+    visitor.name = fa ? QString::fromUtf8("مریم حسینی") : QStringLiteral("Maryam Hosseini");
+    visitor.ip = QStringLiteral("5.120.33.7");
+    visitor.activeOp = QStringLiteral(R"(["sales:opdemo"])");
+    state.visitor = visitor;
+    state.messages = conversation(fa);
+    state.team = Team{QStringLiteral("sales"),
+                      QString::fromUtf8("🛒"),
+                      fa ? QString::fromUtf8("فروش") : QStringLiteral("Sales"),
+                      QString(),
+                      {}};
+    state.teams = {state.team, Team{QStringLiteral("support"),
+                                    QString::fromUtf8("🛠"),
+                                    fa ? QString::fromUtf8("پشتیبانی") : QStringLiteral("Support"),
+                                    QString(),
+                                    {}}};
+    state.teamSeen = {{QStringLiteral("sales"), true}, {QStringLiteral("support"), false}};
+    state.quickReplies = {
+        QuickReply{QStringLiteral("1"), fa ? QString::fromUtf8("خوش‌آمد") : QStringLiteral("Welcome"),
+                   fa ? QString::fromUtf8("سلام! چطور می‌تونم کمکتون کنم؟")
+                      : QStringLiteral("Hi! How can I help?")},
+        QuickReply{
+            QStringLiteral("2"), fa ? QString::fromUtf8("ارسال") : QStringLiteral("Shipping"),
+            fa ? QString::fromUtf8("ارسال به تهران یک روز کاری طول می‌کشه.")
+               : QStringLiteral("Shipping takes one working day.")},
+    };
+    return state;
+}
+
+using Adjust = std::function<void(ChatScreen *, ChatScreenShowMessages &)>;
+
+Scene chatScene(const QString &name, Adjust adjust = nullptr) {
+    return Scene{name, QSize(760, 760), [adjust](UiContext &c, bool dark) -> QWidget * {
+                     const bool fa = c.texts().isRightToLeft();
+                     ChatScreenShowMessages state = sampleState(fa);
+                     ChatScreen::Setup setup;
+                     setup.visitor = state.visitor;
+                     setup.op.au = kOp;
+                     setup.dark = dark;
+                     HelpQustion article;
+                     article.code = QStringLiteral("c1");
+                     article.title = fa ? QString::fromUtf8("راهنمای خرید") : QStringLiteral("How to order");
+                     setup.helpQuestions = {article};
+                     auto *chat = new ChatScreen(c, setup, nullptr, false);
+                     if (adjust) adjust(chat, state);
+                     chat->showState(state);
+                     return chat;
+                 }};
+}
+
+} // namespace
+
+std::vector<Scene> chatScenes() {
+    return {
+        chatScene(QStringLiteral("chat-messages")),
+        chatScene(QStringLiteral("chat-empty"),
+                  [](ChatScreen *, ChatScreenShowMessages &state) { state.messages.clear(); }),
+        chatScene(QStringLiteral("chat-reply"),
+                  [](ChatScreen *, ChatScreenShowMessages &state) {
+                      state.replyMode = true;
+                      state.replyOn = state.messages.at(3);
+                  }),
+        chatScene(QStringLiteral("chat-edit"),
+                  [](ChatScreen *, ChatScreenShowMessages &state) {
+                      state.editMode = true;
+                      state.replyOn = state.messages.at(7);
+                  }),
+        chatScene(QStringLiteral("chat-suggestions"),
+                  [](ChatScreen *chat, ChatScreenShowMessages &state) {
+                      chat->showState(state);
+                      chat->field()->setPlainText(QStringLiteral("."));
+                  }),
+        chatScene(QStringLiteral("chat-emoji"),
+                  [](ChatScreen *chat, ChatScreenShowMessages &state) {
+                      chat->showState(state);
+                      chat->openEmojiPanel(true);
+                  }),
+        chatScene(QStringLiteral("chat-uploading"),
+                  [](ChatScreen *, ChatScreenShowMessages &state) {
+                      state.uploading = true;
+                      state.busy = true;
+                  }),
+        chatScene(QStringLiteral("chat-upload-failed"),
+                  [](ChatScreen *, ChatScreenShowMessages &state) {
+                      state.failedUpload = ChatFailedUpload{false, QStringLiteral("invoice-1403.pdf")};
+                  }),
+        chatScene(QStringLiteral("chat-recording"),
+                  [](ChatScreen *chat, ChatScreenShowMessages &) { chat->showRecordingLook(true); }),
+    };
+}
+
+} // namespace nuvaro
