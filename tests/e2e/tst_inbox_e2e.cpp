@@ -8,6 +8,11 @@
 #include "support/sim_inbox.h"
 #include "support/ui_fixture.h"
 #include "ui/home/bloc/home_bloc.h"
+#include "ui/home/chat_screen/bloc/chat_screen_bloc.h"
+#include "ui/home/chat_screen/chat_input_field.h"
+#include "ui/home/chat_screen/chat_message_model.h"
+#include "ui/home/chat_screen/chat_message_view.h"
+#include "ui/home/chat_screen/chat_screen.h"
 #include "ui/home/conv_screen/conv_screen.h"
 #include "ui/home/conv_screen/conversation_rows_model.h"
 #include "ui/home/home_screen.h"
@@ -19,7 +24,11 @@
 #include <QApplication>
 #include <QDBusConnection>
 #include <QLineEdit>
+#include <QMenu>
+#include <QSignalSpy>
 #include <QTest>
+#include <QTimer>
+#include <QToolButton>
 
 using namespace nuvaro;
 
@@ -30,6 +39,37 @@ const QString kText = QString::fromUtf8("ببخشید، هزینه ارسال ب
 
 QString auAt(QAbstractItemModel *model, int row) {
     return model->index(row, 0).data(ConversationRowsModel::AuRole).toString();
+}
+
+// Picks an item of the menu that is about to open, as the operator would.
+void chooseFromNextMenu(const QString &text) {
+    auto *poll = new QTimer;
+    poll->setInterval(20);
+    QObject::connect(poll, &QTimer::timeout, poll, [poll, text] {
+        auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+        if (!menu) return;
+        for (QAction *action : menu->actions()) {
+            if (action->text() == text) {
+                menu->setActiveAction(action);
+                QTest::keyClick(menu, Qt::Key_Return);
+                break;
+            }
+        }
+        poll->deleteLater();
+    });
+    poll->start();
+}
+
+int rowWith(const ChatMessageModel *model, const QString &data) {
+    for (int row = 0; row < model->rowCount(); ++row) {
+        if (model->row(row).message.data == data && model->row(row).leftAt == 0) return row;
+    }
+    return -1;
+}
+
+void typeInto(ChatInputField *field, const QString &text) {
+    QTest::sendKeyEvent(QTest::Click, field, Qt::Key_unknown, text, Qt::NoModifier);
+    QTest::keyClick(field, Qt::Key_Return);
 }
 
 } // namespace
@@ -43,6 +83,7 @@ private Q_SLOTS:
     void init();
     void cleanup();
     void visitorMessageLeadsTheWaitingList();
+    void chatSendsRepliesEditsUploadsAndCloses();
 
 private:
     HomeScreen *home() const { return qobject_cast<HomeScreen *>(m_window->panel()->firstScreen()); }
@@ -144,6 +185,134 @@ void TestInboxE2e::visitorMessageLeadsTheWaitingList() {
     m_service->invoke(note.id);
     QTRY_VERIFY_WITH_TIMEOUT(
         home()->bloc().selectedVisitor() && home()->bloc().selectedVisitor()->au == kVisitor, 10000);
+}
+
+// A conversation answered from start to end against the simulator: a Persian text goes out as a draft and
+// comes back as the service's copy, the visitor answers live, the operator replies, edits and deletes, sends
+// a file, gets a refused message through on a retry exactly once, and closes the conversation.
+void TestInboxE2e::chatSendsRepliesEditsUploadsAndCloses() {
+    const QString visitor =
+        QStringLiteral("vialireza3"); // held by the demo operator in the shop's support team
+    QVERIFY(test::signInDemo(*m_f.app));
+    m_window = std::make_unique<RootWindow>(*m_f.ui, std::nullopt, true);
+    m_window->resize(1300, 800);
+    m_window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+    QTRY_VERIFY_WITH_TIMEOUT(home() && home()->convScreen() && !home()->convScreen()->isLoading(), 15000);
+    ConvScreen *list = home()->convScreen();
+    QTRY_VERIFY_WITH_TIMEOUT(list->shownModel()->rowCount() > 0, 15000);
+    QTRY_VERIFY_WITH_TIMEOUT(test::joinedShopRooms(*m_sim), 15000);
+    int at = -1;
+    for (int row = 0; row < list->shownModel()->rowCount(); ++row) {
+        if (auAt(list->shownModel(), row) == visitor) at = row;
+    }
+    QVERIFY(at >= 0);
+    list->openRow(at);
+    ChatScreen *chat = nullptr;
+    QTRY_VERIFY_WITH_TIMEOUT((chat = home()->findChild<ChatScreen *>()) && !chat->showsLoading(), 15000);
+    ChatMessageModel *model = chat->messageModel();
+    model->setFadeDurations(0, 0); // rows stand still where the clicks land
+    QTRY_VERIFY_WITH_TIMEOUT(model->rowCount() > 3, 15000);
+    QCOMPARE(chat->bloc().team().code, QStringLiteral("support"));
+
+    // A Persian text: its draft is replaced in place by the service's copy.
+    const QString hello = QString::fromUtf8("سلام علی جان، بسته فردا می‌رسه");
+    QSignalSpy inserted(model, &QAbstractItemModel::rowsInserted);
+    typeInto(chat->field(), hello);
+    QTRY_VERIFY(rowWith(model, hello) >= 0);
+    QTRY_VERIFY_WITH_TIMEOUT(!model->row(rowWith(model, hello)).key.startsWith(QStringLiteral("sending")),
+                             10000);
+    QCOMPARE(model->row(rowWith(model, hello)).delivery, ChatRow::Delivery::Stored);
+    QCOMPARE(inserted.count(), 1);
+
+    // The visitor answers; it arrives live.
+    const QString answer = QString::fromUtf8("عالیه، ممنون");
+    Json body = Json::object();
+    body["visitor"] = visitor.toStdString();
+    body["text"] = answer.toStdString();
+    body["department"] = "support";
+    m_sim->control(QStringLiteral("visitor/message"), body);
+    QTRY_VERIFY_WITH_TIMEOUT(rowWith(model, answer) >= 0, 15000);
+
+    // A reply to it carries its preview.
+    const QRect reply =
+        chat->messageView()->partRect(rowWith(model, answer), ChatMessageDelegate::Part::Reply);
+    QTest::mouseClick(chat->messageView()->viewport(), Qt::LeftButton, {}, reply.center());
+    QTRY_VERIFY(std::get<ChatScreenShowMessages>(chat->bloc().state()).replyMode);
+    const QString replied = QString::fromUtf8("خواهش می‌کنم");
+    typeInto(chat->field(), replied);
+    QTRY_VERIFY_WITH_TIMEOUT(
+        rowWith(model, replied) >= 0 &&
+            !model->row(rowWith(model, replied)).key.startsWith(QStringLiteral("sending")),
+        10000);
+    QVERIFY(model->row(rowWith(model, replied)).replied.has_value());
+    QCOMPARE(model->row(rowWith(model, replied)).replied->text, answer);
+
+    // Ctrl+Up edits the last own text.
+    QTest::keyClick(chat->field(), Qt::Key_Up, Qt::ControlModifier);
+    QTRY_COMPARE(chat->field()->toPlainText(), replied);
+    chat->field()->clear();
+    const QString edited = QString::fromUtf8("خواهش می‌کنم 🌷");
+    typeInto(chat->field(), edited);
+    QTRY_VERIFY_WITH_TIMEOUT(rowWith(model, edited) >= 0, 10000);
+    QTRY_COMPARE(rowWith(model, replied), -1);
+
+    // Deleting it from its menu takes it out.
+    const QRect menu = chat->messageView()->partRect(rowWith(model, edited), ChatMessageDelegate::Part::Menu);
+    chooseFromNextMenu(m_f.texts->chatDelete());
+    QTest::mouseClick(chat->messageView()->viewport(), Qt::LeftButton, {}, menu.center());
+    QTRY_COMPARE_WITH_TIMEOUT(rowWith(model, edited), -1, 10000);
+
+    // A file appears with its name and size.
+    chat->offerFile(QStringLiteral("notes.txt"), QByteArray(2048, 'n'));
+    QTRY_VERIFY_WITH_TIMEOUT(
+        [&] {
+            for (int row = 0; row < model->rowCount(); ++row) {
+                const ChatRow &shown = model->row(row);
+                if (shown.file && shown.file->name == QStringLiteral("notes.txt") &&
+                    shown.file->size == "2048")
+                    return true;
+            }
+            return false;
+        }(),
+        15000);
+
+    // The service refuses a text: it stays as not sent; once the fault is gone the retry lands once.
+    Json fault = Json::object();
+    fault["path"] = "chat/send.php";
+    fault["kind"] = "status";
+    fault["status_message"] = "Error";
+    m_sim->control(QStringLiteral("fault"), fault);
+    const QString refused = QString::fromUtf8("این یکی بار اول نمی‌رسه");
+    typeInto(chat->field(), refused);
+    QTRY_VERIFY_WITH_TIMEOUT(rowWith(model, refused) >= 0 &&
+                                 model->row(rowWith(model, refused)).delivery == ChatRow::Delivery::NotSent,
+                             10000);
+    const QRect retry =
+        chat->messageView()->partRect(rowWith(model, refused), ChatMessageDelegate::Part::Retry);
+    QTest::mouseClick(chat->messageView()->viewport(), Qt::LeftButton, {}, retry.center());
+    QTRY_VERIFY_WITH_TIMEOUT(model->row(rowWith(model, refused)).delivery == ChatRow::Delivery::Stored,
+                             10000);
+    const Json stored = m_sim->control(QStringLiteral("state"));
+    int copies = 0;
+    for (const auto &[channel, messages] : stored["messages"].items()) {
+        for (const Json &message : messages)
+            copies += message.value("data", std::string()) == refused.toStdString() ? 1 : 0;
+    }
+    QCOMPARE(copies, 1);
+
+    // Closing it from the conversation menu moves it to the archive.
+    chooseFromNextMenu(m_f.texts->chatCloseConversation());
+    chat->menuButton()->click();
+    list->showTab(ConvScreen::ArchiveTab);
+    QTRY_VERIFY_WITH_TIMEOUT(
+        [&] {
+            for (int row = 0; row < list->shownModel()->rowCount(); ++row) {
+                if (auAt(list->shownModel(), row) == visitor) return true;
+            }
+            return false;
+        }(),
+        15000);
 }
 
 QTEST_MAIN(TestInboxE2e)
