@@ -40,3 +40,14 @@ qint64 serviceTimeMs(const QString &text) {
 }
 
 } // namespace nuvaro
+
+namespace nuvaro {
+
+qint64 serviceClockSeconds(const QString &text) {
+    const auto parts = serviceTimeParts(text);
+    if (!parts) return -1;
+    const auto &p = *parts;
+    return QDate(p[0], p[1], p[2]).toJulianDay() * 86400 + p[3] * 3600 + p[4] * 60 + p[5];
+}
+
+} // namespace nuvaro

@@ -6,6 +6,7 @@
 #include "ui/home/chat_screen/chat_input_field.h"
 #include "ui/home/chat_screen/chat_message_model.h"
 #include "ui/home/chat_screen/chat_message_view.h"
+#include "ui/home/chat_screen/chat_rows_builder.h"
 #include "ui/home/chat_screen/chat_screen.h"
 #include "ui/home/chat_screen/chat_team_strip.h"
 #include "ui/home/chat_screen/file_message.h"
@@ -203,6 +204,31 @@ private Q_SLOTS:
         state.messages = {message("sendingq", "3023-06-04 10:03:00", "TEXT", "op1")};
         chat->showState(state);
         QVERIFY(chat->showsPlaceholder());
+    }
+
+    void aLongConversationGivesItsNewestRowsBackToTheOldestShown() {
+        QList<Message> messages;
+        for (int i = 0; i < 400; ++i)
+            messages.append(
+                message(QString::number(i), QDateTime(QDate(2024, 4, 1), QTime(8, 0))
+                                                .addSecs(i * 60)
+                                                .toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"))));
+        const QList<Di> none;
+        const QSet<QString> inFlight;
+        ChatRowsInput input{messages, QStringLiteral("d1"), QStringLiteral("vi1"), none, false, inFlight, 150,
+                            QString()};
+        ChatRows rows = buildChatRows(input, *m_f.texts, kToday);
+        QCOMPARE(int(rows.rows.size()), 150);
+        QVERIFY(rows.older);
+        QCOMPARE(rows.rows.front().key, QStringLiteral("250"));
+        QCOMPARE(rows.rows.back().key, QStringLiteral("399"));
+        input.from = QStringLiteral("10");
+        rows = buildChatRows(input, *m_f.texts, kToday);
+        QCOMPARE(rows.rows.front().key, QStringLiteral("10"));
+        input.limit = 1000;
+        rows = buildChatRows(input, *m_f.texts, kToday);
+        QVERIFY(!rows.older);
+        QCOMPARE(rows.rows.front().key, QStringLiteral("day:0")); // the oldest message's day label
     }
 
     void enterSendsShiftEnterBreaksTheLine() {

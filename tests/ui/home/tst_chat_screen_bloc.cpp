@@ -186,6 +186,27 @@ private Q_SLOTS:
         QVERIFY(!fixture.visitors.getLastVisitorChecked(kVisitor, kOp).isEmpty());
     }
 
+    void markingReadDoesNotWakeItselfAgain() {
+        Fixture fixture;
+        fixture.addMessage(QStringLiteral("m1"), kVisitor, QStringLiteral("d1"),
+                           QStringLiteral("2024-05-01 10:00:00"));
+        fixture.operators.serverTime(kVisitor + QStringLiteral("w1d1"), QString::number(kNow - 10));
+        const QString before = fixture.visitor().lastAction;
+        auto bloc = fixture.open();
+        QCOMPARE(fixture.visitor().lastAction, before + u' ');
+        // The save wakes the chat through the visitor store; that alone marks nothing more.
+        for (int turn = 0; turn < 20; ++turn)
+            QCoreApplication::processEvents();
+        QCOMPARE(fixture.visitor().lastAction, before + u' ');
+        // A new message in the shown department is read at once.
+        fixture.addMessage(QStringLiteral("m2"), kVisitor, QStringLiteral("d1"),
+                           QStringLiteral("2024-05-01 10:05:00"));
+        QTRY_COMPARE(fixture.visitor().lastAction, before + QStringLiteral("  "));
+        for (int turn = 0; turn < 20; ++turn)
+            QCoreApplication::processEvents();
+        QCOMPARE(fixture.visitor().lastAction, before + QStringLiteral("  "));
+    }
+
     void replyAssignsTheShownDepartment() {
         Fixture fixture;
         fixture.addMessage(QStringLiteral("m1"), kVisitor, QStringLiteral("d1"),

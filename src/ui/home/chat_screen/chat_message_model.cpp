@@ -44,8 +44,6 @@ int ChatMessageModel::rowOf(const QString &key) const {
 void ChatMessageModel::clear() {
     beginResetModel();
     m_rows.clear();
-    m_all.clear();
-    m_start = 0;
     endResetModel();
 }
 
@@ -55,28 +53,9 @@ void ChatMessageModel::update(std::vector<ChatRow> rows, bool animate) {
     for (std::size_t at = 0; at < rows.size(); ++at)
         position.insert(rows[at].key, at);
 
-    // The shown part keeps its top row, so that scrolling up and a new message below do not fight.
-    const auto firstLive =
-        std::find_if(m_rows.cbegin(), m_rows.cend(), [](const ChatRow &r) { return r.leftAt == 0; });
-    std::size_t liveCount = 0;
-    for (const ChatRow &shown : m_rows)
-        liveCount += shown.leftAt == 0 ? 1 : 0;
-    std::size_t start = rows.size() > static_cast<std::size_t>(m_window)
-                            ? rows.size() - static_cast<std::size_t>(m_window)
-                            : 0;
-    if (firstLive != m_rows.cend()) {
-        const auto anchor = position.constFind(firstLive->key);
-        if (anchor != position.constEnd())
-            start = std::min(start, *anchor);
-        else
-            start = rows.size() > liveCount ? std::min(start, rows.size() - liveCount) : 0;
-    }
-
     if (m_rows.empty()) {
         beginResetModel();
-        m_rows.assign(rows.begin() + static_cast<std::ptrdiff_t>(start), rows.end());
-        m_all = std::move(rows);
-        m_start = start;
+        m_rows = std::move(rows);
         endResetModel();
         return;
     }
@@ -86,7 +65,7 @@ void ChatMessageModel::update(std::vector<ChatRow> rows, bool animate) {
         if (shown.leftAt == 0) shownKeys.insert(shown.key);
     }
     std::size_t at = 0;
-    std::size_t next = start;
+    std::size_t next = 0;
     while (at < m_rows.size() || next < rows.size()) {
         if (at < m_rows.size() && m_rows[at].leftAt != 0) {
             ++at;
@@ -141,8 +120,6 @@ void ChatMessageModel::update(std::vector<ChatRow> rows, bool animate) {
             removeRowAt(at);
         }
     }
-    m_all = std::move(rows);
-    m_start = start;
 }
 
 void ChatMessageModel::insertRow(std::size_t at, ChatRow row, bool animate) {
@@ -172,21 +149,6 @@ void ChatMessageModel::removeRowAt(std::size_t at) {
     endRemoveRows();
 }
 
-int ChatMessageModel::showOlder(int count) {
-    if (m_start == 0 || count <= 0) return 0;
-    const std::size_t from =
-        m_start > static_cast<std::size_t>(count) ? m_start - static_cast<std::size_t>(count) : 0;
-    const int added = static_cast<int>(m_start - from);
-    beginInsertRows(QModelIndex(), 0, added - 1);
-    m_rows.insert(m_rows.begin(), m_all.begin() + static_cast<std::ptrdiff_t>(from),
-                  m_all.begin() + static_cast<std::ptrdiff_t>(m_start));
-    for (int at = 0; at < added; ++at)
-        m_rows[static_cast<std::size_t>(at)].bornAt = 0;
-    endInsertRows();
-    m_start = from;
-    return added;
-}
-
 bool ChatMessageModel::animating() const {
     const qint64 now = clock();
     return std::any_of(m_rows.cbegin(), m_rows.cend(), [&](const ChatRow &shown) {
@@ -210,7 +172,6 @@ void ChatMessageModel::forgetSizes(bool drawings) {
             row.cache.width = -1; // the laid-out text stays; only where the parts stand is measured again
     };
     std::for_each(m_rows.cbegin(), m_rows.cend(), forget);
-    std::for_each(m_all.cbegin(), m_all.cend(), forget);
 }
 
 } // namespace nuvaro

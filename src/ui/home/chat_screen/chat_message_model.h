@@ -11,8 +11,8 @@
 namespace nuvaro {
 
 // The chat list's rows, keyed by message: a new list is compared with the shown one, and only what changed
-// is inserted, updated or removed. Only the newest part of a long conversation is in the model; older
-// rows join when the reader scrolls up to them.
+// is inserted, updated or removed. A long conversation gives only its newest part; `hasOlder` says more
+// could join above.
 class ChatMessageModel : public QAbstractListModel {
     Q_OBJECT
 public:
@@ -29,12 +29,8 @@ public:
     // `animate`: rows that come or go fade in and out; the first fill of an empty list never does.
     void update(std::vector<ChatRow> rows, bool animate = true);
     void clear();
-    // Shows up to `count` older rows above the shown ones; returns how many came.
-    int showOlder(int count);
-    bool hasOlder() const { return m_start > 0; }
-    int total() const { return static_cast<int>(m_all.size()); }
-
-    void setWindow(int rows) { m_window = rows; }
+    bool hasOlder() const { return m_hasOlder; }
+    void setHasOlder(bool older) { m_hasOlder = older; }
     void setFadeDurations(int inMs, int outMs) {
         m_fadeInMs = inMs;
         m_fadeOutMs = outMs;
@@ -58,9 +54,7 @@ private:
     void removeRowAt(std::size_t at);
 
     std::vector<ChatRow> m_rows; // shown, including rows fading out
-    std::vector<ChatRow> m_all;  // the whole list as last given
-    std::size_t m_start = 0;     // where the shown part begins in m_all
-    int m_window = 150;
+    bool m_hasOlder = false;
     int m_fadeInMs = 550;
     int m_fadeOutMs = 1000;
     QElapsedTimer m_clock;

@@ -12,7 +12,6 @@
 namespace nuvaro {
 namespace {
 
-constexpr int kOlderBatch = 100;
 constexpr int kNearTop = 120;
 
 } // namespace
@@ -90,7 +89,7 @@ void ChatMessageView::onScrolled(int value) {
     m_stickToBottom = atBottom();
     if (value > kNearTop || !m_model->hasOlder() || m_fromBottom >= 0) return;
     m_fromBottom = verticalScrollBar()->maximum() - value;
-    m_model->showOlder(kOlderBatch);
+    Q_EMIT olderWanted();
 }
 
 void ChatMessageView::animate() {

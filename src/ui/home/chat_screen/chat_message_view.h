@@ -9,8 +9,8 @@ namespace nuvaro {
 
 class ChatMessageModel;
 
-// The chat's message list: newest at the bottom and kept there while the reader is there, older messages
-// joining as the reader scrolls up, rows fading in and out, and presses on a row's parts reported by key.
+// The chat's message list: newest at the bottom and kept there while the reader is there, asking for older
+// messages as the reader scrolls up, rows fading in and out, and presses on a row's parts reported by key.
 class ChatMessageView : public QListView {
     Q_OBJECT
 public:
@@ -33,6 +33,8 @@ Q_SIGNALS:
     void seekRequested(const QString &key, qint64 ms);
     void articleActivated(const QString &key);
     void linkActivated(const QUrl &target);
+    // The reader reached the top of a list that has older messages to show.
+    void olderWanted();
 
 protected:
     void mouseReleaseEvent(QMouseEvent *event) override;

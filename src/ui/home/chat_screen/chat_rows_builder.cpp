@@ -42,15 +42,15 @@ bool isListKind(const QString &type) {
 }
 
 // Newest first. Service times sort as texts; a draft's year 3023 keeps it newest.
-QList<Message> newestFirst(const QList<Message> &messages, const QString &teamCode) {
-    QList<Message> shown;
-    shown.reserve(messages.size());
+std::vector<const Message *> newestFirst(const QList<Message> &messages, const QString &teamCode) {
+    std::vector<const Message *> shown;
+    shown.reserve(static_cast<std::size_t>(messages.size()));
     for (const Message &message : messages) {
         const QString department = message.department.value_or(QString());
-        if (department == teamCode || department == kAll) shown.append(message);
+        if (department == teamCode || department == kAll) shown.push_back(&message);
     }
-    const auto older = [](const Message &a, const Message &b) {
-        return a.time.value_or(QString()) < b.time.value_or(QString());
+    const auto older = [](const Message *a, const Message *b) {
+        return a->time.value_or(QString()) < b->time.value_or(QString());
     };
     // The store is nearly always in time order already.
     if (!std::is_sorted(shown.cbegin(), shown.cend(), older))
@@ -59,64 +59,88 @@ QList<Message> newestFirst(const QList<Message> &messages, const QString &teamCo
     return shown;
 }
 
+ChatRow messageRow(const Message &message, const ChatRowsInput &input) {
+    ChatRow row;
+    row.kind = kindOf(message.type);
+    row.message = message;
+    row.key = message.id;
+    // Data that is not what its kind needs is shown as its plain text.
+    if (row.kind == ChatRow::Kind::File) {
+        row.file = FileMessage::read(message.data);
+        if (!row.file) row.kind = ChatRow::Kind::Text;
+    } else if (row.kind == ChatRow::Kind::Fields && !readableFields(message.data)) {
+        row.kind = ChatRow::Kind::Text;
+    }
+    const QString from = message.from.value_or(QString());
+    const bool visitor = !input.isOperatorChat && from == input.visitorAu &&
+                         !diAuCheck(input.wiOperators, from) && from != QStringLiteral("BOT");
+    if (row.kind != ChatRow::Kind::Seen)
+        row.side = visitor ? ChatRow::Side::Visitor : ChatRow::Side::Operator;
+    if (message.id.startsWith(QStringLiteral("sending")))
+        row.delivery =
+            input.inFlight.contains(message.id) ? ChatRow::Delivery::Sending : ChatRow::Delivery::NotSent;
+    return row;
+}
+
 } // namespace
 
+// Only the rows asked for are made; the rest of a long conversation is walked as pointers, and its day
+// labels are worked out only where they are drawn.
 ChatRows buildChatRows(const ChatRowsInput &input, const AppLocalizations &texts, const QDate &today) {
-    const QList<Message> shown = newestFirst(input.messages, input.teamCode);
-    const QList<Message> labelled = listMessageTabeling(shown, texts, today);
+    const std::vector<const Message *> shown = newestFirst(input.messages, input.teamCode);
+    const QString todayText = today.toString(QStringLiteral("yyyy-MM-dd"));
+    const std::size_t count = shown.size();
+    const auto olderOf = [&](std::size_t at) { return at + 1 < count ? shown[at + 1] : nullptr; };
+    const auto labelOf = [&](std::size_t at) {
+        return dayLabelFor(*shown[at], olderOf(at), todayText, texts);
+    };
+
+    // Nothing worth a list: only the kinds that make one, and not one day label among them.
     ChatRows result;
-    result.placeholder = std::all_of(labelled.cbegin(), labelled.cend(),
-                                     [](const Message &message) { return isListKind(message.type); });
+    bool worthAList =
+        std::any_of(shown.cbegin(), shown.cend(), [](const Message *m) { return !isListKind(m->type); });
+    for (std::size_t at = count; !worthAList && at-- > 0;)
+        worthAList = labelOf(at).has_value();
+    result.placeholder = !worthAList;
     if (result.placeholder) return result;
 
-    QHash<QString, qsizetype> byId;
-    byId.reserve(shown.size());
-    for (qsizetype at = 0; at < shown.size(); ++at)
-        byId.insert(shown.at(at).id, at);
-
-    bool newestSeenTaken = false;
-    // `labelled` is newest first; a label stands right after (older than) the message it introduces.
-    std::vector<ChatRow> newestFirstRows;
-    newestFirstRows.reserve(static_cast<std::size_t>(labelled.size()));
-    for (qsizetype at = 0; at < labelled.size(); ++at) {
-        const Message &message = labelled.at(at);
-        if (drawsNothing(message.type)) continue;
-        ChatRow row;
-        row.kind = kindOf(message.type);
-        if (row.kind == ChatRow::Kind::Seen) {
-            if (newestSeenTaken) continue;
-            newestSeenTaken = true;
-        }
-        row.message = message;
-        // Data that is not what its kind needs is shown as its plain text.
-        if (row.kind == ChatRow::Kind::File) {
-            row.file = FileMessage::read(message.data);
-            if (!row.file) row.kind = ChatRow::Kind::Text;
-        } else if (row.kind == ChatRow::Kind::Fields && !readableFields(message.data)) {
-            row.kind = ChatRow::Kind::Text;
-        }
-        if (row.kind == ChatRow::Kind::Label) {
-            row.key = QStringLiteral("day:") + (at > 0 ? labelled.at(at - 1).id : QString());
-        } else {
-            row.key = message.id;
-            const QString from = message.from.value_or(QString());
-            const bool visitor = !input.isOperatorChat && from == input.visitorAu &&
-                                 !diAuCheck(input.wiOperators, from) && from != QStringLiteral("BOT");
-            if (row.kind != ChatRow::Kind::Seen)
-                row.side = visitor ? ChatRow::Side::Visitor : ChatRow::Side::Operator;
-            if (message.id.startsWith(QStringLiteral("sending")))
-                row.delivery = input.inFlight.contains(message.id) ? ChatRow::Delivery::Sending
-                                                                   : ChatRow::Delivery::NotSent;
-            const QString reply = message.reply.value_or(QStringLiteral("0"));
-            if (reply != QStringLiteral("0") && !reply.isEmpty()) {
-                if (const auto found = byId.constFind(reply); found != byId.constEnd())
-                    row.replied = messagePreviewMaker(shown.at(*found), texts);
-            }
-        }
-        newestFirstRows.push_back(std::move(row));
+    std::size_t end = std::min(count, static_cast<std::size_t>(std::max(1, input.limit)));
+    if (!input.from.isEmpty()) {
+        const auto anchor =
+            std::find_if(shown.cbegin(), shown.cend(), [&](const Message *m) { return m->id == input.from; });
+        if (anchor != shown.cend())
+            end = std::max(end, static_cast<std::size_t>(anchor - shown.cbegin()) + 1);
     }
-    result.rows.assign(std::make_move_iterator(newestFirstRows.rbegin()),
-                       std::make_move_iterator(newestFirstRows.rend()));
+    result.older = end < count;
+
+    const auto newestSeen = std::find_if(shown.cbegin(), shown.cend(),
+                                         [](const Message *m) { return m->type == QStringLiteral("seen"); });
+    QHash<QString, const Message *> byId; // made only when a shown row answers another
+    result.rows.reserve(end + end / 4);
+    for (std::size_t at = end; at-- > 0;) {
+        const Message &message = *shown[at];
+        if (const auto text = labelOf(at)) {
+            ChatRow label;
+            label.kind = ChatRow::Kind::Label;
+            label.message = dayLabelMessage(*text);
+            label.key = QStringLiteral("day:") + message.id;
+            result.rows.push_back(std::move(label));
+        }
+        if (drawsNothing(message.type)) continue;
+        if (message.type == QStringLiteral("seen") && &message != *newestSeen) continue;
+        ChatRow row = messageRow(message, input);
+        const QString reply = message.reply.value_or(QStringLiteral("0"));
+        if (reply != QStringLiteral("0") && !reply.isEmpty()) {
+            if (byId.isEmpty()) {
+                byId.reserve(static_cast<qsizetype>(count));
+                for (const Message *each : shown)
+                    byId.insert(each->id, each);
+            }
+            if (const Message *repliedTo = byId.value(reply))
+                row.replied = messagePreviewMaker(*repliedTo, texts);
+        }
+        result.rows.push_back(std::move(row));
+    }
     return result;
 }
 

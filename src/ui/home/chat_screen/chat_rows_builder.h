@@ -22,11 +22,14 @@ struct ChatRowsInput {
     const QList<Di> &wiOperators;
     bool isOperatorChat = false;
     const QSet<QString> &inFlight;
+    int limit = 150; // the newest rows made
+    QString from;    // the oldest message already shown: the rows reach back at least to it
 };
 
 struct ChatRows {
     std::vector<ChatRow> rows;
     bool placeholder = false; // nothing worth a list: the empty look instead
+    bool older = false;       // older messages were left out
 };
 
 ChatRows buildChatRows(const ChatRowsInput &input, const AppLocalizations &texts,

@@ -50,6 +50,8 @@ namespace {
 
 constexpr int kWideThreshold = 1200;
 constexpr int kNoticeMs = 4000;
+constexpr int kFirstRows = 150;
+constexpr int kOlderRows = 100;
 
 QToolButton *iconButton(const QString &icon, const QString &tip, const QColor &color, QWidget *parent) {
     return iconToolButton(icon, color, tip, 24, parent);
@@ -119,6 +121,11 @@ ChatScreen::ChatScreen(UiContext &context, Setup setup, QWidget *parent, bool lo
     connect(m_view, &ChatMessageView::retryRequested, this,
             [this](const QString &key) { m_bloc->add(ChatScreenRetryMessage{key}); });
     connect(m_view, &ChatMessageView::menuRequested, this, &ChatScreen::openMessageMenu);
+    connect(m_view, &ChatMessageView::olderWanted, this, [this] {
+        if (!m_shown) return;
+        m_rowLimit = m_model->rowCount() + kOlderRows;
+        drawRows();
+    });
     connect(m_view, &ChatMessageView::fileActivated, this, &ChatScreen::openFile);
     connect(m_view, &ChatMessageView::articleActivated, this, &ChatScreen::openArticle);
     connect(m_view, &ChatMessageView::linkActivated, this,
@@ -438,24 +445,17 @@ void ChatScreen::showState(const ChatScreenState &state) {
 }
 
 void ChatScreen::drawMessages(const ChatScreenShowMessages &state) {
-    const bool firstDraw = !m_shown;
     const bool operatorsChanged = !m_shown || m_shown->wiOperators != state.wiOperators;
+    // Another department is another list: drawn afresh, from its newest messages.
+    if (m_shown && m_shown->team.code != state.team.code) {
+        m_model->clear();
+        m_rowLimit = kFirstRows;
+    }
     m_shown = state;
     m_headerBusy->hide();
     m_pages->setCurrentIndex(1);
     if (operatorsChanged) updateLook();
-
-    const QSet<QString> inFlight = state.inFlight;
-    const ChatRowsInput input{state.messages,    state.team.code,      state.visitor.au,
-                              state.wiOperators, state.isOperatorChat, inFlight};
-    ChatRows rows = buildChatRows(input, m_context.texts());
-    if (rows.placeholder) {
-        m_listPages->setCurrentWidget(m_placeholder);
-        m_model->clear();
-    } else {
-        m_listPages->setCurrentWidget(m_view);
-        m_model->update(std::move(rows.rows), !firstDraw && m_model->rowCount() > 0);
-    }
+    drawRows();
     if (!state.isOperatorChat)
         m_teams->setTeams(state.teams, state.team.code, state.teamSeen);
     else
@@ -475,6 +475,27 @@ void ChatScreen::drawMessages(const ChatScreenShowMessages &state) {
     drawBanner(state);
     drawInputState(state);
     if (state.busy && m_setup.wide) m_field->setFocus();
+}
+
+// The newest rows, reaching back at least to the oldest one already shown, so that reading further up is not
+// undone by a new message. Rows that come and go in a list already shown fade.
+void ChatScreen::drawRows() {
+    const ChatScreenShowMessages &state = *m_shown;
+    ChatRowsInput input{state.messages,       state.team.code, state.visitor.au, state.wiOperators,
+                        state.isOperatorChat, state.inFlight,  m_rowLimit,       QString()};
+    input.limit = m_rowLimit;
+    for (int row = 0; row < m_model->rowCount() && input.from.isEmpty(); ++row) {
+        if (m_model->row(row).kind != ChatRow::Kind::Label) input.from = m_model->row(row).message.id;
+    }
+    ChatRows rows = buildChatRows(input, m_context.texts());
+    if (rows.placeholder) {
+        m_listPages->setCurrentWidget(m_placeholder);
+        m_model->clear();
+    } else {
+        m_listPages->setCurrentWidget(m_view);
+        m_model->update(std::move(rows.rows), m_model->rowCount() > 0);
+    }
+    m_model->setHasOlder(rows.older);
 }
 
 void ChatScreen::drawBanner(const ChatScreenShowMessages &state) {

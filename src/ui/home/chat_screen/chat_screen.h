@@ -95,6 +95,7 @@ private:
     void onState();
     void showLoading();
     void drawMessages(const ChatScreenShowMessages &state);
+    void drawRows();
     void drawBanner(const ChatScreenShowMessages &state);
     void drawInputState(const ChatScreenShowMessages &state);
     void updateLook();
@@ -119,6 +120,7 @@ private:
     std::shared_ptr<ChatScreenBloc> m_bloc;
     std::optional<ChatScreenShowMessages> m_shown;
     bool m_editTextApplied = false;
+    int m_rowLimit = 150; // the newest rows drawn; grows as the operator scrolls up
     bool m_ignoreFieldChange = false;
 
     QStackedWidget *m_pages;

@@ -8,7 +8,7 @@ namespace nuvaro {
 namespace {
 
 const QString kTooltip = QStringLiteral("TOOLTIP");
-constexpr qint64 kSameStretchMs = 15 * 60 * 1000;
+constexpr qint64 kSameStretchSeconds = 15 * 60;
 
 Message label(const QString &text) {
     Message message;
@@ -35,6 +35,29 @@ QString dayLabelText(const QDate &date) {
         .arg(jalali.year, 4, 10, QLatin1Char('0'));
 }
 
+std::optional<QString> dayLabelFor(const Message &message, const Message *older, const QString &todayText,
+                                   const AppLocalizations &texts) {
+    if (message.type == QStringLiteral("before") || message.type == QStringLiteral("offline"))
+        return std::nullopt;
+    const QString time = message.time.value_or(QString());
+    if (older) {
+        const QString olderTime = older->time.value_or(QString());
+        const qint64 mine = serviceClockSeconds(time);
+        const qint64 theirs = serviceClockSeconds(olderTime);
+        if (mine >= 0 && theirs >= 0 && mine - theirs < kSameStretchSeconds) return std::nullopt;
+        if (dayOf(time) == dayOf(olderTime)) return std::nullopt;
+    }
+    if (dayOf(time) == todayText) return texts.chatToday();
+    if (time.contains(QStringLiteral("3023"))) return std::nullopt;
+    const QDate date = QDate::fromString(time.left(10), QStringLiteral("yyyy-MM-dd"));
+    if (!date.isValid()) return std::nullopt;
+    return dayLabelText(date);
+}
+
+Message dayLabelMessage(const QString &text) {
+    return label(text);
+}
+
 QList<Message> listMessageTabeling(const QList<Message> &messages, const AppLocalizations &texts,
                                    const QDate &today) {
     if (messages.isEmpty()) return messages;
@@ -45,24 +68,7 @@ QList<Message> listMessageTabeling(const QList<Message> &messages, const AppLoca
     for (qsizetype at = messages.size() - 1; at >= 0; --at) {
         const Message &message = messages.at(at);
         const Message *older = at + 1 < messages.size() ? &messages.at(at + 1) : nullptr;
-        const QString time = message.time.value_or(QString());
-        bool wanted = true;
-        if (older) {
-            const qint64 mine = serviceTimeMs(time);
-            const qint64 theirs = serviceTimeMs(older->time.value_or(QString()));
-            if (mine >= 0 && theirs >= 0 && mine - theirs < kSameStretchMs) wanted = false;
-        }
-        if (message.type == QStringLiteral("before") || message.type == QStringLiteral("offline"))
-            wanted = false;
-        if (wanted && older && dayOf(time) == dayOf(older->time.value_or(QString()))) wanted = false;
-        if (wanted) {
-            if (dayOf(time) == todayText) {
-                labelled.append(label(texts.chatToday()));
-            } else if (!time.contains(QStringLiteral("3023"))) {
-                const QDate date = QDate::fromString(time.left(10), QStringLiteral("yyyy-MM-dd"));
-                if (date.isValid()) labelled.append(label(dayLabelText(date)));
-            }
-        }
+        if (const auto text = dayLabelFor(message, older, todayText, texts)) labelled.append(label(*text));
         labelled.append(message);
     }
     std::reverse(labelled.begin(), labelled.end());

@@ -324,7 +324,7 @@ QCoro::Task<> ChatScreenBloc::newMessage() {
     if (!m_isOperatorChat) {
         const bool anyUnseen = computeMarks(Marks::KeepTeam);
         lookAt(m_team);
-        if (!anyUnseen) markRead();
+        if (!anyUnseen && messagesChangedSinceRead()) markRead();
     }
     emitMessages();
 }
@@ -386,8 +386,20 @@ Visitor ChatScreenBloc::storedVisitor() const {
     return *m_visitor;
 }
 
+// Marking read saves the visitor, and every save of a visitor wakes this chat again: only new messages may
+// mark it once more, or the two would keep each other going.
+ChatScreenBloc::StoreMark ChatScreenBloc::storeMark() const {
+    if (!m_channelBox || m_channelBox->isEmpty()) return {};
+    return {m_channelBox->size(), m_channelBox->entries().rbegin()->first};
+}
+
+bool ChatScreenBloc::messagesChangedSinceRead() const {
+    return storeMark() != m_readAt;
+}
+
 void ChatScreenBloc::markRead() {
     if (!m_visitor) return;
+    m_readAt = storeMark();
     m_repositories.visitors.setLastVisitorChecked(m_visitor->au, m_operator.au);
     Visitor visitor = storedVisitor();
     visitor.lastAction += u' ';

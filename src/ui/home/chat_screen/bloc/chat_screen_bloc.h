@@ -12,6 +12,7 @@
 
 #include <functional>
 #include <memory>
+#include <utility>
 
 namespace nuvaro {
 
@@ -96,6 +97,10 @@ private:
     enum class Marks { Choose, KeepTeam };
     bool computeMarks(Marks mode);
     void markRead();
+    // The message store as it was when the conversation was last marked read: its size and last key.
+    using StoreMark = std::pair<qint64, qint64>;
+    StoreMark storeMark() const;
+    bool messagesChangedSinceRead() const;
     void lookAt(const Team &team);
     QString lookKey(const QString &teamCode) const;
     void emitMessages();
@@ -123,6 +128,7 @@ private:
     Team m_team;
     QMap<QString, bool> m_teamSeen;
     bool m_isOperatorChat = false;
+    StoreMark m_readAt{-1, -1};
     bool m_replyMode = false;
     bool m_editMode = false;
     std::optional<Message> m_replyOn;
