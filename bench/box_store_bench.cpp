@@ -2,6 +2,7 @@
 #include "app/app_context.h"
 #include "data/source/visitor_adapter.h"
 #include "data/source/widget_box_data_source.h"
+#include "median.h"
 #include "support/store_fixture.h"
 
 #include <QCoreApplication>
@@ -15,6 +16,7 @@
 #include <vector>
 
 using namespace nuvaro;
+using nuvaro::bench::median;
 
 namespace {
 
@@ -32,11 +34,6 @@ Visitor sampleVisitor(int i) {
     visitor.lastMessageTs = QStringLiteral("2024-01-01 10:00:00");
     visitor.lastMessage = QStringLiteral("سلام، قیمت این محصول چند است؟");
     return visitor;
-}
-
-double median(std::vector<double> values) {
-    std::sort(values.begin(), values.end());
-    return values[values.size() / 2];
 }
 
 // The reference: the same table, the same pragmas, the same bytes, straight through the C API.

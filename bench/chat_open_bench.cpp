@@ -2,6 +2,7 @@
 // with a hundred and with ten thousand stored messages side by side in one run: the new-message path is
 // meant to cost about the same whatever the conversation holds.
 #include "core/l10n/app_localizations.h"
+#include "median.h"
 #include "support/fake_repositories.h"
 #include "support/store_fixture.h"
 #include "ui/home/chat_screen/bloc/chat_screen_bloc.h"
@@ -22,6 +23,7 @@
 #include <vector>
 
 using namespace nuvaro;
+using nuvaro::bench::median;
 
 namespace {
 
@@ -36,12 +38,6 @@ const QString kOp = QStringLiteral("op1");
 const QString kVisitor = QStringLiteral("vi1");
 const QString kWidget = QStringLiteral("w1");
 const QDateTime kFirst(QDate(2024, 1, 1), QTime(8, 0));
-
-double median(std::vector<double> values) {
-    if (values.empty()) return 0;
-    std::sort(values.begin(), values.end());
-    return values[values.size() / 2];
-}
 
 [[noreturn]] void fail(const char *what, int size) {
     std::fprintf(stderr, "chat open bench, %d messages: %s\n", size, what);

@@ -3,6 +3,7 @@
 // one run: the list is meant to cost the same per change whatever the store holds.
 #include "core/bloc_base.h"
 #include "core/l10n/app_localizations.h"
+#include "median.h"
 #include "support/fake_repositories.h"
 #include "support/inbox_sample.h"
 #include "ui/home/bloc/online_stream.h"
@@ -25,6 +26,7 @@
 #include <vector>
 
 using namespace nuvaro;
+using nuvaro::bench::median;
 
 namespace {
 
@@ -39,12 +41,6 @@ constexpr int kRounds = 3;
 constexpr int kSettleTimeoutMs = 5000;
 const QString kOp = QStringLiteral("op1");
 const QDateTime kFirstMessage(QDate(2024, 1, 1), QTime(8, 0));
-
-double median(std::vector<double> values) {
-    if (values.empty()) return 0;
-    std::sort(values.begin(), values.end());
-    return values[values.size() / 2];
-}
 
 QString serviceTime(int minutesAfterFirst) {
     return kFirstMessage.addSecs(qint64(minutesAfterFirst) * 60)

@@ -2,6 +2,7 @@
 // Every figure comes from a fresh process of this same program, so that neither side inherits the other's
 // heap, and the two kinds of run alternate so that the machine's state falls on both.
 #include "app/app_context.h"
+#include "median.h"
 #include "support/inbox_sample.h"
 #include "support/store_fixture.h"
 #include "support/ui_fixture.h"
@@ -27,6 +28,7 @@
 #include <vector>
 
 using namespace nuvaro;
+using nuvaro::bench::median;
 
 namespace {
 
@@ -192,11 +194,6 @@ double childMb(const QStringList &arguments) {
     const qsizetype at = words.indexOf("VmRSS");
     if (at < 0 || at + 1 >= words.size()) return -1;
     return words[at + 1].toDouble() / 1024;
-}
-
-double median(std::vector<double> values) {
-    std::sort(values.begin(), values.end());
-    return values[values.size() / 2];
 }
 
 } // namespace

@@ -86,6 +86,8 @@ private Q_SLOTS:
     void chatSendsRepliesEditsUploadsAndCloses();
 
 private:
+    // The signed-in window, wide, with its conversation list filled from the simulator.
+    void showInbox();
     HomeScreen *home() const { return qobject_cast<HomeScreen *>(m_window->panel()->firstScreen()); }
 
     std::unique_ptr<test::DbusSession> m_bus;
@@ -126,18 +128,23 @@ void TestInboxE2e::cleanup() {
     m_f.reset();
 }
 
-void TestInboxE2e::visitorMessageLeadsTheWaitingList() {
-    QVERIFY(test::signInDemo(*m_f.app));
-    // Looked at a minute ago, after its last message: the conversation starts read.
-    VisitoreSpDataSource(m_f.app->preferences())
-        .setLastVisitorChecked(kVisitor, QStringLiteral("opdemo"), currentTimeMs() - 60000);
+void TestInboxE2e::showInbox() {
     m_window = std::make_unique<RootWindow>(*m_f.ui, std::nullopt, true);
     m_window->resize(1300, 800);
     m_window->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
     QTRY_VERIFY_WITH_TIMEOUT(home() && home()->convScreen() && !home()->convScreen()->isLoading(), 15000);
+    QTRY_VERIFY_WITH_TIMEOUT(home()->convScreen()->shownModel()->rowCount() > 0, 15000);
+}
+
+void TestInboxE2e::visitorMessageLeadsTheWaitingList() {
+    QVERIFY(test::signInDemo(*m_f.app));
+    // Looked at a minute ago, after its last message: the conversation starts read.
+    VisitoreSpDataSource(m_f.app->preferences())
+        .setLastVisitorChecked(kVisitor, QStringLiteral("opdemo"), currentTimeMs() - 60000);
+    showInbox();
+    if (QTest::currentTestFailed()) return;
     ConvScreen *list = home()->convScreen();
-    QTRY_VERIFY_WITH_TIMEOUT(list->shownModel()->rowCount() > 0, 15000);
     list->showSegment(1); // Waiting
     QAbstractItemModel *waiting = list->shownModel();
     QTRY_VERIFY_WITH_TIMEOUT(waiting->rowCount() >= 2, 15000);
@@ -194,13 +201,9 @@ void TestInboxE2e::chatSendsRepliesEditsUploadsAndCloses() {
     const QString visitor =
         QStringLiteral("vialireza3"); // held by the demo operator in the shop's support team
     QVERIFY(test::signInDemo(*m_f.app));
-    m_window = std::make_unique<RootWindow>(*m_f.ui, std::nullopt, true);
-    m_window->resize(1300, 800);
-    m_window->show();
-    QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
-    QTRY_VERIFY_WITH_TIMEOUT(home() && home()->convScreen() && !home()->convScreen()->isLoading(), 15000);
+    showInbox();
+    if (QTest::currentTestFailed()) return;
     ConvScreen *list = home()->convScreen();
-    QTRY_VERIFY_WITH_TIMEOUT(list->shownModel()->rowCount() > 0, 15000);
     QTRY_VERIFY_WITH_TIMEOUT(test::joinedShopRooms(*m_sim), 15000);
     int at = -1;
     for (int row = 0; row < list->shownModel()->rowCount(); ++row) {
