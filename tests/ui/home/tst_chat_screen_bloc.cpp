@@ -265,6 +265,17 @@ private Q_SLOTS:
         QCOMPARE(fixture.visitors.getMessageBox(fixture.channel).size(), 2);
     }
 
+    void aSendLostWithTheConnectionWaitsAsNotSent() {
+        Fixture fixture;
+        auto bloc = fixture.open();
+        fixture.client.unreachable.insert(kSend);
+        bloc->add(ChatScreenSendMessage{fixture.typed(QStringLiteral("hello"))});
+        QTRY_COMPARE(fixture.countOf(kSend), 1);
+        QTRY_VERIFY(!fixture.visitors.isSending(QStringLiteral("sendingabcde")));
+        QCOMPARE(Fixture::shown(*bloc).messages.first().id, QStringLiteral("sendingabcde"));
+        QVERIFY(!Fixture::shown(*bloc).inFlight.contains(QStringLiteral("sendingabcde")));
+    }
+
     void uploadsAreNamedSafelyAndFailuresEndTheBusyLook_data() {
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("extension");
