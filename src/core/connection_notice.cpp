@@ -8,6 +8,10 @@ void ConnectionNotice::report(const QString &what) {
     Q_EMIT problem(what);
 }
 
+void ConnectionNotice::say(const QString &text) {
+    Q_EMIT said(text);
+}
+
 void ConnectionNotice::offerRetry(std::function<void()> retry) {
     m_retry = std::move(retry);
     Q_EMIT retryChanged(bool(m_retry));

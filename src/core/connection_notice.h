@@ -15,6 +15,9 @@ public:
     using QObject::QObject;
 
     void report(const QString &what);
+    // Something the operator must know that is not a connection problem (a store the service refused),
+    // already in the operator's words.
+    void say(const QString &text);
     int count() const { return m_count; }
     const QString &last() const { return m_last; }
 
@@ -27,6 +30,7 @@ public:
 
 Q_SIGNALS:
     void problem(const QString &what);
+    void said(const QString &text);
     void retryChanged(bool offered);
 
 private:

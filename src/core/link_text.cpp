@@ -17,10 +17,8 @@ const QRegularExpression &linkPattern() {
 
 QString withoutScheme(QString address) {
     const qsizetype scheme = address.indexOf(QStringLiteral("://"));
-    if (scheme > 0)
-        address.remove(0, scheme + 3);
-    if (address.startsWith(QStringLiteral("www."), Qt::CaseInsensitive))
-        address.remove(0, 4);
+    if (scheme > 0) address.remove(0, scheme + 3);
+    if (address.startsWith(QStringLiteral("www."), Qt::CaseInsensitive)) address.remove(0, 4);
     return address;
 }
 
@@ -35,8 +33,7 @@ QList<LinkSpan> detectLinks(const QString &text) {
         while (raw.endsWith(u'.') || raw.endsWith(u',') || raw.endsWith(u')') || raw.endsWith(u'!') ||
                raw.endsWith(u'?'))
             raw.chop(1);
-        if (raw.isEmpty())
-            continue;
+        if (raw.isEmpty()) continue;
         const bool mail = !match.captured(QStringLiteral("mail")).isEmpty();
         spans.append({match.capturedStart(0), raw.size(), raw, mail ? raw : withoutScheme(raw)});
     }
@@ -45,8 +42,7 @@ QList<LinkSpan> detectLinks(const QString &text) {
 
 std::optional<QUrl> safeLinkTarget(const QString &raw) {
     const QString trimmed = raw.trimmed();
-    if (trimmed.isEmpty())
-        return std::nullopt;
+    if (trimmed.isEmpty()) return std::nullopt;
     static const QRegularExpression schemePattern(QStringLiteral(R"(^([A-Za-z][A-Za-z0-9+.-]*):)"));
     static const QRegularExpression mailPattern(QStringLiteral(R"(^[^\s@/:]+@[^\s@/:]+\.[^\s@/:]+$)"));
     QUrl url;
@@ -55,7 +51,8 @@ std::optional<QUrl> safeLinkTarget(const QString &raw) {
         url = QUrl(QStringLiteral("mailto:") + trimmed, QUrl::StrictMode);
     else if (scheme.hasMatch() && trimmed.mid(scheme.capturedLength(0)).startsWith(QStringLiteral("//")))
         url = QUrl(trimmed, QUrl::StrictMode);
-    else if (scheme.hasMatch() && scheme.captured(1).compare(QStringLiteral("mailto"), Qt::CaseInsensitive) == 0)
+    else if (scheme.hasMatch() &&
+             scheme.captured(1).compare(QStringLiteral("mailto"), Qt::CaseInsensitive) == 0)
         url = QUrl(trimmed, QUrl::StrictMode);
     else if (scheme.hasMatch() && !trimmed.contains(u'.'))
         return std::nullopt; // "javascript:", "file:" and the like
@@ -65,9 +62,15 @@ std::optional<QUrl> safeLinkTarget(const QString &raw) {
     if (!url.isValid() || (lower != QStringLiteral("http") && lower != QStringLiteral("https") &&
                            lower != QStringLiteral("mailto")))
         return std::nullopt;
-    if (lower != QStringLiteral("mailto") && url.host().isEmpty())
-        return std::nullopt;
+    if (lower != QStringLiteral("mailto") && url.host().isEmpty()) return std::nullopt;
     return url;
+}
+
+std::optional<QUrl> safeWebPageTarget(const QString &raw) {
+    auto target = safeLinkTarget(raw);
+    if (!target || target->scheme().compare(QStringLiteral("mailto"), Qt::CaseInsensitive) == 0)
+        return std::nullopt;
+    return target;
 }
 
 } // namespace nuvaro

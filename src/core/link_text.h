@@ -23,4 +23,7 @@ QList<LinkSpan> detectLinks(const QString &text);
 // mailto open; an address without a scheme opens as https and a mail address as mailto.
 std::optional<QUrl> safeLinkTarget(const QString &raw);
 
+// The same for a web page a visitor was on: only http and https, an address without a scheme as https.
+std::optional<QUrl> safeWebPageTarget(const QString &raw);
+
 } // namespace nuvaro

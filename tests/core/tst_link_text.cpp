@@ -85,6 +85,10 @@ void TestLinkText::targets() {
     QFETCH(QString, target);
     const auto url = safeLinkTarget(raw);
     QCOMPARE(url ? url->toString() : QString(), target);
+    // A page a visitor was on opens the same way, but never as mail.
+    const auto page = safeWebPageTarget(raw);
+    QCOMPARE(page ? page->toString() : QString(),
+             target.startsWith(QStringLiteral("mailto:")) ? QString() : target);
 }
 
 QTEST_GUILESS_MAIN(TestLinkText)

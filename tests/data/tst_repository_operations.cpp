@@ -244,7 +244,7 @@ QList<Operation> catalogue() {
          [](Repositories &r) {
              return !run(r.visitors.setVisitorData(QStringLiteral("v1"), QStringLiteral("w1"),
                                                    QStringLiteral("n"), QStringLiteral("m"),
-                                                   QStringLiteral("p")));
+                                                   QStringLiteral("p"), QStringLiteral("d")));
          }},
         {"setTags",
          "P",
@@ -620,10 +620,12 @@ void TestRepositoryOperations::visitorChangesAreSaved() {
     data["mail"] = "a@b.c";
     r.client.answerOk(QStringLiteral("vi/set-data.php"), data);
     run(r.visitors.setVisitorData(QStringLiteral("v1"), QStringLiteral("w1"), QStringLiteral(""),
-                                  QStringLiteral("a@b.c"), QString()));
+                                  QStringLiteral("a@b.c"), QString(), QStringLiteral("d")));
+    // The description goes back unchanged: the service would otherwise wipe it.
+    QCOMPARE(r.client.last().value(QStringLiteral("desc")), QStringLiteral("d"));
     QCOMPARE(box.values().first().mail, std::optional<QString>(QStringLiteral("a@b.c")));
     QCOMPARE(box.values().first().name, std::optional<QString>(QString()));
-    QCOMPARE(box.values().first().descr, QString());
+    QCOMPARE(box.values().first().descr, QStringLiteral("d"));
 
     r.client.answerOk(QStringLiteral("conv/block.php"), Json(true));
     QVERIFY(run(r.visitors.blockVisitor(makeVisitor(QStringLiteral("1"), QStringLiteral("v1")))));

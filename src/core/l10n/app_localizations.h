@@ -149,7 +149,46 @@
     X(chatFillReply)                                                                                         \
     X(chatDropToSend)                                                                                        \
     X(chatTypingNow)                                                                                         \
-    X(chatChooseFile)
+    X(chatChooseFile)                                                                                        \
+    X(navBack)                                                                                               \
+    X(tryAgain)                                                                                              \
+    X(infoName)                                                                                              \
+    X(infoPhone)                                                                                             \
+    X(infoMail)                                                                                              \
+    X(infoSaveData)                                                                                          \
+    X(infoSaveFailed)                                                                                        \
+    X(infoIp)                                                                                                \
+    X(infoBrowser)                                                                                           \
+    X(infoOs)                                                                                                \
+    X(infoViewStatistics)                                                                                    \
+    X(infoStatisticsFailed)                                                                                  \
+    X(infoVisits)                                                                                            \
+    X(infoActiveOn)                                                                                          \
+    X(infoDetails)                                                                                           \
+    X(infoLocation)                                                                                          \
+    X(infoSatisfaction)                                                                                      \
+    X(infoNewTag)                                                                                            \
+    X(infoRemoveTag)                                                                                         \
+    X(infoTagNotStored)                                                                                      \
+    X(infoEmptyList)                                                                                         \
+    X(infoClose)                                                                                             \
+    X(quickReplyTitle)                                                                                       \
+    X(quickReplyEmpty)                                                                                       \
+    X(quickReplyEdit)                                                                                        \
+    X(quickReplyAdd)                                                                                         \
+    X(quickReplyFieldTitle)                                                                                  \
+    X(quickReplyContent)                                                                                     \
+    X(quickReplyOk)                                                                                          \
+    X(quickReplyCancel)                                                                                      \
+    X(quickReplyDelete)                                                                                      \
+    X(quickReplyLoadFailed)                                                                                  \
+    X(quickReplyStoreFailed)                                                                                 \
+    X(ratingTitle)                                                                                           \
+    X(ratingDefaultMessage)                                                                                  \
+    X(ratingShowSwitch)                                                                                      \
+    X(ratingOk)                                                                                              \
+    X(ratingLoadFailed)                                                                                      \
+    X(ratingStoreFailed)
 
 namespace nuvaro {
 

@@ -440,4 +440,123 @@ QString AppLocalizationsEn::chatChooseFile() const {
     return QStringLiteral("Choose a file");
 }
 
+QString AppLocalizationsEn::navBack() const {
+    return QStringLiteral("Back");
+}
+QString AppLocalizationsEn::tryAgain() const {
+    return QStringLiteral("Try again");
+}
+QString AppLocalizationsEn::infoName() const {
+    return QStringLiteral("Name");
+}
+QString AppLocalizationsEn::infoPhone() const {
+    return QStringLiteral("Phone");
+}
+QString AppLocalizationsEn::infoMail() const {
+    return QStringLiteral("Mail");
+}
+QString AppLocalizationsEn::infoSaveData() const {
+    return QStringLiteral("Save Data");
+}
+QString AppLocalizationsEn::infoSaveFailed() const {
+    return QStringLiteral("The data was not saved; try again");
+}
+QString AppLocalizationsEn::infoIp() const {
+    return QStringLiteral("IP");
+}
+QString AppLocalizationsEn::infoBrowser() const {
+    return QStringLiteral("Browser");
+}
+QString AppLocalizationsEn::infoOs() const {
+    return QStringLiteral("OS");
+}
+QString AppLocalizationsEn::infoViewStatistics() const {
+    return QStringLiteral("View Statistics");
+}
+QString AppLocalizationsEn::infoStatisticsFailed() const {
+    return QStringLiteral("The statistics could not be loaded");
+}
+QString AppLocalizationsEn::infoVisits() const {
+    return QStringLiteral("Visists");
+}
+QString AppLocalizationsEn::infoActiveOn() const {
+    return QStringLiteral("Active On");
+}
+QString AppLocalizationsEn::infoDetails() const {
+    return QStringLiteral("(Info)");
+}
+QString AppLocalizationsEn::infoLocation() const {
+    return QStringLiteral("Location");
+}
+QString AppLocalizationsEn::infoSatisfaction() const {
+    return QStringLiteral("User Satisfaction");
+}
+QString AppLocalizationsEn::infoNewTag() const {
+    return QStringLiteral("New Tag");
+}
+QString AppLocalizationsEn::infoRemoveTag() const {
+    return QStringLiteral("Remove the tag “%1”");
+}
+QString AppLocalizationsEn::infoTagNotStored() const {
+    return QStringLiteral("The tags were not stored; the previous list is back");
+}
+QString AppLocalizationsEn::infoEmptyList() const {
+    return QStringLiteral("The list is empty!\nClick the button at the bottom of the page to add");
+}
+QString AppLocalizationsEn::infoClose() const {
+    return QStringLiteral("Close");
+}
+QString AppLocalizationsEn::quickReplyTitle() const {
+    return QStringLiteral("Quick Reply");
+}
+QString AppLocalizationsEn::quickReplyEmpty() const {
+    return QStringLiteral("The list is empty. Click the \"Add\" button to add a new item");
+}
+QString AppLocalizationsEn::quickReplyEdit() const {
+    return QStringLiteral("Edit");
+}
+QString AppLocalizationsEn::quickReplyAdd() const {
+    return QStringLiteral("+ Add");
+}
+QString AppLocalizationsEn::quickReplyFieldTitle() const {
+    return QStringLiteral("Title");
+}
+QString AppLocalizationsEn::quickReplyContent() const {
+    return QStringLiteral("Enter the text of the quick reply");
+}
+QString AppLocalizationsEn::quickReplyOk() const {
+    return QStringLiteral("OK");
+}
+QString AppLocalizationsEn::quickReplyCancel() const {
+    return QStringLiteral("Cancel");
+}
+QString AppLocalizationsEn::quickReplyDelete() const {
+    return QStringLiteral("Delete");
+}
+QString AppLocalizationsEn::quickReplyLoadFailed() const {
+    return QStringLiteral("The quick replies could not be loaded");
+}
+QString AppLocalizationsEn::quickReplyStoreFailed() const {
+    return QStringLiteral("The change was not stored; try again");
+}
+QString AppLocalizationsEn::ratingTitle() const {
+    return QStringLiteral("Rating");
+}
+QString AppLocalizationsEn::ratingDefaultMessage() const {
+    return QStringLiteral("In order to increase the level of support quality, please rate your level of "
+                          "satisfaction with the response of this operator");
+}
+QString AppLocalizationsEn::ratingShowSwitch() const {
+    return QStringLiteral("Show rating when conversation closed");
+}
+QString AppLocalizationsEn::ratingOk() const {
+    return QStringLiteral("OK");
+}
+QString AppLocalizationsEn::ratingLoadFailed() const {
+    return QStringLiteral("The rating settings could not be loaded");
+}
+QString AppLocalizationsEn::ratingStoreFailed() const {
+    return QStringLiteral("The settings were not stored; try again");
+}
+
 } // namespace nuvaro

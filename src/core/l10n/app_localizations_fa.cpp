@@ -438,4 +438,123 @@ QString AppLocalizationsFa::chatChooseFile() const {
     return QStringLiteral("انتخاب فایل");
 }
 
+QString AppLocalizationsFa::navBack() const {
+    return QStringLiteral("بازگشت");
+}
+QString AppLocalizationsFa::tryAgain() const {
+    return QStringLiteral("تلاش دوباره");
+}
+QString AppLocalizationsFa::infoName() const {
+    return QStringLiteral("نام");
+}
+QString AppLocalizationsFa::infoPhone() const {
+    return QStringLiteral("شماره تلفن");
+}
+QString AppLocalizationsFa::infoMail() const {
+    return QStringLiteral("ایمیل");
+}
+QString AppLocalizationsFa::infoSaveData() const {
+    return QStringLiteral("ذخیره اطلاعات");
+}
+QString AppLocalizationsFa::infoSaveFailed() const {
+    return QStringLiteral("اطلاعات ذخیره نشد؛ دوباره تلاش کنید");
+}
+QString AppLocalizationsFa::infoIp() const {
+    return QStringLiteral("آی پی");
+}
+QString AppLocalizationsFa::infoBrowser() const {
+    return QStringLiteral("مرورگر");
+}
+QString AppLocalizationsFa::infoOs() const {
+    return QStringLiteral("سیستم عامل");
+}
+QString AppLocalizationsFa::infoViewStatistics() const {
+    return QStringLiteral("مشاهده آمار");
+}
+QString AppLocalizationsFa::infoStatisticsFailed() const {
+    return QStringLiteral("آمار بازدید دریافت نشد");
+}
+QString AppLocalizationsFa::infoVisits() const {
+    return QStringLiteral("بازدید ها");
+}
+QString AppLocalizationsFa::infoActiveOn() const {
+    return QStringLiteral("فعال در صفحه");
+}
+QString AppLocalizationsFa::infoDetails() const {
+    return QStringLiteral("(جزئیات)");
+}
+QString AppLocalizationsFa::infoLocation() const {
+    return QStringLiteral("موقعیت");
+}
+QString AppLocalizationsFa::infoSatisfaction() const {
+    return QStringLiteral("رضایتمندی کاربر از شما");
+}
+QString AppLocalizationsFa::infoNewTag() const {
+    return QStringLiteral("تگ جدید");
+}
+QString AppLocalizationsFa::infoRemoveTag() const {
+    return QStringLiteral("حذف تگ «%1»");
+}
+QString AppLocalizationsFa::infoTagNotStored() const {
+    return QStringLiteral("تگ‌ها ذخیره نشد؛ فهرست پیشین برگشت");
+}
+QString AppLocalizationsFa::infoEmptyList() const {
+    return QStringLiteral("لیست خالی است! برای افزودن بر روی دکمه پایین صفحه کلیک کنید");
+}
+QString AppLocalizationsFa::infoClose() const {
+    return QStringLiteral("بستن");
+}
+QString AppLocalizationsFa::quickReplyTitle() const {
+    return QStringLiteral("پاسخ آماده");
+}
+QString AppLocalizationsFa::quickReplyEmpty() const {
+    return QStringLiteral("لیست خالی است. جهت افزودن آیتم جدید روی دکمه افزودن کلیک کنید");
+}
+QString AppLocalizationsFa::quickReplyEdit() const {
+    return QStringLiteral("ویرایش");
+}
+QString AppLocalizationsFa::quickReplyAdd() const {
+    return QStringLiteral("+ افزودن");
+}
+QString AppLocalizationsFa::quickReplyFieldTitle() const {
+    return QStringLiteral("عنوان");
+}
+QString AppLocalizationsFa::quickReplyContent() const {
+    return QStringLiteral("متن پاسخ آماده را وارد کنید");
+}
+QString AppLocalizationsFa::quickReplyOk() const {
+    return QStringLiteral("تائید");
+}
+QString AppLocalizationsFa::quickReplyCancel() const {
+    return QStringLiteral("انصراف");
+}
+QString AppLocalizationsFa::quickReplyDelete() const {
+    return QStringLiteral("حذف");
+}
+QString AppLocalizationsFa::quickReplyLoadFailed() const {
+    return QStringLiteral("پاسخ‌های آماده دریافت نشد");
+}
+QString AppLocalizationsFa::quickReplyStoreFailed() const {
+    return QStringLiteral("تغییر ذخیره نشد؛ دوباره تلاش کنید");
+}
+QString AppLocalizationsFa::ratingTitle() const {
+    return QStringLiteral("نظرسنجی");
+}
+QString AppLocalizationsFa::ratingDefaultMessage() const {
+    return QStringLiteral(
+        "به منظور افزایش سطح کیفیت پشتیبانی، لطفا میزان رضایت خود را از پاسخ این اپراتور ارزیابی کنید");
+}
+QString AppLocalizationsFa::ratingShowSwitch() const {
+    return QStringLiteral("نمایش نظرسنجی هنگام بسته شدن مکالمه");
+}
+QString AppLocalizationsFa::ratingOk() const {
+    return QStringLiteral("تائید");
+}
+QString AppLocalizationsFa::ratingLoadFailed() const {
+    return QStringLiteral("تنظیمات نظرسنجی دریافت نشد");
+}
+QString AppLocalizationsFa::ratingStoreFailed() const {
+    return QStringLiteral("تنظیمات ذخیره نشد؛ دوباره تلاش کنید");
+}
+
 } // namespace nuvaro

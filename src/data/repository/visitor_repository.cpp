@@ -124,15 +124,16 @@ QCoro::Task<std::optional<Visitor>> VisitorRepository::setActiveOp(Visitor visit
 }
 
 QCoro::Task<std::optional<Visitor>> VisitorRepository::setVisitorData(QString au, QString wiau, QString name,
-                                                                      QString mail, QString phone) {
-    auto answer = co_await m_remote.setVisitorData(broswerId(), au, wiau, name, mail, phone);
+                                                                      QString mail, QString phone,
+                                                                      QString descr) {
+    auto answer = co_await m_remote.setVisitorData(broswerId(), au, wiau, name, mail, phone, descr);
     if (answer) {
         if (const auto key = m_visitors.findVisitor(au, WidgetBoxDataSource::Match::Last)) {
             Visitor stored = *m_visitors.getVisitorsBox().get(*key);
             stored.name = answer->name.value_or(QString());
             stored.phone = answer->phone.value_or(QString());
             stored.mail = answer->mail.value_or(QString());
-            stored.descr = QString();
+            stored.descr = answer->descr;
             m_visitors.getVisitorsBox().put(*key, stored);
         }
     }

@@ -46,8 +46,9 @@ public:
                                                     QString client, QString wiau, Json mail);
     QCoro::Task<Box<Message> *> updateMessagesBox(QString chone, QString chtwo, QString channel);
     QCoro::Task<std::optional<Visitor>> setActiveOp(Visitor visitor, QString op);
+    // `descr` goes back as it is stored: the service replaces the description with whatever it is sent.
     QCoro::Task<std::optional<Visitor>> setVisitorData(QString au, QString wiau, QString name, QString mail,
-                                                       QString phone);
+                                                       QString phone, QString descr);
     QCoro::Task<std::optional<QStringList>> setTags(Visitor visitor);
     QCoro::Task<bool> blockVisitor(Visitor visitor);
     QCoro::Task<void> closeConversation(Visitor visitor, QString department);

@@ -55,14 +55,15 @@ QCoro::Task<std::optional<Visitor>> VisitoreRemoteDataSource::setActiveOp(QStrin
 
 QCoro::Task<std::optional<Visitor>> VisitoreRemoteDataSource::setVisitorData(QString browser, QString au,
                                                                              QString wiau, QString name,
-                                                                             QString mail, QString phone) {
+                                                                             QString mail, QString phone,
+                                                                             QString descr) {
     const Json parameters = makeParameters({{"browser", browser},
                                             {"au", au},
                                             {"wiau", wiau},
                                             {"name", name},
                                             {"mail", mail},
                                             {"phone", phone},
-                                            {"desc", ""}});
+                                            {"desc", descr}});
     co_return answer::record<Visitor>(
         co_await m_client.postServer(QStringLiteral("vi/set-data.php"), parameters));
 }

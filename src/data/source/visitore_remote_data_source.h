@@ -16,12 +16,14 @@ public:
     explicit VisitoreRemoteDataSource(ServiceClient &client)
         : m_client(client) {}
 
-    QCoro::Task<Json> sendMessage(QString browser, Message message, QString chone, QString chtwo, QString client,
-                                  QString wiau, Json mail);
-    QCoro::Task<std::optional<QList<Message>>> receive(QString browser, QString chone, QString chtwo, QString after);
+    QCoro::Task<Json> sendMessage(QString browser, Message message, QString chone, QString chtwo,
+                                  QString client, QString wiau, Json mail);
+    QCoro::Task<std::optional<QList<Message>>> receive(QString browser, QString chone, QString chtwo,
+                                                       QString after);
     QCoro::Task<std::optional<Visitor>> setActiveOp(QString browser, QString vi, QString op, QString wi);
-    QCoro::Task<std::optional<Visitor>> setVisitorData(QString browser, QString au, QString wiau, QString name,
-                                                       QString mail, QString phone);
+    QCoro::Task<std::optional<Visitor>> setVisitorData(QString browser, QString au, QString wiau,
+                                                       QString name, QString mail, QString phone,
+                                                       QString descr);
     QCoro::Task<std::optional<QStringList>> setTags(QString browser, QString au, QString tags, QString wiau);
     QCoro::Task<bool> blockVisitor(QString browser, QString vi, QString wi);
     QCoro::Task<std::optional<Json>> closeConversation(QString browser, QString viau, QString widget,

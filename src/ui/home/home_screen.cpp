@@ -5,6 +5,7 @@
 #include "core/l10n/app_localizations.h"
 #include "core/overloaded.h"
 #include "ui/home/bloc/home_bloc.h"
+#include "ui/home/chat_info_screen/chat_info_screen.h"
 #include "ui/home/chat_placeholder.h"
 #include "ui/home/chat_screen/chat_screen.h"
 #include "ui/home/conv_screen/bloc/conv_screen_bloc.h"
@@ -24,6 +25,7 @@
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QShortcut>
 #include <QStackedLayout>
@@ -316,9 +318,11 @@ void HomeScreen::showWide(const HomeShowApp &state) {
     if (state.selectedVisitor && open != m_chatFor) {
         if (m_chat) m_chat->deleteLater();
         if (m_info) m_info->deleteLater();
-        m_chat = new IsolatedWidget(makeChat(state, *state.selectedVisitor, true), QStringLiteral("chat"),
-                                    m_chatColumn);
-        m_info = new IsolatedWidget(page(nullptr), QStringLiteral("info"), m_infoColumn);
+        ChatScreen *chat = makeChat(state, *state.selectedVisitor, true);
+        ChatInfoScreen *info = makeInfo(state, *state.selectedVisitor, false);
+        connect(info, &ChatInfoScreen::visitorChanged, chat, &ChatScreen::showVisitorName);
+        m_chat = new IsolatedWidget(chat, QStringLiteral("chat"), m_chatColumn);
+        m_info = new IsolatedWidget(info, QStringLiteral("info"), m_infoColumn);
         m_chatColumn->addWidget(m_chat);
         m_infoColumn->addWidget(m_info);
         m_context.chatPanelPop = m_chat->popCallback();
@@ -350,6 +354,29 @@ void HomeScreen::openChatPage(const Visitor &visitor) {
     auto *chat = makeChat(*m_inbox, visitor, false);
     m_chatPage = chat;
     m_narrow->push(chat);
+    connect(chat, &ChatScreen::infoRequested, this, [this, chat] { openInfoPage(chat); });
+}
+
+// The visitor information over the chat's page on the narrow layout.
+void HomeScreen::openInfoPage(ChatScreen *chat) {
+    if (!m_inbox || !m_narrow || m_narrow->top() != chat) return;
+    ChatInfoScreen *info = makeInfo(*m_inbox, chat->visitor(), true);
+    connect(info, &ChatInfoScreen::visitorChanged, chat, &ChatScreen::showVisitorName);
+    const QPointer<ChatInfoScreen> page(info);
+    connect(info, &ChatInfoScreen::closeRequested, this, [this, page] {
+        if (page && m_narrow && m_narrow->top() == page) m_narrow->pop();
+    });
+    m_narrow->push(info);
+    info->nameField()->setFocus();
+}
+
+ChatInfoScreen *HomeScreen::makeInfo(const HomeShowApp &state, const Visitor &visitor, bool fromChat) {
+    ChatInfoScreen::Setup setup;
+    setup.fromChat = fromChat;
+    setup.dark = m_dark;
+    setup.opAu = state.op.au;
+    setup.visitor = visitor;
+    return new ChatInfoScreen(m_context, std::move(setup));
 }
 
 ChatScreen *HomeScreen::makeChat(const HomeShowApp &state, const Visitor &visitor, bool wide) {
@@ -371,7 +398,8 @@ ChatScreen *HomeScreen::makeChat(const HomeShowApp &state, const Visitor &visito
 void HomeScreen::closeChatPage() {
     if (!m_narrow || !m_chatPage) return;
     m_navigating = true;
-    m_narrow->pop();
+    // The visitor information may lie over the chat: both go.
+    m_narrow->popToFirst();
     const QPointer<HomeScreen> self(this);
     QTimer::singleShot(kPageClosedMs, this, [self] {
         if (self) self->m_navigating = false;

@@ -16,6 +16,7 @@ class QStackedWidget;
 
 namespace nuvaro {
 
+class ChatInfoScreen;
 class ChatScreen;
 class HomeBloc;
 class IsolatedWidget;
@@ -66,6 +67,8 @@ private:
     void ensureConvScreen(const HomeShowApp &state);
     void openChatPage(const Visitor &visitor);
     ChatScreen *makeChat(const HomeShowApp &state, const Visitor &visitor, bool wide);
+    void openInfoPage(ChatScreen *chat);
+    ChatInfoScreen *makeInfo(const HomeShowApp &state, const Visitor &visitor, bool fromChat);
     void closeChatPage();
     void firstStep(const HomeFirstStep &state);
     void noWidget();

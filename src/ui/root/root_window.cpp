@@ -55,6 +55,7 @@ RootWindow::RootWindow(UiContext &context, std::optional<QString> rp, bool signe
     });
     ConnectionNotice *notice = &m_context.app().connectionNotice();
     connect(notice, &ConnectionNotice::problem, this, &RootWindow::showProblem);
+    connect(notice, &ConnectionNotice::said, this, &RootWindow::showText);
     connect(notice, &ConnectionNotice::retryChanged, this, &RootWindow::showRetry);
     connect(m_retry, &QPushButton::clicked, notice, &ConnectionNotice::retry);
     buildPanel(signedIn);
@@ -102,8 +103,13 @@ void RootWindow::restart() {
 }
 
 void RootWindow::showProblem(const QString &what) {
-    m_notice->setText(m_context.texts().connectionProblem());
+    showText(m_context.texts().connectionProblem());
     m_notice->setToolTip(what);
+}
+
+void RootWindow::showText(const QString &text) {
+    m_notice->setText(text);
+    m_notice->setToolTip(QString());
     m_noticeBar->show();
     m_noticeTimer->start(kNoticeMs);
 }

@@ -34,6 +34,7 @@ protected:
 private:
     void buildPanel(bool signedIn);
     void showProblem(const QString &what);
+    void showText(const QString &text);
     void showRetry(bool offered);
 
     UiContext &m_context;

@@ -32,6 +32,11 @@ void BusyButton::setBusy(bool busy) {
     update();
 }
 
+void BusyButton::setLabel(const QString &text) {
+    m_text = text;
+    if (!m_busy) setText(text);
+}
+
 void BusyButton::paintEvent(QPaintEvent *event) {
     QPushButton::paintEvent(event);
     if (!m_busy) return;

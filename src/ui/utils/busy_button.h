@@ -13,6 +13,8 @@ public:
     explicit BusyButton(const QString &text, QWidget *parent = nullptr);
 
     void setBusy(bool busy);
+    // The text shown while idle.
+    void setLabel(const QString &text);
     bool isBusy() const { return m_busy; }
 
 Q_SIGNALS:

@@ -3,7 +3,9 @@
 #include "support/store_fixture.h"
 #include "support/ui_fixture.h"
 #include "ui/home/bloc/home_bloc.h"
+#include "ui/home/chat_info_screen/chat_info_screen.h"
 #include "ui/home/chat_placeholder.h"
+#include "ui/home/chat_screen/chat_screen.h"
 #include "ui/home/conv_screen/bloc/conv_screen_bloc.h"
 #include "ui/home/conv_screen/conv_screen.h"
 #include "ui/home/conv_screen/conversation_rows_model.h"
@@ -287,6 +289,10 @@ void TestHomeScreen::wideLayoutClosesThenOpens() {
     QCOMPARE(opened[1], std::optional<QString>(QStringLiteral("v1")));
     auto *chat = qobject_cast<IsolatedWidget *>(home->chatColumn());
     QVERIFY(chat);
+    // The right column shows the same visitor.
+    auto *info = home->findChild<ChatInfoScreen *>();
+    QVERIFY(info);
+    QCOMPARE(info->nameField()->text(), QString::fromUtf8("علی رضایی"));
     // The same conversation again keeps its chat.
     home->convScreen()->openRow(1);
     QTRY_COMPARE(opened.size(), 4);
@@ -309,6 +315,16 @@ void TestHomeScreen::narrowLayoutOpensTheChatOnce() {
     home->showState(state); // a second build while the page opens opens nothing more
     QTRY_COMPARE(home->narrowStack()->depth(), 2);
     QTest::qWait(50);
+    QCOMPARE(home->narrowStack()->depth(), 2);
+    // The name in the chat's header opens the visitor information over it; its Back closes it.
+    auto *chat = qobject_cast<ChatScreen *>(home->narrowStack()->top());
+    QVERIFY(chat);
+    chat->nameButton()->click();
+    QCOMPARE(home->narrowStack()->depth(), 3);
+    auto *info = qobject_cast<ChatInfoScreen *>(home->narrowStack()->top());
+    QVERIFY(info);
+    QCOMPARE(info->nameField()->text(), QString::fromUtf8("مریم"));
+    info->findChild<QPushButton *>(QStringLiteral("infoBack"))->click();
     QCOMPARE(home->narrowStack()->depth(), 2);
     QTest::keyClick(home->narrowStack()->top(), Qt::Key_Escape);
     QTRY_COMPARE(home->narrowStack()->depth(), 1);

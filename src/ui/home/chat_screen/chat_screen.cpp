@@ -167,10 +167,16 @@ void ChatScreen::buildHeader(QWidget *page) {
     });
     row->addWidget(back);
     const Visitor &visitor = m_setup.visitor;
-    m_nameButton =
-        new QPushButton(visitor.name && !visitor.name->isEmpty() ? *visitor.name : visitor.ip, header);
+    m_nameButton = new QPushButton(header);
+    showVisitorName(visitor);
     m_nameButton->setObjectName(QStringLiteral("chatName"));
     m_nameButton->setFlat(true);
+    if (!m_setup.wide) {
+        m_nameButton->setCursor(Qt::PointingHandCursor);
+        connect(m_nameButton, &QPushButton::clicked, this, &ChatScreen::infoRequested);
+    } else {
+        m_nameButton->setFocusPolicy(Qt::NoFocus);
+    }
     QFont bold = m_nameButton->font();
     bold.setBold(true);
     m_nameButton->setFont(bold);
@@ -190,6 +196,10 @@ void ChatScreen::buildHeader(QWidget *page) {
     line->setFixedHeight(1);
     line->setStyleSheet(QStringLiteral("background: %1;").arg(cssColor(theme.border())));
     page->layout()->addWidget(line);
+}
+
+void ChatScreen::showVisitorName(const Visitor &visitor) {
+    m_nameButton->setText(visitor.name && !visitor.name->isEmpty() ? *visitor.name : visitor.ip);
 }
 
 void ChatScreen::buildInput(QWidget *content) {

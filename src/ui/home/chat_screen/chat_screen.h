@@ -78,10 +78,15 @@ public:
     void stopRecording(bool send);
     // Draws the field as while recording, without a recorder (the gallery's picture of it).
     void showRecordingLook(bool recording);
+    // The visitor's data changed elsewhere (the visitor information saved a new name).
+    void showVisitorName(const Visitor &visitor);
+    QPushButton *nameButton() const { return m_nameButton; }
 
 Q_SIGNALS:
     void noticeShown(const QString &text);
     void messageSent(const nuvaro::Message &message);
+    // The name in the header was pressed on the narrow layout: the visitor information opens as a page.
+    void infoRequested();
 
 protected:
     void resizeEvent(QResizeEvent *event) override;

@@ -74,9 +74,8 @@ std::shared_ptr<ChatScreenBloc> ChatScreenBloc::create(AppContext &context, QLis
     platform.listeners = &context.viListListeners();
     platform.current = &context.currentChatScreen();
     platform.streamStatus = &context.streamStatus();
-    return std::make_shared<ChatScreenBloc>(
-        Repositories{context.operatorRepository(), context.widgetRepository(), context.visitorRepository()},
-        std::move(widgets), std::move(platform), &context.connectionNotice());
+    return std::make_shared<ChatScreenBloc>(ScreenRepositories::of(context), std::move(widgets),
+                                            std::move(platform), &context.connectionNotice());
 }
 
 QStringList ChatScreenBloc::emojiRecents() {

@@ -5,7 +5,7 @@
 #include "data/operator.h"
 #include "ui/home/chat_screen/bloc/chat_screen_event.h"
 #include "ui/home/chat_screen/bloc/chat_screen_state.h"
-#include "ui/home/inbox_repositories.h"
+#include "ui/screen_repositories.h"
 
 #include <QMetaObject>
 #include <QPointer>
@@ -30,7 +30,7 @@ class Box;
 // and everything the operator sends into it. One is current in the app at a time.
 class ChatScreenBloc : public Bloc<ChatScreenEvent, ChatScreenState> {
 public:
-    using Repositories = InboxRepositories;
+    using Repositories = ScreenRepositories;
     struct Platform {
         QPointer<ViListListeners> listeners;
         std::weak_ptr<ChatScreenBloc> *current = nullptr;

@@ -46,9 +46,8 @@ std::shared_ptr<ConvScreenBloc> ConvScreenBloc::create(AppContext &context, Onli
     platform.listeners = &context.viListListeners();
     platform.current = &context.currentConvScreen();
     platform.onlineStream = onlineStream;
-    return std::make_shared<ConvScreenBloc>(
-        Repositories{context.operatorRepository(), context.widgetRepository(), context.visitorRepository()},
-        std::move(platform), &context.connectionNotice());
+    return std::make_shared<ConvScreenBloc>(ScreenRepositories::of(context), std::move(platform),
+                                            &context.connectionNotice());
 }
 
 void ConvScreenBloc::onClose() {

@@ -3,7 +3,7 @@
 #include "core/bloc.h"
 #include "ui/home/conv_screen/bloc/conv_screen_event.h"
 #include "ui/home/conv_screen/bloc/conv_screen_state.h"
-#include "ui/home/inbox_repositories.h"
+#include "ui/screen_repositories.h"
 
 #include <QMetaObject>
 #include <QPointer>
@@ -25,7 +25,7 @@ class WidgetRepository;
 // keeps the unread marks, and turns the list's actions into repository calls.
 class ConvScreenBloc : public Bloc<ConvScreenEvent, ConvScreenState> {
 public:
-    using Repositories = InboxRepositories;
+    using Repositories = ScreenRepositories;
     struct Platform {
         QPointer<ViListListeners> listeners;
         // The app's current list holder: a new one that loads replaces and closes the one before.

@@ -1,0 +1,162 @@
+#include "ui/home/chat_info_screen/bloc/chat_info_screen_bloc.h"
+
+#include "app/app_context.h"
+#include "core/overloaded.h"
+#include "data/json.h"
+#include "data/repository/operator_repository.h"
+#include "data/repository/visitor_repository.h"
+#include "data/repository/widget_repository.h"
+
+namespace nuvaro {
+
+ChatInfoScreenBloc::ChatInfoScreenBloc(Repositories repositories, ConnectionNotice *notice)
+    : Bloc(notice)
+    , m_repositories(repositories) {}
+
+std::shared_ptr<ChatInfoScreenBloc> ChatInfoScreenBloc::create(AppContext &context) {
+    return std::make_shared<ChatInfoScreenBloc>(ScreenRepositories::of(context), &context.connectionNotice());
+}
+
+QStringList ChatInfoScreenBloc::decodeTags(const QString &tags) {
+    const auto parsed = json::tryParse(tags);
+    QStringList list;
+    if (!parsed || !parsed->is_array()) return list;
+    for (const Json &item : *parsed) {
+        if (item.is_string()) list.append(json::text(item));
+    }
+    return list;
+}
+
+QString ChatInfoScreenBloc::encodeTags(const QStringList &tags) {
+    return json::dump(json::textArray(tags));
+}
+
+QCoro::Task<> ChatInfoScreenBloc::handle(ChatInfoScreenEvent event) {
+    if (auto *initial = std::get_if<ChatInfoScreenPageInitial>(&event)) {
+        pageInitial(std::move(initial->visitor));
+        co_return;
+    }
+    if (!m_hasVisitor) co_return;
+    if (auto *statics = std::get_if<ChatInfoScreenLoadStatics>(&event)) {
+        co_await loadStatics(statics->opAu);
+    } else if (auto *data = std::get_if<ChatInfoScreenUpdateVisitorData>(&event)) {
+        co_await updateVisitorData(std::move(*data));
+    } else if (auto *added = std::get_if<ChatInfoScreenNewTag>(&event)) {
+        QStringList tags = decodeTags(m_load.visitor.tags);
+        tags.append(added->tag);
+        co_await storeTags(std::move(tags));
+    } else if (auto *removed = std::get_if<ChatInfoScreenDeleteTag>(&event)) {
+        QStringList tags = decodeTags(m_load.visitor.tags);
+        tags.removeOne(removed->tag);
+        co_await storeTags(std::move(tags));
+    }
+}
+
+void ChatInfoScreenBloc::pageInitial(Visitor visitor) {
+    m_load = ChatInfoScreenLoad{};
+    m_load.visitor = std::move(visitor);
+    m_storedTags = m_load.visitor.tags;
+    m_hasVisitor = true;
+    m_storedOrder = m_tagStores;
+    show();
+}
+
+QCoro::Task<> ChatInfoScreenBloc::loadStatics(QString opAu) {
+    if (m_load.staticsLoading) co_return;
+    const QString visitorAu = m_load.visitor.au;
+    m_load.staticsLoading = true;
+    m_load.staticsFailed = false;
+    show();
+    std::optional<QList<Visit>> visits;
+    try {
+        visits = co_await m_repositories.widgets.getVisitorStatics(m_repositories.operators.broswerId(),
+                                                                   visitorAu);
+    } catch (const std::exception &error) {
+        reportFailure(error);
+    }
+    if (!stillShowing(visitorAu)) co_return;
+    m_load.staticsLoading = false;
+    m_load.staticsFailed = !visits;
+    if (visits) m_load.visits = std::move(visits);
+    show();
+    if (m_load.visits) co_await loadPlaceAndRate(opAu, visitorAu);
+}
+
+// The place and the rating are extras: without them the statistics still stand.
+QCoro::Task<> ChatInfoScreenBloc::loadPlaceAndRate(QString opAu, QString visitorAu) {
+    const QString ip = m_load.visitor.ip;
+    const QString widgetAu = m_load.visitor.widgetAu;
+    try {
+        auto place = co_await m_repositories.widgets.getInformationOfIp(ip);
+        if (!stillShowing(visitorAu)) co_return;
+        m_load.ipInformation = std::move(place);
+        show();
+        QString rate = co_await m_repositories.visitors.getVisitorRate(m_repositories.operators.broswerId(),
+                                                                       widgetAu, opAu, visitorAu);
+        if (!stillShowing(visitorAu)) co_return;
+        m_load.rate = std::move(rate);
+        show();
+    } catch (const std::exception &error) {
+        reportFailure(error);
+    }
+}
+
+QCoro::Task<> ChatInfoScreenBloc::updateVisitorData(ChatInfoScreenUpdateVisitorData data) {
+    if (m_load.saving) co_return;
+    const Visitor visitor = m_load.visitor;
+    m_load.saving = true;
+    m_load.saveFailed = false;
+    show();
+    std::optional<Visitor> stored;
+    try {
+        // The visitor and widget come first; the description goes back as it is so that it survives.
+        stored = co_await m_repositories.visitors.setVisitorData(visitor.au, visitor.widgetAu, data.name,
+                                                                 data.mail, data.phone, visitor.descr);
+    } catch (const std::exception &error) {
+        reportFailure(error);
+    }
+    if (!stillShowing(visitor.au)) co_return;
+    m_load.saving = false;
+    m_load.saveFailed = !stored;
+    if (stored) {
+        // The answer is the service's record; what only this console knows of the visitor stays.
+        Visitor taken = *stored;
+        taken.currentPage = visitor.currentPage;
+        taken.visits = visitor.visits;
+        taken.unread = visitor.unread;
+        taken.isTyping = visitor.isTyping;
+        taken.isTypingVal = visitor.isTypingVal;
+        m_load.visitor = std::move(taken);
+        m_storedTags = m_load.visitor.tags;
+    }
+    show();
+}
+
+// The chips change at once; a list the service did not take goes back to the one it holds.
+QCoro::Task<> ChatInfoScreenBloc::storeTags(QStringList tags) {
+    const int order = ++m_tagStores;
+    const QString visitorAu = m_load.visitor.au;
+    m_load.visitor.tags = encodeTags(tags);
+    show();
+    std::optional<QStringList> taken;
+    try {
+        taken = co_await m_repositories.visitors.setTags(m_load.visitor);
+    } catch (const std::exception &error) {
+        reportFailure(error);
+    }
+    if (!stillShowing(visitorAu)) co_return;
+    if (taken) {
+        if (order > m_storedOrder) {
+            m_storedTags = encodeTags(tags);
+            m_storedOrder = order;
+        }
+        co_return;
+    }
+    // A later store that is still running settles the list itself.
+    if (order != m_tagStores) co_return;
+    m_load.visitor.tags = m_storedTags;
+    ++m_load.tagsRefused;
+    show();
+}
+
+} // namespace nuvaro

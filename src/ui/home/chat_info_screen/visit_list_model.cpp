@@ -1,0 +1,46 @@
+#include "ui/home/chat_info_screen/visit_list_model.h"
+
+#include "core/jalali_date.h"
+
+#include <algorithm>
+
+namespace nuvaro {
+
+VisitListModel::VisitListModel(QObject *parent)
+    : QAbstractListModel(parent) {}
+
+void VisitListModel::setVisits(const QList<Visit> &visits) {
+    beginResetModel();
+    m_newestFirst = visits;
+    std::reverse(m_newestFirst.begin(), m_newestFirst.end());
+    endResetModel();
+}
+
+int VisitListModel::rowCount(const QModelIndex &parent) const {
+    return parent.isValid() ? 0 : int(m_newestFirst.size());
+}
+
+QString VisitListModel::dateText(const QString &time) {
+    return timeStringToPersianDateFullString(time) + QStringLiteral("   ") +
+           timeStringToPersianDateHMString(time);
+}
+
+QVariant VisitListModel::data(const QModelIndex &index, int role) const {
+    if (!index.isValid() || index.row() >= m_newestFirst.size()) return {};
+    const Visit &visit = m_newestFirst.at(index.row());
+    switch (role) {
+    case Qt::DisplayRole:
+    case PageRole:
+        return visit.page;
+    case DateRole:
+        return dateText(visit.time);
+    case Qt::ToolTipRole:
+        return visit.page;
+    case Qt::AccessibleTextRole:
+        return visit.page + QStringLiteral(", ") + dateText(visit.time);
+    default:
+        return {};
+    }
+}
+
+} // namespace nuvaro

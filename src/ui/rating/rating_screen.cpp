@@ -1,0 +1,151 @@
+#include "ui/rating/rating_screen.h"
+
+#include "core/l10n/app_localizations.h"
+#include "ui/rating/bloc/rating_bloc.h"
+#include "ui/utils/activity_indicator.h"
+#include "ui/utils/busy_button.h"
+#include "ui/utils/centered_column.h"
+#include "ui/utils/confirm_shortcut.h"
+#include "ui/utils/focus_registry.h"
+#include "ui/utils/retry_panel.h"
+#include "ui/utils/settings_nav_bar.h"
+#include "ui/utils/theme.h"
+#include "ui/utils/toggle_switch.h"
+#include "ui/utils/ui_context.h"
+
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QStackedWidget>
+#include <QVBoxLayout>
+
+namespace nuvaro {
+namespace {
+
+constexpr int kFormWidth = 500;
+
+} // namespace
+
+RatingScreen::RatingScreen(UiContext &context, Setup setup, QWidget *parent, bool load)
+    : QWidget(parent)
+    , m_context(context)
+    , m_setup(std::move(setup))
+    , m_bloc(RatingBloc::create(context.app(), m_setup.widget)) {
+    setObjectName(QStringLiteral("page"));
+    setAttribute(Qt::WA_StyledBackground);
+    const AppLocalizations &texts = context.texts();
+    auto *outer = new QVBoxLayout(this);
+    outer->setContentsMargins(0, 0, 0, 0);
+    outer->setSpacing(0);
+    auto *bar = new SettingsNavBar(texts.ratingTitle(), m_setup.widget.name, texts, m_setup.dark, this);
+    connect(bar, &SettingsNavBar::backRequested, this, &RatingScreen::closeRequested);
+    outer->addWidget(bar);
+    m_pages = new QStackedWidget(this);
+    m_loading = new QWidget(m_pages);
+    (new QVBoxLayout(m_loading))->addWidget(new ActivityIndicator(36, m_loading), 0, Qt::AlignCenter);
+    m_pages->addWidget(m_loading);
+    m_formPage = buildForm(m_pages);
+    m_pages->addWidget(m_formPage);
+    m_failed = new RetryPanel(texts.ratingLoadFailed(), texts.tryAgain(), m_setup.dark, m_pages);
+    connect(m_failed, &RetryPanel::retryRequested, this, [this] { m_bloc->add(RatingLoadRequest{}); });
+    m_pages->addWidget(m_failed);
+    outer->addWidget(m_pages, 1);
+    connect(m_bloc.get(), &BlocBase::stateChanged, this, &RatingScreen::onState);
+    if (load) m_bloc->add(RatingLoadRequest{});
+}
+
+RatingScreen::~RatingScreen() {
+    m_bloc->close();
+}
+
+QWidget *RatingScreen::buildForm(QWidget *parent) {
+    const AppLocalizations &texts = m_context.texts();
+    auto *form = new QWidget;
+    auto *column = new QVBoxLayout(form);
+    column->setContentsMargins(0, 16, 0, 16);
+    column->setSpacing(12);
+    auto *row = new QHBoxLayout;
+    auto *label = new QLabel(texts.ratingShowSwitch(), form);
+    label->setWordWrap(true);
+    row->addWidget(label, 1);
+    m_flag = new ToggleSwitch(form, 0.7);
+    m_flag->setObjectName(QStringLiteral("ratingSwitch"));
+    m_flag->setAccessibleName(texts.ratingShowSwitch());
+    connect(m_flag, &ToggleSwitch::toggled, this, &RatingScreen::updateOk);
+    row->addWidget(m_flag);
+    column->addLayout(row);
+    m_message = new QPlainTextEdit(form);
+    m_message->setObjectName(QStringLiteral("ratingMessage"));
+    m_message->setTabChangesFocus(true);
+    m_context.focus().setGlobalFocous(m_message, QStringLiteral("ratingContentText"), false);
+    connect(m_message, &QPlainTextEdit::textChanged, this, &RatingScreen::updateOk);
+    column->addWidget(m_message, 1);
+    m_storeFailed = new QLabel(texts.ratingStoreFailed(), form);
+    m_storeFailed->setStyleSheet(
+        QStringLiteral("color: %1;").arg(cssColor(Theme::forMode(m_setup.dark).danger())));
+    m_storeFailed->hide();
+    column->addWidget(m_storeFailed);
+    m_ok = new BusyButton(texts.ratingOk(), form);
+    m_ok->setObjectName(QStringLiteral("ratingOk"));
+    m_ok->setFixedSize(180, 49);
+    connect(m_ok, &BusyButton::pressedWhenIdle, this, &RatingScreen::confirm);
+    column->addWidget(m_ok, 0, Qt::AlignHCenter);
+    onCtrlEnter(form, [this] { confirm(); });
+    return centeredColumn(form, kFormWidth, parent);
+}
+
+bool RatingScreen::showsLoading() const {
+    return m_pages->currentWidget() == m_loading;
+}
+
+void RatingScreen::onState() {
+    showState(m_bloc->state());
+}
+
+void RatingScreen::showState(const RatingState &state) {
+    if (const auto *loaded = std::get_if<RatingLoaded>(&state)) {
+        draw(*loaded);
+    } else if (std::holds_alternative<RatingLoadFailed>(state)) {
+        m_pages->setCurrentWidget(m_failed);
+        m_failed->retryButton()->setFocus();
+    } else {
+        m_pages->setCurrentWidget(m_loading);
+    }
+}
+
+void RatingScreen::draw(const RatingLoaded &state) {
+    m_loaded = state;
+    if (m_message->toPlainText().isEmpty()) {
+        m_message->setPlainText(state.ratingmessage.isEmpty() ? m_context.texts().ratingDefaultMessage()
+                                                              : state.ratingmessage);
+        m_flag->setChecked(state.rating);
+    }
+    m_ok->setBusy(state.saving);
+    m_storeFailed->setVisible(state.storeFailed);
+    updateOk();
+    if (m_pages->currentWidget() != m_formPage) {
+        m_pages->setCurrentWidget(m_formPage);
+        m_flag->setFocus();
+    }
+}
+
+void RatingScreen::updateOk() {
+    m_ok->setVisible(m_loaded && (m_flag->isChecked() != m_loaded->rating ||
+                                  m_message->toPlainText() != m_loaded->ratingmessage));
+}
+
+void RatingScreen::confirm() {
+    if (!m_ok->isVisible() || m_ok->isBusy()) return;
+    m_bloc->add(RatingSet{m_flag->isChecked(), m_message->toPlainText()});
+}
+
+void RatingScreen::keyPressEvent(QKeyEvent *event) {
+    if (event->key() == Qt::Key_Escape) {
+        Q_EMIT closeRequested();
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
+
+} // namespace nuvaro

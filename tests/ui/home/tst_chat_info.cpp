@@ -1,0 +1,389 @@
+#include "app/app_context.h"
+#include "core/connection_notice.h"
+#include "core/l10n/app_localizations.h"
+#include "support/fake_repositories.h"
+#include "support/json_fixture.h"
+#include "support/store_fixture.h"
+#include "support/ui_fixture.h"
+#include "ui/home/chat_info_screen/bloc/chat_info_screen_bloc.h"
+#include "ui/home/chat_info_screen/chat_info_screen.h"
+#include "ui/home/chat_info_screen/tag_chips_view.h"
+#include "ui/home/chat_info_screen/visit_dialog.h"
+#include "ui/home/chat_info_screen/visit_list_model.h"
+#include "ui/utils/busy_button.h"
+
+#include <QAbstractItemModelTester>
+#include <QApplication>
+#include <QDesktopServices>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListView>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTest>
+#include <QTimer>
+
+using namespace nuvaro;
+using nuvaro::test::j;
+
+namespace {
+
+const QString kSetData = QStringLiteral("vi/set-data.php");
+const QString kSetTags = QStringLiteral("vi/set-tags.php");
+const QString kStatics = QStringLiteral("vi/get-vi-statics.php");
+const QString kPlace = QStringLiteral("util/ip-information.php");
+const QString kRate = QStringLiteral("vi/get-vi-rate.php");
+
+Visitor visitor(const QString &tags = QStringLiteral("[]")) {
+    Visitor made = test::makeVisitor(QStringLiteral("1"), QStringLiteral("vi1"), QStringLiteral("w1"));
+    made.name = QStringLiteral("Ali");
+    made.phone = QStringLiteral("0912");
+    made.descr = QStringLiteral("likes poetry");
+    made.tags = tags;
+    made.ip = QStringLiteral("2.176.45.9");
+    return made;
+}
+
+Json visitorAnswer(const QString &name) {
+    Json answer =
+        j("{\"id\":\"1\",\"au\":\"vi1\",\"widget-au\":\"w1\",\"descr\":\"likes poetry\",\"tags\":\"[]\","
+          "\"ip\":\"2.176.45.9\",\"os\":\"Linux\",\"browser\":\"Firefox\",\"active-op\":\"[]\","
+          "\"last-action\":\"2024-01-01 10:00:00\",\"phone\":\"0935\",\"mail\":\"a@b.c\"}");
+    answer["name"] = name.toStdString();
+    return answer;
+}
+
+QList<Visit> visits(int count) {
+    QList<Visit> made;
+    for (int i = 0; i < count; ++i)
+        made.append(Visit{QStringLiteral("https://shop.example/p%1").arg(i),
+                          QStringLiteral("2024-05-01 10:0%1:00").arg(i)});
+    return made;
+}
+
+// Every state a holder emits, in order.
+struct StateLog : QObject {
+    QList<ChatInfoScreenLoad> states;
+    explicit StateLog(ChatInfoScreenBloc &bloc) {
+        connect(&bloc, &BlocBase::stateChanged, this, [this, &bloc] {
+            if (const auto *load = std::get_if<ChatInfoScreenLoad>(&bloc.state())) states.append(*load);
+        });
+    }
+};
+
+struct Fixture : test::FakeRepositories {
+    std::shared_ptr<ChatInfoScreenBloc> bloc =
+        std::make_shared<ChatInfoScreenBloc>(ChatInfoScreenBloc::Repositories{operators, widgets, visitors});
+    Fixture() { widgets.saveVisitor(visitor()); }
+    const ChatInfoScreenLoad &shown() const { return std::get<ChatInfoScreenLoad>(bloc->state()); }
+};
+
+} // namespace
+
+class TestChatInfo : public QObject {
+    Q_OBJECT
+public Q_SLOTS:
+    void openUrl(const QUrl &url) { m_opened.append(url); }
+
+private Q_SLOTS:
+    void initTestCase();
+    void cleanupTestCase();
+    void init();
+    void cleanup();
+    // The state holder, over fake repositories.
+    void savingSendsTheVisitorFirstAndKeepsTheDescription();
+    void failedSaveEndsTheBusyLook_data();
+    void failedSaveEndsTheBusyLook();
+    void statisticsBringVisitsPlaceAndRating();
+    void failedStatisticsCanBeAskedAgain();
+    void tagsChangeOneOccurrence();
+    void refusedTagsComeBack_data();
+    void refusedTagsComeBack();
+    // The screen.
+    void saveButtonFollowsTheFields();
+    void statisticsLines();
+    void visitListAndSafeAddresses();
+    void tagChipsAskToDelete();
+    void refusedTagIsSaidInTheWindowsNotice();
+
+private:
+    ChatInfoScreen *screen(const Visitor &shown, bool load = false);
+
+    test::StoreFixture m_store;
+    test::UiFixture m_f;
+    QList<QUrl> m_opened;
+    QList<QWidget *> m_windows;
+};
+
+void TestChatInfo::initTestCase() {
+    QDesktopServices::setUrlHandler(QStringLiteral("https"), this, "openUrl");
+    QDesktopServices::setUrlHandler(QStringLiteral("http"), this, "openUrl");
+}
+
+void TestChatInfo::cleanupTestCase() {
+    QDesktopServices::unsetUrlHandler(QStringLiteral("https"));
+    QDesktopServices::unsetUrlHandler(QStringLiteral("http"));
+}
+
+void TestChatInfo::init() {
+    m_f.make(test::testConfig(m_store.dir.path()), QStringLiteral("en"));
+    m_opened.clear();
+}
+
+void TestChatInfo::cleanup() {
+    qDeleteAll(m_windows);
+    m_windows.clear();
+    m_f.reset();
+}
+
+ChatInfoScreen *TestChatInfo::screen(const Visitor &shown, bool load) {
+    ChatInfoScreen::Setup setup;
+    setup.opAu = QStringLiteral("op1");
+    setup.visitor = shown;
+    auto *made = new ChatInfoScreen(*m_f.ui, setup, nullptr, load);
+    made->resize(280, 900);
+    made->show();
+    m_windows.append(made);
+    if (!load) {
+        ChatInfoScreenLoad state;
+        state.visitor = shown;
+        made->showState(state);
+    }
+    return made;
+}
+
+void TestChatInfo::savingSendsTheVisitorFirstAndKeepsTheDescription() {
+    Fixture f;
+    f.client.answerOk(kSetData, visitorAnswer(QStringLiteral("Ali Rezaei")));
+    StateLog log(*f.bloc);
+    f.bloc->add(ChatInfoScreenPageInitial{visitor()});
+    f.bloc->add(ChatInfoScreenUpdateVisitorData{QStringLiteral("Ali Rezaei"), QStringLiteral("0935"),
+                                                QStringLiteral("a@b.c")});
+    const auto &sent = f.client.last();
+    QCOMPARE(sent.path, kSetData);
+    QCOMPARE(sent.value(QStringLiteral("au")), QStringLiteral("vi1"));
+    QCOMPARE(sent.value(QStringLiteral("wiau")), QStringLiteral("w1"));
+    QCOMPARE(sent.value(QStringLiteral("name")), QStringLiteral("Ali Rezaei"));
+    QCOMPARE(sent.value(QStringLiteral("phone")), QStringLiteral("0935"));
+    QCOMPARE(sent.value(QStringLiteral("mail")), QStringLiteral("a@b.c"));
+    QCOMPARE(sent.value(QStringLiteral("desc")), QStringLiteral("likes poetry"));
+    // Busy while it runs, then the service's record.
+    QCOMPARE(log.states.size(), 3);
+    QVERIFY(log.states[1].saving);
+    QCOMPARE(f.shown().visitor.name, std::optional<QString>(QStringLiteral("Ali Rezaei")));
+    QVERIFY(!f.shown().saving && !f.shown().saveFailed);
+    const Visitor stored = *f.widgets.getVisitor(QStringLiteral("vi1"));
+    QCOMPARE(stored.name, std::optional<QString>(QStringLiteral("Ali Rezaei")));
+    QCOMPARE(stored.descr, QStringLiteral("likes poetry"));
+}
+
+void TestChatInfo::failedSaveEndsTheBusyLook_data() {
+    QTest::addColumn<bool>("unreachable");
+    QTest::newRow("refused") << false;
+    QTest::newRow("unreachable") << true;
+}
+
+void TestChatInfo::failedSaveEndsTheBusyLook() {
+    QFETCH(bool, unreachable);
+    Fixture f;
+    if (unreachable) f.client.unreachable.insert(kSetData);
+    QSignalSpy failed(f.bloc.get(), &BlocBase::failed);
+    f.bloc->add(ChatInfoScreenPageInitial{visitor()});
+    f.bloc->add(ChatInfoScreenUpdateVisitorData{QStringLiteral("X"), QString(), QString()});
+    QVERIFY(!f.shown().saving);
+    QVERIFY(f.shown().saveFailed);
+    QCOMPARE(f.shown().visitor.name, std::optional<QString>(QStringLiteral("Ali")));
+    QCOMPARE(failed.size(), unreachable ? 1 : 0);
+}
+
+void TestChatInfo::statisticsBringVisitsPlaceAndRating() {
+    Fixture f;
+    f.client.answerOk(
+        kStatics,
+        j("[{\"id\":\"1\",\"page\":\"https://shop.example/\",\"time\":\"2024-05-01 10:00:00\"},"
+          "{\"id\":\"2\",\"page\":\"https://shop.example/cart\",\"time\":\"2024-05-01 10:05:00\"}]"));
+    f.client.answers.insert(kPlace,
+                            j("{\"status\":\"success\",\"country\":\"Iran\",\"regionName\":\"Tehran\","
+                              "\"city\":\"Tehran\"}"));
+    f.client.answerOk(kRate, Json("4"));
+    f.bloc->add(ChatInfoScreenPageInitial{visitor()});
+    f.bloc->add(ChatInfoScreenLoadStatics{QStringLiteral("op1")});
+    QVERIFY(f.shown().visits);
+    QCOMPARE(f.shown().visits->size(), 2);
+    QCOMPARE(f.shown().ipInformation->value(QStringLiteral("city")), QStringLiteral("Tehran"));
+    QCOMPARE(f.shown().rate, std::optional<QString>(QStringLiteral("4")));
+    QVERIFY(!f.shown().staticsLoading);
+    const auto rateRequest = std::find_if(f.client.requests.cbegin(), f.client.requests.cend(),
+                                          [](const auto &r) { return r.path == kRate; });
+    QCOMPARE(rateRequest->value(QStringLiteral("opau")), QStringLiteral("op1"));
+    QCOMPARE(rateRequest->value(QStringLiteral("viau")), QStringLiteral("vi1"));
+    QCOMPARE(rateRequest->value(QStringLiteral("wiau")), QStringLiteral("w1"));
+    // Another visitor starts with nothing loaded.
+    Visitor other = visitor();
+    other.au = QStringLiteral("vi2");
+    f.bloc->add(ChatInfoScreenPageInitial{other});
+    QVERIFY(!f.shown().visits && !f.shown().ipInformation && !f.shown().rate);
+}
+
+void TestChatInfo::failedStatisticsCanBeAskedAgain() {
+    Fixture f;
+    f.bloc->add(ChatInfoScreenPageInitial{visitor()});
+    f.bloc->add(ChatInfoScreenLoadStatics{QStringLiteral("op1")});
+    QVERIFY(f.shown().staticsFailed);
+    QVERIFY(!f.shown().staticsLoading);
+    QVERIFY(!f.shown().visits);
+    f.client.answerOk(kStatics, Json::array());
+    f.bloc->add(ChatInfoScreenLoadStatics{QStringLiteral("op1")});
+    QVERIFY(!f.shown().staticsFailed);
+    QCOMPARE(f.shown().visits->size(), 0);
+    // Neither the place nor the rating answered: the statistics still stand.
+    QVERIFY(!f.shown().ipInformation);
+    QCOMPARE(f.shown().rate, std::optional<QString>(QStringLiteral("0")));
+}
+
+void TestChatInfo::tagsChangeOneOccurrence() {
+    Fixture f;
+    f.client.answerOk(kSetTags, Json::array());
+    f.bloc->add(ChatInfoScreenPageInitial{visitor(QStringLiteral("[\"vip\",\"late\",\"vip\"]"))});
+    f.bloc->add(ChatInfoScreenDeleteTag{QStringLiteral("vip")});
+    QCOMPARE(f.client.last().value(QStringLiteral("tags")), QStringLiteral("[\"late\",\"vip\"]"));
+    f.bloc->add(ChatInfoScreenNewTag{QString::fromUtf8("خرید")});
+    QCOMPARE(f.client.last().value(QStringLiteral("tags")), QString::fromUtf8("[\"late\",\"vip\",\"خرید\"]"));
+    QCOMPARE(f.shown().visitor.tags, QString::fromUtf8("[\"late\",\"vip\",\"خرید\"]"));
+    QCOMPARE(f.widgets.getVisitor(QStringLiteral("vi1"))->tags, f.shown().visitor.tags);
+    QCOMPARE(ChatInfoScreenBloc::decodeTags(QStringLiteral("not a list")), QStringList());
+    QCOMPARE(ChatInfoScreenBloc::decodeTags(QStringLiteral("[\"a\",1,null]")),
+             QStringList{QStringLiteral("a")});
+}
+
+void TestChatInfo::refusedTagsComeBack_data() {
+    QTest::addColumn<bool>("unreachable");
+    QTest::newRow("refused") << false;
+    QTest::newRow("unreachable") << true;
+}
+
+void TestChatInfo::refusedTagsComeBack() {
+    QFETCH(bool, unreachable);
+    Fixture f;
+    if (unreachable) f.client.unreachable.insert(kSetTags);
+    StateLog log(*f.bloc);
+    f.bloc->add(ChatInfoScreenPageInitial{visitor(QStringLiteral("[\"vip\"]"))});
+    f.bloc->add(ChatInfoScreenNewTag{QStringLiteral("late")});
+    // The chip showed at once, then the list the service holds came back.
+    QCOMPARE(log.states.size(), 3);
+    QCOMPARE(log.states[1].visitor.tags, QStringLiteral("[\"vip\",\"late\"]"));
+    QCOMPARE(f.shown().visitor.tags, QStringLiteral("[\"vip\"]"));
+    QCOMPARE(f.shown().tagsRefused, 1);
+    QCOMPARE(f.widgets.getVisitor(QStringLiteral("vi1"))->tags, QStringLiteral("[]"));
+}
+
+void TestChatInfo::saveButtonFollowsTheFields() {
+    ChatInfoScreen *shown = screen(visitor());
+    QCOMPARE(shown->nameField()->text(), QStringLiteral("Ali"));
+    QCOMPARE(shown->phoneField()->text(), QStringLiteral("0912"));
+    QVERIFY(!shown->saveButton()->isVisible());
+    QTest::keyClicks(shown->nameField(), QStringLiteral("x"));
+    QVERIFY(shown->edited());
+    QVERIFY(shown->saveButton()->isVisible());
+    // Typed back to the stored name: nothing to save.
+    QTest::keyClick(shown->nameField(), Qt::Key_Backspace);
+    QVERIFY(!shown->edited());
+    QVERIFY(!shown->saveButton()->isVisible());
+    // A visitor without a name shows the address; an operator's chat never offers saving.
+    Visitor colleague = visitor();
+    colleague.name.reset();
+    colleague.ip = QStringLiteral("NaN");
+    ChatInfoScreen *other = screen(colleague);
+    QCOMPARE(other->nameField()->text(), QStringLiteral("NaN"));
+    QTest::keyClicks(other->mailField(), QStringLiteral("a@b.c"));
+    QVERIFY(other->edited());
+    QVERIFY(!other->saveButton()->isVisible());
+}
+
+void TestChatInfo::statisticsLines() {
+    ChatInfoScreen *shown = screen(visitor());
+    QVERIFY(shown->staticsButton()->isVisible());
+    QCOMPARE(shown->shownVisits(), QString());
+    ChatInfoScreenLoad state;
+    state.visitor = visitor();
+    state.visits = visits(3);
+    state.ipInformation = QMap<QString, QString>{{QStringLiteral("country"), QStringLiteral("Iran")},
+                                                 {QStringLiteral("regionName"), QStringLiteral("Fars")},
+                                                 {QStringLiteral("city"), QStringLiteral("Shiraz")}};
+    state.rate = QStringLiteral("0");
+    shown->showState(state);
+    QVERIFY(!shown->staticsButton()->isVisible());
+    QCOMPARE(shown->shownVisits(), QStringLiteral("3"));
+    QCOMPARE(shown->shownLocation(), QStringLiteral("Iran, Fars, Shiraz"));
+    QCOMPARE(shown->shownSatisfaction(), QString());
+    state.rate = QStringLiteral("5");
+    shown->showState(state);
+    QCOMPARE(shown->shownSatisfaction(), QStringLiteral("5"));
+    // The page the visitor is on is the last visit's.
+    shown->activePageButton()->click();
+    QCOMPARE(m_opened, QList<QUrl>{QUrl(QStringLiteral("https://shop.example/p2"))});
+}
+
+void TestChatInfo::visitListAndSafeAddresses() {
+    QWidget owner;
+    owner.resize(1000, 700);
+    QList<Visit> seen = visits(2);
+    seen.append(Visit{QStringLiteral("javascript:alert(1)"), QStringLiteral("2024-05-01 11:00:00")});
+    seen.append(Visit{QStringLiteral("shop.example/cart"), QStringLiteral("2024-05-01 12:00:00")});
+    VisitDialog dialog(&owner, seen, *m_f.texts, false);
+    QCOMPARE(VisitDialog::cardSize({1000, 700}), QSize(380, 660));
+    QCOMPARE(VisitDialog::cardSize({900, 700}), QSize(880, 660));
+    QAbstractItemModelTester tester(dialog.list()->model(),
+                                    QAbstractItemModelTester::FailureReportingMode::QtTest);
+    auto *model = dialog.list()->model();
+    QCOMPARE(model->rowCount(), 4);
+    // Newest first.
+    QCOMPARE(model->index(0, 0).data(VisitListModel::PageRole).toString(),
+             QStringLiteral("shop.example/cart"));
+    QCOMPARE(model->index(3, 0).data(VisitListModel::DateRole).toString(),
+             VisitListModel::dateText(QStringLiteral("2024-05-01 10:00:00")));
+    for (int row : {0, 1}) {
+        dialog.list()->setCurrentIndex(model->index(row, 0));
+        Q_EMIT dialog.list()->activated(model->index(row, 0));
+    }
+    QCOMPARE(m_opened, QList<QUrl>{QUrl(QStringLiteral("https://shop.example/cart"))});
+    VisitDialog empty(&owner, {}, *m_f.texts, false);
+    QVERIFY(empty.findChild<QLabel *>(QStringLiteral("visitEmpty"))->isVisibleTo(&empty));
+}
+
+void TestChatInfo::tagChipsAskToDelete() {
+    ChatInfoScreen *shown = screen(visitor(QStringLiteral("[\"vip\",\"late\"]")));
+    TagChipsView *chips = shown->tagChips();
+    QCOMPARE(chips->tags(), (QStringList{QStringLiteral("vip"), QStringLiteral("late")}));
+    QTRY_VERIFY(chips->height() > 0);
+    QSignalSpy asked(chips, &TagChipsView::deleteRequested);
+    QTest::mouseClick(chips->viewport(), Qt::LeftButton, {}, chips->crossRect(1).center());
+    QCOMPARE(asked.size(), 1);
+    QCOMPARE(asked[0][0].toString(), QStringLiteral("late"));
+    // Pressing the chip's text only chooses it; Delete then asks for it.
+    QTest::mouseClick(chips->viewport(), Qt::LeftButton, {},
+                      chips->visualRect(chips->model()->index(0, 0)).topLeft() + QPoint(14, 14));
+    QCOMPARE(asked.size(), 1);
+    QTest::keyClick(chips, Qt::Key_Delete);
+    QCOMPARE(asked.size(), 2);
+    QCOMPARE(asked[1][0].toString(), QStringLiteral("vip"));
+}
+
+// The screen's own state holder talks to an address nothing listens on: the store fails for real.
+void TestChatInfo::refusedTagIsSaidInTheWindowsNotice() {
+    ChatInfoScreen *shown = screen(visitor(QStringLiteral("[\"vip\"]")), true);
+    QSignalSpy said(&m_f.app->connectionNotice(), &ConnectionNotice::said);
+    QTest::keyClicks(shown->tagField(), QStringLiteral("late"));
+    QTest::keyClick(shown->tagField(), Qt::Key_Return);
+    QCOMPARE(shown->tagField()->text(), QString());
+    QCOMPARE(shown->tagChips()->tags(), (QStringList{QStringLiteral("vip"), QStringLiteral("late")}));
+    QTRY_COMPARE(said.size(), 1);
+    QCOMPARE(said[0][0].toString(), m_f.texts->infoTagNotStored());
+    QCOMPARE(shown->tagChips()->tags(), QStringList{QStringLiteral("vip")});
+    // An empty tag is not sent.
+    QTest::keyClick(shown->tagField(), Qt::Key_Return);
+    QCOMPARE(shown->tagChips()->tags(), QStringList{QStringLiteral("vip")});
+}
+
+QTEST_MAIN(TestChatInfo)
+#include "tst_chat_info.moc"
