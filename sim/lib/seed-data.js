@@ -19,12 +19,15 @@ const VISITORS = [
     au: 'vimaryam7q', widget: 'wishop', name: 'مریم حسینی', phone: '09121234567', mail: 'maryam.h@example.com',
     tags: ['مشتری ویژه'], ip: '5.160.12.40', os: 'Android 13', browser: 'Chrome 121', activeOp: '["sales:waiting"]', rating: '5',
     pages: ['/', '/books/boof-e-koor'], department: 'sales',
+    earlier: [['/books', 4, 19], ['/books/boof-e-koor', 4, 19], ['/', 1, 22]],
     messages: [['v', 'سلام، وقت بخیر', 42], ['v', 'کتاب «بوف کور» چاپ جدیدش موجود هست؟', 41]],
   },
   {
     au: 'vialireza3', widget: 'wishop', name: 'علی رضایی', phone: '09357654321', mail: '',
     tags: ['پیگیری سفارش'], ip: '2.176.45.9', os: 'Windows 11', browser: 'Firefox 122', activeOp: '["support:opdemo"]', rating: '4',
     pages: ['/', '/orders', '/orders/45821'], department: 'support',
+    descr: 'مشتری قدیمی؛ سفارش‌ها را با پست پیشتاز می‌خواهد',
+    earlier: [['/', 9, 20], ['/books/shahnameh', 9, 20], ['/cart', 9, 21], ['/orders', 2, 11]],
     messages: [
       ['v', 'سلام، سفارشم هنوز نرسیده', 95], ['opdemo', 'سلام علی جان، کد سفارش رو لطفاً بفرستید', 93],
       ['v', 'کد سفارش ۴۵۸۲۱', 92], ['opdemo', 'ممنون، بررسی کردم؛ بسته امروز تحویل پست شده 🙏', 88],

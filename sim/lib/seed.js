@@ -74,10 +74,13 @@ function addVisitors(model, now) {
   for (const s of VISITORS) {
     const firstMinutes = Math.max(10, ...s.messages.map((m) => m[2])) + 3;
     model.addVisitor({
-      au: s.au, widgetAu: s.widget, name: s.name, phone: s.phone, mail: s.mail, descr: '', tags: JSON.stringify(s.tags),
+      au: s.au, widgetAu: s.widget, name: s.name, phone: s.phone, mail: s.mail, descr: s.descr ?? '', tags: JSON.stringify(s.tags),
       ip: s.ip, os: s.os, browser: s.browser, activeOp: s.activeOp, rating: s.rating,
     });
-    s.pages.forEach((page, i) => model.addVisit(s.au, SITES[s.widget.slice(2)] + page, now - (firstMinutes - i) * MINUTE));
+    const site = SITES[s.widget.slice(2)];
+    // Returning visitors came before: the visit list reaches back over a few days.
+    (s.earlier ?? []).forEach(([page, daysAgo, hour]) => model.addVisit(s.au, site + page, dayAt(now, daysAgo, hour)));
+    s.pages.forEach((page, i) => model.addVisit(s.au, site + page, now - (firstMinutes - i) * MINUTE));
     for (const [who, text, minutes] of s.messages) {
       model.addMessage({ chone: s.au, chtwo: s.widget, type: 'TEXT', data: text, from: senderOf(s, who), department: s.department, time: serviceAt(now, minutes) });
     }
@@ -88,6 +91,13 @@ function addVisitors(model, now) {
   for (const [who, text, minutes] of OPERATOR_CHAT) {
     model.addMessage({ chone: pair, chtwo: OPERATORS_CHAT, type: 'TEXT', data: text, from: who, department: 'all', time: serviceAt(now, minutes) });
   }
+}
+
+// A moment some days back, at a given hour and a minute that varies with it.
+function dayAt(now, daysAgo, hour) {
+  const day = new Date(now - daysAgo * 24 * 60 * MINUTE);
+  day.setHours(hour, (hour * 7) % 60, 0, 0);
+  return day.getTime();
 }
 
 function serviceAt(now, minutesAgo) {

@@ -8,6 +8,9 @@
 #include "support/sim_inbox.h"
 #include "support/ui_fixture.h"
 #include "ui/home/bloc/home_bloc.h"
+#include "ui/home/chat_info_screen/chat_info_screen.h"
+#include "ui/home/chat_info_screen/tag_chips_view.h"
+#include "ui/home/chat_info_screen/visit_dialog.h"
 #include "ui/home/chat_screen/bloc/chat_screen_bloc.h"
 #include "ui/home/chat_screen/chat_input_field.h"
 #include "ui/home/chat_screen/chat_message_model.h"
@@ -19,12 +22,16 @@
 #include "ui/root/panel.h"
 #include "ui/root/root_window.h"
 #include "ui/utils/app_fonts.h"
+#include "ui/utils/busy_button.h"
 #include "ui/utils/choice_bar.h"
 
 #include <QApplication>
 #include <QDBusConnection>
+#include <QKeyEvent>
 #include <QLineEdit>
+#include <QListView>
 #include <QMenu>
+#include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
@@ -84,6 +91,7 @@ private Q_SLOTS:
     void cleanup();
     void visitorMessageLeadsTheWaitingList();
     void chatSendsRepliesEditsUploadsAndCloses();
+    void visitorInformationEditsTagsAndStatistics();
 
 private:
     // The signed-in window, wide, with its conversation list filled from the simulator.
@@ -316,6 +324,91 @@ void TestInboxE2e::chatSendsRepliesEditsUploadsAndCloses() {
             return false;
         }(),
         15000);
+}
+
+// The simulator's record of one visitor.
+Json simVisitor(test::SimProcess &sim, const QString &au) {
+    const Json state = sim.control(QStringLiteral("state"));
+    for (const Json &visitor : state["visitors"]) {
+        if (visitor.value("au", std::string()) == au.toStdString()) return visitor;
+    }
+    return Json();
+}
+
+void TestInboxE2e::visitorInformationEditsTagsAndStatistics() {
+    const QString visitor = QStringLiteral("vialireza3");
+    QVERIFY(test::signInDemo(*m_f.app));
+    showInbox();
+    if (QTest::currentTestFailed()) return;
+    ConvScreen *list = home()->convScreen();
+    int at = -1;
+    for (int row = 0; row < list->shownModel()->rowCount(); ++row) {
+        if (auAt(list->shownModel(), row) == visitor) at = row;
+    }
+    QVERIFY(at >= 0);
+    list->openRow(at);
+    ChatInfoScreen *info = nullptr;
+    QTRY_VERIFY_WITH_TIMEOUT((info = home()->findChild<ChatInfoScreen *>()) && !info->showsLoading(), 15000);
+    ChatScreen *chat = home()->findChild<ChatScreen *>();
+    QCOMPARE(info->nameField()->text(), QString::fromUtf8("علی رضایی"));
+    QCOMPARE(info->phoneField()->text(), QStringLiteral("09357654321"));
+
+    // A new name: saved, shown in the list and the chat's header; the description stays.
+    const QString renamed = QString::fromUtf8("علی رضایی‌نژاد");
+    info->nameField()->setFocus();
+    info->nameField()->end(false);
+    // Persian has no key codes of its own: the letters arrive as text, as from an input method.
+    QKeyEvent typed(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString::fromUtf8("‌نژاد"));
+    QApplication::sendEvent(info->nameField(), &typed);
+    QVERIFY(info->saveButton()->isVisible());
+    QTest::mouseClick(info->saveButton(), Qt::LeftButton);
+    QTRY_VERIFY_WITH_TIMEOUT(!info->saveButton()->isVisible(), 10000);
+    QCOMPARE(info->nameField()->text(), renamed);
+    QTRY_COMPARE_WITH_TIMEOUT(list->shownModel()->index(at, 0).data().toString(), renamed, 10000);
+    QCOMPARE(chat->nameButton()->text(), renamed);
+    Json stored = simVisitor(*m_sim, visitor);
+    QCOMPARE(QString::fromStdString(stored["name"]), renamed);
+    QCOMPARE(
+        QString::fromStdString(stored["descr"]),
+        QString::fromUtf8(
+            "مشتری قدیمی؛ سفارش‌ها را با پست پیشتاز می‌خواهد"));
+
+    // A tag is added with Enter and removed with its chip's cross.
+    QTest::keyClicks(info->tagField(), QStringLiteral("VIP"));
+    QTest::keyClick(info->tagField(), Qt::Key_Return);
+    const QStringList tagged{QString::fromUtf8("پیگیری سفارش"), QStringLiteral("VIP")};
+    QCOMPARE(info->tagChips()->tags(), tagged);
+    QTRY_COMPARE_WITH_TIMEOUT(QString::fromStdString(simVisitor(*m_sim, visitor)["tags"]),
+                              QString::fromUtf8("[\"پیگیری سفارش\",\"VIP\"]"), 10000);
+    QTRY_VERIFY(info->tagChips()->crossRect(1).isValid());
+    QTest::mouseClick(info->tagChips()->viewport(), Qt::LeftButton, {},
+                      info->tagChips()->crossRect(1).center());
+    QTRY_COMPARE_WITH_TIMEOUT(QString::fromStdString(simVisitor(*m_sim, visitor)["tags"]),
+                              QString::fromUtf8("[\"پیگیری سفارش\"]"), 10000);
+    QCOMPARE(info->tagChips()->tags(), QStringList{tagged.first()});
+
+    // Statistics on demand, then the visit list, newest first.
+    QTest::mouseClick(info->staticsButton(), Qt::LeftButton);
+    QTRY_COMPARE_WITH_TIMEOUT(info->shownVisits(), QStringLiteral("7"), 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(!info->shownLocation().isEmpty(), 10000);
+    QTRY_COMPARE_WITH_TIMEOUT(info->shownSatisfaction(), QStringLiteral("4"), 10000);
+    QVERIFY(info->activePageButton()->toolTip().endsWith(QStringLiteral("/orders/45821")));
+    int rows = -1;
+    QString newest;
+    QTimer poll;
+    poll.setInterval(20);
+    connect(&poll, &QTimer::timeout, this, [&rows, &newest, &poll] {
+        auto *dialog = qobject_cast<VisitDialog *>(QApplication::activeModalWidget());
+        if (!dialog) return;
+        poll.stop();
+        rows = dialog->list()->model()->rowCount();
+        newest = dialog->list()->model()->index(0, 0).data().toString();
+        dialog->closeButton()->click();
+    });
+    poll.start();
+    QTest::mouseClick(info->visitsButton(), Qt::LeftButton);
+    QCOMPARE(rows, 7);
+    QVERIFY(newest.endsWith(QStringLiteral("/orders/45821")));
 }
 
 QTEST_MAIN(TestInboxE2e)

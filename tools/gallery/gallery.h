@@ -39,5 +39,6 @@ private:
 std::vector<Scene> allScenes();
 std::vector<Scene> inboxScenes();
 std::vector<Scene> chatScenes();
+std::vector<Scene> infoScenes();
 
 } // namespace nuvaro

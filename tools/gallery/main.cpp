@@ -22,8 +22,10 @@ int main(int argc, char *argv[]) {
     std::vector<nuvaro::Scene> scenes = nuvaro::allScenes();
     for (nuvaro::Scene &scene : nuvaro::inboxScenes())
         scenes.push_back(std::move(scene));
-    for (nuvaro::Scene &scene : nuvaro::chatScenes())
-        scenes.push_back(std::move(scene));
+    for (auto *family : {&nuvaro::chatScenes, &nuvaro::infoScenes}) {
+        for (nuvaro::Scene &scene : (*family)())
+            scenes.push_back(std::move(scene));
+    }
     nuvaro::Gallery gallery(std::move(scenes));
     return gallery.render(parser.value(QStringLiteral("out")), parser.value(QStringLiteral("only")));
 }

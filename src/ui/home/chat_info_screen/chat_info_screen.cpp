@@ -43,8 +43,9 @@ QLabel *dangerLine(const QString &text, bool dark, QWidget *parent) {
 QWidget *avatar(bool dark, QWidget *parent) {
     Q_UNUSED(dark);
     auto *square = new QFrame(parent);
+    square->setObjectName(QStringLiteral("infoAvatar"));
     square->setFixedSize(72, 72);
-    square->setStyleSheet(QStringLiteral("background: %1; border-radius: 16px;")
+    square->setStyleSheet(QStringLiteral("QFrame#infoAvatar { background: %1; border-radius: 16px; }")
                               .arg(cssColor(Theme::forMode(false).primary())));
     auto *layout = new QVBoxLayout(square);
     layout->setContentsMargins(0, 0, 0, 0);

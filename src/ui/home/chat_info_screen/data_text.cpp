@@ -16,7 +16,8 @@ DataText::DataText(const QString &label, const QString &value, QWidget *parent)
     row->addWidget(name);
     m_value->setTextInteractionFlags(Qt::TextSelectableByMouse);
     m_value->setWordWrap(true);
-    row->addWidget(m_value, 1);
+    row->addWidget(m_value);
+    row->addStretch(1);
     setValue(value);
 }
 
