@@ -22,6 +22,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPainter>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QStackedWidget>
@@ -40,19 +41,25 @@ QLabel *dangerLine(const QString &text, bool dark, QWidget *parent) {
     return label;
 }
 
-QWidget *avatar(bool dark, QWidget *parent) {
-    Q_UNUSED(dark);
-    auto *square = new QFrame(parent);
-    square->setObjectName(QStringLiteral("infoAvatar"));
-    square->setFixedSize(72, 72);
-    square->setStyleSheet(QStringLiteral("QFrame#infoAvatar { background: %1; border-radius: 16px; }")
-                              .arg(cssColor(Theme::forMode(false).primary())));
-    auto *layout = new QVBoxLayout(square);
-    layout->setContentsMargins(0, 0, 0, 0);
-    auto *person = new MaterialIcon(QStringLiteral("person"), 44, square);
-    person->setColor(Qt::white);
-    layout->addWidget(person, 0, Qt::AlignCenter);
-    return square;
+// A blue rounded square with a person: painted once, so no style sheet reaches the glyph inside.
+QLabel *avatar(QWidget *parent) {
+    constexpr int kSize = 72;
+    const qreal ratio = parent->devicePixelRatioF();
+    QPixmap picture(QSize(kSize, kSize) * ratio);
+    picture.setDevicePixelRatio(ratio);
+    picture.fill(Qt::transparent);
+    QPainter painter(&picture);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(Theme::forMode(false).primary());
+    painter.drawRoundedRect(QRectF(0, 0, kSize, kSize), 16, 16);
+    paintMaterialIcon(&painter, QRect(0, 0, kSize, kSize), QStringLiteral("person"), Qt::white, 44);
+    painter.end();
+    auto *label = new QLabel(parent);
+    label->setObjectName(QStringLiteral("infoAvatar"));
+    label->setPixmap(picture);
+    label->setFixedSize(kSize, kSize);
+    return label;
 }
 
 } // namespace
@@ -139,7 +146,7 @@ QWidget *ChatInfoScreen::buildIdentity(QWidget *parent) {
     auto *column = new QVBoxLayout(box);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(10);
-    column->addWidget(avatar(m_setup.dark, box), 0, Qt::AlignHCenter);
+    column->addWidget(avatar(box), 0, Qt::AlignHCenter);
     m_name = new QLineEdit(box);
     m_name->setObjectName(QStringLiteral("infoName"));
     m_name->setProperty("role", QStringLiteral("bare"));

@@ -171,6 +171,11 @@ void ChatScreen::buildHeader(QWidget *page) {
     showVisitorName(visitor);
     m_nameButton->setObjectName(QStringLiteral("chatName"));
     m_nameButton->setFlat(true);
+    // A title on the wide layout; on the narrow one, a title that opens the visitor information.
+    m_nameButton->setStyleSheet(
+        QStringLiteral("QPushButton { background: transparent; border: none; padding: 6px 8px; }"
+                       "QPushButton:hover, QPushButton:focus { background: %1; }")
+            .arg(cssColor(m_setup.wide ? Qt::transparent : theme.hover())));
     if (!m_setup.wide) {
         m_nameButton->setCursor(Qt::PointingHandCursor);
         connect(m_nameButton, &QPushButton::clicked, this, &ChatScreen::infoRequested);
