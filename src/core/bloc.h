@@ -43,6 +43,18 @@ protected:
     // reporting as a handler.
     void spawn(QCoro::Task<> work) { [[maybe_unused]] auto detached = guard(std::move(work)); }
 
+    // Awaits a request whose transport failure is reported and then read as no answer (an empty value), so
+    // that the handler goes on to show the failure instead of stopping in a busy state.
+    template <class T>
+    QCoro::Task<T> orOnFailure(QCoro::Task<T> work) {
+        try {
+            co_return co_await std::move(work);
+        } catch (const std::exception &error) {
+            reportFailure(error);
+        }
+        co_return T{};
+    }
+
 private:
     QCoro::Task<> run(Event event) {
         auto self = this->shared_from_this();

@@ -4,13 +4,14 @@
 #include "ui/quick_reply/bloc/quick_reply_bloc.h"
 #include "ui/quick_reply/quick_reply_delegate.h"
 #include "ui/quick_reply/quick_reply_list_model.h"
-#include "ui/utils/activity_indicator.h"
 #include "ui/utils/busy_button.h"
 #include "ui/utils/centered_column.h"
 #include "ui/utils/confirm_shortcut.h"
+#include "ui/utils/danger_line.h"
 #include "ui/utils/focus_registry.h"
 #include "ui/utils/light_input.h"
 #include "ui/utils/retry_panel.h"
+#include "ui/utils/settings_frame.h"
 #include "ui/utils/settings_nav_bar.h"
 #include "ui/utils/theme.h"
 #include "ui/utils/ui_context.h"
@@ -38,28 +39,20 @@ QuickReplyScreen::QuickReplyScreen(UiContext &context, Setup setup, QWidget *par
     , m_context(context)
     , m_setup(std::move(setup))
     , m_bloc(QuickReplyBloc::create(context.app())) {
-    setObjectName(QStringLiteral("page"));
-    setAttribute(Qt::WA_StyledBackground);
     const AppLocalizations &texts = context.texts();
-    auto *outer = new QVBoxLayout(this);
-    outer->setContentsMargins(0, 0, 0, 0);
-    outer->setSpacing(0);
-    auto *bar = new SettingsNavBar(texts.quickReplyTitle(), m_setup.widget.name, texts, m_setup.dark, this);
-    connect(bar, &SettingsNavBar::backRequested, this, &QuickReplyScreen::closeRequested);
-    outer->addWidget(bar);
-    m_pages = new QStackedWidget(this);
-    m_loading = new QWidget(m_pages);
-    (new QVBoxLayout(m_loading))->addWidget(new ActivityIndicator(36, m_loading), 0, Qt::AlignCenter);
-    m_pages->addWidget(m_loading);
+    const SettingsFrame frame = buildSettingsFrame(this, texts.quickReplyTitle(), m_setup.widget.name,
+                                                   texts.quickReplyLoadFailed(), texts, m_setup.dark);
+    connect(frame.bar, &SettingsNavBar::backRequested, this, &QuickReplyScreen::closeRequested);
+    m_pages = frame.pages;
+    m_loading = frame.loading;
+    m_failed = frame.failed;
+    connect(m_failed, &RetryPanel::retryRequested, this,
+            [this] { m_bloc->add(QuickReplyGetData{m_setup.widget}); });
     m_empty = buildEmpty(m_pages);
     m_listPage = buildList(m_pages);
     m_formPage = buildForm(m_pages);
-    m_failed = new RetryPanel(texts.quickReplyLoadFailed(), texts.tryAgain(), m_setup.dark, m_pages);
-    connect(m_failed, &RetryPanel::retryRequested, this,
-            [this] { m_bloc->add(QuickReplyGetData{m_setup.widget}); });
-    for (QWidget *page : {m_empty, m_listPage, m_formPage, static_cast<QWidget *>(m_failed)})
+    for (QWidget *page : {m_empty, m_listPage, m_formPage})
         m_pages->addWidget(page);
-    outer->addWidget(m_pages, 1);
     connect(m_bloc.get(), &BlocBase::stateChanged, this, &QuickReplyScreen::onState);
     if (load) m_bloc->add(QuickReplyGetData{m_setup.widget});
 }
@@ -136,10 +129,7 @@ QWidget *QuickReplyScreen::buildForm(QWidget *parent) {
     m_content->setTabChangesFocus(true);
     m_context.focus().setGlobalFocous(m_content, QStringLiteral("quickReplyExpanded"), false);
     column->addWidget(m_content, 1);
-    m_formFailed = new QLabel(texts.quickReplyStoreFailed(), form);
-    m_formFailed->setStyleSheet(
-        QStringLiteral("color: %1;").arg(cssColor(Theme::forMode(m_setup.dark).danger())));
-    m_formFailed->hide();
+    m_formFailed = dangerLine(texts.quickReplyStoreFailed(), m_setup.dark, form);
     column->addWidget(m_formFailed);
     auto *buttons = new QHBoxLayout;
     m_cancel = new QPushButton(texts.quickReplyCancel(), form);

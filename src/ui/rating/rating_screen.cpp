@@ -2,12 +2,13 @@
 
 #include "core/l10n/app_localizations.h"
 #include "ui/rating/bloc/rating_bloc.h"
-#include "ui/utils/activity_indicator.h"
 #include "ui/utils/busy_button.h"
 #include "ui/utils/centered_column.h"
 #include "ui/utils/confirm_shortcut.h"
+#include "ui/utils/danger_line.h"
 #include "ui/utils/focus_registry.h"
 #include "ui/utils/retry_panel.h"
+#include "ui/utils/settings_frame.h"
 #include "ui/utils/settings_nav_bar.h"
 #include "ui/utils/theme.h"
 #include "ui/utils/toggle_switch.h"
@@ -32,25 +33,16 @@ RatingScreen::RatingScreen(UiContext &context, Setup setup, QWidget *parent, boo
     , m_context(context)
     , m_setup(std::move(setup))
     , m_bloc(RatingBloc::create(context.app(), m_setup.widget)) {
-    setObjectName(QStringLiteral("page"));
-    setAttribute(Qt::WA_StyledBackground);
     const AppLocalizations &texts = context.texts();
-    auto *outer = new QVBoxLayout(this);
-    outer->setContentsMargins(0, 0, 0, 0);
-    outer->setSpacing(0);
-    auto *bar = new SettingsNavBar(texts.ratingTitle(), m_setup.widget.name, texts, m_setup.dark, this);
-    connect(bar, &SettingsNavBar::backRequested, this, &RatingScreen::closeRequested);
-    outer->addWidget(bar);
-    m_pages = new QStackedWidget(this);
-    m_loading = new QWidget(m_pages);
-    (new QVBoxLayout(m_loading))->addWidget(new ActivityIndicator(36, m_loading), 0, Qt::AlignCenter);
-    m_pages->addWidget(m_loading);
+    const SettingsFrame frame = buildSettingsFrame(this, texts.ratingTitle(), m_setup.widget.name,
+                                                   texts.ratingLoadFailed(), texts, m_setup.dark);
+    connect(frame.bar, &SettingsNavBar::backRequested, this, &RatingScreen::closeRequested);
+    m_pages = frame.pages;
+    m_loading = frame.loading;
+    m_failed = frame.failed;
+    connect(m_failed, &RetryPanel::retryRequested, this, [this] { m_bloc->add(RatingLoadRequest{}); });
     m_formPage = buildForm(m_pages);
     m_pages->addWidget(m_formPage);
-    m_failed = new RetryPanel(texts.ratingLoadFailed(), texts.tryAgain(), m_setup.dark, m_pages);
-    connect(m_failed, &RetryPanel::retryRequested, this, [this] { m_bloc->add(RatingLoadRequest{}); });
-    m_pages->addWidget(m_failed);
-    outer->addWidget(m_pages, 1);
     connect(m_bloc.get(), &BlocBase::stateChanged, this, &RatingScreen::onState);
     if (load) m_bloc->add(RatingLoadRequest{});
 }
@@ -81,10 +73,7 @@ QWidget *RatingScreen::buildForm(QWidget *parent) {
     m_context.focus().setGlobalFocous(m_message, QStringLiteral("ratingContentText"), false);
     connect(m_message, &QPlainTextEdit::textChanged, this, &RatingScreen::updateOk);
     column->addWidget(m_message, 1);
-    m_storeFailed = new QLabel(texts.ratingStoreFailed(), form);
-    m_storeFailed->setStyleSheet(
-        QStringLiteral("color: %1;").arg(cssColor(Theme::forMode(m_setup.dark).danger())));
-    m_storeFailed->hide();
+    m_storeFailed = dangerLine(texts.ratingStoreFailed(), m_setup.dark, form);
     column->addWidget(m_storeFailed);
     m_ok = new BusyButton(texts.ratingOk(), form);
     m_ok->setObjectName(QStringLiteral("ratingOk"));

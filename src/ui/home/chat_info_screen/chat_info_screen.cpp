@@ -12,6 +12,7 @@
 #include "ui/home/chat_info_screen/visit_dialog.h"
 #include "ui/utils/activity_indicator.h"
 #include "ui/utils/busy_button.h"
+#include "ui/utils/danger_line.h"
 #include "ui/utils/material_icon.h"
 #include "ui/utils/theme.h"
 #include "ui/utils/ui_context.h"
@@ -32,14 +33,6 @@ namespace nuvaro {
 namespace {
 
 const QString kNoIp = QStringLiteral("NaN");
-
-QLabel *dangerLine(const QString &text, bool dark, QWidget *parent) {
-    auto *label = new QLabel(text, parent);
-    label->setWordWrap(true);
-    label->setStyleSheet(QStringLiteral("color: %1;").arg(cssColor(Theme::forMode(dark).danger())));
-    label->hide();
-    return label;
-}
 
 // A blue rounded square with a person: painted once, so no style sheet reaches the glyph inside.
 QLabel *avatar(QWidget *parent) {
@@ -306,7 +299,7 @@ void ChatInfoScreen::drawStatistics(const ChatInfoScreenLoad &state) {
                              place->value(QStringLiteral("regionName")) + QStringLiteral(", ") +
                              place->value(QStringLiteral("city")));
     }
-    const bool rated = state.rate && *state.rate != QStringLiteral("0");
+    const bool rated = state.rate && !state.rate->isEmpty() && *state.rate != QStringLiteral("0");
     m_satisfaction->setVisible(rated);
     if (rated) m_satisfaction->setValue(*state.rate);
 }

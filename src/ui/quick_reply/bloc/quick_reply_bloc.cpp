@@ -33,13 +33,8 @@ QCoro::Task<> QuickReplyBloc::handle(QuickReplyEvent event) {
 QCoro::Task<> QuickReplyBloc::getData(MWidget widget) {
     m_widget = std::move(widget);
     emitState(QuickReplyInitial{});
-    std::optional<QList<QuickReply>> replies;
-    try {
-        replies = co_await m_repositories.widgets.getQuickReplies(m_repositories.operators.broswerId(),
-                                                                  m_widget.au);
-    } catch (const std::exception &error) {
-        reportFailure(error);
-    }
+    auto fetch = m_repositories.widgets.getQuickReplies(m_repositories.operators.broswerId(), m_widget.au);
+    std::optional<QList<QuickReply>> replies = co_await orOnFailure(std::move(fetch));
     if (!replies) {
         emitState(QuickReplyLoadFailed{});
         co_return;
@@ -55,17 +50,11 @@ QCoro::Task<> QuickReplyBloc::change(Change change, QuickReply reply) {
     if (const auto *form = std::get_if<QuickReplyAddState>(&state())) shown = form->reply;
     emitState(QuickReplyAddState{shown, true, false});
     const QString browser = m_repositories.operators.broswerId();
-    std::optional<QList<QuickReply>> replies;
-    try {
-        if (change == Change::Delete)
-            replies = co_await m_repositories.widgets.deleteQuickReply(browser, m_widget.au, reply.id);
-        else if (reply.id.isEmpty())
-            replies = co_await m_repositories.widgets.addQuickReply(browser, m_widget.au, reply);
-        else
-            replies = co_await m_repositories.widgets.updateQuickReply(browser, m_widget.au, reply);
-    } catch (const std::exception &error) {
-        reportFailure(error);
-    }
+    WidgetRepository &widgets = m_repositories.widgets;
+    auto store = change == Change::Delete ? widgets.deleteQuickReply(browser, m_widget.au, reply.id)
+                 : reply.id.isEmpty()     ? widgets.addQuickReply(browser, m_widget.au, reply)
+                                          : widgets.updateQuickReply(browser, m_widget.au, reply);
+    std::optional<QList<QuickReply>> replies = co_await orOnFailure(std::move(store));
     if (!replies) {
         emitState(QuickReplyAddState{shown, false, true});
         co_return;

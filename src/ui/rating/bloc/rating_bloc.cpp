@@ -34,12 +34,8 @@ RatingLoaded RatingBloc::held() const {
 // could undo what was changed elsewhere since.
 QCoro::Task<> RatingBloc::load() {
     emitState(RatingInitial{});
-    std::optional<MWidget> fresh;
-    try {
-        fresh = co_await m_repositories.widgets.getWidget(m_repositories.operators.broswerId(), m_widget.au);
-    } catch (const std::exception &error) {
-        reportFailure(error);
-    }
+    auto fetch = m_repositories.widgets.getWidget(m_repositories.operators.broswerId(), m_widget.au);
+    std::optional<MWidget> fresh = co_await orOnFailure(std::move(fetch));
     if (!fresh) {
         emitState(RatingLoadFailed{});
         co_return;
@@ -56,13 +52,9 @@ QCoro::Task<> RatingBloc::set(RatingSet values) {
     MWidget changed = m_widget;
     changed.config.rating = values.flag;
     changed.config.ratingmessage = values.message;
-    bool stored = false;
-    try {
-        stored = co_await m_repositories.widgets.updateWidget(m_repositories.operators.broswerId(), changed,
-                                                              changed.au);
-    } catch (const std::exception &error) {
-        reportFailure(error);
-    }
+    auto store =
+        m_repositories.widgets.updateWidget(m_repositories.operators.broswerId(), changed, changed.au);
+    const bool stored = co_await orOnFailure(std::move(store));
     if (stored) m_widget = std::move(changed);
     RatingLoaded after = held();
     after.storeFailed = !stored;

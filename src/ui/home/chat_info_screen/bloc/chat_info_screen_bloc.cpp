@@ -67,13 +67,8 @@ QCoro::Task<> ChatInfoScreenBloc::loadStatics(QString opAu) {
     m_load.staticsLoading = true;
     m_load.staticsFailed = false;
     show();
-    std::optional<QList<Visit>> visits;
-    try {
-        visits = co_await m_repositories.widgets.getVisitorStatics(m_repositories.operators.broswerId(),
-                                                                   visitorAu);
-    } catch (const std::exception &error) {
-        reportFailure(error);
-    }
+    auto fetch = m_repositories.widgets.getVisitorStatics(m_repositories.operators.broswerId(), visitorAu);
+    std::optional<QList<Visit>> visits = co_await orOnFailure(std::move(fetch));
     if (!stillShowing(visitorAu)) co_return;
     m_load.staticsLoading = false;
     m_load.staticsFailed = !visits;
@@ -84,21 +79,18 @@ QCoro::Task<> ChatInfoScreenBloc::loadStatics(QString opAu) {
 
 // The place and the rating are extras: without them the statistics still stand.
 QCoro::Task<> ChatInfoScreenBloc::loadPlaceAndRate(QString opAu, QString visitorAu) {
-    const QString ip = m_load.visitor.ip;
     const QString widgetAu = m_load.visitor.widgetAu;
-    try {
-        auto place = co_await m_repositories.widgets.getInformationOfIp(ip);
-        if (!stillShowing(visitorAu)) co_return;
-        m_load.ipInformation = std::move(place);
-        show();
-        QString rate = co_await m_repositories.visitors.getVisitorRate(m_repositories.operators.broswerId(),
-                                                                       widgetAu, opAu, visitorAu);
-        if (!stillShowing(visitorAu)) co_return;
-        m_load.rate = std::move(rate);
-        show();
-    } catch (const std::exception &error) {
-        reportFailure(error);
-    }
+    auto place = m_repositories.widgets.getInformationOfIp(m_load.visitor.ip);
+    std::optional<QMap<QString, QString>> located = co_await orOnFailure(std::move(place));
+    if (!stillShowing(visitorAu)) co_return;
+    m_load.ipInformation = std::move(located);
+    show();
+    auto rate = m_repositories.visitors.getVisitorRate(m_repositories.operators.broswerId(), widgetAu, opAu,
+                                                       visitorAu);
+    QString rated = co_await orOnFailure(std::move(rate));
+    if (!stillShowing(visitorAu)) co_return;
+    m_load.rate = std::move(rated);
+    show();
 }
 
 QCoro::Task<> ChatInfoScreenBloc::updateVisitorData(ChatInfoScreenUpdateVisitorData data) {
@@ -107,14 +99,10 @@ QCoro::Task<> ChatInfoScreenBloc::updateVisitorData(ChatInfoScreenUpdateVisitorD
     m_load.saving = true;
     m_load.saveFailed = false;
     show();
-    std::optional<Visitor> stored;
-    try {
-        // The visitor and widget come first; the description goes back as it is so that it survives.
-        stored = co_await m_repositories.visitors.setVisitorData(visitor.au, visitor.widgetAu, data.name,
-                                                                 data.mail, data.phone, visitor.descr);
-    } catch (const std::exception &error) {
-        reportFailure(error);
-    }
+    // The visitor and widget come first; the description goes back as it is so that it survives.
+    auto store = m_repositories.visitors.setVisitorData(visitor.au, visitor.widgetAu, data.name, data.mail,
+                                                        data.phone, visitor.descr);
+    std::optional<Visitor> stored = co_await orOnFailure(std::move(store));
     if (!stillShowing(visitor.au)) co_return;
     m_load.saving = false;
     m_load.saveFailed = !stored;
@@ -138,12 +126,8 @@ QCoro::Task<> ChatInfoScreenBloc::storeTags(QStringList tags) {
     const QString visitorAu = m_load.visitor.au;
     m_load.visitor.tags = encodeTags(tags);
     show();
-    std::optional<QStringList> taken;
-    try {
-        taken = co_await m_repositories.visitors.setTags(m_load.visitor);
-    } catch (const std::exception &error) {
-        reportFailure(error);
-    }
+    auto store = m_repositories.visitors.setTags(m_load.visitor);
+    std::optional<QStringList> taken = co_await orOnFailure(std::move(store));
     if (!stillShowing(visitorAu)) co_return;
     if (taken) {
         if (order > m_storedOrder) {
