@@ -102,7 +102,8 @@ QList<QuickReply> sampleReplies(bool fa) {
         QuickReply{
             QStringLiteral("2"), pick(fa, "ارسال", "Shipping"),
             pick(fa,
-                 "ارسال به تهران ۱ روز و به شهرستان‌ها ۲ تا ۴ روز کاری طول می‌کشد. برای سفارش‌های "
+                 "ارسال به تهران ۱ روز و به شهرستان‌ها ۲ تا ۴ روز کاری طول می‌کشد. برای "
+                 "سفارش‌های "
                  "بالای "
                  "۵۰۰ هزار تومان ارسال رایگان است و کد رهگیری پس از ارسال پیامک "
                  "می‌شود.",
@@ -145,7 +146,8 @@ std::vector<Scene> infoScenes() {
         infoScene(QStringLiteral("info-statistics"), column, false,
                   [](ChatInfoScreen *, ChatInfoScreenLoad &state) { state = withStatistics(state); }),
         infoScene(QStringLiteral("info-failed"), column, false,
-                  [](ChatInfoScreen *, ChatInfoScreenLoad &state) {
+                  [](ChatInfoScreen *info, ChatInfoScreenLoad &state) {
+                      typeInto(info->mailField(), QStringLiteral("m"));
                       state.staticsFailed = true;
                       state.saveFailed = true;
                   }),

@@ -262,7 +262,6 @@ void ChatInfoScreen::draw(const ChatInfoScreenLoad &state) {
         m_name->setCursorPosition(0);
     }
     m_save->setBusy(state.saving);
-    m_saveFailed->setVisible(state.saveFailed);
     updateSave();
     m_ip->setValue(visitor.ip);
     m_browser->setValue(visitor.browser);
@@ -316,7 +315,10 @@ void ChatInfoScreen::onFieldEdited() {
 }
 
 void ChatInfoScreen::updateSave() {
-    m_save->setVisible(m_edited && m_shown && m_shown->visitor.ip != kNoIp);
+    const bool offered = m_edited && m_shown && m_shown->visitor.ip != kNoIp;
+    m_save->setVisible(offered);
+    // The failure speaks of the edits the button would save; with them typed away it has nothing to say.
+    m_saveFailed->setVisible(offered && m_shown->saveFailed);
 }
 
 void ChatInfoScreen::save() {
