@@ -144,6 +144,8 @@ ChatInfoScreen *TestChatInfo::screen(const Visitor &shown, bool load) {
     made->resize(280, 900);
     made->show();
     m_windows.append(made);
+    QApplication::setActiveWindow(made);
+    if (!QTest::qWaitForWindowActive(made)) qWarning("the screen's window did not become active");
     if (!load) {
         ChatInfoScreenLoad state;
         state.visitor = shown;
@@ -289,6 +291,13 @@ void TestChatInfo::saveButtonFollowsTheFields() {
     QTest::keyClick(shown->nameField(), Qt::Key_Backspace);
     QVERIFY(!shown->edited());
     QVERIFY(!shown->saveButton()->isVisible());
+    // Tab goes on from the last field to Save: the kept focus of the wide layout does not pull it back.
+    shown->mailField()->setFocus();
+    QTest::keyClicks(shown->mailField(), QStringLiteral("a@b.c"));
+    QTest::keyClick(shown->mailField(), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), shown->saveButton());
+    QTest::qWait(0);
+    QCOMPARE(QApplication::focusWidget(), shown->saveButton());
     // A visitor without a name shows the address; an operator's chat never offers saving.
     Visitor colleague = visitor();
     colleague.name.reset();
