@@ -19,18 +19,25 @@
 #include "ui/home/conv_screen/conv_screen.h"
 #include "ui/home/conv_screen/conversation_rows_model.h"
 #include "ui/home/home_screen.h"
+#include "ui/quick_reply/quick_reply_list_model.h"
+#include "ui/quick_reply/quick_reply_screen.h"
 #include "ui/root/panel.h"
 #include "ui/root/root_window.h"
 #include "ui/utils/app_fonts.h"
 #include "ui/utils/busy_button.h"
 #include "ui/utils/choice_bar.h"
+#include "ui/utils/screen_navigator.h"
+#include "ui/widget_settings/hub_row.h"
+#include "ui/widget_settings/widget_settings.h"
 
 #include <QApplication>
 #include <QDBusConnection>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QListView>
+#include <QListWidget>
 #include <QMenu>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
@@ -92,6 +99,7 @@ private Q_SLOTS:
     void visitorMessageLeadsTheWaitingList();
     void chatSendsRepliesEditsUploadsAndCloses();
     void visitorInformationEditsTagsAndStatistics();
+    void quickReplyAddedInTheHubReachesTheChat();
 
 private:
     // The signed-in window, wide, with its conversation list filled from the simulator.
@@ -409,6 +417,50 @@ void TestInboxE2e::visitorInformationEditsTagsAndStatistics() {
     QTest::mouseClick(info->visitsButton(), Qt::LeftButton);
     QCOMPARE(rows, 7);
     QVERIFY(newest.endsWith(QStringLiteral("/orders/45821")));
+}
+
+// The shop's hub from the operator menu, a new quick reply there, and the chat's "." offering it.
+void TestInboxE2e::quickReplyAddedInTheHubReachesTheChat() {
+    using Entry = WidgetSettings::Entry;
+    QVERIFY(test::signInDemo(*m_f.app));
+    showInbox();
+    if (QTest::currentTestFailed()) return;
+    ConvScreen *list = home()->convScreen();
+    chooseFromNextMenu(QString::fromUtf8("فروشگاه کتاب نوا"));
+    list->operatorButton()->click();
+    WidgetSettings *hub = nullptr;
+    QTRY_VERIFY_WITH_TIMEOUT((hub = m_window->findChild<WidgetSettings *>()) && hub->row(Entry::QuickReply) &&
+                                 hub->row(Entry::QuickReply)->isVisible(),
+                             10000);
+    QCOMPARE(m_f.ui->navigator->top(), hub);
+    QTest::mouseClick(hub->row(Entry::QuickReply), Qt::LeftButton);
+    auto *replies = qobject_cast<QuickReplyScreen *>(m_f.ui->navigator->top());
+    QVERIFY(replies);
+    QTRY_COMPARE_WITH_TIMEOUT(replies->shownPage(), QStringLiteral("list"), 10000);
+    const int before = replies->model()->rowCount();
+    QTest::mouseClick(replies->addButton(), Qt::LeftButton);
+    QCOMPARE(replies->shownPage(), QStringLiteral("form"));
+    QTest::keyClicks(replies->titleField(), QStringLiteral("express"));
+    QTest::keyClicks(replies->contentField(), QStringLiteral("Express delivery takes one day."));
+    QTest::keyClick(replies->contentField(), Qt::Key_Return, Qt::ControlModifier);
+    QTRY_COMPARE_WITH_TIMEOUT(replies->shownPage(), QStringLiteral("list"), 10000);
+    QCOMPARE(replies->model()->rowCount(), before + 1);
+    QTest::keyClick(replies, Qt::Key_Escape);
+    QCOMPARE(m_f.ui->navigator->top(), hub);
+    QTest::keyClick(hub, Qt::Key_Escape);
+    QCOMPARE(m_f.ui->navigator->depth(), 1);
+
+    int at = -1;
+    for (int row = 0; row < list->shownModel()->rowCount(); ++row) {
+        if (auAt(list->shownModel(), row) == QStringLiteral("vialireza3")) at = row;
+    }
+    QVERIFY(at >= 0);
+    list->openRow(at);
+    ChatScreen *chat = nullptr;
+    QTRY_VERIFY_WITH_TIMEOUT((chat = home()->findChild<ChatScreen *>()) && !chat->showsLoading(), 15000);
+    QTest::keyClicks(chat->field(), QStringLiteral(".expr"));
+    QTRY_COMPARE(chat->suggestionList()->count(), 1);
+    QVERIFY(chat->suggestionList()->item(0)->text().contains(QStringLiteral("express")));
 }
 
 QTEST_MAIN(TestInboxE2e)

@@ -36,9 +36,15 @@ private:
     std::vector<Scene> m_scenes;
 };
 
+// Sample text in the language of the scene.
+inline QString pick(bool fa, const char *persian, const char *english) {
+    return QString::fromUtf8(fa ? persian : english);
+}
+
 std::vector<Scene> allScenes();
 std::vector<Scene> inboxScenes();
 std::vector<Scene> chatScenes();
 std::vector<Scene> infoScenes();
+std::vector<Scene> settingsScenes();
 
 } // namespace nuvaro

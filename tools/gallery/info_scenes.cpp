@@ -3,8 +3,6 @@
 #include "core/l10n/app_localizations.h"
 #include "ui/home/chat_info_screen/chat_info_screen.h"
 #include "ui/home/chat_info_screen/visit_dialog.h"
-#include "ui/quick_reply/quick_reply_screen.h"
-#include "ui/rating/rating_screen.h"
 #include "ui/utils/ui_context.h"
 
 #include <QApplication>
@@ -15,10 +13,6 @@
 
 namespace nuvaro {
 namespace {
-
-QString pick(bool fa, const char *persian, const char *english) {
-    return QString::fromUtf8(fa ? persian : english);
-}
 
 Visitor sampleVisitor(bool fa) {
     Visitor visitor;
@@ -87,52 +81,6 @@ Scene infoScene(const QString &name, QSize size, bool fromChat, InfoAdjust adjus
                  }};
 }
 
-MWidget sampleWidget(bool fa) {
-    MWidget widget;
-    widget.au = QStringLiteral("wishop");
-    widget.name = pick(fa, "فروشگاه کتاب نوا", "Nova Books");
-    return widget;
-}
-
-QList<QuickReply> sampleReplies(bool fa) {
-    return {
-        QuickReply{QStringLiteral("1"), pick(fa, "سلام", "Hello"),
-                   pick(fa, "سلام، وقت بخیر! چطور می‌تونم کمکتون کنم؟",
-                        "Hi, good day! How can I help you?")},
-        QuickReply{
-            QStringLiteral("2"), pick(fa, "ارسال", "Shipping"),
-            pick(fa,
-                 "ارسال به تهران ۱ روز و به شهرستان‌ها ۲ تا ۴ روز کاری طول می‌کشد. برای "
-                 "سفارش‌های "
-                 "بالای "
-                 "۵۰۰ هزار تومان ارسال رایگان است و کد رهگیری پس از ارسال پیامک "
-                 "می‌شود.",
-                 "Orders reach Tehran in one day and other cities in two to four working days. Shipping "
-                 "is free above 500,000 tomans, and the tracking code is sent by text once shipped.")},
-        QuickReply{QStringLiteral("3"), pick(fa, "پیگیری", "Tracking"),
-                   pick(fa, "لطفاً کد سفارش خود را بفرستید تا پیگیری کنم.",
-                        "Please send your order code and I will look it up.")},
-    };
-}
-
-Scene quickReplyScene(const QString &name, std::function<QuickReplyState(bool fa)> state) {
-    return Scene{name, QSize(760, 560), [state](UiContext &c, bool dark) -> QWidget * {
-                     const bool fa = c.texts().isRightToLeft();
-                     auto *screen = new QuickReplyScreen(c, {sampleWidget(fa), dark}, nullptr, false);
-                     screen->showState(state(fa));
-                     return screen;
-                 }};
-}
-
-Scene ratingScene(const QString &name, RatingState state) {
-    return Scene{name, QSize(760, 520), [state](UiContext &c, bool dark) -> QWidget * {
-                     auto *screen =
-                         new RatingScreen(c, {sampleWidget(c.texts().isRightToLeft()), dark}, nullptr, false);
-                     screen->showState(state);
-                     return screen;
-                 }};
-}
-
 } // namespace
 
 std::vector<Scene> infoScenes() {
@@ -158,22 +106,6 @@ std::vector<Scene> infoScenes() {
                   return new VisitDialog(nullptr, sampleVisits(), c.texts(), dark);
               },
               true},
-        quickReplyScene(QStringLiteral("quick-reply-list"),
-                        [](bool fa) { return QuickReplyShowList{sampleReplies(fa)}; }),
-        quickReplyScene(QStringLiteral("quick-reply-empty"), [](bool) { return QuickReplyEmptyState{}; }),
-        quickReplyScene(QStringLiteral("quick-reply-form"),
-                        [](bool fa) {
-                            return QuickReplyAddState{sampleReplies(fa).at(1), false, false};
-                        }),
-        quickReplyScene(QStringLiteral("quick-reply-store-failed"),
-                        [](bool fa) {
-                            return QuickReplyAddState{sampleReplies(fa).at(0), false, true};
-                        }),
-        quickReplyScene(QStringLiteral("quick-reply-load-failed"),
-                        [](bool) { return QuickReplyLoadFailed{}; }),
-        ratingScene(QStringLiteral("rating-default"), RatingLoaded{false, QString(), false, false}),
-        ratingScene(QStringLiteral("rating-loaded"), RatingLoaded{true, QStringLiteral("?"), false, false}),
-        ratingScene(QStringLiteral("rating-loading"), RatingInitial{}),
     };
 }
 

@@ -22,7 +22,7 @@ int main(int argc, char *argv[]) {
     std::vector<nuvaro::Scene> scenes = nuvaro::allScenes();
     for (nuvaro::Scene &scene : nuvaro::inboxScenes())
         scenes.push_back(std::move(scene));
-    for (auto *family : {&nuvaro::chatScenes, &nuvaro::infoScenes}) {
+    for (auto *family : {&nuvaro::chatScenes, &nuvaro::infoScenes, &nuvaro::settingsScenes}) {
         for (nuvaro::Scene &scene : (*family)())
             scenes.push_back(std::move(scene));
     }

@@ -188,7 +188,50 @@
     X(ratingShowSwitch)                                                                                      \
     X(ratingOk)                                                                                              \
     X(ratingLoadFailed)                                                                                      \
-    X(ratingStoreFailed)
+    X(ratingStoreFailed)                                                                                     \
+    X(wiSettingsTitle)                                                                                       \
+    X(wiSettingsTrainWaiting)                                                                                \
+    X(wiSettingsTrainRunning)                                                                                \
+    X(wiSettingsTrainFailed)                                                                                 \
+    X(wiSettingsEditWidget)                                                                                  \
+    X(wiSettingsOperators)                                                                                   \
+    X(wiSettingsMore)                                                                                        \
+    X(wiSettingsSupportData)                                                                                 \
+    X(wiSettingsOptions)                                                                                     \
+    X(wiSettingsScenarios)                                                                                   \
+    X(wiSettingsAdvanced)                                                                                    \
+    X(wiSettingsDepartments)                                                                                 \
+    X(wiSettingsWidgetStatistics)                                                                            \
+    X(wiSettingsMyStatistics)                                                                                \
+    X(wiSettingsQuickReply)                                                                                  \
+    X(wiSettingsAiCharge)                                                                                    \
+    X(wiSettingsAiConfig)                                                                                    \
+    X(wiSettingsBotAnswers)                                                                                  \
+    X(wiSettingsHelpCenter)                                                                                  \
+    X(wiSettingsHooks)                                                                                       \
+    X(wiSettingsMenuMessage)                                                                                 \
+    X(wiSettingsAssign)                                                                                      \
+    X(wiSettingsGroupMessage)                                                                                \
+    X(wiSettingsMail)                                                                                        \
+    X(wiSettingsRating)                                                                                      \
+    X(wiSettingsBeforeStart)                                                                                 \
+    X(wiSettingsOffline)                                                                                     \
+    X(wiSettingsEndOfConversation)                                                                           \
+    X(wiSettingsWorkingHour)                                                                                 \
+    X(wiSettingsInstall)                                                                                     \
+    X(wiSettingsApi)                                                                                         \
+    X(wiSettingsDelete)                                                                                      \
+    X(wiSettingsDeniedTitle)                                                                                 \
+    X(wiSettingsDeniedText)                                                                                  \
+    X(wiSettingsOk)                                                                                          \
+    X(wiSettingsNo)                                                                                          \
+    X(wiSettingsYesDelete)                                                                                   \
+    X(wiSettingsWarning)                                                                                     \
+    X(wiSettingsDeleteAsk)                                                                                   \
+    X(wiSettingsAlert)                                                                                       \
+    X(wiSettingsDeleteAlert)                                                                                 \
+    X(wiSettingsLoadFailed)                                                                                  \
+    X(wiSettingsNotYet)
 
 namespace nuvaro {
 

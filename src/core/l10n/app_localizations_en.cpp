@@ -559,4 +559,136 @@ QString AppLocalizationsEn::ratingStoreFailed() const {
     return QStringLiteral("The settings were not stored; try again");
 }
 
+QString AppLocalizationsEn::wiSettingsTitle() const {
+    return QStringLiteral("Widget Settings");
+}
+QString AppLocalizationsEn::wiSettingsTrainWaiting() const {
+    return QStringLiteral("To record the latest changes in the articles and answers section for AI, register "
+                          "the data again for training (click for training)");
+}
+QString AppLocalizationsEn::wiSettingsTrainRunning() const {
+    return QStringLiteral("Training... Please do not leave the page");
+}
+QString AppLocalizationsEn::wiSettingsTrainFailed() const {
+    return QStringLiteral("The training was not registered; click to try again");
+}
+QString AppLocalizationsEn::wiSettingsEditWidget() const {
+    return QStringLiteral("Edit Widget");
+}
+QString AppLocalizationsEn::wiSettingsOperators() const {
+    return QStringLiteral("Operators");
+}
+QString AppLocalizationsEn::wiSettingsMore() const {
+    return QStringLiteral("More");
+}
+QString AppLocalizationsEn::wiSettingsSupportData() const {
+    return QStringLiteral("Support data");
+}
+QString AppLocalizationsEn::wiSettingsOptions() const {
+    return QStringLiteral("Options");
+}
+QString AppLocalizationsEn::wiSettingsScenarios() const {
+    return QStringLiteral("Scenarios");
+}
+QString AppLocalizationsEn::wiSettingsAdvanced() const {
+    return QStringLiteral("advanced");
+}
+QString AppLocalizationsEn::wiSettingsDepartments() const {
+    return QStringLiteral("Departments");
+}
+QString AppLocalizationsEn::wiSettingsWidgetStatistics() const {
+    return QStringLiteral("Widget statistics");
+}
+QString AppLocalizationsEn::wiSettingsMyStatistics() const {
+    return QStringLiteral("My statistics");
+}
+QString AppLocalizationsEn::wiSettingsQuickReply() const {
+    return QStringLiteral("Quick Reply");
+}
+QString AppLocalizationsEn::wiSettingsAiCharge() const {
+    return QStringLiteral("AI panel charge");
+}
+QString AppLocalizationsEn::wiSettingsAiConfig() const {
+    return QStringLiteral("AI configuration");
+}
+QString AppLocalizationsEn::wiSettingsBotAnswers() const {
+    return QStringLiteral("Bot Answers");
+}
+QString AppLocalizationsEn::wiSettingsHelpCenter() const {
+    return QStringLiteral("Help Center");
+}
+QString AppLocalizationsEn::wiSettingsHooks() const {
+    return QStringLiteral("Hooks");
+}
+QString AppLocalizationsEn::wiSettingsMenuMessage() const {
+    return QStringLiteral("Menu message");
+}
+QString AppLocalizationsEn::wiSettingsAssign() const {
+    return QStringLiteral("Assign to operator");
+}
+QString AppLocalizationsEn::wiSettingsGroupMessage() const {
+    return QStringLiteral("send group message");
+}
+QString AppLocalizationsEn::wiSettingsMail() const {
+    return QStringLiteral("Mail sending");
+}
+QString AppLocalizationsEn::wiSettingsRating() const {
+    return QStringLiteral("Rating");
+}
+QString AppLocalizationsEn::wiSettingsBeforeStart() const {
+    return QStringLiteral("Before Start Messaging");
+}
+QString AppLocalizationsEn::wiSettingsOffline() const {
+    return QStringLiteral("OfflineMode");
+}
+QString AppLocalizationsEn::wiSettingsEndOfConversation() const {
+    return QStringLiteral("End Of Conversation");
+}
+QString AppLocalizationsEn::wiSettingsWorkingHour() const {
+    return QStringLiteral("Working Hour");
+}
+QString AppLocalizationsEn::wiSettingsInstall() const {
+    return QStringLiteral("Install");
+}
+QString AppLocalizationsEn::wiSettingsApi() const {
+    return QStringLiteral("Connect To API");
+}
+QString AppLocalizationsEn::wiSettingsDelete() const {
+    return QStringLiteral("Delete Widget");
+}
+QString AppLocalizationsEn::wiSettingsDeniedTitle() const {
+    return QStringLiteral("Access Denied!");
+}
+QString AppLocalizationsEn::wiSettingsDeniedText() const {
+    return QStringLiteral("As operator you can not use this section!");
+}
+QString AppLocalizationsEn::wiSettingsOk() const {
+    return QStringLiteral("OK");
+}
+QString AppLocalizationsEn::wiSettingsNo() const {
+    return QStringLiteral("No");
+}
+QString AppLocalizationsEn::wiSettingsYesDelete() const {
+    return QStringLiteral("Yes, Delete!");
+}
+QString AppLocalizationsEn::wiSettingsWarning() const {
+    return QStringLiteral("Warning!");
+}
+QString AppLocalizationsEn::wiSettingsDeleteAsk() const {
+    return QStringLiteral("Do you want to delete this widget?");
+}
+QString AppLocalizationsEn::wiSettingsAlert() const {
+    return QStringLiteral("Alert!");
+}
+QString AppLocalizationsEn::wiSettingsDeleteAlert() const {
+    return QStringLiteral("All messages and statistics related to this widget will be deleted and cannot be "
+                          "returned in any way. Do you still want to delete?");
+}
+QString AppLocalizationsEn::wiSettingsLoadFailed() const {
+    return QStringLiteral("The widget could not be loaded");
+}
+QString AppLocalizationsEn::wiSettingsNotYet() const {
+    return QStringLiteral("This section is not in this version yet");
+}
+
 } // namespace nuvaro

@@ -557,4 +557,136 @@ QString AppLocalizationsFa::ratingStoreFailed() const {
     return QStringLiteral("تنظیمات ذخیره نشد؛ دوباره تلاش کنید");
 }
 
+QString AppLocalizationsFa::wiSettingsTitle() const {
+    return QStringLiteral("تنظیمات ویجت");
+}
+QString AppLocalizationsFa::wiSettingsTrainWaiting() const {
+    return QStringLiteral("برای ثبت آخرین تغییرات در بخش مقالات و پاسخ های هوش مصنوعی مجددا داده ها را برای "
+                          "آموزش ثبت کنید (برای آموزش کلیک کنید)");
+}
+QString AppLocalizationsFa::wiSettingsTrainRunning() const {
+    return QStringLiteral("درحال آموزش... لطفا از صفحه خارج نشوید");
+}
+QString AppLocalizationsFa::wiSettingsTrainFailed() const {
+    return QStringLiteral("آموزش ثبت نشد؛ برای تلاش دوباره کلیک کنید");
+}
+QString AppLocalizationsFa::wiSettingsEditWidget() const {
+    return QStringLiteral("ویرایش ویجت");
+}
+QString AppLocalizationsFa::wiSettingsOperators() const {
+    return QStringLiteral("اپراتور ها");
+}
+QString AppLocalizationsFa::wiSettingsMore() const {
+    return QStringLiteral("بیشتر");
+}
+QString AppLocalizationsFa::wiSettingsSupportData() const {
+    return QStringLiteral("داده های پشتیبانی");
+}
+QString AppLocalizationsFa::wiSettingsOptions() const {
+    return QStringLiteral("امکانات");
+}
+QString AppLocalizationsFa::wiSettingsScenarios() const {
+    return QStringLiteral("سناریو ها");
+}
+QString AppLocalizationsFa::wiSettingsAdvanced() const {
+    return QStringLiteral("پیشرفته");
+}
+QString AppLocalizationsFa::wiSettingsDepartments() const {
+    return QStringLiteral("دپارتمان ها");
+}
+QString AppLocalizationsFa::wiSettingsWidgetStatistics() const {
+    return QStringLiteral("آمار ویجت");
+}
+QString AppLocalizationsFa::wiSettingsMyStatistics() const {
+    return QStringLiteral("آمار من");
+}
+QString AppLocalizationsFa::wiSettingsQuickReply() const {
+    return QStringLiteral("پاسخ آماده");
+}
+QString AppLocalizationsFa::wiSettingsAiCharge() const {
+    return QStringLiteral("شارژ پنل هوش مصنوعی");
+}
+QString AppLocalizationsFa::wiSettingsAiConfig() const {
+    return QStringLiteral("تنظیمات و پیکربندی ربات");
+}
+QString AppLocalizationsFa::wiSettingsBotAnswers() const {
+    return QStringLiteral("پاسخ های ربات");
+}
+QString AppLocalizationsFa::wiSettingsHelpCenter() const {
+    return QStringLiteral("مرکز راهنما");
+}
+QString AppLocalizationsFa::wiSettingsHooks() const {
+    return QStringLiteral("قلاب ها");
+}
+QString AppLocalizationsFa::wiSettingsMenuMessage() const {
+    return QStringLiteral("پیام گزینه ای");
+}
+QString AppLocalizationsFa::wiSettingsAssign() const {
+    return QStringLiteral("اختصاص صفحه به اپراتور");
+}
+QString AppLocalizationsFa::wiSettingsGroupMessage() const {
+    return QStringLiteral("ارسال پیام گروهی");
+}
+QString AppLocalizationsFa::wiSettingsMail() const {
+    return QStringLiteral("ارسال ایمیل");
+}
+QString AppLocalizationsFa::wiSettingsRating() const {
+    return QStringLiteral("نظرسنجی");
+}
+QString AppLocalizationsFa::wiSettingsBeforeStart() const {
+    return QStringLiteral("قبل از شروع چت");
+}
+QString AppLocalizationsFa::wiSettingsOffline() const {
+    return QStringLiteral("حالت آفلاین");
+}
+QString AppLocalizationsFa::wiSettingsEndOfConversation() const {
+    return QStringLiteral("پایان مکالمه");
+}
+QString AppLocalizationsFa::wiSettingsWorkingHour() const {
+    return QStringLiteral("ساعات کاری");
+}
+QString AppLocalizationsFa::wiSettingsInstall() const {
+    return QStringLiteral("نصب و راه اندازی");
+}
+QString AppLocalizationsFa::wiSettingsApi() const {
+    return QStringLiteral("ارتباط با API");
+}
+QString AppLocalizationsFa::wiSettingsDelete() const {
+    return QStringLiteral("حذف ویجت");
+}
+QString AppLocalizationsFa::wiSettingsDeniedTitle() const {
+    return QStringLiteral("عدم دسترسی!");
+}
+QString AppLocalizationsFa::wiSettingsDeniedText() const {
+    return QStringLiteral("شما به عنوان اپراتور پاسخگو، به این بخش دسترسی ندارید!");
+}
+QString AppLocalizationsFa::wiSettingsOk() const {
+    return QStringLiteral("تائید");
+}
+QString AppLocalizationsFa::wiSettingsNo() const {
+    return QStringLiteral("خیر");
+}
+QString AppLocalizationsFa::wiSettingsYesDelete() const {
+    return QStringLiteral("بله، حذف شود");
+}
+QString AppLocalizationsFa::wiSettingsWarning() const {
+    return QStringLiteral("هشدار!");
+}
+QString AppLocalizationsFa::wiSettingsDeleteAsk() const {
+    return QStringLiteral("ایا میخواهید این ویجت را حذف کنید؟");
+}
+QString AppLocalizationsFa::wiSettingsAlert() const {
+    return QStringLiteral("خطار!");
+}
+QString AppLocalizationsFa::wiSettingsDeleteAlert() const {
+    return QStringLiteral("تمام پیام ها و آمار مربوط به این ویجت حذف خواهند شد و به هیچ وجه قابل بازگشت "
+                          "نخواهد بود. آیا حذف شود؟");
+}
+QString AppLocalizationsFa::wiSettingsLoadFailed() const {
+    return QStringLiteral("ویجت دریافت نشد");
+}
+QString AppLocalizationsFa::wiSettingsNotYet() const {
+    return QStringLiteral("این بخش هنوز در این نسخه نیست");
+}
+
 } // namespace nuvaro

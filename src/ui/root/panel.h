@@ -21,6 +21,8 @@ public:
     static void applyTheme(bool dark);
 
 private:
+    QWidget *withNavigator(UiContext &context, QWidget *home);
+
     bool m_signedIn;
     QWidget *m_first;
 };

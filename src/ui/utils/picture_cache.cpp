@@ -5,6 +5,15 @@
 
 namespace nuvaro {
 
+QUrl servicePicture(const QUrl &serviceBase, const QString &name) {
+    QString base = serviceBase.toString();
+    while (base.endsWith(u'/'))
+        base.chop(1);
+    const QString file = QString(name).remove(u'/').remove(u'\\').remove(u'?').remove(u'#');
+    return QUrl(base + QStringLiteral("/pictures/op/") + (file.isEmpty() ? QStringLiteral("none") : file) +
+                QStringLiteral(".png"));
+}
+
 PictureCache::PictureCache(QObject *parent)
     : QObject(parent) {}
 

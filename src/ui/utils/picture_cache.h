@@ -10,6 +10,10 @@ class QNetworkAccessManager;
 
 namespace nuvaro {
 
+// The address of a picture the service keeps by name (operators' and widgets' pictures): "none" when there
+// is no name. The name is the service's, not a path: it may not climb out of the pictures folder.
+QUrl servicePicture(const QUrl &serviceBase, const QString &name);
+
 // Pictures of operators and widgets, fetched once and kept for the process. Only web addresses are
 // fetched; a picture that fails is asked for its fallback address instead.
 class PictureCache : public QObject {

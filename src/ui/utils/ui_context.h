@@ -3,6 +3,8 @@
 #include "data/m_widget.h"
 #include "data/operator.h"
 
+#include <QPointer>
+
 #include <functional>
 #include <memory>
 #include <optional>
@@ -16,6 +18,7 @@ class AppLocalizations;
 class DesktopNotifier;
 class FocusRegistry;
 class PictureCache;
+class ScreenNavigator;
 
 // The screens that other screens open; each is set once its screen exists, and an entry that opens a
 // screen not set is shown disabled. `closed` runs when the opened screen goes.
@@ -46,6 +49,8 @@ public:
     std::function<void()> chatPanelPop;
     std::function<void()> infoPanelPop;
     ScreenOpeners openers;
+    // Where whole screens open over the inbox; none before the operator is signed in.
+    QPointer<ScreenNavigator> navigator;
     // Desktop notifications, where the desktop has a notification service.
     DesktopNotifier *notifier = nullptr;
 

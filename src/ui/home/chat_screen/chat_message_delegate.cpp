@@ -86,8 +86,7 @@ bool drawnAsText(const ChatRow &row) {
 } // namespace
 
 QUrl ChatLook::operatorPicture(const QString &name) const {
-    return QUrl(serviceBase.toString(QUrl::StripTrailingSlash) + QStringLiteral("/pictures/op/") + name +
-                QStringLiteral(".png"));
+    return servicePicture(serviceBase, name);
 }
 
 ChatMessageDelegate::ChatMessageDelegate(QObject *parent)

@@ -386,7 +386,8 @@ void ConvScreen::fillOperatorMenu() {
             m_operatorMenu->addAction(materialIcon(QStringLiteral("widgets"), theme.text()), widget.name);
         item->setEnabled(m_op && openers.widgetSettings);
         connect(item, &QAction::triggered, this, [this, widget] {
-            QString grade;
+            // A widget whose membership is not known opens with the least the hub allows.
+            QString grade = QStringLiteral("operator");
             for (const Di &membership : std::as_const(m_setup.di)) {
                 if (membership.au == widget.au) grade = membership.grade;
             }

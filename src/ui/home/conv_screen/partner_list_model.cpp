@@ -1,5 +1,7 @@
 #include "ui/home/conv_screen/partner_list_model.h"
 
+#include "ui/utils/picture_cache.h"
+
 namespace nuvaro {
 
 PartnerListModel::PartnerListModel(QUrl serviceBase, QObject *parent)
@@ -7,13 +9,7 @@ PartnerListModel::PartnerListModel(QUrl serviceBase, QObject *parent)
     , m_serviceBase(std::move(serviceBase)) {}
 
 QUrl PartnerListModel::pictureAddress(const QUrl &serviceBase, const QString &picture) {
-    QString base = serviceBase.toString();
-    while (base.endsWith(u'/'))
-        base.chop(1);
-    // The name is the service's, not a path: it may not climb out of the pictures folder.
-    const QString name = QString(picture).remove(u'/').remove(u'\\').remove(u'?').remove(u'#');
-    return QUrl(base + QStringLiteral("/pictures/op/") + (name.isEmpty() ? QStringLiteral("none") : name) +
-                QStringLiteral(".png"));
+    return servicePicture(serviceBase, picture);
 }
 
 int PartnerListModel::rowCount(const QModelIndex &parent) const {

@@ -1,0 +1,25 @@
+#include "ui/root/screen_openers.h"
+
+#include "app/app_context.h"
+#include "data/repository/app_repository.h"
+#include "ui/utils/screen_navigator.h"
+#include "ui/utils/ui_context.h"
+#include "ui/widget_settings/widget_settings.h"
+
+namespace nuvaro {
+
+void installScreenOpeners(UiContext &context) {
+    UiContext *ui = &context;
+    context.openers.widgetSettings = [ui](QWidget *, const MWidget &widget, const QString &grade,
+                                          const Operator &op) {
+        if (!ui->navigator) return;
+        WidgetSettings::Setup setup;
+        setup.widgetAu = widget.au;
+        setup.dark = ui->app().appRepository().dark();
+        setup.grade = grade;
+        setup.op = op;
+        ui->navigator->open(new WidgetSettings(*ui, std::move(setup)));
+    };
+}
+
+} // namespace nuvaro

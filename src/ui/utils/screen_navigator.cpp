@@ -1,0 +1,40 @@
+#include "ui/utils/screen_navigator.h"
+
+#include "ui/utils/page_stack.h"
+
+namespace nuvaro {
+
+ScreenNavigator::ScreenNavigator(PageStack *stack, QObject *parent)
+    : QObject(parent)
+    , m_stack(stack) {}
+
+void ScreenNavigator::show(QWidget *screen, std::function<void()> closed) {
+    if (!m_stack) {
+        screen->deleteLater();
+        return;
+    }
+    if (closed) {
+        // Runs once the screen is gone, whoever took it away.
+        connect(screen, &QObject::destroyed, this, [closed = std::move(closed)] { closed(); });
+    }
+    m_stack->push(screen);
+    screen->setFocus();
+}
+
+void ScreenNavigator::close(QWidget *screen) {
+    if (!m_stack || !screen || m_stack->indexOf(screen) <= 0) return;
+    // Popping hides at once and deletes later: the screen may be the one asking, inside its own signal.
+    while (m_stack->depth() > 1 && m_stack->indexOf(screen) > 0) {
+        if (!m_stack->pop()) break;
+    }
+}
+
+QWidget *ScreenNavigator::top() const {
+    return m_stack ? m_stack->top() : nullptr;
+}
+
+int ScreenNavigator::depth() const {
+    return m_stack ? m_stack->depth() : 0;
+}
+
+} // namespace nuvaro

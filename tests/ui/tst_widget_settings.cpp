@@ -1,0 +1,260 @@
+#include "app/app_context.h"
+#include "core/l10n/app_localizations.h"
+#include "support/dialog_answerer.h"
+#include "support/fake_repositories.h"
+#include "support/json_fixture.h"
+#include "support/store_fixture.h"
+#include "support/ui_fixture.h"
+#include "ui/quick_reply/quick_reply_screen.h"
+#include "ui/utils/page_stack.h"
+#include "ui/utils/retry_panel.h"
+#include "ui/utils/screen_navigator.h"
+#include "ui/widget_settings/bloc/wi_settings_bloc.h"
+#include "ui/widget_settings/hub_row.h"
+#include "ui/widget_settings/training_banner.h"
+#include "ui/widget_settings/widget_settings.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QSignalSpy>
+#include <QTest>
+
+using namespace nuvaro;
+using nuvaro::test::j;
+using Entry = WidgetSettings::Entry;
+
+namespace {
+
+constexpr qint64 kNow = 1893456000000;
+const QString kGetWidget = QStringLiteral("wi/get.php");
+const QString kGetDi = QStringLiteral("wi/get-di.php");
+const QString kEmbed = QStringLiteral("bot/embedding.php");
+const QString kEdit = QStringLiteral("wi/edit.php");
+
+Json widgetJson(bool botActive) {
+    Json made = j("{\"id\":\"1\",\"au\":\"w1\",\"name\":\"Nova Books\",\"title\":\"t\",\"content\":\"c\"}");
+    Json config = Json::object();
+    config["btact"] = botActive ? "true" : "false";
+    config["prompt"] = "Be brief.";
+    made["config"] = json::dump(config).toStdString();
+    return made;
+}
+
+Json memberships(int count) {
+    Json list = Json::array();
+    for (int i = 0; i < count; ++i) {
+        Json one = j("{\"id\":\"1\",\"au\":\"w1\",\"grade\":\"operator\"}");
+        one["op-au"] = QStringLiteral("op%1").arg(i).toStdString();
+        list.push_back(one);
+    }
+    return list;
+}
+
+struct Fixture : test::FakeRepositories {
+    std::shared_ptr<WiSettingsBloc> bloc = std::make_shared<WiSettingsBloc>(
+        WiSettingsBloc::Repositories{operators, widgets, visitors}, [] { return kNow; });
+    explicit Fixture(bool botActive = true) {
+        client.answerOk(kGetWidget, widgetJson(botActive));
+        client.answerOk(kGetDi, memberships(2));
+    }
+    void moments(std::optional<qint64> dataSet, std::optional<qint64> embedding) {
+        if (dataSet)
+            operators.serverTime(WiSettingsBloc::lastBotDataSetKey(QStringLiteral("w1")),
+                                 QString::number(*dataSet));
+        if (embedding)
+            operators.serverTime(WiSettingsBloc::lastEmbeddingKey(QStringLiteral("w1")),
+                                 QString::number(*embedding));
+    }
+    const WiSettingsLoaded &loaded() const { return std::get<WiSettingsLoaded>(bloc->state()); }
+};
+
+} // namespace
+
+class TestWidgetSettings : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void init();
+    void cleanup();
+    void trainingNeeded_data();
+    void trainingNeeded();
+    void trainingStoresTheBotIdsAndItsMoment();
+    void failedTrainingOffersTheBannerAgain_data();
+    void failedTrainingOffersTheBannerAgain();
+    void unreadableWidgetOffersRetry();
+    void operatorGradeSeesPartAndIsRefused();
+    void creatorSeesEveryEntryInOrder();
+    void quickRepliesOpenOverTheHubAndCloseBack();
+
+private:
+    WidgetSettings *hub(const QString &grade, bool load = false);
+
+    test::StoreFixture m_store;
+    test::UiFixture m_f;
+    std::unique_ptr<PageStack> m_stack;
+};
+
+void TestWidgetSettings::init() {
+    m_f.make(test::testConfig(m_store.dir.path()), QStringLiteral("en"));
+    m_stack = std::make_unique<PageStack>(new QWidget);
+    m_f.ui->navigator = new ScreenNavigator(m_stack.get(), m_stack.get());
+    m_stack->resize(800, 900);
+    m_stack->show();
+}
+
+void TestWidgetSettings::cleanup() {
+    m_stack.reset();
+    m_f.reset();
+}
+
+WidgetSettings *TestWidgetSettings::hub(const QString &grade, bool load) {
+    WidgetSettings::Setup setup;
+    setup.widgetAu = QStringLiteral("w1");
+    setup.grade = grade;
+    auto *made = new WidgetSettings(*m_f.ui, setup, nullptr, load);
+    m_f.ui->navigator->open(made);
+    WiSettingsLoaded state;
+    state.widget.au = QStringLiteral("w1");
+    state.widget.name = QStringLiteral("Nova Books");
+    for (int i = 0; i < 5; ++i)
+        state.memberships.append(Di{QStringLiteral("w1"), QStringLiteral("operator"),
+                                    QStringLiteral("op%1").arg(i), std::nullopt});
+    if (!load) made->showState(state);
+    return made;
+}
+
+void TestWidgetSettings::trainingNeeded_data() {
+    QTest::addColumn<bool>("botActive");
+    QTest::addColumn<std::optional<qint64>>("dataSet");
+    QTest::addColumn<std::optional<qint64>>("embedding");
+    QTest::addColumn<bool>("needed");
+    QTest::newRow("bot off, whatever the moments")
+        << false << std::optional<qint64>(5) << std::optional<qint64>(1) << false;
+    QTest::newRow("neither moment") << true << std::optional<qint64>() << std::optional<qint64>() << true;
+    QTest::newRow("data one ms older")
+        << true << std::optional<qint64>(99) << std::optional<qint64>(100) << false;
+    QTest::newRow("equal") << true << std::optional<qint64>(100) << std::optional<qint64>(100) << true;
+    QTest::newRow("data newer") << true << std::optional<qint64>(101) << std::optional<qint64>(100) << true;
+}
+
+void TestWidgetSettings::trainingNeeded() {
+    QFETCH(bool, botActive);
+    QFETCH(std::optional<qint64>, dataSet);
+    QFETCH(std::optional<qint64>, embedding);
+    QFETCH(bool, needed);
+    Fixture f(botActive);
+    f.moments(dataSet, embedding);
+    f.bloc->add(WiSettingsLoadData{QStringLiteral("w1")});
+    QCOMPARE(f.loaded().trainingNeeded, needed);
+    QVERIFY(!f.loaded().trainingRunning);
+    QCOMPARE(f.loaded().memberships.size(), 2);
+}
+
+void TestWidgetSettings::trainingStoresTheBotIdsAndItsMoment() {
+    Fixture f;
+    f.client.answerOk(kEmbed, j("{\"id\":\"b-1\",\"public_id\":\"p-1\"}"));
+    f.client.answerOk(kEdit, Json(true));
+    QList<WiSettingsLoaded> states;
+    connect(f.bloc.get(), &BlocBase::stateChanged, this, [&] {
+        if (const auto *loaded = std::get_if<WiSettingsLoaded>(&f.bloc->state())) states.append(*loaded);
+    });
+    f.bloc->add(WiSettingsLoadData{QStringLiteral("w1")});
+    f.bloc->add(WiSettingsEmbeddingClicked{});
+    QCOMPARE(states.size(), 3);
+    QVERIFY(states[1].trainingNeeded && states[1].trainingRunning);
+    QVERIFY(!f.loaded().trainingNeeded && !f.loaded().trainingRunning);
+    const Json config = json::parse(f.client.last().value(QStringLiteral("config")));
+    QCOMPARE(json::text(config["bpid"]), QStringLiteral("b-1"));
+    QCOMPARE(json::text(config["bpuid"]), QStringLiteral("p-1"));
+    QCOMPARE(f.client.last().value(QStringLiteral("au")), QStringLiteral("w1"));
+    QCOMPARE(f.operators.serverTime(WiSettingsBloc::lastEmbeddingKey(QStringLiteral("w1"))),
+             std::optional<QString>(QString::number(kNow)));
+    const auto embed = std::find_if(f.client.requests.cbegin(), f.client.requests.cend(),
+                                    [](const auto &r) { return r.path == kEmbed; });
+    QCOMPARE(embed->value(QStringLiteral("prompt")), QStringLiteral("Be brief."));
+}
+
+void TestWidgetSettings::failedTrainingOffersTheBannerAgain_data() {
+    QTest::addColumn<bool>("embedded");
+    QTest::newRow("training refused") << false;
+    QTest::newRow("store refused") << true;
+}
+
+void TestWidgetSettings::failedTrainingOffersTheBannerAgain() {
+    QFETCH(bool, embedded);
+    Fixture f;
+    if (embedded) f.client.answerOk(kEmbed, j("{\"id\":\"b-1\",\"public_id\":\"p-1\"}"));
+    f.bloc->add(WiSettingsLoadData{QStringLiteral("w1")});
+    f.bloc->add(WiSettingsEmbeddingClicked{});
+    QVERIFY(f.loaded().trainingNeeded);
+    QVERIFY(!f.loaded().trainingRunning);
+    QVERIFY(f.loaded().trainingFailed);
+    QCOMPARE(f.operators.serverTime(WiSettingsBloc::lastEmbeddingKey(QStringLiteral("w1"))), std::nullopt);
+}
+
+void TestWidgetSettings::unreadableWidgetOffersRetry() {
+    Fixture f;
+    f.client.answers.remove(kGetDi);
+    f.bloc->add(WiSettingsLoadData{QStringLiteral("w1")});
+    QVERIFY(std::holds_alternative<WiSettingsClose>(f.bloc->state()));
+    WidgetSettings *shown = hub(QStringLiteral("creator"));
+    shown->showState(WiSettingsClose{});
+    QVERIFY(shown->retryPanel()->isVisible());
+}
+
+void TestWidgetSettings::operatorGradeSeesPartAndIsRefused() {
+    WidgetSettings *shown = hub(QStringLiteral("operator"));
+    const QList<Entry> visible{Entry::EditWidget,   Entry::Operators,  Entry::WidgetStatistics,
+                               Entry::MyStatistics, Entry::QuickReply, Entry::Install,
+                               Entry::Api};
+    for (int e = int(Entry::EditWidget); e <= int(Entry::Delete); ++e) {
+        const auto entry = Entry(e);
+        QCOMPARE(shown->row(entry) != nullptr, visible.contains(entry));
+    }
+    // Whole groups go with their headings.
+    const QList<QLabel *> labels = shown->findChildren<QLabel *>();
+    QVERIFY(std::none_of(labels.cbegin(), labels.cend(),
+                         [this](QLabel *label) { return label->text() == m_f.texts->wiSettingsOptions(); }));
+    test::DialogAnswerer answerer;
+    shown->press(Entry::EditWidget);
+    shown->press(Entry::Operators);
+    QCOMPARE(answerer.texts.size(), 2);
+    QVERIFY(answerer.texts[0].contains(m_f.texts->wiSettingsDeniedText()));
+    QCOMPARE(m_f.ui->navigator->top(), shown);
+}
+
+void TestWidgetSettings::creatorSeesEveryEntryInOrder() {
+    WidgetSettings *shown = hub(QStringLiteral("creator"));
+    int lastY = -1;
+    for (int e = int(Entry::EditWidget); e <= int(Entry::Delete); ++e) {
+        HubRow *row = shown->row(Entry(e));
+        QVERIFY(row);
+        QVERIFY(row->y() > lastY);
+        lastY = row->y();
+    }
+    QCOMPARE(shown->row(Entry::Departments)->title(), m_f.texts->wiSettingsDepartments());
+    QVERIFY(shown->row(Entry::QuickReply)->isEnabled());
+    QVERIFY(shown->row(Entry::Rating)->isEnabled());
+    // A screen of a later version is shown, but cannot be pressed into nothing.
+    QVERIFY(!shown->row(Entry::Hooks)->isEnabled());
+    // Three of the five operators show.
+    int avatars = 0;
+    for (QLabel *label : shown->row(Entry::Operators)->findChildren<QLabel *>())
+        avatars += label->size() == QSize(55, 55) && label->isVisible() ? 1 : 0;
+    QCOMPARE(avatars, 3);
+}
+
+void TestWidgetSettings::quickRepliesOpenOverTheHubAndCloseBack() {
+    WidgetSettings *shown = hub(QStringLiteral("operator"));
+    QCOMPARE(m_f.ui->navigator->depth(), 2);
+    shown->press(Entry::QuickReply);
+    QCOMPARE(m_f.ui->navigator->depth(), 3);
+    auto *replies = qobject_cast<QuickReplyScreen *>(m_f.ui->navigator->top());
+    QVERIFY(replies);
+    QTest::keyClick(replies, Qt::Key_Escape);
+    QCOMPARE(m_f.ui->navigator->top(), shown);
+    QTest::keyClick(shown, Qt::Key_Escape);
+    QCOMPARE(m_f.ui->navigator->depth(), 1);
+}
+
+QTEST_MAIN(TestWidgetSettings)
+#include "tst_widget_settings.moc"

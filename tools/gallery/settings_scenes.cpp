@@ -1,0 +1,118 @@
+#include "gallery.h"
+
+#include "core/l10n/app_localizations.h"
+#include "ui/quick_reply/quick_reply_screen.h"
+#include "ui/rating/rating_screen.h"
+#include "ui/utils/ui_context.h"
+#include "ui/widget_settings/widget_settings.h"
+
+#include <functional>
+
+namespace nuvaro {
+namespace {
+
+MWidget sampleWidget(bool fa) {
+    MWidget widget;
+    widget.au = QStringLiteral("wishop");
+    widget.name = pick(fa, "فروشگاه کتاب نوا", "Nova Books");
+    return widget;
+}
+
+QList<QuickReply> sampleReplies(bool fa) {
+    return {
+        QuickReply{QStringLiteral("1"), pick(fa, "سلام", "Hello"),
+                   pick(fa, "سلام، وقت بخیر! چطور می‌تونم کمکتون کنم؟",
+                        "Hi, good day! How can I help you?")},
+        QuickReply{
+            QStringLiteral("2"), pick(fa, "ارسال", "Shipping"),
+            pick(fa,
+                 "ارسال به تهران ۱ روز و به شهرستان‌ها ۲ تا ۴ روز کاری طول می‌کشد. "
+                 "برای "
+                 "سفارش‌های "
+                 "بالای "
+                 "۵۰۰ هزار تومان ارسال رایگان است و کد رهگیری پس از ارسال پیامک "
+                 "می‌شود.",
+                 "Orders reach Tehran in one day and other cities in two to four working days. Shipping "
+                 "is free above 500,000 tomans, and the tracking code is sent by text once shipped.")},
+        QuickReply{QStringLiteral("3"), pick(fa, "پیگیری", "Tracking"),
+                   pick(fa, "لطفاً کد سفارش خود را بفرستید تا پیگیری کنم.",
+                        "Please send your order code and I will look it up.")},
+    };
+}
+
+Scene quickReplyScene(const QString &name, std::function<QuickReplyState(bool fa)> state) {
+    return Scene{name, QSize(760, 560), [state](UiContext &c, bool dark) -> QWidget * {
+                     const bool fa = c.texts().isRightToLeft();
+                     auto *screen = new QuickReplyScreen(c, {sampleWidget(fa), dark}, nullptr, false);
+                     screen->showState(state(fa));
+                     return screen;
+                 }};
+}
+
+Scene ratingScene(const QString &name, RatingState state) {
+    return Scene{name, QSize(760, 520), [state](UiContext &c, bool dark) -> QWidget * {
+                     auto *screen =
+                         new RatingScreen(c, {sampleWidget(c.texts().isRightToLeft()), dark}, nullptr, false);
+                     screen->showState(state);
+                     return screen;
+                 }};
+}
+
+Scene hubScene(const QString &name, const QString &grade, std::function<WiSettingsState(bool fa)> state) {
+    return Scene{name, QSize(760, 1100), [grade, state](UiContext &c, bool dark) -> QWidget * {
+                     WidgetSettings::Setup setup;
+                     setup.widgetAu = QStringLiteral("wishop");
+                     setup.dark = dark;
+                     setup.grade = grade;
+                     auto *hub = new WidgetSettings(c, setup, nullptr, false);
+                     hub->showState(state(c.texts().isRightToLeft()));
+                     return hub;
+                 }};
+}
+
+WiSettingsLoaded sampleHub(bool fa, bool needed, bool running, bool failed) {
+    WiSettingsLoaded loaded;
+    loaded.widget = sampleWidget(fa);
+    for (const char *op : {"opdemo", "opsara", "opreza", "opnima"})
+        loaded.memberships.append(
+            Di{QStringLiteral("wishop"), QStringLiteral("operator"), QString::fromLatin1(op), std::nullopt});
+    loaded.trainingNeeded = needed;
+    loaded.trainingRunning = running;
+    loaded.trainingFailed = failed;
+    return loaded;
+}
+
+} // namespace
+
+std::vector<Scene> settingsScenes() {
+    return {
+        hubScene(QStringLiteral("hub-creator"), QStringLiteral("creator"),
+                 [](bool fa) { return sampleHub(fa, true, false, false); }),
+        hubScene(QStringLiteral("hub-operator"), QStringLiteral("operator"),
+                 [](bool fa) { return sampleHub(fa, false, false, false); }),
+        hubScene(QStringLiteral("hub-training"), QStringLiteral("creator"),
+                 [](bool fa) { return sampleHub(fa, true, true, false); }),
+        hubScene(QStringLiteral("hub-training-failed"), QStringLiteral("creator"),
+                 [](bool fa) { return sampleHub(fa, true, false, true); }),
+        hubScene(QStringLiteral("hub-load-failed"), QStringLiteral("creator"),
+                 [](bool) { return WiSettingsClose{}; }),
+        quickReplyScene(QStringLiteral("quick-reply-list"),
+                        [](bool fa) { return QuickReplyShowList{sampleReplies(fa)}; }),
+        quickReplyScene(QStringLiteral("quick-reply-empty"), [](bool) { return QuickReplyEmptyState{}; }),
+        quickReplyScene(QStringLiteral("quick-reply-form"),
+                        [](bool fa) {
+                            return QuickReplyAddState{sampleReplies(fa).at(1), false, false};
+                        }),
+        quickReplyScene(QStringLiteral("quick-reply-store-failed"),
+                        [](bool fa) {
+                            return QuickReplyAddState{sampleReplies(fa).at(0), false, true};
+                        }),
+        quickReplyScene(QStringLiteral("quick-reply-load-failed"),
+                        [](bool) { return QuickReplyLoadFailed{}; }),
+        ratingScene(QStringLiteral("rating-default"), RatingLoaded{false, QString(), false, false}),
+        ratingScene(QStringLiteral("rating-loaded"), RatingLoaded{true, QStringLiteral("?"), false, false}),
+        ratingScene(QStringLiteral("rating-loading"), RatingInitial{}),
+    };
+}
+
+} // namespace nuvaro
