@@ -15,6 +15,7 @@ MWidget sampleWidget(bool fa) {
     MWidget widget;
     widget.au = QStringLiteral("wishop");
     widget.name = pick(fa, "فروشگاه کتاب نوا", "Nova Books");
+    widget.config.color = QColor::fromRgba(0xff007aff);
     return widget;
 }
 
@@ -26,7 +27,8 @@ QList<QuickReply> sampleReplies(bool fa) {
         QuickReply{
             QStringLiteral("2"), pick(fa, "ارسال", "Shipping"),
             pick(fa,
-                 "ارسال به تهران ۱ روز و به شهرستان‌ها ۲ تا ۴ روز کاری طول می‌کشد. "
+                 "ارسال به تهران ۱ روز و به شهرستان‌ها ۲ تا ۴ روز کاری طول "
+                 "می‌کشد. "
                  "برای "
                  "سفارش‌های "
                  "بالای "

@@ -3,6 +3,7 @@
 #include "ui/utils/material_icon.h"
 #include "ui/utils/theme.h"
 
+#include <QEvent>
 #include <QHBoxLayout>
 #include <QLabel>
 
@@ -10,9 +11,11 @@ namespace nuvaro {
 
 HubRow::HubRow(const QString &title, const QString &action, bool dark, QWidget *parent)
     : QPushButton(parent)
+    , m_dark(dark)
     , m_leading(new QHBoxLayout)
-    , m_title(new QLabel(title, this)) {
-    const Theme theme = Theme::forMode(dark);
+    , m_title(new QLabel(title, this))
+    , m_action(new QLabel(action, this))
+    , m_chevron(new MaterialIcon(QStringLiteral("chevron_right"), 20, this)) {
     setProperty("role", QStringLiteral("row"));
     setCursor(Qt::PointingHandCursor);
     setAccessibleName(title);
@@ -21,19 +24,30 @@ HubRow::HubRow(const QString &title, const QString &action, bool dark, QWidget *
     row->setSpacing(8);
     m_leading->setSpacing(4);
     row->addLayout(m_leading);
-    m_title->setAttribute(Qt::WA_TransparentForMouseEvents);
     row->addWidget(m_title);
     row->addStretch(1);
-    auto *more = new QLabel(action, this);
-    more->setAttribute(Qt::WA_TransparentForMouseEvents);
-    more->setStyleSheet(QStringLiteral("color: %1;").arg(cssColor(theme.primary())));
-    row->addWidget(more);
-    auto *chevron = new MaterialIcon(layoutDirection() == Qt::RightToLeft ? QStringLiteral("chevron_left")
-                                                                          : QStringLiteral("chevron_right"),
-                                     20, this);
-    chevron->setColor(theme.primary());
-    chevron->setAttribute(Qt::WA_TransparentForMouseEvents);
-    row->addWidget(chevron);
+    row->addWidget(m_action);
+    row->addWidget(m_chevron);
+    for (QWidget *part : {static_cast<QWidget *>(m_title), static_cast<QWidget *>(m_action),
+                          static_cast<QWidget *>(m_chevron)})
+        part->setAttribute(Qt::WA_TransparentForMouseEvents);
+    applyLook();
+}
+
+void HubRow::changeEvent(QEvent *event) {
+    QPushButton::changeEvent(event);
+    if (event->type() == QEvent::EnabledChange || event->type() == QEvent::LayoutDirectionChange) applyLook();
+}
+
+void HubRow::applyLook() {
+    const Theme theme = Theme::forMode(m_dark);
+    const QColor text = isEnabled() ? theme.text() : theme.mutedText();
+    const QColor action = isEnabled() ? theme.primary() : theme.mutedText();
+    m_title->setStyleSheet(QStringLiteral("color: %1;").arg(cssColor(text)));
+    m_action->setStyleSheet(QStringLiteral("color: %1;").arg(cssColor(action)));
+    m_chevron->setText(layoutDirection() == Qt::RightToLeft ? QStringLiteral("chevron_left")
+                                                            : QStringLiteral("chevron_right"));
+    m_chevron->setColor(action);
 }
 
 QString HubRow::title() const {

@@ -6,6 +6,10 @@ class QHBoxLayout;
 class QLabel;
 
 namespace nuvaro {
+class MaterialIcon;
+}
+
+namespace nuvaro {
 
 // One line of the hub: what it is on the start side, and the action ("More", "Edit Widget") with a
 // chevron on the end side. The whole line is the button.
@@ -18,9 +22,18 @@ public:
     QString title() const;
     QSize sizeHint() const override;
 
+protected:
+    void changeEvent(QEvent *event) override;
+
 private:
+    // Colours follow the enabled state, and the chevron points onwards in the reading direction.
+    void applyLook();
+
+    bool m_dark;
     QHBoxLayout *m_leading;
     QLabel *m_title;
+    QLabel *m_action;
+    MaterialIcon *m_chevron;
 };
 
 } // namespace nuvaro
