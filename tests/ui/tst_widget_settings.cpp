@@ -1,10 +1,13 @@
 #include "app/app_context.h"
+#include "core/install_code.h"
 #include "core/l10n/app_localizations.h"
 #include "support/dialog_answerer.h"
 #include "support/fake_repositories.h"
 #include "support/json_fixture.h"
 #include "support/store_fixture.h"
 #include "support/ui_fixture.h"
+#include "ui/install_widget/install_widget_screen.h"
+#include "ui/install_widget/wordpress_installation.h"
 #include "ui/quick_reply/quick_reply_screen.h"
 #include "ui/utils/page_stack.h"
 #include "ui/utils/retry_panel.h"
@@ -15,9 +18,13 @@
 #include "ui/widget_settings/widget_settings.h"
 
 #include <QApplication>
+#include <QClipboard>
+#include <QDesktopServices>
 #include <QLabel>
+#include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTimer>
 
 using namespace nuvaro;
 using nuvaro::test::j;
@@ -84,6 +91,9 @@ private Q_SLOTS:
     void operatorGradeSeesPartAndIsRefused();
     void creatorSeesEveryEntryInOrder();
     void quickRepliesOpenOverTheHubAndCloseBack();
+    void installCode_data();
+    void installCode();
+    void installScreenCopiesAndOpens();
 
 private:
     WidgetSettings *hub(const QString &grade, bool load = false);
@@ -254,6 +264,64 @@ void TestWidgetSettings::quickRepliesOpenOverTheHubAndCloseBack() {
     QCOMPARE(m_f.ui->navigator->top(), shown);
     QTest::keyClick(shown, Qt::Key_Escape);
     QCOMPARE(m_f.ui->navigator->depth(), 1);
+}
+
+void TestWidgetSettings::installCode_data() {
+    QTest::addColumn<QString>("au");
+    QTest::addColumn<QString>("literal");
+    QTest::addColumn<QString>("page");
+    QTest::newRow("ordinary") << "wishop"
+                              << "\"wishop\""
+                              << "https://service.test/widget2/?w=wishop";
+    QTest::newRow("hostile") << "a\"b\\c</script><x>\n"
+                             << "\"a\\\"b\\\\c<\\/script><x>\\u000a\""
+                             << "https://service.test/widget2/?w=a%22b%5Cc%3C%2Fscript%3E%3Cx%3E%0A";
+}
+
+void TestWidgetSettings::installCode() {
+    QFETCH(QString, au);
+    QFETCH(QString, literal);
+    QFETCH(QString, page);
+    const QUrl base(QStringLiteral("https://service.test/"));
+    const QString code = getWidgetHtmlCode(au, base);
+    const QStringList lines = code.split(u'\n');
+    QCOMPARE(lines.size(), 6); // five lines, each ending with a line feed
+    QCOMPARE(lines[0], QStringLiteral("<!--start NUVARO code-->"));
+    QCOMPARE(lines[1], QStringLiteral("<script type=\"text/javascript\">"));
+    QCOMPARE(lines[3], QStringLiteral("</script>"));
+    QCOMPARE(lines[4], QStringLiteral("<!--end NUVARO code-->"));
+    QCOMPARE(lines[5], QString());
+    QCOMPARE(lines[2].count(QStringLiteral("window.NUVARO_ID=") + literal + u';'), 1);
+    QVERIFY(!lines[2].contains(QStringLiteral("</")));
+    QVERIFY(lines[2].contains(QStringLiteral("s.src=\"https://service.test/widget2/install.js\"")));
+    QCOMPARE(standAlonePageAddress(au, base).toString(QUrl::FullyEncoded), page);
+    QCOMPARE(wordpressPluginAddress(base).toString(),
+             QStringLiteral("https://service.test/download/nuvaro-wordpress.zip"));
+}
+
+void TestWidgetSettings::installScreenCopiesAndOpens() {
+    WidgetSettings *shown = hub(QStringLiteral("operator"));
+    shown->press(Entry::Install);
+    auto *install = qobject_cast<InstallWidgetScreen *>(m_f.ui->navigator->top());
+    QVERIFY(install);
+    install->copyButton()->click();
+    QCOMPARE(QGuiApplication::clipboard()->text(), install->installCode());
+    QVERIFY(install->installCode().contains(QStringLiteral("window.NUVARO_ID=\"w1\"")));
+    // The WordPress steps copy the bare code, not the install code.
+    QTimer poll;
+    poll.setInterval(20);
+    connect(&poll, &QTimer::timeout, this, [&poll] {
+        auto *dialog = qobject_cast<WordpressInstallation *>(QApplication::activeModalWidget());
+        if (!dialog) return;
+        poll.stop();
+        dialog->copyButton()->click();
+        dialog->reject();
+    });
+    poll.start();
+    install->openWordpress();
+    QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("w1"));
+    install->okButton()->click();
+    QCOMPARE(m_f.ui->navigator->top(), shown);
 }
 
 QTEST_MAIN(TestWidgetSettings)

@@ -231,7 +231,20 @@
     X(wiSettingsAlert)                                                                                       \
     X(wiSettingsDeleteAlert)                                                                                 \
     X(wiSettingsLoadFailed)                                                                                  \
-    X(wiSettingsNotYet)
+    X(wiSettingsNotYet)                                                                                      \
+    X(installTitle)                                                                                          \
+    X(installHtmlCode)                                                                                       \
+    X(installHtmlHint)                                                                                       \
+    X(installCopy)                                                                                           \
+    X(installExtensions)                                                                                     \
+    X(installExtensionsHint)                                                                                 \
+    X(installSpecialPage)                                                                                    \
+    X(installSpecialPageHint)                                                                                \
+    X(installOpenPage)                                                                                       \
+    X(installOk)                                                                                             \
+    X(installDownloadPlugin)                                                                                 \
+    X(installClose)                                                                                          \
+    X(installWordpressSteps)
 
 namespace nuvaro {
 

@@ -691,4 +691,53 @@ QString AppLocalizationsEn::wiSettingsNotYet() const {
     return QStringLiteral("This section is not in this version yet");
 }
 
+QString AppLocalizationsEn::installTitle() const {
+    return QStringLiteral("Install");
+}
+QString AppLocalizationsEn::installHtmlCode() const {
+    return QStringLiteral("HTML Code");
+}
+QString AppLocalizationsEn::installHtmlHint() const {
+    return QStringLiteral("You can put the following code in your site template");
+}
+QString AppLocalizationsEn::installCopy() const {
+    return QStringLiteral("Copy");
+}
+QString AppLocalizationsEn::installExtensions() const {
+    return QStringLiteral("Extensions");
+}
+QString AppLocalizationsEn::installExtensionsHint() const {
+    return QStringLiteral("You can install widget by extension");
+}
+QString AppLocalizationsEn::installSpecialPage() const {
+    return QStringLiteral("Widget special page address");
+}
+QString AppLocalizationsEn::installSpecialPageHint() const {
+    return QStringLiteral("The link below is the direct address of the chat page with the operator");
+}
+QString AppLocalizationsEn::installOpenPage() const {
+    return QStringLiteral("Open page");
+}
+QString AppLocalizationsEn::installOk() const {
+    return QStringLiteral("OK");
+}
+QString AppLocalizationsEn::installDownloadPlugin() const {
+    return QStringLiteral("Download Plugin");
+}
+QString AppLocalizationsEn::installClose() const {
+    return QStringLiteral("Close");
+}
+QString AppLocalizationsEn::installWordpressSteps() const {
+    return QStringLiteral(
+        "Follow the steps below to install Nuvaro on your WordPress site:\n\nIn the first step, enter the "
+        "WordPress panel and click on Plugin in the side panel and click on Add New in the "
+        "sub-categories.\nThen click on Upload Plugin in the upper part and upload the following file in it "
+        "and then click on Install Now and click on Activate Plugin on the new page.\n<FILE>Now specifically "
+        "click on Settings from the side menu and click on Nuvaro Live Chat from the sub-branches.\nOn the "
+        "page that opens, enter the following code in the Your Nuvaro ID field. (preferably copy and paste "
+        "so that there is no problem) and then click on Save Changes.\n\n<CODE>congratulations! Nuvaro was "
+        "just installed on your website... now you can easily customize this widget from the Nuvaro panel "
+        "and use it to increase your sales.");
+}
+
 } // namespace nuvaro

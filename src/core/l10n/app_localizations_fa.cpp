@@ -689,4 +689,53 @@ QString AppLocalizationsFa::wiSettingsNotYet() const {
     return QStringLiteral("این بخش هنوز در این نسخه نیست");
 }
 
+QString AppLocalizationsFa::installTitle() const {
+    return QStringLiteral("نصب و راه اندازی");
+}
+QString AppLocalizationsFa::installHtmlCode() const {
+    return QStringLiteral("کد HTML");
+}
+QString AppLocalizationsFa::installHtmlHint() const {
+    return QStringLiteral("میتوانید کد زیر را در قالب سایت خود قرار دهید");
+}
+QString AppLocalizationsFa::installCopy() const {
+    return QStringLiteral("کپی");
+}
+QString AppLocalizationsFa::installExtensions() const {
+    return QStringLiteral("افزونه");
+}
+QString AppLocalizationsFa::installExtensionsHint() const {
+    return QStringLiteral("شما میتوانید در پلتفرم هایی مانند وردپرس از افزونه برای نصب نوارو استفاده کنید");
+}
+QString AppLocalizationsFa::installSpecialPage() const {
+    return QStringLiteral("آدرس صفحه اختصاصی");
+}
+QString AppLocalizationsFa::installSpecialPageHint() const {
+    return QStringLiteral("لینک زیر، آدرس مستقیم صفحه چت با اپراتور است");
+}
+QString AppLocalizationsFa::installOpenPage() const {
+    return QStringLiteral("بازکردن صفحه");
+}
+QString AppLocalizationsFa::installOk() const {
+    return QStringLiteral("تائید");
+}
+QString AppLocalizationsFa::installDownloadPlugin() const {
+    return QStringLiteral("دانلود پلاگین");
+}
+QString AppLocalizationsFa::installClose() const {
+    return QStringLiteral("بستن");
+}
+QString AppLocalizationsFa::installWordpressSteps() const {
+    return QStringLiteral(
+        "برای نصب نوارو بر روی سایت وردپرسی خود طبق مراحل زیر پیش روی کنید:\n\nدر قدم اول وارد پنل وردپرس "
+        "شوید و در پنل کناری بر روی پلاگین (Plugin) کلیک نمایید و در زیر شاخه ها بر روی افزودن جدید (Add "
+        "New) کلیک کنید.\nسپس در قسمت بالا بر روی آپلود افزونه (Upload Plugin) کلیک کنید و فایل زیر را در آن "
+        "آپلود کنید و سپس روی نصب (Install Now) بزنید و در صفحه جدید بر روی فعالسازی پلاگین (Activate "
+        "Plugin) کلیک کنید.<FILE>\nحالا مجددا از منوی کناری بر روی تنظیمات (Settings) کلیک کنید و از قسمت "
+        "زیر شاخه های بر روی Nuvaro Live Chat کلیک کنید.\nدرصفحه باز شده در فیلد Your Nuvaro ID کد زیر را "
+        "وارد کنید. (ترجیحا کپی و paste کنید تا مشکلی به وجود نیاید) و سپس بر روی ذخیره تغییرات (Save "
+        "Changes) کلیک کنید.<CODE>\n\nتبریک! نوارو به همین سادگی بر روی وبسایت شما نصب شد... حالا میتوانید "
+        "به راحتی این ویجت را از پنل نوارو شخصی سازی کنید و از آن برای افزایش فروش خود استفاده نمایید.");
+}
+
 } // namespace nuvaro

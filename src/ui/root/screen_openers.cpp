@@ -2,6 +2,7 @@
 
 #include "app/app_context.h"
 #include "data/repository/app_repository.h"
+#include "ui/install_widget/install_widget_screen.h"
 #include "ui/utils/screen_navigator.h"
 #include "ui/utils/ui_context.h"
 #include "ui/widget_settings/widget_settings.h"
@@ -19,6 +20,11 @@ void installScreenOpeners(UiContext &context) {
         setup.grade = grade;
         setup.op = op;
         ui->navigator->open(new WidgetSettings(*ui, std::move(setup)));
+    };
+    context.openers.installation = [ui](QWidget *, const MWidget &widget, std::function<void()> closed) {
+        if (!ui->navigator) return;
+        const bool dark = ui->app().appRepository().dark();
+        ui->navigator->open(new InstallWidgetScreen(*ui, {widget, dark}), std::move(closed));
     };
 }
 

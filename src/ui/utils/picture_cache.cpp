@@ -1,17 +1,16 @@
 #include "ui/utils/picture_cache.h"
 
+#include "core/service_address.h"
+
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 
 namespace nuvaro {
 
 QUrl servicePicture(const QUrl &serviceBase, const QString &name) {
-    QString base = serviceBase.toString();
-    while (base.endsWith(u'/'))
-        base.chop(1);
     const QString file = QString(name).remove(u'/').remove(u'\\').remove(u'?').remove(u'#');
-    return QUrl(base + QStringLiteral("/pictures/op/") + (file.isEmpty() ? QStringLiteral("none") : file) +
-                QStringLiteral(".png"));
+    return QUrl(serviceAddress(serviceBase, QStringLiteral("/pictures/op/")) +
+                (file.isEmpty() ? QStringLiteral("none") : file) + QStringLiteral(".png"));
 }
 
 PictureCache::PictureCache(QObject *parent)

@@ -3,6 +3,8 @@
 #include "app/app_context.h"
 #include "app/config.h"
 #include "core/l10n/app_localizations.h"
+#include "core/service_address.h"
+#include "ui/install_widget/install_widget_screen.h"
 #include "ui/quick_reply/quick_reply_screen.h"
 #include "ui/rating/rating_screen.h"
 #include "ui/utils/alert_dialog.h"
@@ -265,6 +267,7 @@ bool WidgetSettings::available(Entry entry) const {
         return isOperatorGrade(m_setup.grade); // the refusal works already
     case Entry::QuickReply:
     case Entry::Rating:
+    case Entry::Install:
     case Entry::Api:
         return true;
     default:
@@ -280,8 +283,8 @@ void WidgetSettings::press(Entry entry) {
         return;
     }
     if (entry == Entry::Api) {
-        const QString base = m_context.app().config().serviceBaseAddress.toString(QUrl::StripTrailingSlash);
-        QDesktopServices::openUrl(QUrl(base + QStringLiteral("/doc")));
+        QDesktopServices::openUrl(
+            QUrl(serviceAddress(m_context.app().config().serviceBaseAddress, QStringLiteral("/doc"))));
         return;
     }
     if (entry == Entry::Delete) {
@@ -307,6 +310,9 @@ void WidgetSettings::openScreen(Entry entry) {
         break;
     case Entry::Rating:
         m_context.navigator->open(new RatingScreen(m_context, {widget, m_setup.dark}), closed);
+        break;
+    case Entry::Install:
+        m_context.navigator->open(new InstallWidgetScreen(m_context, {widget, m_setup.dark}), closed);
         break;
     default:
         break;

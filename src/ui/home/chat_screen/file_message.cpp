@@ -1,5 +1,7 @@
 #include "ui/home/chat_screen/file_message.h"
 
+#include "core/service_address.h"
+
 #include "data/json.h"
 
 namespace nuvaro {
@@ -51,8 +53,7 @@ QUrl trustedMediaAddress(const QString &address, const QUrl &serviceBase, const 
 
 QUrl downloaderAddress(const QUrl &serviceBase, const QString &fileUrl) {
     const QString last = fileUrl.section(u'/', -1);
-    QString base = serviceBase.toString(QUrl::StripTrailingSlash);
-    return QUrl(base + QStringLiteral("/php/util/downloader.php?file=") +
+    return QUrl(serviceAddress(serviceBase, QStringLiteral("/php/util/downloader.php?file=")) +
                     QString::fromLatin1(QUrl::toPercentEncoding(last)),
                 QUrl::StrictMode);
 }
