@@ -1,6 +1,10 @@
 #include "gallery.h"
 
+#include "app/app_context.h"
+#include "app/config.h"
 #include "core/l10n/app_localizations.h"
+#include "ui/install_widget/install_widget_screen.h"
+#include "ui/install_widget/wordpress_installation.h"
 #include "ui/quick_reply/quick_reply_screen.h"
 #include "ui/rating/rating_screen.h"
 #include "ui/utils/ui_context.h"
@@ -27,7 +31,8 @@ QList<QuickReply> sampleReplies(bool fa) {
         QuickReply{
             QStringLiteral("2"), pick(fa, "ارسال", "Shipping"),
             pick(fa,
-                 "ارسال به تهران ۱ روز و به شهرستان‌ها ۲ تا ۴ روز کاری طول "
+                 "ارسال به تهران ۱ روز و به شهرستان‌ها ۲ تا ۴ روز کاری "
+                 "طول "
                  "می‌کشد. "
                  "برای "
                  "سفارش‌های "
@@ -96,6 +101,16 @@ std::vector<Scene> settingsScenes() {
                  [](bool fa) { return sampleHub(fa, true, true, false); }),
         hubScene(QStringLiteral("hub-training-failed"), QStringLiteral("creator"),
                  [](bool fa) { return sampleHub(fa, true, false, true); }),
+        Scene{QStringLiteral("install"), QSize(760, 900),
+              [](UiContext &c, bool dark) -> QWidget * {
+                  return new InstallWidgetScreen(c, {sampleWidget(c.texts().isRightToLeft()), dark});
+              }},
+        Scene{QStringLiteral("install-wordpress"), QSize(1000, 700),
+              [](UiContext &c, bool dark) -> QWidget * {
+                  return new WordpressInstallation(nullptr, QStringLiteral("wishop"),
+                                                   c.app().config().serviceBaseAddress, c.texts(), dark);
+              },
+              true},
         hubScene(QStringLiteral("hub-load-failed"), QStringLiteral("creator"),
                  [](bool) { return WiSettingsClose{}; }),
         quickReplyScene(QStringLiteral("quick-reply-list"),

@@ -19,6 +19,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPainter>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QStackedWidget>
@@ -88,13 +89,17 @@ QWidget *InstallWidgetScreen::textBox(const QString &text, QPushButton *action, 
     box->setProperty("role", QStringLiteral("card"));
     auto *column = new QVBoxLayout(box);
     column->setContentsMargins(12, 12, 12, 12);
-    auto *shown = new QLabel(text, box);
+    // Read-only text offers copying and selecting all; the code's long tokens wrap anywhere.
+    auto *shown = new QPlainTextEdit(text, box);
+    shown->setReadOnly(true);
     shown->setLayoutDirection(Qt::LeftToRight);
-    shown->setAlignment(Qt::AlignLeft | Qt::AlignTop | Qt::AlignAbsolute);
-    shown->setWordWrap(true);
-    shown->setTextFormat(Qt::PlainText);
-    shown->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
-    shown->setStyleSheet(QStringLiteral("font-family: monospace; font-size: 12px;"));
+    shown->setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    shown->setFrameShape(QFrame::NoFrame);
+    shown->setStyleSheet(
+        QStringLiteral("QPlainTextEdit { font-family: monospace; font-size: 12px; border: none; "
+                       "background: transparent; }"));
+    const int lines = text.count(u'\n') + 1;
+    shown->setFixedHeight(lines > 1 ? 240 : 36);
     column->addWidget(shown);
     action->setParent(box);
     column->addWidget(action, 0, Qt::AlignLeading);
