@@ -12,6 +12,8 @@
 #include "ui/utils/page_stack.h"
 #include "ui/utils/retry_panel.h"
 #include "ui/utils/screen_navigator.h"
+#include "ui/wi_delete/bloc/wi_delete_bloc.h"
+#include "ui/wi_delete/wi_delete_screen.h"
 #include "ui/widget_settings/bloc/wi_settings_bloc.h"
 #include "ui/widget_settings/hub_row.h"
 #include "ui/widget_settings/training_banner.h"
@@ -94,6 +96,10 @@ private Q_SLOTS:
     void installCode_data();
     void installCode();
     void installScreenCopiesAndOpens();
+    void deletionBacksOffAndGivesUp();
+    void deletionRestartsOnlyWhenConfirmed();
+    void deletionStopsWhenTheScreenGoes();
+    void deletionAsksTwiceFromTheHub();
 
 private:
     WidgetSettings *hub(const QString &grade, bool load = false);
@@ -322,6 +328,89 @@ void TestWidgetSettings::installScreenCopiesAndOpens() {
     QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("w1"));
     install->okButton()->click();
     QCOMPARE(m_f.ui->navigator->top(), shown);
+}
+
+namespace {
+
+// A deletion over fakes whose pauses are noted instead of waited.
+struct Deletion : test::FakeRepositories {
+    QList<int> pauses;
+    int restarts = 0;
+    std::function<void()> duringPause;
+    std::shared_ptr<WiDeleteBloc> bloc;
+    Deletion() {
+        MWidget widget;
+        widget.au = QStringLiteral("w1");
+        WiDeleteBloc::Platform platform;
+        platform.wait = [this](int ms) -> QCoro::Task<> {
+            pauses.append(ms);
+            if (duringPause) duringPause();
+            co_return;
+        };
+        platform.restart = [this] { ++restarts; };
+        bloc = std::make_shared<WiDeleteBloc>(WiDeleteBloc::Repositories{operators, widgets, visitors},
+                                              widget, platform);
+    }
+    int tries() const {
+        return int(std::count_if(client.requests.cbegin(), client.requests.cend(),
+                                 [](const auto &r) { return r.path == QStringLiteral("wi/delete.php"); }));
+    }
+};
+
+} // namespace
+
+void TestWidgetSettings::deletionBacksOffAndGivesUp() {
+    Deletion d;
+    d.bloc->add(WiDeleteRequestToDeleteEvent{});
+    QCOMPARE(d.tries(), WiDeleteBloc::kTries);
+    QCOMPARE(d.pauses, (QList<int>{1000, 2000, 4000, 8000, 16000, 30000, 30000, 30000, 30000}));
+    QVERIFY(std::holds_alternative<WiDeleteFailed>(d.bloc->state()));
+    QCOMPARE(d.restarts, 0);
+    QCOMPARE(d.client.last().value(QStringLiteral("wi")), QStringLiteral("w1"));
+}
+
+void TestWidgetSettings::deletionRestartsOnlyWhenConfirmed() {
+    Deletion d;
+    int answered = 0;
+    d.client.responder = [&answered](const auto &request) -> std::optional<Json> {
+        if (request.path != QStringLiteral("wi/delete.php") || ++answered < 3) return std::nullopt;
+        return j("{\"status_message\":\"Ok\",\"data\":true}");
+    };
+    d.bloc->add(WiDeleteRequestToDeleteEvent{});
+    QCOMPARE(d.tries(), 3);
+    QVERIFY(std::holds_alternative<WiDeleteDeleted>(d.bloc->state()));
+    QCOMPARE(d.restarts, 1);
+}
+
+void TestWidgetSettings::deletionStopsWhenTheScreenGoes() {
+    Deletion d;
+    d.duringPause = [&d] {
+        if (d.pauses.size() == 2) d.bloc->close();
+    };
+    d.bloc->add(WiDeleteRequestToDeleteEvent{});
+    QCOMPARE(d.tries(), 2);
+    QCOMPARE(d.restarts, 0);
+    QVERIFY(std::holds_alternative<WiDeleteRequested>(d.bloc->state()));
+}
+
+void TestWidgetSettings::deletionAsksTwiceFromTheHub() {
+    WidgetSettings *shown = hub(QStringLiteral("creator"));
+    test::DialogAnswerer answerer(0); // "No" to the first question
+    shown->press(Entry::Delete);
+    QCOMPARE(answerer.texts.size(), 1);
+    QCOMPARE(m_f.ui->navigator->top(), shown);
+    answerer.setButton(1);
+    shown->press(Entry::Delete);
+    QCOMPARE(answerer.texts.size(), 3);
+    QVERIFY(answerer.texts[2].contains(m_f.texts->wiSettingsDeleteAlert()));
+    auto *deletion = qobject_cast<WiDeleteScreen *>(m_f.ui->navigator->top());
+    QVERIFY(deletion);
+    QVERIFY(deletion->showsProgress());
+    // Leaving stops the tries: the state holder ends with its pause instead of asking again.
+    const std::weak_ptr<Bloc<WiDeleteEvent, WiDeleteState>> holder = deletion->bloc().shared_from_this();
+    QTest::keyClick(deletion, Qt::Key_Escape);
+    QCOMPARE(m_f.ui->navigator->top(), shown);
+    QTRY_VERIFY_WITH_TIMEOUT(holder.expired(), 10000);
 }
 
 QTEST_MAIN(TestWidgetSettings)

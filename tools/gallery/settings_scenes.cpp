@@ -8,6 +8,7 @@
 #include "ui/quick_reply/quick_reply_screen.h"
 #include "ui/rating/rating_screen.h"
 #include "ui/utils/ui_context.h"
+#include "ui/wi_delete/wi_delete_screen.h"
 #include "ui/widget_settings/widget_settings.h"
 
 #include <functional>
@@ -31,7 +32,8 @@ QList<QuickReply> sampleReplies(bool fa) {
         QuickReply{
             QStringLiteral("2"), pick(fa, "ارسال", "Shipping"),
             pick(fa,
-                 "ارسال به تهران ۱ روز و به شهرستان‌ها ۲ تا ۴ روز کاری "
+                 "ارسال به تهران ۱ روز و به شهرستان‌ها ۲ تا ۴ روز "
+                 "کاری "
                  "طول "
                  "می‌کشد. "
                  "برای "
@@ -77,6 +79,15 @@ Scene hubScene(const QString &name, const QString &grade, std::function<WiSettin
                  }};
 }
 
+Scene deleteScene(const QString &name, WiDeleteState state) {
+    return Scene{name, QSize(760, 520), [state](UiContext &c, bool dark) -> QWidget * {
+                     auto *screen = new WiDeleteScreen(c, {sampleWidget(c.texts().isRightToLeft()), dark},
+                                                       nullptr, false);
+                     screen->showState(state);
+                     return screen;
+                 }};
+}
+
 WiSettingsLoaded sampleHub(bool fa, bool needed, bool running, bool failed) {
     WiSettingsLoaded loaded;
     loaded.widget = sampleWidget(fa);
@@ -111,6 +122,8 @@ std::vector<Scene> settingsScenes() {
                                                    c.app().config().serviceBaseAddress, c.texts(), dark);
               },
               true},
+        deleteScene(QStringLiteral("delete-in-progress"), WiDeleteRequested{}),
+        deleteScene(QStringLiteral("delete-failed"), WiDeleteFailed{}),
         hubScene(QStringLiteral("hub-load-failed"), QStringLiteral("creator"),
                  [](bool) { return WiSettingsClose{}; }),
         quickReplyScene(QStringLiteral("quick-reply-list"),

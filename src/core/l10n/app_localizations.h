@@ -244,7 +244,10 @@
     X(installOk)                                                                                             \
     X(installDownloadPlugin)                                                                                 \
     X(installClose)                                                                                          \
-    X(installWordpressSteps)
+    X(installWordpressSteps)                                                                                 \
+    X(wiDeleteTitle)                                                                                         \
+    X(wiDeleteInProgress)                                                                                    \
+    X(wiDeleteFailed)
 
 namespace nuvaro {
 

@@ -740,4 +740,14 @@ QString AppLocalizationsEn::installWordpressSteps() const {
         "and use it to increase your sales.");
 }
 
+QString AppLocalizationsEn::wiDeleteTitle() const {
+    return QStringLiteral("Delete Widget");
+}
+QString AppLocalizationsEn::wiDeleteInProgress() const {
+    return QStringLiteral("Deleting widget, please do not leave the page until the process is complete");
+}
+QString AppLocalizationsEn::wiDeleteFailed() const {
+    return QStringLiteral("The widget was not deleted: the service did not confirm it");
+}
+
 } // namespace nuvaro

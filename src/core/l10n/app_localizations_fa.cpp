@@ -738,4 +738,14 @@ QString AppLocalizationsFa::installWordpressSteps() const {
         "به راحتی این ویجت را از پنل نوارو شخصی سازی کنید و از آن برای افزایش فروش خود استفاده نمایید.");
 }
 
+QString AppLocalizationsFa::wiDeleteTitle() const {
+    return QStringLiteral("حذف ویجت");
+}
+QString AppLocalizationsFa::wiDeleteInProgress() const {
+    return QStringLiteral("در حال حذف ویجت، لطفاً تا زمانی که فرآیند کامل نشده است، صفحه را ترک نکنید");
+}
+QString AppLocalizationsFa::wiDeleteFailed() const {
+    return QStringLiteral("ویجت حذف نشد؛ سرویس حذف را تأیید نکرد");
+}
+
 } // namespace nuvaro

@@ -17,6 +17,7 @@
 #include "ui/utils/settings_nav_bar.h"
 #include "ui/utils/theme.h"
 #include "ui/utils/ui_context.h"
+#include "ui/wi_delete/wi_delete_screen.h"
 #include "ui/widget_settings/bloc/wi_settings_bloc.h"
 #include "ui/widget_settings/hub_row.h"
 #include "ui/widget_settings/training_banner.h"
@@ -269,6 +270,7 @@ bool WidgetSettings::available(Entry entry) const {
     case Entry::Rating:
     case Entry::Install:
     case Entry::Api:
+    case Entry::Delete:
         return true;
     default:
         return false;
@@ -313,6 +315,9 @@ void WidgetSettings::openScreen(Entry entry) {
         break;
     case Entry::Install:
         m_context.navigator->open(new InstallWidgetScreen(m_context, {widget, m_setup.dark}), closed);
+        break;
+    case Entry::Delete:
+        m_context.navigator->open(new WiDeleteScreen(m_context, {widget, m_setup.dark}), closed);
         break;
     default:
         break;

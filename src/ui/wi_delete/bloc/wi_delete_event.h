@@ -1,0 +1,11 @@
+#pragma once
+
+#include <variant>
+
+namespace nuvaro {
+
+struct WiDeleteRequestToDeleteEvent {};
+
+using WiDeleteEvent = std::variant<WiDeleteRequestToDeleteEvent>;
+
+} // namespace nuvaro
