@@ -66,11 +66,6 @@ void TagChipsView::keyPressEvent(QKeyEvent *event) {
     QListView::keyPressEvent(event);
 }
 
-void TagChipsView::resizeEvent(QResizeEvent *event) {
-    QListView::resizeEvent(event);
-    fitHeight();
-}
-
 void TagChipsView::updateGeometries() {
     QListView::updateGeometries();
     fitHeight();
