@@ -247,7 +247,52 @@
     X(installWordpressSteps)                                                                                 \
     X(wiDeleteTitle)                                                                                         \
     X(wiDeleteInProgress)                                                                                    \
-    X(wiDeleteFailed)
+    X(wiDeleteFailed)                                                                                        \
+    X(wiInfoTitle)                                                                                           \
+    X(wiInfoNewSubtitle)                                                                                     \
+    X(wiInfoName)                                                                                            \
+    X(wiInfoNameHint)                                                                                        \
+    X(wiInfoSinglePage)                                                                                      \
+    X(wiInfoLandingPage)                                                                                     \
+    X(wiInfoShowLogo)                                                                                        \
+    X(wiInfoUploadLogo)                                                                                      \
+    X(wiInfoShowOperators)                                                                                   \
+    X(wiInfoColorTheme)                                                                                      \
+    X(wiInfoPickColor)                                                                                       \
+    X(wiInfoLanguage)                                                                                        \
+    X(wiInfoVoice)                                                                                           \
+    X(wiInfoFile)                                                                                            \
+    X(wiInfoHeadTitle)                                                                                       \
+    X(wiInfoDescription)                                                                                     \
+    X(wiInfoPosition)                                                                                        \
+    X(wiInfoRight)                                                                                           \
+    X(wiInfoLeft)                                                                                            \
+    X(wiInfoBottomMargin)                                                                                    \
+    X(wiInfoSideMargin)                                                                                      \
+    X(wiInfoPattern)                                                                                         \
+    X(wiInfoArticles)                                                                                        \
+    X(wiInfoDeleteArticle)                                                                                   \
+    X(wiInfoAddArticle)                                                                                      \
+    X(wiInfoOk)                                                                                              \
+    X(wiInfoLoadFailed)                                                                                      \
+    X(wiInfoStoreFailed)                                                                                     \
+    X(wiInfoCreateFailed)                                                                                    \
+    X(wiInfoPictureFailed)                                                                                   \
+    X(wiInfoLogoFailed)                                                                                      \
+    X(wiInfoSaved)                                                                                           \
+    X(wiInfoImageUnreadable)                                                                                 \
+    X(wiInfoChoosePicture)                                                                                   \
+    X(wiInfoRemovePicture)                                                                                   \
+    X(wiInfoChooseLogo)                                                                                      \
+    X(wiInfoImageFiles)                                                                                      \
+    X(wiInfoChooseArticle)                                                                                   \
+    X(wiInfoNoArticles)                                                                                      \
+    X(wiInfoCancel)                                                                                          \
+    X(wiInfoColorOk)                                                                                         \
+    X(wiInfoHexField)                                                                                        \
+    X(wiInfoHue)                                                                                             \
+    X(wiInfoColorArea)                                                                                       \
+    X(wiInfoRecentColors)
 
 namespace nuvaro {
 

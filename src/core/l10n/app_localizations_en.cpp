@@ -750,4 +750,140 @@ QString AppLocalizationsEn::wiDeleteFailed() const {
     return QStringLiteral("The widget was not deleted: the service did not confirm it");
 }
 
+QString AppLocalizationsEn::wiInfoTitle() const {
+    return QStringLiteral("Widget Detail");
+}
+QString AppLocalizationsEn::wiInfoNewSubtitle() const {
+    return QStringLiteral("New widget");
+}
+QString AppLocalizationsEn::wiInfoName() const {
+    return QStringLiteral("Widget Name");
+}
+QString AppLocalizationsEn::wiInfoNameHint() const {
+    return QStringLiteral("For example : Lumo");
+}
+QString AppLocalizationsEn::wiInfoSinglePage() const {
+    return QStringLiteral("Single page mode");
+}
+QString AppLocalizationsEn::wiInfoLandingPage() const {
+    return QStringLiteral("Landing page mode");
+}
+QString AppLocalizationsEn::wiInfoShowLogo() const {
+    return QStringLiteral("Display logo on the landing page");
+}
+QString AppLocalizationsEn::wiInfoUploadLogo() const {
+    return QStringLiteral("Upload your logo");
+}
+QString AppLocalizationsEn::wiInfoShowOperators() const {
+    return QStringLiteral("Displaying operators' profiles on the landing page");
+}
+QString AppLocalizationsEn::wiInfoColorTheme() const {
+    return QStringLiteral("Color Theme");
+}
+QString AppLocalizationsEn::wiInfoPickColor() const {
+    return QStringLiteral("Pick a color");
+}
+QString AppLocalizationsEn::wiInfoLanguage() const {
+    return QStringLiteral("Widget language");
+}
+QString AppLocalizationsEn::wiInfoVoice() const {
+    return QStringLiteral("Ability to send voice");
+}
+QString AppLocalizationsEn::wiInfoFile() const {
+    return QStringLiteral("Ability to send File");
+}
+QString AppLocalizationsEn::wiInfoHeadTitle() const {
+    return QStringLiteral("Title");
+}
+QString AppLocalizationsEn::wiInfoDescription() const {
+    return QStringLiteral("Description");
+}
+QString AppLocalizationsEn::wiInfoPosition() const {
+    return QStringLiteral("Widget position");
+}
+QString AppLocalizationsEn::wiInfoRight() const {
+    return QStringLiteral("Right");
+}
+QString AppLocalizationsEn::wiInfoLeft() const {
+    return QStringLiteral("Left");
+}
+QString AppLocalizationsEn::wiInfoBottomMargin() const {
+    return QStringLiteral("Widget bottom margin");
+}
+QString AppLocalizationsEn::wiInfoSideMargin() const {
+    return QStringLiteral("Widget POSITION margin");
+}
+QString AppLocalizationsEn::wiInfoPattern() const {
+    return QStringLiteral("Background pattern");
+}
+QString AppLocalizationsEn::wiInfoArticles() const {
+    return QStringLiteral("Home page articles");
+}
+QString AppLocalizationsEn::wiInfoDeleteArticle() const {
+    return QStringLiteral("Delete");
+}
+QString AppLocalizationsEn::wiInfoAddArticle() const {
+    return QStringLiteral("+ Add article");
+}
+QString AppLocalizationsEn::wiInfoOk() const {
+    return QStringLiteral("OK");
+}
+QString AppLocalizationsEn::wiInfoLoadFailed() const {
+    return QStringLiteral("The widget's details could not be read.");
+}
+QString AppLocalizationsEn::wiInfoStoreFailed() const {
+    return QStringLiteral("The changes were not saved. Try again.");
+}
+QString AppLocalizationsEn::wiInfoCreateFailed() const {
+    return QStringLiteral("The widget was not created. Try again.");
+}
+QString AppLocalizationsEn::wiInfoPictureFailed() const {
+    return QStringLiteral("The widget picture was not saved.");
+}
+QString AppLocalizationsEn::wiInfoLogoFailed() const {
+    return QStringLiteral("The logo was not saved.");
+}
+QString AppLocalizationsEn::wiInfoSaved() const {
+    return QStringLiteral("Saved");
+}
+QString AppLocalizationsEn::wiInfoImageUnreadable() const {
+    return QStringLiteral("This file is not a readable picture.");
+}
+QString AppLocalizationsEn::wiInfoChoosePicture() const {
+    return QStringLiteral("Choose the widget picture");
+}
+QString AppLocalizationsEn::wiInfoRemovePicture() const {
+    return QStringLiteral("Remove the widget picture");
+}
+QString AppLocalizationsEn::wiInfoChooseLogo() const {
+    return QStringLiteral("Choose a logo");
+}
+QString AppLocalizationsEn::wiInfoImageFiles() const {
+    return QStringLiteral("Pictures");
+}
+QString AppLocalizationsEn::wiInfoChooseArticle() const {
+    return QStringLiteral("Choose an article");
+}
+QString AppLocalizationsEn::wiInfoNoArticles() const {
+    return QStringLiteral("This widget has no help-center articles yet.");
+}
+QString AppLocalizationsEn::wiInfoCancel() const {
+    return QStringLiteral("Cancel");
+}
+QString AppLocalizationsEn::wiInfoColorOk() const {
+    return QStringLiteral("OK");
+}
+QString AppLocalizationsEn::wiInfoHexField() const {
+    return QStringLiteral("Colour code");
+}
+QString AppLocalizationsEn::wiInfoHue() const {
+    return QStringLiteral("Hue");
+}
+QString AppLocalizationsEn::wiInfoColorArea() const {
+    return QStringLiteral("Saturation and brightness");
+}
+QString AppLocalizationsEn::wiInfoRecentColors() const {
+    return QStringLiteral("Suggested colours");
+}
+
 } // namespace nuvaro

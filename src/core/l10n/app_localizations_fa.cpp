@@ -748,4 +748,140 @@ QString AppLocalizationsFa::wiDeleteFailed() const {
     return QStringLiteral("ویجت حذف نشد؛ سرویس حذف را تأیید نکرد");
 }
 
+QString AppLocalizationsFa::wiInfoTitle() const {
+    return QStringLiteral("جزئیات ویجت");
+}
+QString AppLocalizationsFa::wiInfoNewSubtitle() const {
+    return QStringLiteral("ویجت جدید");
+}
+QString AppLocalizationsFa::wiInfoName() const {
+    return QStringLiteral("نام ویجت");
+}
+QString AppLocalizationsFa::wiInfoNameHint() const {
+    return QStringLiteral("مثال : لومو");
+}
+QString AppLocalizationsFa::wiInfoSinglePage() const {
+    return QStringLiteral("حالت تک صفحه ای");
+}
+QString AppLocalizationsFa::wiInfoLandingPage() const {
+    return QStringLiteral("حالت صفحه فرود");
+}
+QString AppLocalizationsFa::wiInfoShowLogo() const {
+    return QStringLiteral("نمایش لوگو در صفحه فرود");
+}
+QString AppLocalizationsFa::wiInfoUploadLogo() const {
+    return QStringLiteral("لوگوی خود را آپلود کنید");
+}
+QString AppLocalizationsFa::wiInfoShowOperators() const {
+    return QStringLiteral("نمایش پروفایل اپراتور ها در صفحه فرود");
+}
+QString AppLocalizationsFa::wiInfoColorTheme() const {
+    return QStringLiteral("رنگ تم");
+}
+QString AppLocalizationsFa::wiInfoPickColor() const {
+    return QStringLiteral("انتخاب رنگ");
+}
+QString AppLocalizationsFa::wiInfoLanguage() const {
+    return QStringLiteral("زبان ویجت");
+}
+QString AppLocalizationsFa::wiInfoVoice() const {
+    return QStringLiteral("امکان ارسال صدا");
+}
+QString AppLocalizationsFa::wiInfoFile() const {
+    return QStringLiteral("امکان ارسال فایل");
+}
+QString AppLocalizationsFa::wiInfoHeadTitle() const {
+    return QStringLiteral("سر تیتر");
+}
+QString AppLocalizationsFa::wiInfoDescription() const {
+    return QStringLiteral("متن توضیح");
+}
+QString AppLocalizationsFa::wiInfoPosition() const {
+    return QStringLiteral("موقعیت ویجت");
+}
+QString AppLocalizationsFa::wiInfoRight() const {
+    return QStringLiteral("راست");
+}
+QString AppLocalizationsFa::wiInfoLeft() const {
+    return QStringLiteral("چپ");
+}
+QString AppLocalizationsFa::wiInfoBottomMargin() const {
+    return QStringLiteral("فاصله دکمه پشتیبانی از پایین صفحه");
+}
+QString AppLocalizationsFa::wiInfoSideMargin() const {
+    return QStringLiteral("فاصله دکمه پشتیبانی از POSITION صفحه");
+}
+QString AppLocalizationsFa::wiInfoPattern() const {
+    return QStringLiteral("الگوی پس زمینه");
+}
+QString AppLocalizationsFa::wiInfoArticles() const {
+    return QStringLiteral("مقالات صفحه اصلی");
+}
+QString AppLocalizationsFa::wiInfoDeleteArticle() const {
+    return QStringLiteral("حذف");
+}
+QString AppLocalizationsFa::wiInfoAddArticle() const {
+    return QStringLiteral("+ افزودن مقاله");
+}
+QString AppLocalizationsFa::wiInfoOk() const {
+    return QStringLiteral("تائید");
+}
+QString AppLocalizationsFa::wiInfoLoadFailed() const {
+    return QStringLiteral("جزئیات ویجت خوانده نشد.");
+}
+QString AppLocalizationsFa::wiInfoStoreFailed() const {
+    return QStringLiteral("تغییرات ذخیره نشد. دوباره تلاش کنید.");
+}
+QString AppLocalizationsFa::wiInfoCreateFailed() const {
+    return QStringLiteral("ویجت ساخته نشد. دوباره تلاش کنید.");
+}
+QString AppLocalizationsFa::wiInfoPictureFailed() const {
+    return QStringLiteral("تصویر ویجت ذخیره نشد.");
+}
+QString AppLocalizationsFa::wiInfoLogoFailed() const {
+    return QStringLiteral("لوگو ذخیره نشد.");
+}
+QString AppLocalizationsFa::wiInfoSaved() const {
+    return QStringLiteral("ذخیره شد");
+}
+QString AppLocalizationsFa::wiInfoImageUnreadable() const {
+    return QStringLiteral("این فایل تصویری نیست که بشود خواند.");
+}
+QString AppLocalizationsFa::wiInfoChoosePicture() const {
+    return QStringLiteral("انتخاب تصویر ویجت");
+}
+QString AppLocalizationsFa::wiInfoRemovePicture() const {
+    return QStringLiteral("حذف تصویر ویجت");
+}
+QString AppLocalizationsFa::wiInfoChooseLogo() const {
+    return QStringLiteral("انتخاب لوگو");
+}
+QString AppLocalizationsFa::wiInfoImageFiles() const {
+    return QStringLiteral("تصویرها");
+}
+QString AppLocalizationsFa::wiInfoChooseArticle() const {
+    return QStringLiteral("انتخاب مقاله");
+}
+QString AppLocalizationsFa::wiInfoNoArticles() const {
+    return QStringLiteral("این ویجت هنوز مقاله‌ای در مرکز راهنما ندارد.");
+}
+QString AppLocalizationsFa::wiInfoCancel() const {
+    return QStringLiteral("انصراف");
+}
+QString AppLocalizationsFa::wiInfoColorOk() const {
+    return QStringLiteral("OK");
+}
+QString AppLocalizationsFa::wiInfoHexField() const {
+    return QStringLiteral("کد رنگ");
+}
+QString AppLocalizationsFa::wiInfoHue() const {
+    return QStringLiteral("فام");
+}
+QString AppLocalizationsFa::wiInfoColorArea() const {
+    return QStringLiteral("اشباع و روشنی");
+}
+QString AppLocalizationsFa::wiInfoRecentColors() const {
+    return QStringLiteral("رنگ‌های پیشنهادی");
+}
+
 } // namespace nuvaro

@@ -11,6 +11,7 @@
 #include "ui/home/conv_screen/bloc/conv_screen_bloc.h"
 #include "ui/home/conv_screen/conversation_preview.h"
 #include "ui/home/last_message.h"
+#include "ui/home/new_widget_rule.h"
 #include "ui/home/unanswered_tray.h"
 #include "ui/root/need_refresh.h"
 #include "ui/utils/activity_indicator.h"
@@ -220,13 +221,9 @@ void HomeScreen::newWidget() {
         m_context.openers.newWidget(this, [self](std::optional<MWidget> created) {
             if (!self) return;
             self->m_navigating = false;
-            auto reload = [self] {
+            followNewWidget(self->m_context, self, created, true, [self] {
                 if (self) self->m_bloc->add(HomeLoad{self->m_filter});
-            };
-            if (created && self->m_context.openers.installation)
-                self->m_context.openers.installation(self, *created, reload);
-            else
-                reload();
+            });
         });
     });
 }

@@ -5,6 +5,7 @@
 #include "ui/install_widget/install_widget_screen.h"
 #include "ui/utils/screen_navigator.h"
 #include "ui/utils/ui_context.h"
+#include "ui/widget_info/widget_info_screen.h"
 #include "ui/widget_settings/widget_settings.h"
 
 namespace nuvaro {
@@ -20,6 +21,17 @@ void installScreenOpeners(UiContext &context) {
         setup.grade = grade;
         setup.op = op;
         ui->navigator->open(new WidgetSettings(*ui, std::move(setup)));
+    };
+    context.openers.newWidget = [ui](QWidget *, std::function<void(std::optional<MWidget>)> done) {
+        if (!ui->navigator) return;
+        auto *screen =
+            new WidgetInfoScreen(*ui, {QStringLiteral("new"), ui->app().appRepository().dark(), {}, {}});
+        auto created = std::make_shared<std::optional<MWidget>>();
+        QObject::connect(screen, &WidgetInfoScreen::widgetCreated, screen,
+                         [created](const MWidget &widget) { *created = widget; });
+        ui->navigator->open(screen, [created, done = std::move(done)] {
+            if (done) done(*created);
+        });
     };
     context.openers.installation = [ui](QWidget *, const MWidget &widget, std::function<void()> closed) {
         if (!ui->navigator) return;

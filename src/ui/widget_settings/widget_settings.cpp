@@ -18,6 +18,7 @@
 #include "ui/utils/theme.h"
 #include "ui/utils/ui_context.h"
 #include "ui/wi_delete/wi_delete_screen.h"
+#include "ui/widget_info/widget_info_screen.h"
 #include "ui/widget_settings/bloc/wi_settings_bloc.h"
 #include "ui/widget_settings/hub_row.h"
 #include "ui/widget_settings/training_banner.h"
@@ -263,9 +264,9 @@ QString WidgetSettings::entryTitle(Entry entry) const {
 // The screens that exist in this version; the rest are shown disabled rather than doing nothing.
 bool WidgetSettings::available(Entry entry) const {
     switch (entry) {
-    case Entry::EditWidget:
     case Entry::Operators:
         return isOperatorGrade(m_setup.grade); // the refusal works already
+    case Entry::EditWidget:
     case Entry::QuickReply:
     case Entry::Rating:
     case Entry::Install:
@@ -307,6 +308,9 @@ void WidgetSettings::openScreen(Entry entry) {
     }
     const MWidget &widget = m_shown->widget;
     switch (entry) {
+    case Entry::EditWidget:
+        m_context.navigator->open(new WidgetInfoScreen(m_context, {widget.au, m_setup.dark, {}, {}}), closed);
+        break;
     case Entry::QuickReply:
         m_context.navigator->open(new QuickReplyScreen(m_context, {widget, m_setup.dark}), closed);
         break;

@@ -400,9 +400,9 @@ void ConvScreen::fillOperatorMenu() {
     newWidget->setEnabled(bool(openers.newWidget));
     connect(newWidget, &QAction::triggered, this, [this] {
         const QPointer<ConvScreen> self(this);
-        m_context.openers.newWidget(this, [self](std::optional<MWidget> created) {
-            if (self && restartsAfterNewWidget(created) && self->m_routines.darkChanged)
-                self->m_routines.darkChanged(self->m_setup.dark);
+        UiContext &ui = m_context;
+        m_context.openers.newWidget(this, [self, &ui](std::optional<MWidget> created) {
+            followNewWidget(ui, self, created, false, {});
         });
     });
 }
