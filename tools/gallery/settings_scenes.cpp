@@ -7,8 +7,10 @@
 #include "ui/install_widget/wordpress_installation.h"
 #include "ui/quick_reply/quick_reply_screen.h"
 #include "ui/rating/rating_screen.h"
+#include "ui/utils/color_picker/color_pick_dialog.h"
 #include "ui/utils/ui_context.h"
 #include "ui/wi_delete/wi_delete_screen.h"
+#include "ui/widget_info/widget_info_screen.h"
 #include "ui/widget_settings/widget_settings.h"
 
 #include <functional>
@@ -67,6 +69,57 @@ Scene ratingScene(const QString &name, RatingState state) {
                  }};
 }
 
+QList<HelpCat> sampleHelpCenter(bool fa) {
+    HelpCat category;
+    category.code = QStringLiteral("c1");
+    category.title = pick(fa, "سفارش‌ها", "Orders");
+    category.questions = {
+        HelpQustion{QStringLiteral("q1"),
+                    pick(fa, "سفارشم کی می‌رسد؟", "When will my order arrive?"),
+                    {},
+                    {}},
+        HelpQustion{
+            QStringLiteral("q2"), pick(fa, "چطور سفارش را لغو کنم؟", "How do I cancel an order?"), {}, {}},
+        HelpQustion{
+            QStringLiteral("q3"), pick(fa, "هزینه ارسال چقدر است؟", "What does shipping cost?"), {}, {}},
+    };
+    return {category};
+}
+
+// A widget with everything the details screen can show: the landing page, a logo and home articles.
+MWidget detailedWidget(bool fa) {
+    MWidget widget = sampleWidget(fa);
+    widget.title = pick(fa, "سلام👋", "Hi there👋");
+    widget.content = pick(fa, "سوالی دربارهٔ کتاب‌ها دارید؟ بپرسید.",
+                          "Questions about a book? Ask away.");
+    widget.config.color = QColor::fromRgba(0xFFFF4081);
+    widget.config.tabMode = QStringLiteral("0");
+    widget.config.landingphotoEn = true;
+    widget.config.pattern = QStringLiteral("pt3");
+    widget.config.lang = fa ? QStringLiteral("fa") : QStringLiteral("en");
+    widget.config.enaFile = true;
+    widget.config.pos = QStringLiteral("left");
+    widget.config.posb = QStringLiteral("24");
+    widget.config.posr = QStringLiteral("16");
+    widget.config.mAr = {QStringLiteral("q2"), QStringLiteral("q1")};
+    return widget;
+}
+
+Scene detailsScene(const QString &name, const QString &au, std::function<WiInfoState(bool fa)> state) {
+    return Scene{name, QSize(760, 1960), [au, state](UiContext &c, bool dark) -> QWidget * {
+                     auto *screen = new WidgetInfoScreen(c, {au, dark, {}, {}}, nullptr, false);
+                     screen->showState(state(c.texts().isRightToLeft()));
+                     return screen;
+                 }};
+}
+
+WiInfoShow detailsShown(bool fa) {
+    WiInfoShow shown;
+    shown.widget = detailedWidget(fa);
+    shown.categories = sampleHelpCenter(fa);
+    return shown;
+}
+
 Scene hubScene(const QString &name, const QString &grade, std::function<WiSettingsState(bool fa)> state) {
     return Scene{name, QSize(760, 1100), [grade, state](UiContext &c, bool dark) -> QWidget * {
                      WidgetSettings::Setup setup;
@@ -120,6 +173,23 @@ std::vector<Scene> settingsScenes() {
               [](UiContext &c, bool dark) -> QWidget * {
                   return new WordpressInstallation(nullptr, QStringLiteral("wishop"),
                                                    c.app().config().serviceBaseAddress, c.texts(), dark);
+              },
+              true},
+        detailsScene(QStringLiteral("details-new"), QStringLiteral("new"), [](bool) { return WiInfoShow{}; }),
+        detailsScene(QStringLiteral("details-edit"), QStringLiteral("wishop"), detailsShown),
+        detailsScene(QStringLiteral("details-busy-and-failed"), QStringLiteral("wishop"),
+                     [](bool fa) {
+                         WiInfoShow shown = detailsShown(fa);
+                         shown.pictureBusy = true;
+                         shown.landingBusy = true;
+                         shown.problem = WiInfoProblem::LogoFailed;
+                         return shown;
+                     }),
+        detailsScene(QStringLiteral("details-load-failed"), QStringLiteral("wishop"),
+                     [](bool) { return WiInfoLoadFailed{}; }),
+        Scene{QStringLiteral("details-color"), QSize(760, 760),
+              [](UiContext &c, bool) -> QWidget * {
+                  return new ColorPickDialog(QColor::fromRgba(0xFFFF4081), c.texts(), c.focus(), nullptr);
               },
               true},
         deleteScene(QStringLiteral("delete-in-progress"), WiDeleteRequested{}),

@@ -26,6 +26,7 @@ ArticleChooserDialog::ArticleChooserDialog(const QList<HelpCat> &categories, con
     m_list->setItemDelegate(new HomeArticleDelegate(QString(), dark, m_list));
     m_list->setMouseTracking(true);
     m_list->setFrameShape(QFrame::NoFrame);
+    m_list->setStyleSheet(QStringLiteral("QListView { background: transparent; }"));
     m_list->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_list->setMinimumHeight(std::min(5, std::max(1, m_model->rowCount())) * 48 + 4);
     m_list->setAccessibleName(texts.wiInfoChooseArticle());

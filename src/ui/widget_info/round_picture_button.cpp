@@ -1,6 +1,7 @@
 #include "ui/widget_info/round_picture_button.h"
 
 #include "ui/utils/activity_indicator.h"
+#include "ui/utils/material_icon.h"
 
 #include <QPainter>
 #include <QPainterPath>
@@ -27,6 +28,12 @@ void RoundPictureButton::setBackground(const QColor &color) {
     update();
 }
 
+void RoundPictureButton::setPlaceholder(const QString &icon, const QColor &color) {
+    m_placeholder = icon;
+    m_placeholderColor = color;
+    update();
+}
+
 void RoundPictureButton::setBusy(bool busy) {
     m_busy->setVisible(busy);
     update();
@@ -49,6 +56,8 @@ void RoundPictureButton::paintEvent(QPaintEvent *) {
             m_picture.scaled(size(), Qt::KeepAspectRatioByExpanding, Qt::SmoothTransformation);
         painter.drawPixmap((width() - filled.width()) / 2, (height() - filled.height()) / 2, filled);
         painter.setClipping(false);
+    } else if (!m_placeholder.isEmpty()) {
+        paintMaterialIcon(&painter, rect(), m_placeholder, m_placeholderColor, m_size * 4 / 10);
     }
     if (isBusy()) painter.fillPath(circle, QColor(255, 255, 255, 150));
     if (hasFocus()) {

@@ -16,6 +16,8 @@ public:
 
     void setPicture(const QPixmap &picture);
     void setBackground(const QColor &color);
+    // The glyph drawn while there is no picture.
+    void setPlaceholder(const QString &icon, const QColor &color);
     void setBusy(bool busy);
     bool isBusy() const;
     QSize sizeHint() const override { return {m_size, m_size}; }
@@ -27,6 +29,8 @@ private:
     int m_size;
     QPixmap m_picture;
     QColor m_background;
+    QString m_placeholder;
+    QColor m_placeholderColor;
     ActivityIndicator *m_busy;
 };
 

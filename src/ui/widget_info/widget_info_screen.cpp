@@ -186,6 +186,7 @@ QWidget *WidgetInfoScreen::buildPictureRow(QWidget *parent) {
     m_picture = new RoundPictureButton(kPicture, row);
     m_picture->setObjectName(QStringLiteral("wiInfoPicture"));
     m_picture->setFocusPolicy(Qt::NoFocus);
+    m_picture->setPlaceholder(QStringLiteral("forum"), Qt::white);
     layout->addWidget(m_picture);
     m_camera =
         iconToolButton(QStringLiteral("photo_camera"), theme.primary(), texts.wiInfoChoosePicture(), 22, row);
@@ -250,6 +251,9 @@ QWidget *WidgetInfoScreen::buildLanding(QWidget *parent) {
     m_logo->setCursor(Qt::PointingHandCursor);
     m_logo->setAccessibleName(texts.wiInfoChooseLogo());
     m_logo->setToolTip(texts.wiInfoChooseLogo());
+    const Theme theme = Theme::forMode(m_setup.dark);
+    m_logo->setBackground(theme.pressed());
+    m_logo->setPlaceholder(QStringLiteral("add_photo_alternate"), theme.mutedText());
     connect(m_logo, &QAbstractButton::clicked, this, &WidgetInfoScreen::chooseLogo);
     logoLayout->addWidget(m_logo);
     column->addWidget(m_logoRow);
@@ -380,6 +384,7 @@ QWidget *WidgetInfoScreen::buildArticles(QWidget *parent) {
     m_articleList->setItemDelegate(delegate);
     m_articleList->setMouseTracking(true);
     m_articleList->setFrameShape(QFrame::NoFrame);
+    m_articleList->setStyleSheet(QStringLiteral("QListView { background: transparent; }"));
     m_articleList->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_articleList->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_articleList->setAccessibleName(texts.wiInfoArticles());
