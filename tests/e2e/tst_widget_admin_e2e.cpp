@@ -1,0 +1,210 @@
+#include "app/app_context.h"
+#include "support/dialog_answerer.h"
+#include "support/sim_inbox.h"
+#include "support/ui_fixture.h"
+#include "ui/home/conv_screen/conv_screen.h"
+#include "ui/home/home_screen.h"
+#include "ui/root/panel.h"
+#include "ui/root/root_window.h"
+#include "ui/utils/app_fonts.h"
+#include "ui/utils/busy_button.h"
+#include "ui/utils/color_picker/color_pick_dialog.h"
+#include "ui/utils/screen_navigator.h"
+#include "ui/wi_delete/wi_delete_screen.h"
+#include "ui/widget_info/tab_mode_card.h"
+#include "ui/widget_info/widget_info_screen.h"
+#include "ui/widget_settings/hub_row.h"
+#include "ui/widget_settings/widget_settings.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+#include <QToolButton>
+
+using namespace nuvaro;
+using Entry = WidgetSettings::Entry;
+
+namespace {
+
+// Picks an item of the menu that is about to open, as the operator would.
+void chooseFromNextMenu(const QString &text) {
+    auto *poll = new QTimer;
+    poll->setInterval(20);
+    QObject::connect(poll, &QTimer::timeout, poll, [poll, text] {
+        auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+        if (!menu) return;
+        for (QAction *action : menu->actions()) {
+            if (action->text() == text) {
+                menu->setActiveAction(action);
+                QTest::keyClick(menu, Qt::Key_Return);
+                break;
+            }
+        }
+        poll->deleteLater();
+    });
+    poll->start();
+}
+
+// The menus fill as they open.
+bool menuHas(QMenu *menu, const QString &text) {
+    Q_EMIT menu->aboutToShow();
+    for (QAction *action : menu->actions()) {
+        if (action->text() == text) return true;
+    }
+    return false;
+}
+
+// Types a colour code into the colour dialog that is about to open, then closes it with OK.
+void typeColorInNextDialog(const QString &code) {
+    auto *poll = new QTimer;
+    poll->setInterval(20);
+    QObject::connect(poll, &QTimer::timeout, poll, [poll, code] {
+        auto *dialog = qobject_cast<ColorPickDialog *>(QApplication::activeModalWidget());
+        if (!dialog) return;
+        dialog->hexField()->clear();
+        QTest::keyClicks(dialog->hexField(), code);
+        dialog->accept();
+        poll->deleteLater();
+    });
+    poll->start();
+}
+
+} // namespace
+
+// Administering a widget against the simulator: making one from the operator's menu, shaping it in its
+// details, and deleting it through the hub while the service is not ready at first.
+class TestWidgetAdminE2e : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void initTestCase();
+    void init();
+    void cleanup();
+    void widgetMadeShapedAndDeleted();
+
+private:
+    void showInbox();
+    HomeScreen *home() const { return qobject_cast<HomeScreen *>(m_window->panel()->firstScreen()); }
+    ConvScreen *list() const { return home() ? home()->convScreen() : nullptr; }
+    bool inboxReady(HomeScreen *before) const {
+        return home() && home() != before && list() && !list()->isLoading();
+    }
+    WidgetSettings *openHub(const QString &widgetName);
+    WidgetInfoScreen *openDetails(WidgetSettings *hub);
+
+    std::unique_ptr<test::SimProcess> m_sim;
+    QTemporaryDir m_dir;
+    test::UiFixture m_f;
+    std::unique_ptr<RootWindow> m_window;
+};
+
+void TestWidgetAdminE2e::initTestCase() {
+    AppFonts::load();
+    m_sim = std::make_unique<test::SimProcess>(QStringList{QStringLiteral("--no-visitors")});
+    QVERIFY2(m_sim->isRunning(), qPrintable(m_sim->log()));
+}
+
+void TestWidgetAdminE2e::init() {
+    m_sim->control(QStringLiteral("reset"));
+    m_f.make(test::simConfig(m_dir.path(), m_sim->baseUrl()), QStringLiteral("en"));
+}
+
+void TestWidgetAdminE2e::cleanup() {
+    m_window.reset();
+    m_f.reset();
+}
+
+void TestWidgetAdminE2e::showInbox() {
+    m_window = std::make_unique<RootWindow>(*m_f.ui, std::nullopt, true);
+    m_window->resize(1300, 800);
+    m_window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+    QTRY_VERIFY_WITH_TIMEOUT(inboxReady(nullptr), 15000);
+}
+
+WidgetSettings *TestWidgetAdminE2e::openHub(const QString &widgetName) {
+    chooseFromNextMenu(widgetName);
+    list()->operatorButton()->click();
+    WidgetSettings *hub = nullptr;
+    [&] {
+        QTRY_VERIFY_WITH_TIMEOUT((hub = qobject_cast<WidgetSettings *>(m_f.ui->navigator->top())) &&
+                                     hub->row(Entry::EditWidget)->isVisible(),
+                                 10000);
+    }();
+    return hub;
+}
+
+WidgetInfoScreen *TestWidgetAdminE2e::openDetails(WidgetSettings *hub) {
+    QTest::mouseClick(hub->row(Entry::EditWidget), Qt::LeftButton);
+    auto *details = qobject_cast<WidgetInfoScreen *>(m_f.ui->navigator->top());
+    if (!details) return nullptr;
+    [&] { QTRY_VERIFY_WITH_TIMEOUT(!details->showsLoading() && details->nameField()->isVisible(), 10000); }();
+    return details;
+}
+
+void TestWidgetAdminE2e::widgetMadeShapedAndDeleted() {
+    QVERIFY(test::signInDemo(*m_f.app));
+    showInbox();
+    if (QTest::currentTestFailed()) return;
+
+    // Made from the operator's menu: the console restarts and lists it.
+    chooseFromNextMenu(m_f.texts->convNewWidget());
+    list()->operatorButton()->click();
+    WidgetInfoScreen *details = nullptr;
+    QTRY_VERIFY_WITH_TIMEOUT((details = qobject_cast<WidgetInfoScreen *>(m_f.ui->navigator->top())) &&
+                                 !details->showsLoading(),
+                             10000);
+    QVERIFY(details->cameraButton()->isHidden());
+    QTest::keyClicks(details->nameField(), QStringLiteral("Lumo Garden"));
+    QTest::mouseClick(details->tabCard(QStringLiteral("0")), Qt::LeftButton);
+    HomeScreen *before = home();
+    QTest::keyClick(details->nameField(), Qt::Key_Return);
+    QTRY_VERIFY_WITH_TIMEOUT(inboxReady(before), 15000);
+    QTRY_VERIFY_WITH_TIMEOUT(menuHas(list()->operatorMenu(), QStringLiteral("Lumo Garden")), 10000);
+    QVERIFY(menuHas(list()->filterMenu(), QStringLiteral("Lumo Garden")));
+
+    // Shaped in its details: the name and the colour are stored and read back.
+    WidgetSettings *hub = openHub(QStringLiteral("Lumo Garden"));
+    QVERIFY(hub);
+    details = openDetails(hub);
+    QVERIFY(details);
+    QCOMPARE(details->nameField()->text(), QStringLiteral("Lumo Garden"));
+    QCOMPARE(details->form().tabMode, QStringLiteral("0"));
+    QVERIFY(!details->cameraButton()->isHidden());
+    details->nameField()->clear();
+    QTest::keyClicks(details->nameField(), QStringLiteral("Lumo Garden Shop"));
+    typeColorInNextDialog(QStringLiteral("#00BCD4"));
+    QTest::mouseClick(details->pickColorButton(), Qt::LeftButton);
+    QCOMPARE(details->form().color, QColor::fromRgba(0xFF00BCD4));
+    QTest::mouseClick(details->okButton(), Qt::LeftButton);
+    QTRY_VERIFY_WITH_TIMEOUT(details->savedLine()->isVisible(), 10000);
+    QTest::keyClick(details, Qt::Key_Escape);
+    QCOMPARE(m_f.ui->navigator->top(), hub);
+    details = openDetails(hub);
+    QVERIFY(details);
+    QCOMPARE(details->nameField()->text(), QStringLiteral("Lumo Garden Shop"));
+    QCOMPARE(details->form().color, QColor::fromRgba(0xFF00BCD4));
+    QTest::keyClick(details, Qt::Key_Escape);
+
+    // Deleted after the service twice answered that it is not ready yet.
+    Json fault = Json::object();
+    fault["path"] = "wi/delete.php";
+    fault["kind"] = "status";
+    fault["status_message"] = "not yet";
+    fault["count"] = 2;
+    m_sim->control(QStringLiteral("fault"), fault);
+    test::DialogAnswerer answerer(1);
+    before = home();
+    QTest::mouseClick(hub->row(Entry::Delete), Qt::LeftButton);
+    QCOMPARE(answerer.texts.size(), 2);
+    QVERIFY(qobject_cast<WiDeleteScreen *>(m_f.ui->navigator->top()));
+    QTRY_VERIFY_WITH_TIMEOUT(inboxReady(before), 20000);
+    QVERIFY(!menuHas(list()->operatorMenu(), QStringLiteral("Lumo Garden Shop")));
+    QVERIFY(!menuHas(list()->filterMenu(), QStringLiteral("Lumo Garden Shop")));
+}
+
+QTEST_MAIN(TestWidgetAdminE2e)
+#include "tst_widget_admin_e2e.moc"
