@@ -6,7 +6,7 @@ const { ok, fail, jsonParam } = require('./ops/answer');
 const { sendJson, sendBytes, sendEmpty, sendText, readJsonBody } = require('./respond');
 const { readMultipart } = require('./uploads');
 const { purchase } = require('./ops/billing');
-const { tone, discPng } = require('./media');
+const { tone, layoutPng } = require('./media');
 
 const JSON_LIMIT = 8 * 1024 * 1024;
 const BUILT_IN_PICTURES = new Set(['none', 'defwi']);
@@ -132,8 +132,8 @@ function sound(req, res, ctx, match) {
   sendBytes(res, 200, 'audio/wav', tone(match[1]));
 }
 
-function appImage(req, res) {
-  sendBytes(res, 200, 'image/png', discPng(120, [0, 122, 255], [245, 245, 245]));
+function appImage(req, res, ctx, match) {
+  sendBytes(res, 200, 'image/png', layoutPng(match[1]));
 }
 
 // --- the payment page: a stand-in for the service's gateway -------------------------------------
@@ -172,7 +172,7 @@ const ROUTES = [
   ['GET', /^php\/util\/downloader\.php$/, download],
   ['GET', /^php\/purchase\/purchase\.php$/, purchasePage],
   ['GET', /^php\/fx\/(\d+)\.mp3$/, sound],
-  ['GET', /^online-app-images\/[a-z]+\.png$/, appImage],
+  ['GET', /^online-app-images\/([a-z]+)\.png$/, appImage],
 ];
 
 function findPlainRoute(method, path) {
