@@ -4,6 +4,7 @@
 #include "core/relative_time.h"
 #include "data/source/visitore_sp_data_source.h"
 #include "support/dbus_session.h"
+#include "support/menu_driver.h"
 #include "support/recording_notification_service.h"
 #include "support/sim_inbox.h"
 #include "support/ui_fixture.h"
@@ -45,6 +46,7 @@
 #include <QToolButton>
 
 using namespace nuvaro;
+using nuvaro::test::chooseFromNextMenu;
 
 namespace {
 
@@ -53,25 +55,6 @@ const QString kText = QString::fromUtf8("ببخشید، هزینه ارسال ب
 
 QString auAt(QAbstractItemModel *model, int row) {
     return model->index(row, 0).data(ConversationRowsModel::AuRole).toString();
-}
-
-// Picks an item of the menu that is about to open, as the operator would.
-void chooseFromNextMenu(const QString &text) {
-    auto *poll = new QTimer;
-    poll->setInterval(20);
-    QObject::connect(poll, &QTimer::timeout, poll, [poll, text] {
-        auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
-        if (!menu) return;
-        for (QAction *action : menu->actions()) {
-            if (action->text() == text) {
-                menu->setActiveAction(action);
-                QTest::keyClick(menu, Qt::Key_Return);
-                break;
-            }
-        }
-        poll->deleteLater();
-    });
-    poll->start();
 }
 
 int rowWith(const ChatMessageModel *model, const QString &data) {

@@ -1,5 +1,6 @@
 #include "app/app_context.h"
 #include "support/dialog_answerer.h"
+#include "support/menu_driver.h"
 #include "support/sim_inbox.h"
 #include "support/ui_fixture.h"
 #include "ui/home/conv_screen/conv_screen.h"
@@ -26,28 +27,10 @@
 #include <QToolButton>
 
 using namespace nuvaro;
+using nuvaro::test::chooseFromNextMenu;
 using Entry = WidgetSettings::Entry;
 
 namespace {
-
-// Picks an item of the menu that is about to open, as the operator would.
-void chooseFromNextMenu(const QString &text) {
-    auto *poll = new QTimer;
-    poll->setInterval(20);
-    QObject::connect(poll, &QTimer::timeout, poll, [poll, text] {
-        auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
-        if (!menu) return;
-        for (QAction *action : menu->actions()) {
-            if (action->text() == text) {
-                menu->setActiveAction(action);
-                QTest::keyClick(menu, Qt::Key_Return);
-                break;
-            }
-        }
-        poll->deleteLater();
-    });
-    poll->start();
-}
 
 // The menus fill as they open.
 bool menuHas(QMenu *menu, const QString &text) {
