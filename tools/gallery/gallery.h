@@ -46,5 +46,6 @@ std::vector<Scene> inboxScenes();
 std::vector<Scene> chatScenes();
 std::vector<Scene> infoScenes();
 std::vector<Scene> settingsScenes();
+std::vector<Scene> workingHoursScenes();
 
 } // namespace nuvaro

@@ -292,7 +292,78 @@
     X(wiInfoHexField)                                                                                        \
     X(wiInfoHue)                                                                                             \
     X(wiInfoColorArea)                                                                                       \
-    X(wiInfoRecentColors)
+    X(wiInfoRecentColors)                                                                                    \
+    X(wiOpTitle)                                                                                             \
+    X(wiOpAdd)                                                                                               \
+    X(wiOpDeleteTitle)                                                                                       \
+    X(wiOpDeleteAsk)                                                                                         \
+    X(wiOpNo)                                                                                                \
+    X(wiOpYesDelete)                                                                                         \
+    X(wiOpStatistics)                                                                                        \
+    X(wiOpRemove)                                                                                            \
+    X(wiOpCreator)                                                                                           \
+    X(wiOpLoadFailed)                                                                                        \
+    X(wiOpRemoveFailed)                                                                                      \
+    X(addOpTitle)                                                                                            \
+    X(addOpMail)                                                                                             \
+    X(addOpOk)                                                                                               \
+    X(addOpPassword)                                                                                         \
+    X(addOpRepeat)                                                                                           \
+    X(addOpErrorTitle)                                                                                       \
+    X(addOpNewAccount)                                                                                       \
+    X(addOpCheckFailed)                                                                                      \
+    X(addOpCreateFailed)                                                                                     \
+    X(depTitle)                                                                                              \
+    X(depLandingNote)                                                                                        \
+    X(depSelectOperators)                                                                                    \
+    X(depEditTitle)                                                                                          \
+    X(depDelete)                                                                                             \
+    X(depNew)                                                                                                \
+    X(depDeleteTitle)                                                                                        \
+    X(depDeleteAsk)                                                                                          \
+    X(depNo)                                                                                                 \
+    X(depYesDelete)                                                                                          \
+    X(depSelectAll)                                                                                          \
+    X(depOk)                                                                                                 \
+    X(depChangeEmoji)                                                                                        \
+    X(depFieldTitle)                                                                                         \
+    X(depFieldDescription)                                                                                   \
+    X(depClose)                                                                                              \
+    X(depMoveUp)                                                                                             \
+    X(depMoveDown)                                                                                           \
+    X(depEmpty)                                                                                              \
+    X(depStoreFailed)                                                                                        \
+    X(depLoadFailed)                                                                                         \
+    X(whTitle)                                                                                               \
+    X(whSet)                                                                                                 \
+    X(whSaturday)                                                                                            \
+    X(whSunday)                                                                                              \
+    X(whMonday)                                                                                              \
+    X(whTuesday)                                                                                             \
+    X(whWednesday)                                                                                           \
+    X(whThursday)                                                                                            \
+    X(whFriday)                                                                                              \
+    X(whFrom)                                                                                                \
+    X(whTo)                                                                                                  \
+    X(whOk)                                                                                                  \
+    X(whStoreFailed)                                                                                         \
+    X(asTitle)                                                                                               \
+    X(asContains)                                                                                            \
+    X(asEquals)                                                                                              \
+    X(asEmpty)                                                                                               \
+    X(asAdd)                                                                                                 \
+    X(asAllOperators)                                                                                        \
+    X(asMore)                                                                                                \
+    X(asEdit)                                                                                                \
+    X(asDelete)                                                                                              \
+    X(asIf)                                                                                                  \
+    X(asChooseCondition)                                                                                     \
+    X(asEnterValue)                                                                                          \
+    X(asOperators)                                                                                           \
+    X(asOk)                                                                                                  \
+    X(asClose)                                                                                               \
+    X(asStoreFailed)                                                                                         \
+    X(asLoadFailed)
 
 namespace nuvaro {
 

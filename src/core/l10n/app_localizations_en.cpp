@@ -886,4 +886,218 @@ QString AppLocalizationsEn::wiInfoRecentColors() const {
     return QStringLiteral("Suggested colours");
 }
 
+QString AppLocalizationsEn::wiOpTitle() const {
+    return QStringLiteral("Operators");
+}
+QString AppLocalizationsEn::wiOpAdd() const {
+    return QStringLiteral("+ Add Operator");
+}
+QString AppLocalizationsEn::wiOpDeleteTitle() const {
+    return QStringLiteral("Alert!");
+}
+QString AppLocalizationsEn::wiOpDeleteAsk() const {
+    return QStringLiteral("Do you want to delete this operator access?");
+}
+QString AppLocalizationsEn::wiOpNo() const {
+    return QStringLiteral("No");
+}
+QString AppLocalizationsEn::wiOpYesDelete() const {
+    return QStringLiteral("Yes, Delete!");
+}
+QString AppLocalizationsEn::wiOpStatistics() const {
+    return QStringLiteral("Operator statistics");
+}
+QString AppLocalizationsEn::wiOpRemove() const {
+    return QStringLiteral("Remove access");
+}
+QString AppLocalizationsEn::wiOpCreator() const {
+    return QStringLiteral("Creator");
+}
+QString AppLocalizationsEn::wiOpLoadFailed() const {
+    return QStringLiteral("The operators could not be read.");
+}
+QString AppLocalizationsEn::wiOpRemoveFailed() const {
+    return QStringLiteral("The operator's access was not removed; the list shows what the service holds.");
+}
+QString AppLocalizationsEn::addOpTitle() const {
+    return QStringLiteral("Add Operator");
+}
+QString AppLocalizationsEn::addOpMail() const {
+    return QStringLiteral("Mail");
+}
+QString AppLocalizationsEn::addOpOk() const {
+    return QStringLiteral("OK");
+}
+QString AppLocalizationsEn::addOpPassword() const {
+    return QStringLiteral("Password");
+}
+QString AppLocalizationsEn::addOpRepeat() const {
+    return QStringLiteral("Repeat pass");
+}
+QString AppLocalizationsEn::addOpErrorTitle() const {
+    return QStringLiteral("Error");
+}
+QString AppLocalizationsEn::addOpNewAccount() const {
+    return QStringLiteral("This mail has no account yet: choose a password for the new operator.");
+}
+QString AppLocalizationsEn::addOpCheckFailed() const {
+    return QStringLiteral("The mail could not be checked. Try again.");
+}
+QString AppLocalizationsEn::addOpCreateFailed() const {
+    return QStringLiteral("The operator was not added. Try again.");
+}
+QString AppLocalizationsEn::depTitle() const {
+    return QStringLiteral("Departments");
+}
+QString AppLocalizationsEn::depLandingNote() const {
+    return QStringLiteral("To use the departmentalization feature, you need to set your widget in landing mode (click to set)");
+}
+QString AppLocalizationsEn::depSelectOperators() const {
+    return QStringLiteral("Select Operators");
+}
+QString AppLocalizationsEn::depEditTitle() const {
+    return QStringLiteral("Edit title and content");
+}
+QString AppLocalizationsEn::depDelete() const {
+    return QStringLiteral("Delete");
+}
+QString AppLocalizationsEn::depNew() const {
+    return QStringLiteral("+ New Departement");
+}
+QString AppLocalizationsEn::depDeleteTitle() const {
+    return QStringLiteral("Alert!");
+}
+QString AppLocalizationsEn::depDeleteAsk() const {
+    return QStringLiteral("Do you want to delete this item?");
+}
+QString AppLocalizationsEn::depNo() const {
+    return QStringLiteral("No");
+}
+QString AppLocalizationsEn::depYesDelete() const {
+    return QStringLiteral("Yes, Delete!");
+}
+QString AppLocalizationsEn::depSelectAll() const {
+    return QStringLiteral("Select All");
+}
+QString AppLocalizationsEn::depOk() const {
+    return QStringLiteral("OK");
+}
+QString AppLocalizationsEn::depChangeEmoji() const {
+    return QStringLiteral("Change Emoji");
+}
+QString AppLocalizationsEn::depFieldTitle() const {
+    return QStringLiteral("Title");
+}
+QString AppLocalizationsEn::depFieldDescription() const {
+    return QStringLiteral("Description");
+}
+QString AppLocalizationsEn::depClose() const {
+    return QStringLiteral("Close");
+}
+QString AppLocalizationsEn::depMoveUp() const {
+    return QStringLiteral("Move up");
+}
+QString AppLocalizationsEn::depMoveDown() const {
+    return QStringLiteral("Move down");
+}
+QString AppLocalizationsEn::depEmpty() const {
+    return QStringLiteral("No departments yet.");
+}
+QString AppLocalizationsEn::depStoreFailed() const {
+    return QStringLiteral("The departments were not saved; the list shows what is stored.");
+}
+QString AppLocalizationsEn::depLoadFailed() const {
+    return QStringLiteral("The widget's operators could not be read.");
+}
+QString AppLocalizationsEn::whTitle() const {
+    return QStringLiteral("Working Hour");
+}
+QString AppLocalizationsEn::whSet() const {
+    return QStringLiteral("Set working hours");
+}
+QString AppLocalizationsEn::whSaturday() const {
+    return QStringLiteral("Saturday");
+}
+QString AppLocalizationsEn::whSunday() const {
+    return QStringLiteral("Sunday");
+}
+QString AppLocalizationsEn::whMonday() const {
+    return QStringLiteral("Monday");
+}
+QString AppLocalizationsEn::whTuesday() const {
+    return QStringLiteral("Tuesday");
+}
+QString AppLocalizationsEn::whWednesday() const {
+    return QStringLiteral("Wednesday");
+}
+QString AppLocalizationsEn::whThursday() const {
+    return QStringLiteral("Thursday");
+}
+QString AppLocalizationsEn::whFriday() const {
+    return QStringLiteral("Friday");
+}
+QString AppLocalizationsEn::whFrom() const {
+    return QStringLiteral("From");
+}
+QString AppLocalizationsEn::whTo() const {
+    return QStringLiteral("To");
+}
+QString AppLocalizationsEn::whOk() const {
+    return QStringLiteral("OK");
+}
+QString AppLocalizationsEn::whStoreFailed() const {
+    return QStringLiteral("The working hours were not saved. Try again.");
+}
+QString AppLocalizationsEn::asTitle() const {
+    return QStringLiteral("Assign to operator");
+}
+QString AppLocalizationsEn::asContains() const {
+    return QStringLiteral("If the page address contains");
+}
+QString AppLocalizationsEn::asEquals() const {
+    return QStringLiteral("If the page address was equal to");
+}
+QString AppLocalizationsEn::asEmpty() const {
+    return QStringLiteral("The list is empty. Click the \"Add\" button to add a new item");
+}
+QString AppLocalizationsEn::asAdd() const {
+    return QStringLiteral("+ Add");
+}
+QString AppLocalizationsEn::asAllOperators() const {
+    return QStringLiteral("All Operators");
+}
+QString AppLocalizationsEn::asMore() const {
+    return QStringLiteral("More");
+}
+QString AppLocalizationsEn::asEdit() const {
+    return QStringLiteral("Edit");
+}
+QString AppLocalizationsEn::asDelete() const {
+    return QStringLiteral("Delete");
+}
+QString AppLocalizationsEn::asIf() const {
+    return QStringLiteral("If");
+}
+QString AppLocalizationsEn::asChooseCondition() const {
+    return QStringLiteral("Choose a condition");
+}
+QString AppLocalizationsEn::asEnterValue() const {
+    return QStringLiteral("Enter value");
+}
+QString AppLocalizationsEn::asOperators() const {
+    return QStringLiteral("Operators");
+}
+QString AppLocalizationsEn::asOk() const {
+    return QStringLiteral("OK");
+}
+QString AppLocalizationsEn::asClose() const {
+    return QStringLiteral("Close");
+}
+QString AppLocalizationsEn::asStoreFailed() const {
+    return QStringLiteral("The rules were not saved; the list shows what is stored.");
+}
+QString AppLocalizationsEn::asLoadFailed() const {
+    return QStringLiteral("The widget's rules could not be read.");
+}
+
 } // namespace nuvaro

@@ -884,4 +884,218 @@ QString AppLocalizationsFa::wiInfoRecentColors() const {
     return QStringLiteral("رنگ‌های پیشنهادی");
 }
 
+QString AppLocalizationsFa::wiOpTitle() const {
+    return QStringLiteral("اپراتور ها");
+}
+QString AppLocalizationsFa::wiOpAdd() const {
+    return QStringLiteral("+ افزودن اپراتور");
+}
+QString AppLocalizationsFa::wiOpDeleteTitle() const {
+    return QStringLiteral("هشدار!");
+}
+QString AppLocalizationsFa::wiOpDeleteAsk() const {
+    return QStringLiteral("میخواهید دسترسی این اپراتور را قطع کنید؟");
+}
+QString AppLocalizationsFa::wiOpNo() const {
+    return QStringLiteral("خیر");
+}
+QString AppLocalizationsFa::wiOpYesDelete() const {
+    return QStringLiteral("بله، قطع شود");
+}
+QString AppLocalizationsFa::wiOpStatistics() const {
+    return QStringLiteral("آمار اپراتور");
+}
+QString AppLocalizationsFa::wiOpRemove() const {
+    return QStringLiteral("قطع دسترسی");
+}
+QString AppLocalizationsFa::wiOpCreator() const {
+    return QStringLiteral("سازنده");
+}
+QString AppLocalizationsFa::wiOpLoadFailed() const {
+    return QStringLiteral("فهرست اپراتورها خوانده نشد.");
+}
+QString AppLocalizationsFa::wiOpRemoveFailed() const {
+    return QStringLiteral("دسترسی این اپراتور قطع نشد؛ فهرست همان است که سرویس دارد.");
+}
+QString AppLocalizationsFa::addOpTitle() const {
+    return QStringLiteral("افزودن اپراتور");
+}
+QString AppLocalizationsFa::addOpMail() const {
+    return QStringLiteral("ایمیل");
+}
+QString AppLocalizationsFa::addOpOk() const {
+    return QStringLiteral("تائید");
+}
+QString AppLocalizationsFa::addOpPassword() const {
+    return QStringLiteral("رمز عبور");
+}
+QString AppLocalizationsFa::addOpRepeat() const {
+    return QStringLiteral("تکرار رمز");
+}
+QString AppLocalizationsFa::addOpErrorTitle() const {
+    return QStringLiteral("خطا");
+}
+QString AppLocalizationsFa::addOpNewAccount() const {
+    return QStringLiteral("این ایمیل هنوز حساب ندارد؛ برای اپراتور جدید رمز عبور بگذارید.");
+}
+QString AppLocalizationsFa::addOpCheckFailed() const {
+    return QStringLiteral("ایمیل بررسی نشد. دوباره تلاش کنید.");
+}
+QString AppLocalizationsFa::addOpCreateFailed() const {
+    return QStringLiteral("اپراتور افزوده نشد. دوباره تلاش کنید.");
+}
+QString AppLocalizationsFa::depTitle() const {
+    return QStringLiteral("دپارتمان ها");
+}
+QString AppLocalizationsFa::depLandingNote() const {
+    return QStringLiteral("برای استفاده از قابلیت دپارتمان بندی نیاز است تا حتما ویجت خود را در حالت صفحه فرود قرار دهید (برای تنظیم کلیک کنید)");
+}
+QString AppLocalizationsFa::depSelectOperators() const {
+    return QStringLiteral("انتخاب اپراتور ها");
+}
+QString AppLocalizationsFa::depEditTitle() const {
+    return QStringLiteral("ویرایش عنوان و توضیحات");
+}
+QString AppLocalizationsFa::depDelete() const {
+    return QStringLiteral("حذف");
+}
+QString AppLocalizationsFa::depNew() const {
+    return QStringLiteral("دپارتمان جدید +");
+}
+QString AppLocalizationsFa::depDeleteTitle() const {
+    return QStringLiteral("هشدار!");
+}
+QString AppLocalizationsFa::depDeleteAsk() const {
+    return QStringLiteral("میخواهید این مورد را حذف کنید؟");
+}
+QString AppLocalizationsFa::depNo() const {
+    return QStringLiteral("خیر");
+}
+QString AppLocalizationsFa::depYesDelete() const {
+    return QStringLiteral("بله، حذف شود");
+}
+QString AppLocalizationsFa::depSelectAll() const {
+    return QStringLiteral("انتخاب همه");
+}
+QString AppLocalizationsFa::depOk() const {
+    return QStringLiteral("تائید");
+}
+QString AppLocalizationsFa::depChangeEmoji() const {
+    return QStringLiteral("تغییر ایموجی");
+}
+QString AppLocalizationsFa::depFieldTitle() const {
+    return QStringLiteral("عنوان");
+}
+QString AppLocalizationsFa::depFieldDescription() const {
+    return QStringLiteral("توضیحات");
+}
+QString AppLocalizationsFa::depClose() const {
+    return QStringLiteral("بستن");
+}
+QString AppLocalizationsFa::depMoveUp() const {
+    return QStringLiteral("انتقال به بالا");
+}
+QString AppLocalizationsFa::depMoveDown() const {
+    return QStringLiteral("انتقال به پایین");
+}
+QString AppLocalizationsFa::depEmpty() const {
+    return QStringLiteral("هنوز دپارتمانی ساخته نشده است.");
+}
+QString AppLocalizationsFa::depStoreFailed() const {
+    return QStringLiteral("تغییر دپارتمان ها ذخیره نشد؛ فهرست همان است که ذخیره شده.");
+}
+QString AppLocalizationsFa::depLoadFailed() const {
+    return QStringLiteral("اپراتورهای ویجت خوانده نشدند.");
+}
+QString AppLocalizationsFa::whTitle() const {
+    return QStringLiteral("ساعات کاری");
+}
+QString AppLocalizationsFa::whSet() const {
+    return QStringLiteral("تنظیم ساعت کاری");
+}
+QString AppLocalizationsFa::whSaturday() const {
+    return QStringLiteral("شنبه");
+}
+QString AppLocalizationsFa::whSunday() const {
+    return QStringLiteral("یکشنبه");
+}
+QString AppLocalizationsFa::whMonday() const {
+    return QStringLiteral("دوشنبه");
+}
+QString AppLocalizationsFa::whTuesday() const {
+    return QStringLiteral("سه شنبه");
+}
+QString AppLocalizationsFa::whWednesday() const {
+    return QStringLiteral("چهارشنبه");
+}
+QString AppLocalizationsFa::whThursday() const {
+    return QStringLiteral("پنجشنبه");
+}
+QString AppLocalizationsFa::whFriday() const {
+    return QStringLiteral("جمعه");
+}
+QString AppLocalizationsFa::whFrom() const {
+    return QStringLiteral("از");
+}
+QString AppLocalizationsFa::whTo() const {
+    return QStringLiteral("تا");
+}
+QString AppLocalizationsFa::whOk() const {
+    return QStringLiteral("تائید");
+}
+QString AppLocalizationsFa::whStoreFailed() const {
+    return QStringLiteral("ساعات کاری ذخیره نشد. دوباره تلاش کنید.");
+}
+QString AppLocalizationsFa::asTitle() const {
+    return QStringLiteral("اختصاص صفحه به اپراتور");
+}
+QString AppLocalizationsFa::asContains() const {
+    return QStringLiteral("آدرس صفحه شامل");
+}
+QString AppLocalizationsFa::asEquals() const {
+    return QStringLiteral("آدرس صفحه برابر بود با");
+}
+QString AppLocalizationsFa::asEmpty() const {
+    return QStringLiteral("لیست خالی است. جهت افزودن آیتم جدید روی دکمه افزودن کلیک کنید");
+}
+QString AppLocalizationsFa::asAdd() const {
+    return QStringLiteral("+ افزودن");
+}
+QString AppLocalizationsFa::asAllOperators() const {
+    return QStringLiteral("همه ی اپراتور ها");
+}
+QString AppLocalizationsFa::asMore() const {
+    return QStringLiteral("بیشتر");
+}
+QString AppLocalizationsFa::asEdit() const {
+    return QStringLiteral("ویرایش");
+}
+QString AppLocalizationsFa::asDelete() const {
+    return QStringLiteral("حذف");
+}
+QString AppLocalizationsFa::asIf() const {
+    return QStringLiteral("درصورتیکه");
+}
+QString AppLocalizationsFa::asChooseCondition() const {
+    return QStringLiteral("یک شرط را انتخاب کنید");
+}
+QString AppLocalizationsFa::asEnterValue() const {
+    return QStringLiteral("مقدار را وارد کنید");
+}
+QString AppLocalizationsFa::asOperators() const {
+    return QStringLiteral("اپراتور ها");
+}
+QString AppLocalizationsFa::asOk() const {
+    return QStringLiteral("تائید");
+}
+QString AppLocalizationsFa::asClose() const {
+    return QStringLiteral("بستن");
+}
+QString AppLocalizationsFa::asStoreFailed() const {
+    return QStringLiteral("قوانین ذخیره نشد؛ فهرست همان است که ذخیره شده.");
+}
+QString AppLocalizationsFa::asLoadFailed() const {
+    return QStringLiteral("قوانین ویجت خوانده نشد.");
+}
+
 } // namespace nuvaro

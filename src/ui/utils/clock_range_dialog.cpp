@@ -14,10 +14,12 @@ namespace {
 
 QTimeEdit *makeTimeEdit(QWidget *parent, QTime time) {
     auto *edit = new QTimeEdit(time, parent);
+    // Times read left to right, hours first, in Persian too. The editor lays its sections out in the
+    // direction it has when given its format, so the direction has to come first.
+    edit->setLayoutDirection(Qt::LeftToRight);
     edit->setDisplayFormat(QStringLiteral("HH:mm"));
     edit->setAlignment(Qt::AlignCenter);
     edit->setButtonSymbols(QAbstractSpinBox::NoButtons); // arrows, wheel and typing change it
-    edit->setLayoutDirection(Qt::LeftToRight);           // times read left to right in Persian too
     edit->setStyleSheet(QStringLiteral("font-size: 28px; font-weight: 300; padding: 8px;"));
     edit->setMinimumHeight(64);
     return edit;

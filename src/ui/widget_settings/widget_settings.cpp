@@ -18,10 +18,12 @@
 #include "ui/utils/theme.h"
 #include "ui/utils/ui_context.h"
 #include "ui/wi_delete/wi_delete_screen.h"
+#include "ui/wi_operators/wi_operators.h"
 #include "ui/widget_info/widget_info_screen.h"
 #include "ui/widget_settings/bloc/wi_settings_bloc.h"
 #include "ui/widget_settings/hub_row.h"
 #include "ui/widget_settings/training_banner.h"
+#include "ui/working_hours/working_hours_screen.h"
 
 #include <QDesktopServices>
 #include <QHBoxLayout>
@@ -73,6 +75,8 @@ bool refreshesOnReturn(Entry entry) {
     case Entry::GroupMessage:
     case Entry::BeforeStart:
     case Entry::Offline:
+    // The hub's copy of the widget is what the next screen stores; it must hold these hours.
+    case Entry::WorkingHour:
         return true;
     default:
         return false;
@@ -265,8 +269,8 @@ QString WidgetSettings::entryTitle(Entry entry) const {
 bool WidgetSettings::available(Entry entry) const {
     switch (entry) {
     case Entry::Operators:
-        return isOperatorGrade(m_setup.grade); // the refusal works already
     case Entry::EditWidget:
+    case Entry::WorkingHour:
     case Entry::QuickReply:
     case Entry::Rating:
     case Entry::Install:
@@ -310,6 +314,12 @@ void WidgetSettings::openScreen(Entry entry) {
     switch (entry) {
     case Entry::EditWidget:
         m_context.navigator->open(new WidgetInfoScreen(m_context, {widget.au, m_setup.dark, {}, {}}), closed);
+        break;
+    case Entry::Operators:
+        m_context.navigator->open(new WiOperators(m_context, {widget.au, widget.name, m_setup.dark}), closed);
+        break;
+    case Entry::WorkingHour:
+        m_context.navigator->open(new WorkingHoursScreen(m_context, {widget, m_setup.dark}), closed);
         break;
     case Entry::QuickReply:
         m_context.navigator->open(new QuickReplyScreen(m_context, {widget, m_setup.dark}), closed);
