@@ -7,13 +7,22 @@
 #include "support/ui_fixture.h"
 #include "ui/add_operator/add_operator_screen.h"
 #include "ui/add_operator/bloc/add_operator_bloc.h"
+#include "ui/departements/bloc/departements_bloc.h"
+#include "ui/departements/departement_operators_screen.h"
+#include "ui/departements/departement_title_screen.h"
+#include "ui/departements/departements_screen.h"
+#include "ui/departements/operator_choice.h"
+#include "ui/departements/team_list_edits.h"
 #include "ui/utils/busy_button.h"
+#include "ui/utils/notice_box.h"
+#include "ui/utils/reorder_list_view.h"
 #include "ui/wi_operators/bloc/wi_operators_bloc.h"
 #include "ui/wi_operators/membership_delegate.h"
 #include "ui/wi_operators/membership_list_model.h"
 #include "ui/wi_operators/wi_operators.h"
 
 #include <QAbstractItemModelTester>
+#include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
@@ -40,7 +49,8 @@ Json membership(const char *opAu, const char *grade, const char *name, const cha
     Json one = j("{\"id\":\"1\",\"au\":\"w1\"}");
     one["grade"] = grade;
     one["op-au"] = opAu;
-    Json op = j("{\"id\":\"1\",\"picture\":\"none\",\"first-step\":\"0\",\"connection-status\":\"1\",\"app-settings\":\"\"}");
+    Json op = j("{\"id\":\"1\",\"picture\":\"none\",\"first-step\":\"0\",\"connection-status\":\"1\",\"app-"
+                "settings\":\"\"}");
     op["au"] = opAu;
     op["name"] = name;
     op["mail"] = mail;
@@ -53,6 +63,20 @@ Json memberships() {
     Json list = Json::array();
     list.push_back(membership("opdemo", "creator", "Negar", "negar@nuvaro.local"));
     list.push_back(membership("opsara", "operator", "", "sara@nuvaro.local"));
+    return list;
+}
+
+Team team(const char *code) {
+    Team made;
+    made.code = QString::fromLatin1(code);
+    made.title = made.code.toUpper();
+    return made;
+}
+
+QStringList codes(const QList<Team> &teams) {
+    QStringList list;
+    for (const Team &one : teams)
+        list.append(one.code);
     return list;
 }
 
@@ -87,6 +111,13 @@ private Q_SLOTS:
     void addingFailuresAreSaid();
     void operatorRowsAndConfirmation();
     void addScreenAsksForMatchingPasswords();
+    void departmentMoves_data();
+    void departmentMoves();
+    void departmentEditsGoByCode();
+    void operatorChoice();
+    void departmentChangesShowAtOnceAndUndoOnFailure();
+    void departmentsScreen();
+    void departmentDialogs();
 
 private:
     test::StoreFixture m_store;
@@ -260,6 +291,148 @@ void TestWidgetTeam::addScreenAsksForMatchingPasswords() {
     screen.showState(AddOperatorCreate{false, AddOperatorProblem::WeakPassword});
     QCOMPARE(screen.problemLine()->text(), m_f.texts->passwordRule());
     QVERIFY(!screen.problemLine()->isHidden());
+}
+
+void TestWidgetTeam::departmentMoves_data() {
+    QTest::addColumn<int>("from");
+    QTest::addColumn<int>("dropAt");
+    QTest::addColumn<QStringList>("order");
+    QTest::newRow("first to the end") << 0 << 3 << QStringList{"b", "c", "a"};
+    QTest::newRow("last to the top") << 2 << 0 << QStringList{"c", "a", "b"};
+    QTest::newRow("onto itself") << 0 << 1 << QStringList{"a", "b", "c"};
+    QTest::newRow("one down") << 1 << 3 << QStringList{"a", "c", "b"};
+    QTest::newRow("past the end") << 0 << 9 << QStringList{"b", "c", "a"};
+}
+
+void TestWidgetTeam::departmentMoves() {
+    QFETCH(int, from);
+    QFETCH(int, dropAt);
+    QFETCH(QStringList, order);
+    QCOMPARE(codes(teamsMoved({team("a"), team("b"), team("c")}, from, dropAt)), order);
+}
+
+void TestWidgetTeam::departmentEditsGoByCode() {
+    Team renamed = team("a");
+    renamed.title = QStringLiteral("Sales");
+    const QList<Team> twice = {team("a"), team("b"), team("a")};
+    const QList<Team> replaced = teamsWithReplaced(twice, renamed);
+    QCOMPARE(replaced[0].title, QStringLiteral("Sales"));
+    QCOMPARE(replaced[2].title, QStringLiteral("Sales"));
+    QCOMPARE(replaced[1].title, QStringLiteral("B"));
+    QCOMPARE(codes(teamsWithout(twice, QStringLiteral("a"))), QStringList{QStringLiteral("b")});
+    QCOMPARE(teamEmojis().size(), 47);
+    QCOMPARE(teamEmojis().first(), QStringLiteral("\U0001F469\u200D\U0001F4BB"));
+}
+
+void TestWidgetTeam::operatorChoice() {
+    const QStringList members = {QStringLiteral("op1"), QStringLiteral("op2"), QStringLiteral("op3")};
+    OperatorChoice all({}, members);
+    QVERIFY(all.all() && all.isChecked(QStringLiteral("op2")));
+    all.toggle(QStringLiteral("op2")); // unticking one of all leaves the others
+    QVERIFY(!all.all());
+    QCOMPARE(all.partners(), (QStringList{QStringLiteral("op1"), QStringLiteral("op3")}));
+
+    OperatorChoice some({QStringLiteral("op1")}, members);
+    QVERIFY(!some.all() && !some.isChecked(QStringLiteral("op2")));
+    some.toggle(QStringLiteral("op2"));
+    some.toggle(QStringLiteral("op3")); // every one chosen by hand is "all"
+    QVERIFY(some.all());
+    QVERIFY(some.partners().isEmpty());
+    some.toggleAll();
+    QVERIFY(!some.all() && some.partners().isEmpty());
+}
+
+void TestWidgetTeam::departmentChangesShowAtOnceAndUndoOnFailure() {
+    Fixture fixture;
+    fixture.client.answerOk(QStringLiteral("wi/edit.php"), Json(true));
+    MWidget widget;
+    widget.au = QStringLiteral("w1");
+    widget.config.departements = {team("a"), team("b")};
+    auto bloc = std::make_shared<DepartementsBloc>(
+        DepartementsBloc::Repositories{fixture.operators, fixture.widgets, fixture.visitors}, widget);
+    bloc->add(DepartementsEventReload{});
+    QCOMPARE(std::get<DepartementsListOfDepartements>(bloc->state()).memberships.size(), 2);
+    QList<QStringList> shown;
+    connect(bloc.get(), &BlocBase::stateChanged, this, [&] {
+        if (const auto *list = std::get_if<DepartementsListOfDepartements>(&bloc->state()))
+            shown.append(codes(list->widget.config.departements));
+    });
+    bloc->add(DepartementsEventTeamsChanged{teamsMoved(widget.config.departements, 0, 2)});
+    QCOMPARE(shown, (QList<QStringList>{{"b", "a"}, {"b", "a"}}));
+    const auto stored = fixture.requestsTo(QStringLiteral("wi/edit.php")).last();
+    QCOMPARE(codes(WiConfig::validateFromString(stored.value(QStringLiteral("config"))).departements),
+             (QStringList{"b", "a"}));
+
+    shown.clear();
+    fixture.client.answerStatus(QStringLiteral("wi/edit.php"), QStringLiteral("Fail"));
+    bloc->add(DepartementsEventTeamsChanged{{team("b")}});
+    QCOMPARE(shown, (QList<QStringList>{{"b"}, {"b", "a"}}));
+    QVERIFY(std::get<DepartementsListOfDepartements>(bloc->state()).storeFailed);
+
+    fixture.client.answers.remove(kGetDi);
+    bloc->add(DepartementsEventReload{});
+    QVERIFY(std::holds_alternative<DepartementsLoadFailed>(bloc->state()));
+}
+
+void TestWidgetTeam::departmentsScreen() {
+    MWidget widget;
+    widget.au = QStringLiteral("w1");
+    widget.config.tabMode = QStringLiteral("1");
+    widget.config.departements = {team("a"), team("b"), team("c")};
+    DepartementsScreen screen(*m_f.ui, {widget, false, {}, {}}, nullptr, false);
+    screen.resize(600, 700);
+    screen.show();
+    QAbstractItemModelTester tester(screen.list()->model());
+    screen.showState(DepartementsListOfDepartements{widget, {}, false, false});
+    QVERIFY(!screen.landingNotice()->isHidden());
+    QCOMPARE(screen.list()->model()->rowCount(), 3);
+    widget.config.tabMode = QStringLiteral("0");
+    screen.showState(DepartementsListOfDepartements{widget, {}, false, true});
+    QVERIFY(screen.landingNotice()->isHidden());
+    QVERIFY(!screen.problemLine()->isHidden());
+
+    QSignalSpy moves(screen.list(), &ReorderListView::moveRequested);
+    screen.list()->setFocus();
+    screen.list()->setCurrentIndex(screen.list()->model()->index(0, 0));
+    QTest::keyClick(screen.list(), Qt::Key_Down, Qt::ControlModifier);
+    QCOMPARE(screen.list()->currentIndex().row(), 1); // the mark goes with the row
+    screen.list()->setCurrentIndex(screen.list()->model()->index(0, 0));
+    QTest::keyClick(screen.list(), Qt::Key_Up, Qt::ControlModifier); // already first: nothing to ask
+    QCOMPARE(moves.count(), 1);
+    QCOMPARE(moves[0], (QVariantList{0, 2}));
+    const QRect second = screen.list()->visualRect(screen.list()->model()->index(1, 0));
+    QCOMPARE(screen.list()->dropPosition(second.topLeft() + QPoint(5, 2)), 1);
+    QCOMPARE(screen.list()->dropPosition(second.bottomLeft() + QPoint(5, -2)), 2);
+}
+
+void TestWidgetTeam::departmentDialogs() {
+    Team sales = team("a");
+    sales.title = QStringLiteral("Sales");
+    sales.content = QStringLiteral("Orders and prices");
+    sales.partners = {QStringLiteral("opsara")};
+    DepartementTitleScreen editor(sales, *m_f.texts, false, nullptr);
+    editor.titleField()->clear();
+    editor.setEmoji(teamEmojis().at(19)); // a redraw: the stored title comes back
+    QCOMPARE(editor.titleField()->text(), QStringLiteral("Sales"));
+    editor.descriptionField()->setText(QStringLiteral("Books"));
+    const Team edited = editor.result();
+    QCOMPARE(edited.code, sales.code);
+    QCOMPARE(edited.partners, sales.partners);
+    QCOMPARE(edited.image, teamEmojis().at(19));
+    QCOMPARE(edited.content, QStringLiteral("Books"));
+
+    QList<Di> members;
+    for (const Json &one : memberships())
+        members.append(Di::fromJson(one));
+    DepartementOperatorsScreen chooser(*m_f.ui, sales, members, false, nullptr);
+    QVERIFY(!chooser.selectAll()->isChecked());
+    QVERIFY(chooser.model()->index(1).data(MembershipListModel::CheckedRole).toBool());
+    QVERIFY(!chooser.model()->index(0).data(MembershipListModel::CheckedRole).toBool());
+    chooser.toggle(chooser.model()->index(0)); // now both: all of them
+    QVERIFY(chooser.selectAll()->isChecked());
+    QVERIFY(chooser.result().partners.isEmpty());
+    chooser.selectAll()->click();
+    QVERIFY(!chooser.model()->index(0).data(MembershipListModel::CheckedRole).toBool());
 }
 
 QTEST_MAIN(TestWidgetTeam)

@@ -4,6 +4,7 @@
 #include "app/config.h"
 #include "core/l10n/app_localizations.h"
 #include "core/service_address.h"
+#include "ui/departements/departements_screen.h"
 #include "ui/install_widget/install_widget_screen.h"
 #include "ui/quick_reply/quick_reply_screen.h"
 #include "ui/rating/rating_screen.h"
@@ -270,6 +271,7 @@ bool WidgetSettings::available(Entry entry) const {
     switch (entry) {
     case Entry::Operators:
     case Entry::EditWidget:
+    case Entry::Departments:
     case Entry::WorkingHour:
     case Entry::QuickReply:
     case Entry::Rating:
@@ -317,6 +319,9 @@ void WidgetSettings::openScreen(Entry entry) {
         break;
     case Entry::Operators:
         m_context.navigator->open(new WiOperators(m_context, {widget.au, widget.name, m_setup.dark}), closed);
+        break;
+    case Entry::Departments:
+        m_context.navigator->open(new DepartementsScreen(m_context, {widget, m_setup.dark, {}, {}}), closed);
         break;
     case Entry::WorkingHour:
         m_context.navigator->open(new WorkingHoursScreen(m_context, {widget, m_setup.dark}), closed);

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "core/bloc.h"
+#include "ui/departements/bloc/departements_event.h"
+#include "ui/departements/bloc/departements_state.h"
+#include "ui/screen_repositories.h"
+
+#include <memory>
+
+namespace nuvaro {
+
+class AppContext;
+
+// A widget's departments: every change shows at once and is stored with the whole widget; a change the
+// service does not take is undone.
+class DepartementsBloc : public Bloc<DepartementsEvent, DepartementsState> {
+public:
+    using Repositories = ScreenRepositories;
+
+    DepartementsBloc(Repositories repositories, MWidget widget, ConnectionNotice *notice = nullptr);
+    static std::shared_ptr<DepartementsBloc> create(AppContext &context, MWidget widget);
+
+protected:
+    QCoro::Task<> handle(DepartementsEvent event) override;
+
+private:
+    QCoro::Task<> reload();
+    QCoro::Task<> change(QList<Team> teams);
+    void show(bool saving, bool storeFailed);
+
+    Repositories m_repositories;
+    MWidget m_widget;
+    QList<Di> m_memberships;
+    bool m_saving = false;
+};
+
+} // namespace nuvaro
