@@ -7,6 +7,10 @@
 #include "support/ui_fixture.h"
 #include "ui/add_operator/add_operator_screen.h"
 #include "ui/add_operator/bloc/add_operator_bloc.h"
+#include "ui/asign/asign_list_model.h"
+#include "ui/asign/asign_make_screen.h"
+#include "ui/asign/asign_screen.h"
+#include "ui/asign/bloc/asign_screen_bloc.h"
 #include "ui/departements/bloc/departements_bloc.h"
 #include "ui/departements/departement_operators_screen.h"
 #include "ui/departements/departement_title_screen.h"
@@ -66,6 +70,10 @@ Json memberships() {
     return list;
 }
 
+Asign rule(const char *tag, const char *code, const char *value) {
+    return Asign{QString::fromLatin1(code), QString::fromLatin1(tag), QString::fromLatin1(value), {}};
+}
+
 Team team(const char *code) {
     Team made;
     made.code = QString::fromLatin1(code);
@@ -118,6 +126,10 @@ private Q_SLOTS:
     void departmentChangesShowAtOnceAndUndoOnFailure();
     void departmentsScreen();
     void departmentDialogs();
+    void ruleEditsGoByTag();
+    void rulesStoreAndUndoOnFailure();
+    void ruleMaker();
+    void ruleScreen();
 
 private:
     test::StoreFixture m_store;
@@ -433,6 +445,106 @@ void TestWidgetTeam::departmentDialogs() {
     QVERIFY(chooser.result().partners.isEmpty());
     chooser.selectAll()->click();
     QVERIFY(!chooser.model()->index(0).data(MembershipListModel::CheckedRole).toBool());
+}
+
+void TestWidgetTeam::ruleEditsGoByTag() {
+    const QList<Asign> rules = {rule("t1", "contains", "/shop"), rule("t2", "contains", "/blog")};
+    Asign edited = rules[0];
+    edited.value = QStringLiteral("/store");
+    const QList<Asign> replaced = AsignScreenBloc::withRule(rules, edited);
+    QCOMPARE(replaced.size(), 2);
+    QCOMPARE(replaced[0].value, QStringLiteral("/store")); // keeps its place
+    QCOMPARE(AsignScreenBloc::withRule(rules, rule("t3", "equals", "/")).last().tag, QStringLiteral("t3"));
+    const QList<Asign> left =
+        AsignScreenBloc::withoutRule(rules + QList<Asign>{rules[0]}, QStringLiteral("t1"));
+    QCOMPARE(left.size(), 1);
+    QCOMPARE(left[0].value, QStringLiteral("/blog")); // same condition, other value: kept
+}
+
+void TestWidgetTeam::rulesStoreAndUndoOnFailure() {
+    Fixture fixture;
+    fixture.client.answerOk(QStringLiteral("wi/edit.php"), Json(true));
+    MWidget widget;
+    widget.au = QStringLiteral("w1");
+    widget.config.asigns = {rule("t1", "contains", "/shop")};
+    auto bloc = std::make_shared<AsignScreenBloc>(
+        AsignScreenBloc::Repositories{fixture.operators, fixture.widgets, fixture.visitors}, widget);
+    bloc->add(AsignScreenLoadEvent{});
+    QCOMPARE(std::get<AsignScreenLoaded>(bloc->state()).memberships.size(), 2);
+    bloc->add(AsignUpdateServer{rule("t2", "equals", "/pricing")});
+    const QString config =
+        fixture.requestsTo(QStringLiteral("wi/edit.php")).last().value(QStringLiteral("config"));
+    QCOMPARE(WiConfig::validateFromString(config).asigns.size(), 2);
+    QVERIFY(config.contains(QStringLiteral("\"operators\":[]"))); // all operators: an empty list
+    QCOMPARE(std::get<AsignScreenLoaded>(bloc->state()).asigns.size(), 2);
+
+    fixture.client.answerStatus(QStringLiteral("wi/edit.php"), QStringLiteral("Fail"));
+    bloc->add(AsignDelete{rule("t1", "contains", "/shop")});
+    const auto &after = std::get<AsignScreenLoaded>(bloc->state());
+    QVERIFY(after.storeFailed && !after.saving);
+    QCOMPARE(after.asigns.size(), 2); // what is stored
+}
+
+void TestWidgetTeam::ruleMaker() {
+    QList<Di> members;
+    for (const Json &one : memberships())
+        members.append(Di::fromJson(one));
+    std::optional<Team> chooserAnswer;
+    QStringList offered;
+    const auto chooser = [&](QWidget *, const Team &fake, const QList<Di> &) {
+        offered = fake.partners;
+        return chooserAnswer;
+    };
+    AsignMakeScreen maker(*m_f.ui, std::nullopt, members, false, nullptr, chooser);
+    maker.show();
+    QVERIFY(!maker.working());
+    QVERIFY(maker.valueField()->isHidden() && maker.okButton()->isHidden());
+    QCOMPARE(maker.conditionButton()->text(), m_f.texts->asChooseCondition());
+    maker.chooseCondition(QStringLiteral("equals"));
+    QCOMPARE(maker.conditionButton()->text(), m_f.texts->asEquals());
+    QVERIFY(maker.okButton()->isHidden()); // no value yet
+    QTest::keyClicks(maker.valueField(), QStringLiteral("/pricing"));
+    QVERIFY(!maker.okButton()->isHidden());
+    Team chosen;
+    chosen.partners = {QStringLiteral("opsara")};
+    chooserAnswer = chosen;
+    maker.chooseOperators();
+    chooserAnswer = std::nullopt; // dismissed: nothing changes
+    maker.chooseOperators();
+    QCOMPARE(offered, QStringList{QStringLiteral("opsara")});
+    maker.confirm();
+    QCOMPARE(maker.working()->tag.size(), 10);
+    QCOMPARE(maker.working()->value, QStringLiteral("/pricing"));
+    QCOMPARE(maker.working()->operators, QStringList{QStringLiteral("opsara")});
+
+    AsignMakeScreen editing(*m_f.ui, rule("t1", "contains", "/shop"), members, false, nullptr, chooser);
+    QCOMPARE(editing.valueField()->text(), QStringLiteral("/shop"));
+    editing.chooseCondition(QStringLiteral("equals"));
+    editing.confirm();
+    QCOMPARE(editing.working()->tag, QStringLiteral("t1"));
+    QCOMPARE(editing.working()->code, QStringLiteral("equals"));
+}
+
+void TestWidgetTeam::ruleScreen() {
+    MWidget widget;
+    widget.au = QStringLiteral("w1");
+    AsignScreen screen(*m_f.ui, {widget, false, {}}, nullptr, false);
+    screen.resize(600, 700);
+    screen.show();
+    QAbstractItemModelTester tester(screen.list()->model());
+    screen.showState(AsignScreenLoaded{{}, {}, false, false});
+    QCOMPARE(screen.shownPage(), QStringLiteral("empty"));
+    Asign some = rule("t2", "equals", "/pricing");
+    some.operators = {QStringLiteral("opsara"), QStringLiteral("gone")};
+    screen.showState(AsignScreenLoaded{{rule("t1", "contains", "/shop"), some}, {}, false, false});
+    QCOMPARE(screen.shownPage(), QStringLiteral("list"));
+    const QModelIndex first = screen.model()->index(0);
+    QCOMPARE(first.data().toString(), m_f.texts->asContains() + QStringLiteral(" /shop"));
+    QVERIFY(first.data(AsignListModel::AllOperatorsRole).toBool());
+    // An operator no longer on the widget still gets a (blank) picture.
+    QCOMPARE(screen.model()->index(1).data(AsignListModel::FacesRole).value<QList<QUrl>>().size(), 2);
+    screen.showState(AsignScreenLoadFailed{});
+    QCOMPARE(screen.shownPage(), QStringLiteral("failed"));
 }
 
 QTEST_MAIN(TestWidgetTeam)

@@ -4,6 +4,7 @@
 #include "app/config.h"
 #include "core/l10n/app_localizations.h"
 #include "core/service_address.h"
+#include "ui/asign/asign_screen.h"
 #include "ui/departements/departements_screen.h"
 #include "ui/install_widget/install_widget_screen.h"
 #include "ui/quick_reply/quick_reply_screen.h"
@@ -271,6 +272,7 @@ bool WidgetSettings::available(Entry entry) const {
     switch (entry) {
     case Entry::Operators:
     case Entry::EditWidget:
+    case Entry::Assign:
     case Entry::Departments:
     case Entry::WorkingHour:
     case Entry::QuickReply:
@@ -319,6 +321,9 @@ void WidgetSettings::openScreen(Entry entry) {
         break;
     case Entry::Operators:
         m_context.navigator->open(new WiOperators(m_context, {widget.au, widget.name, m_setup.dark}), closed);
+        break;
+    case Entry::Assign:
+        m_context.navigator->open(new AsignScreen(m_context, {widget, m_setup.dark, {}}), closed);
         break;
     case Entry::Departments:
         m_context.navigator->open(new DepartementsScreen(m_context, {widget, m_setup.dark, {}, {}}), closed);

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "core/bloc.h"
+#include "data/m_widget.h"
+#include "ui/asign/bloc/asign_screen_event.h"
+#include "ui/asign/bloc/asign_screen_state.h"
+#include "ui/screen_repositories.h"
+
+#include <memory>
+
+namespace nuvaro {
+
+class AppContext;
+
+// A widget's assignment rules: each change stores the whole widget; one the service does not take is
+// undone and said.
+class AsignScreenBloc : public Bloc<AsignScreenEvent, AsignScreenState> {
+public:
+    using Repositories = ScreenRepositories;
+
+    AsignScreenBloc(Repositories repositories, MWidget widget, ConnectionNotice *notice = nullptr);
+    static std::shared_ptr<AsignScreenBloc> create(AppContext &context, MWidget widget);
+
+    // The rules with `rule` in place of every rule of its tag, or appended when none has it.
+    static QList<Asign> withRule(const QList<Asign> &rules, const Asign &rule);
+    static QList<Asign> withoutRule(QList<Asign> rules, const QString &tag);
+
+protected:
+    QCoro::Task<> handle(AsignScreenEvent event) override;
+
+private:
+    QCoro::Task<> load();
+    QCoro::Task<> store(QList<Asign> rules);
+    void show(bool saving, bool storeFailed);
+
+    Repositories m_repositories;
+    MWidget m_widget;
+    QList<Di> m_memberships;
+    bool m_saving = false;
+};
+
+} // namespace nuvaro
