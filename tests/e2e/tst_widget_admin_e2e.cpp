@@ -3,19 +3,34 @@
 #include "support/menu_driver.h"
 #include "support/sim_inbox.h"
 #include "support/ui_fixture.h"
+#include "ui/add_operator/add_operator_screen.h"
+#include "ui/asign/asign_list_model.h"
+#include "ui/asign/asign_make_screen.h"
+#include "ui/asign/asign_screen.h"
+#include "ui/departements/bloc/departements_bloc.h"
+#include "ui/departements/departement_title_screen.h"
+#include "ui/departements/departements_screen.h"
+#include "ui/departements/team_list_model.h"
 #include "ui/home/conv_screen/conv_screen.h"
 #include "ui/home/home_screen.h"
 #include "ui/root/panel.h"
 #include "ui/root/root_window.h"
 #include "ui/utils/app_fonts.h"
 #include "ui/utils/busy_button.h"
+#include "ui/utils/clock_range_dialog.h"
 #include "ui/utils/color_picker/color_pick_dialog.h"
+#include "ui/utils/reorder_list_view.h"
 #include "ui/utils/screen_navigator.h"
+#include "ui/utils/toggle_switch.h"
 #include "ui/wi_delete/wi_delete_screen.h"
+#include "ui/wi_operators/membership_list_model.h"
+#include "ui/wi_operators/wi_operators.h"
 #include "ui/widget_info/tab_mode_card.h"
 #include "ui/widget_info/widget_info_screen.h"
 #include "ui/widget_settings/hub_row.h"
 #include "ui/widget_settings/widget_settings.h"
+#include "ui/working_hours/working_day_row.h"
+#include "ui/working_hours/working_hours_screen.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -23,6 +38,7 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QTest>
+#include <QTimeEdit>
 #include <QTimer>
 #include <QToolButton>
 
@@ -39,6 +55,20 @@ bool menuHas(QMenu *menu, const QString &text) {
         if (action->text() == text) return true;
     }
     return false;
+}
+
+// Does `answer` to the modal dialog of type T that is about to open.
+template <class Dialog>
+void answerNextModal(std::function<void(Dialog *)> answer) {
+    auto *poll = new QTimer;
+    poll->setInterval(20);
+    QObject::connect(poll, &QTimer::timeout, poll, [poll, answer] {
+        auto *dialog = qobject_cast<Dialog *>(QApplication::activeModalWidget());
+        if (!dialog) return;
+        poll->deleteLater();
+        answer(dialog);
+    });
+    poll->start();
 }
 
 // Types a colour code into the colour dialog that is about to open, then closes it with OK.
@@ -67,6 +97,7 @@ private Q_SLOTS:
     void init();
     void cleanup();
     void widgetMadeShapedAndDeleted();
+    void teamHoursAndRulesAreStored();
 
 private:
     void showInbox();
@@ -77,6 +108,8 @@ private:
     }
     WidgetSettings *openHub(const QString &widgetName);
     WidgetInfoScreen *openDetails(WidgetSettings *hub);
+    template <class Screen>
+    Screen *openEntry(WidgetSettings *hub, Entry entry);
 
     std::unique_ptr<test::SimProcess> m_sim;
     QTemporaryDir m_dir;
@@ -126,6 +159,15 @@ WidgetInfoScreen *TestWidgetAdminE2e::openDetails(WidgetSettings *hub) {
     if (!details) return nullptr;
     [&] { QTRY_VERIFY_WITH_TIMEOUT(!details->showsLoading() && details->nameField()->isVisible(), 10000); }();
     return details;
+}
+
+template <class Screen>
+Screen *TestWidgetAdminE2e::openEntry(WidgetSettings *hub, Entry entry) {
+    QTest::mouseClick(hub->row(entry), Qt::LeftButton);
+    auto *screen = qobject_cast<Screen *>(m_f.ui->navigator->top());
+    if (!screen) return nullptr;
+    [&] { QTRY_VERIFY_WITH_TIMEOUT(!screen->showsLoading(), 10000); }();
+    return screen;
 }
 
 void TestWidgetAdminE2e::widgetMadeShapedAndDeleted() {
@@ -187,6 +229,101 @@ void TestWidgetAdminE2e::widgetMadeShapedAndDeleted() {
     QTRY_VERIFY_WITH_TIMEOUT(inboxReady(before), 20000);
     QVERIFY(!menuHas(list()->operatorMenu(), QStringLiteral("Lumo Garden Shop")));
     QVERIFY(!menuHas(list()->filterMenu(), QStringLiteral("Lumo Garden Shop")));
+}
+
+void TestWidgetAdminE2e::teamHoursAndRulesAreStored() {
+    QVERIFY(test::signInDemo(*m_f.app));
+    showInbox();
+    if (QTest::currentTestFailed()) return;
+    WidgetSettings *hub = openHub(QStringLiteral("Nuvaro Docs"));
+    QVERIFY(hub);
+
+    // An existing account joins by mail alone.
+    auto *operators = openEntry<WiOperators>(hub, Entry::Operators);
+    QVERIFY(operators);
+    const int members = operators->model()->rowCount();
+    QTest::mouseClick(operators->addButton(), Qt::LeftButton);
+    auto *adding = qobject_cast<AddOperatorScreen *>(m_f.ui->navigator->top());
+    QVERIFY(adding);
+    QTest::keyClicks(adding->mailField(), QStringLiteral("reza@nuvaro.local"));
+    QTest::keyClick(adding->mailField(), Qt::Key_Return);
+    QTRY_COMPARE_WITH_TIMEOUT(m_f.ui->navigator->top(), operators, 10000);
+    QTRY_COMPARE_WITH_TIMEOUT(operators->model()->rowCount(), members + 1, 10000);
+    QTest::keyClick(operators, Qt::Key_Escape);
+
+    // Two departments, then the last moved above the one before it.
+    auto *departments = openEntry<DepartementsScreen>(hub, Entry::Departments);
+    QVERIFY(departments);
+    const int before = departments->model()->rowCount();
+    for (const QString &title : {QStringLiteral("Sales"), QStringLiteral("Support")}) {
+        answerNextModal<DepartementTitleScreen>([title](DepartementTitleScreen *editor) {
+            editor->titleField()->setText(title);
+            editor->accept();
+        });
+        QTest::mouseClick(departments->newButton(), Qt::LeftButton);
+        QTRY_COMPARE_WITH_TIMEOUT(departments->model()->rowCount(),
+                                  before + (title == QStringLiteral("Sales") ? 1 : 2), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(
+            !std::get<DepartementsListOfDepartements>(departments->bloc().state()).saving, 10000);
+    }
+    departments->list()->setFocus();
+    departments->list()->setCurrentIndex(departments->model()->index(before + 1));
+    QTest::keyClick(departments->list(), Qt::Key_Up, Qt::ControlModifier);
+    QTRY_COMPARE_WITH_TIMEOUT(departments->model()->index(before).data().toString(),
+                              QStringLiteral("Support"), 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(!std::get<DepartementsListOfDepartements>(departments->bloc().state()).saving,
+                             10000);
+    QTest::keyClick(departments, Qt::Key_Escape);
+
+    // Saturday's hours.
+    auto *hours = openEntry<WorkingHoursScreen>(hub, Entry::WorkingHour);
+    QVERIFY(hours);
+    if (!hours->masterSwitch()->isChecked()) QTest::mouseClick(hours->masterSwitch(), Qt::LeftButton);
+    answerNextModal<ClockRangeDialog>([](ClockRangeDialog *dialog) {
+        dialog->startEdit()->setTime(QTime(9, 0));
+        dialog->endEdit()->setTime(QTime(17, 30));
+        dialog->okButton()->click();
+    });
+    hours->dayRows().at(0)->setFocus();
+    QTest::keyClick(hours->dayRows().at(0), Qt::Key_Return);
+    QTRY_VERIFY_WITH_TIMEOUT(hours->okButton()->isVisible(), 10000);
+    QTest::mouseClick(hours->okButton(), Qt::LeftButton);
+    QTRY_VERIFY_WITH_TIMEOUT(!hours->okButton()->isVisible(), 10000);
+    QTest::keyClick(hours, Qt::Key_Escape);
+
+    // A rule for the pricing page.
+    auto *rules = openEntry<AsignScreen>(hub, Entry::Assign);
+    QVERIFY(rules);
+    answerNextModal<AsignMakeScreen>([](AsignMakeScreen *maker) {
+        maker->chooseCondition(QStringLiteral("contains"));
+        QTest::keyClicks(maker->valueField(), QStringLiteral("/pricing"));
+        maker->confirm();
+    });
+    QTest::mouseClick(rules->addButton(), Qt::LeftButton);
+    QTRY_COMPARE_WITH_TIMEOUT(rules->model()->rowCount(), 1, 10000);
+    QTest::keyClick(rules, Qt::Key_Escape);
+
+    // Read back: every screen shows what the service stored.
+    QTRY_VERIFY_WITH_TIMEOUT(hub->row(Entry::EditWidget)->isVisible(), 10000);
+    operators = openEntry<WiOperators>(hub, Entry::Operators);
+    QVERIFY(operators);
+    QCOMPARE(operators->model()->rowCount(), members + 1);
+    QTest::keyClick(operators, Qt::Key_Escape);
+    departments = openEntry<DepartementsScreen>(hub, Entry::Departments);
+    QVERIFY(departments);
+    QCOMPARE(departments->model()->index(before).data().toString(), QStringLiteral("Support"));
+    QCOMPARE(departments->model()->index(before + 1).data().toString(), QStringLiteral("Sales"));
+    QTest::keyClick(departments, Qt::Key_Escape);
+    hours = openEntry<WorkingHoursScreen>(hub, Entry::WorkingHour);
+    QVERIFY(hours);
+    QVERIFY(hours->masterSwitch()->isChecked());
+    QVERIFY(hours->dayRows().at(0)->hoursText().contains(QStringLiteral("09:00")));
+    QVERIFY(hours->dayRows().at(0)->hoursText().contains(QStringLiteral("17:30")));
+    QTest::keyClick(hours, Qt::Key_Escape);
+    rules = openEntry<AsignScreen>(hub, Entry::Assign);
+    QVERIFY(rules);
+    QCOMPARE(rules->model()->rowCount(), 1);
+    QVERIFY(rules->model()->index(0).data().toString().endsWith(QStringLiteral("/pricing")));
 }
 
 QTEST_MAIN(TestWidgetAdminE2e)

@@ -70,6 +70,12 @@ Json memberships() {
     return list;
 }
 
+Json widgetJsonOf(MWidget widget) {
+    Json made = widgetJson();
+    made["config"] = widget.config.toString().toStdString();
+    return made;
+}
+
 Asign rule(const char *tag, const char *code, const char *value) {
     return Asign{QString::fromLatin1(code), QString::fromLatin1(tag), QString::fromLatin1(value), {}};
 }
@@ -360,6 +366,7 @@ void TestWidgetTeam::departmentChangesShowAtOnceAndUndoOnFailure() {
     MWidget widget;
     widget.au = QStringLiteral("w1");
     widget.config.departements = {team("a"), team("b")};
+    fixture.client.answerOk(kGetWidget, widgetJsonOf(widget)); // read fresh: this is what counts
     auto bloc = std::make_shared<DepartementsBloc>(
         DepartementsBloc::Repositories{fixture.operators, fixture.widgets, fixture.visitors}, widget);
     bloc->add(DepartementsEventReload{});
@@ -467,6 +474,7 @@ void TestWidgetTeam::rulesStoreAndUndoOnFailure() {
     MWidget widget;
     widget.au = QStringLiteral("w1");
     widget.config.asigns = {rule("t1", "contains", "/shop")};
+    fixture.client.answerOk(kGetWidget, widgetJsonOf(widget));
     auto bloc = std::make_shared<AsignScreenBloc>(
         AsignScreenBloc::Repositories{fixture.operators, fixture.widgets, fixture.visitors}, widget);
     bloc->add(AsignScreenLoadEvent{});

@@ -105,7 +105,7 @@ void TestWorkingHours::cleanup() {
     QApplication::setLayoutDirection(Qt::LeftToRight);
 }
 
-// The screen with its own state holder, over a service that is never reached unless OK is pressed.
+// The screen with its own state holder, over a service that cannot be reached.
 WorkingHoursScreen *TestWorkingHours::screen(std::optional<WorkingHRange> hours) {
     WorkingHoursScreen::Setup setup{widget(hours), false, [this](QWidget *) {
                                         ++m_picks;
@@ -116,6 +116,8 @@ WorkingHoursScreen *TestWorkingHours::screen(std::optional<WorkingHRange> hours)
     m_screen->show();
     QApplication::setActiveWindow(m_screen.get());
     if (!QTest::qWaitForWindowActive(m_screen.get())) qWarning("the screen's window did not become active");
+    // The widget is read fresh first; unreachable here, the screen goes on with the copy it was given.
+    if (!QTest::qWaitFor([this] { return !m_screen->showsLoading(); }, 10000)) qWarning("the screen kept loading");
     return m_screen.get();
 }
 

@@ -48,6 +48,7 @@ public:
     QLabel *problemLine() const { return m_problem; }
     QMenu *rowMenu() const { return m_rowMenu; }
     QString shownPage() const; // "loading", "empty", "list" or "failed"
+    bool showsLoading() const { return shownPage() == QLatin1String("loading"); }
 
     void addRule();
     void editRule(int row);

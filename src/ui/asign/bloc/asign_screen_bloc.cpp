@@ -47,10 +47,19 @@ QCoro::Task<> AsignScreenBloc::load() {
     auto fetch = m_repositories.widgets.getDi(m_repositories.operators.broswerId(), m_widget.au);
     QList<Di> memberships = co_await orOnFailure(std::move(fetch));
     // Every widget has at least its creator: no membership means the list was not read.
-    if (memberships.isEmpty()) {
+    std::optional<MWidget> fresh;
+    if (!memberships.isEmpty()) {
+        // Stores write the whole widget: they start from what the service holds now, not from the hub's
+        // copy, which may predate a change another screen stored since.
+        auto fetchWidget =
+            m_repositories.widgets.getWidget(m_repositories.operators.broswerId(), m_widget.au);
+        fresh = co_await orOnFailure(std::move(fetchWidget));
+    }
+    if (!fresh) {
         emitState(AsignScreenLoadFailed{});
         co_return;
     }
+    m_widget = std::move(*fresh);
     m_memberships = std::move(memberships);
     show(false, false);
 }

@@ -22,7 +22,16 @@ QCoro::Task<> WorkingHoursBloc::handle(WorkingHoursEvent event) {
     else if (std::holds_alternative<WorkingHoursSave>(event))
         co_await save();
     else
-        show();
+        co_await load();
+}
+
+// The whole widget is stored on OK, so it is read fresh first: the hub's copy may predate a change stored
+// by another screen since, which the store would undo. Unread, the hub's copy is the best there is.
+QCoro::Task<> WorkingHoursBloc::load() {
+    auto fetch = m_repositories.widgets.getWidget(m_repositories.operators.broswerId(), m_widget.au);
+    if (std::optional<MWidget> fresh = co_await orOnFailure(std::move(fetch)); fresh && !m_edited)
+        m_widget = std::move(*fresh);
+    show();
 }
 
 void WorkingHoursBloc::edited(const WorkingHRange &range) {

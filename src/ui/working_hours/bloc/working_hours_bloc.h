@@ -27,6 +27,7 @@ protected:
 
 private:
     void edited(const WorkingHRange &range);
+    QCoro::Task<> load();
     QCoro::Task<> save();
     void show();
 
