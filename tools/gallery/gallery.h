@@ -47,5 +47,6 @@ std::vector<Scene> chatScenes();
 std::vector<Scene> infoScenes();
 std::vector<Scene> settingsScenes();
 std::vector<Scene> workingHoursScenes();
+std::vector<Scene> teamScenes();
 
 } // namespace nuvaro

@@ -52,7 +52,7 @@ QWidget *AddOperatorScreen::buildForm(QWidget *parent) {
     auto *form = new QWidget;
     auto *column = new QVBoxLayout(form);
     column->setContentsMargins(0, 24, 0, 16);
-    column->setSpacing(10);
+    column->setSpacing(12);
     m_mail = field(texts.addOpMail(), QStringLiteral("addOperatorMail"), form, column);
     m_mail->setPlaceholderText(QStringLiteral("operator@example.com"));
     // Mail addresses read left to right in either language.
@@ -61,7 +61,7 @@ QWidget *AddOperatorScreen::buildForm(QWidget *parent) {
     m_passwordPart = new QWidget(form);
     auto *passwords = new QVBoxLayout(m_passwordPart);
     passwords->setContentsMargins(0, 0, 0, 0);
-    passwords->setSpacing(10);
+    passwords->setSpacing(12);
     auto *note = new QLabel(texts.addOpNewAccount(), m_passwordPart);
     note->setWordWrap(true);
     note->setProperty("role", QStringLiteral("muted"));
@@ -76,6 +76,7 @@ QWidget *AddOperatorScreen::buildForm(QWidget *parent) {
     column->addWidget(m_passwordPart);
     m_problem = dangerLine(QString(), m_setup.dark, form);
     column->addWidget(m_problem);
+    column->addSpacing(6);
     m_ok = new BusyButton(texts.addOpOk(), form);
     m_ok->setObjectName(QStringLiteral("addOperatorOk"));
     m_ok->setFixedSize(180, 49);
@@ -88,15 +89,18 @@ QWidget *AddOperatorScreen::buildForm(QWidget *parent) {
     return centeredColumn(form, kFormWidth, parent);
 }
 
+// The caption sits close to its own field, apart from the rows around it.
 QLineEdit *AddOperatorScreen::field(const QString &label, const QString &name, QWidget *parent,
                                     QVBoxLayout *column) {
-    auto *caption = new QLabel(label, parent);
-    column->addWidget(caption);
+    auto *pair = new QVBoxLayout;
+    pair->setSpacing(6);
+    pair->addWidget(new QLabel(label, parent));
     auto *input = new QLineEdit(parent);
     input->setObjectName(name);
     input->setMinimumHeight(40);
     input->setAccessibleName(label);
-    column->addWidget(input);
+    pair->addWidget(input);
+    column->addLayout(pair);
     return input;
 }
 

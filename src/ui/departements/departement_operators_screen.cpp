@@ -2,7 +2,9 @@
 
 #include "app/app_context.h"
 #include "core/l10n/app_localizations.h"
+#include "ui/utils/material_icon.h"
 #include "ui/utils/picture_cache.h"
+#include "ui/utils/theme.h"
 #include "ui/utils/ui_context.h"
 #include "ui/wi_operators/membership_delegate.h"
 #include "ui/wi_operators/membership_list_model.h"
@@ -19,6 +21,7 @@ namespace nuvaro {
 namespace {
 
 constexpr int kNarrowScreen = 948;
+constexpr int kAllBox = 24;
 
 QStringList memberAus(const QList<Di> &memberships) {
     QStringList aus;
@@ -34,13 +37,18 @@ DepartementOperatorsScreen::DepartementOperatorsScreen(UiContext &context, Team 
                                                        QWidget *parent)
     : OverlayDialog(parent, true)
     , m_team(std::move(team))
-    , m_choice(m_team.partners, memberAus(memberships)) {
+    , m_choice(m_team.partners, memberAus(memberships))
+    , m_dark(dark) {
     const AppLocalizations &texts = context.texts();
     const QSize screen = parent ? parent->window()->size() : QSize(1000, 800);
     card()->setFixedWidth(screen.width() < kNarrowScreen ? screen.width() - 20
                                                          : std::max(400, screen.width() - 840));
     m_all = new QCheckBox(texts.depSelectAll(), card());
     m_all->setObjectName(QStringLiteral("depSelectAll"));
+    // Its box is drawn like the rows' boxes (see redraw): the style's own would be small and faint.
+    m_all->setStyleSheet(
+        QStringLiteral("QCheckBox { spacing: 0px; } QCheckBox::indicator { width: 0px; height: 0px; }"));
+    m_all->setIconSize(QSize(kAllBox, kAllBox));
     connect(m_all, &QCheckBox::clicked, this, [this] {
         m_choice.toggleAll();
         redraw();
@@ -83,7 +91,11 @@ void DepartementOperatorsScreen::toggle(const QModelIndex &index) {
 }
 
 void DepartementOperatorsScreen::redraw() {
+    const Theme theme = Theme::forMode(m_dark);
     m_all->setChecked(m_choice.all());
+    m_all->setIcon(m_choice.all()
+                       ? materialIcon(QStringLiteral("check_box"), theme.primary(), kAllBox)
+                       : materialIcon(QStringLiteral("check_box_outline_blank"), theme.mutedText(), kAllBox));
     m_model->setChecked(m_choice.all(), m_choice.chosen());
 }
 

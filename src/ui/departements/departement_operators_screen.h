@@ -42,6 +42,7 @@ private:
     QCheckBox *m_all;
     MembershipListModel *m_model;
     QListView *m_list;
+    bool m_dark;
 };
 
 } // namespace nuvaro

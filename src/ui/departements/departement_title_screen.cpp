@@ -2,6 +2,7 @@
 
 #include "core/l10n/app_localizations.h"
 #include "ui/departements/emoji_wheel_dialog.h"
+#include "ui/departements/team_delegate.h"
 #include "ui/utils/material_icon.h"
 #include "ui/utils/theme.h"
 
@@ -18,12 +19,16 @@ namespace {
 
 constexpr int kNarrowScreen = 948;
 
+// The caption sits close to its own field, apart from the rows around it.
 QLineEdit *labelledField(const QString &label, QWidget *parent, QVBoxLayout *column) {
-    column->addWidget(new QLabel(label, parent));
+    auto *pair = new QVBoxLayout;
+    pair->setSpacing(6);
+    pair->addWidget(new QLabel(label, parent));
     auto *field = new QLineEdit(parent);
     field->setMinimumHeight(40);
     field->setAccessibleName(label);
-    column->addWidget(field);
+    pair->addWidget(field);
+    column->addLayout(pair);
     return field;
 }
 
@@ -48,9 +53,7 @@ DepartementTitleScreen::DepartementTitleScreen(Team team, const AppLocalizations
 
     auto *emojiRow = new QHBoxLayout;
     m_emoji = new QLabel(card());
-    QFont big = m_emoji->font();
-    big.setPixelSize(34);
-    m_emoji->setFont(big);
+    m_emoji->setStyleSheet(TeamDelegate::emojiStyle(34));
     emojiRow->addWidget(m_emoji);
     auto *change = new QPushButton(texts.depChangeEmoji(), card());
     change->setObjectName(QStringLiteral("depChangeEmoji"));
@@ -78,8 +81,14 @@ void DepartementTitleScreen::setEmoji(const QString &emoji) {
 }
 
 void DepartementTitleScreen::redraw() {
-    if (m_title->text().isEmpty()) m_title->setText(m_team.title);
-    if (m_description->text().isEmpty()) m_description->setText(m_team.content);
+    // A long text shows from its beginning, not scrolled to the cursor at its end.
+    const auto fill = [](QLineEdit *field, const QString &text) {
+        if (!field->text().isEmpty()) return;
+        field->setText(text);
+        field->setCursorPosition(0);
+    };
+    fill(m_title, m_team.title);
+    fill(m_description, m_team.content);
 }
 
 void DepartementTitleScreen::chooseEmoji() {

@@ -92,7 +92,8 @@ QWidget *DepartementsScreen::buildListPage(QWidget *parent) {
     m_empty = new QLabel(texts.depEmpty(), page);
     m_empty->setProperty("role", QStringLiteral("muted"));
     m_empty->setAlignment(Qt::AlignCenter);
-    column->addWidget(m_empty);
+    m_empty->setWordWrap(true);
+    column->addWidget(m_empty, 1);
     m_problem = dangerLine(texts.depStoreFailed(), m_setup.dark, page);
     column->addWidget(m_problem);
     m_new = new QPushButton(texts.depNew(), page);
@@ -117,12 +118,18 @@ void DepartementsScreen::showState(const DepartementsState &state) {
         m_shown = *shown;
         m_landing->setVisible(shown->widget.config.tabMode != kLandingPage);
         m_model->setRows(shown->widget.config.departements);
+        // Without departments the note takes the list's room and stands in the middle of the page.
         m_empty->setVisible(m_model->rowCount() == 0);
+        m_list->setVisible(m_model->rowCount() > 0);
         m_problem->setVisible(shown->storeFailed);
         if (m_pages->currentWidget() != m_listPage) {
             m_pages->setCurrentWidget(m_listPage);
-            m_list->setFocus();
-            if (m_model->rowCount() > 0) m_list->setCurrentIndex(m_model->index(0));
+            if (m_model->rowCount() > 0) {
+                m_list->setFocus();
+                m_list->setCurrentIndex(m_model->index(0));
+            } else {
+                m_new->setFocus();
+            }
         }
     } else if (std::holds_alternative<DepartementsLoadFailed>(state)) {
         m_pages->setCurrentWidget(m_failed);
@@ -212,9 +219,12 @@ void DepartementsScreen::openRowMenu(int row) {
     m_rowMenu->addSeparator();
     add(QStringLiteral("delete_outline"), theme.danger(), texts.depDelete(),
         [this, row] { deleteTeam(row); });
+    // Under the row, from its start edge inwards: a menu only grows rightwards from the point it is given.
     const QRect rect = m_list->visualRect(m_model->index(row));
-    m_rowMenu->popup(m_list->viewport()->mapToGlobal(
-        layoutDirection() == Qt::RightToLeft ? rect.bottomRight() : rect.bottomLeft()));
+    const QPoint at = layoutDirection() == Qt::RightToLeft
+                          ? QPoint(rect.right() + 1 - m_rowMenu->sizeHint().width(), rect.bottom())
+                          : rect.bottomLeft();
+    m_rowMenu->popup(m_list->viewport()->mapToGlobal(at));
 }
 
 // The details screen takes this one's place: the departments show again from the hub, with the new mode.

@@ -12,8 +12,19 @@ namespace {
 constexpr int kCircle = 55;
 constexpr int kPadding = 12;
 constexpr int kHandle = 20;
+const QString kEmojiFamily = QStringLiteral("Noto Color Emoji");
 
 } // namespace
+
+QFont TeamDelegate::emojiFont(int pixels) {
+    QFont font(kEmojiFamily);
+    font.setPixelSize(pixels);
+    return font;
+}
+
+QString TeamDelegate::emojiStyle(int pixels) {
+    return QStringLiteral("font-family: \"%1\"; font-size: %2px;").arg(kEmojiFamily).arg(pixels);
+}
 
 TeamDelegate::TeamDelegate(bool dark, QObject *parent)
     : QStyledItemDelegate(parent)
@@ -34,11 +45,11 @@ void TeamDelegate::paint(QPainter *painter, const QStyleOptionViewItem &option,
     const QRect circleLtr(row.left() + kPadding, row.center().y() - kCircle / 2, kCircle, kCircle);
     const QRect circle = QStyle::visualRect(option.direction, row, circleLtr);
     painter->setPen(Qt::NoPen);
-    painter->setBrush(m_dark ? theme.pressed() : QColor::fromRgba(0xFFEEEEEE));
+    // On a highlighted row the circle takes the page's colour, or it would melt into the highlight.
+    const bool highlighted = option.state & (QStyle::State_Selected | QStyle::State_MouseOver);
+    painter->setBrush(highlighted ? theme.page() : m_dark ? theme.pressed() : QColor::fromRgba(0xFFEEEEEE));
     painter->drawEllipse(circle);
-    QFont emoji = option.font;
-    emoji.setPixelSize(26);
-    painter->setFont(emoji);
+    painter->setFont(emojiFont(26));
     painter->setPen(theme.text());
     painter->drawText(circle, Qt::AlignCenter, index.data(TeamListModel::ImageRole).toString());
 
@@ -53,6 +64,7 @@ void TeamDelegate::paint(QPainter *painter, const QStyleOptionViewItem &option,
     QFont bold = option.font;
     bold.setBold(true);
     painter->setFont(bold);
+    painter->setPen(theme.text()); // the grip left its own colour on the pen
     const QRect titleLtr(textLeft, row.center().y() - lineHeight, textWidth, lineHeight);
     painter->drawText(QStyle::visualRect(option.direction, row, titleLtr),
                       Qt::AlignVCenter | Qt::AlignLeading,

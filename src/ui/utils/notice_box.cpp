@@ -13,9 +13,6 @@ namespace nuvaro {
 NoticeBox::NoticeBox(const QString &icon, const QString &text, const QColor &color, QWidget *parent)
     : QFrame(parent) {
     setObjectName(QStringLiteral("noticeBox"));
-    setStyleSheet(QStringLiteral("QFrame#noticeBox { background: %1; border-radius: 12px; }"
-                                 "QFrame#noticeBox:focus { border: 2px solid white; }")
-                      .arg(cssColor(color)));
     setFocusPolicy(Qt::StrongFocus);
     setCursor(Qt::PointingHandCursor);
     setAccessibleName(text);
@@ -29,6 +26,10 @@ NoticeBox::NoticeBox(const QString &icon, const QString &text, const QColor &col
     label->setWordWrap(true);
     label->setStyleSheet(QStringLiteral("color: white; font-weight: bold;"));
     row->addWidget(label, 1);
+    // Styled only now: a style sheet already on the box would reset the icon's size while it is being made.
+    setStyleSheet(QStringLiteral("QFrame#noticeBox { background: %1; border-radius: 12px; }"
+                                 "QFrame#noticeBox:focus { border: 2px solid white; }")
+                      .arg(cssColor(color)));
 }
 
 void NoticeBox::mouseReleaseEvent(QMouseEvent *event) {

@@ -76,7 +76,9 @@ void MembershipDelegate::paint(QPainter *painter, const QStyleOptionViewItem &op
         m_pictures.picture(index.data(MembershipListModel::PictureRole).toUrl(), m_fallback);
     QPainterPath circle;
     circle.addEllipse(QRectF(pictureRect));
-    painter->fillPath(circle, theme.border());
+    // Until the picture comes, the circle shows; on a highlighted row the highlight's colour would hide it.
+    const bool highlighted = option.state & (QStyle::State_Selected | QStyle::State_MouseOver);
+    painter->fillPath(circle, highlighted ? theme.page() : theme.border());
     if (!picture.isNull()) painter->drawPixmap(pictureRect, roundPixmap(picture, kPicture));
 
     const int textLeft = pictureLtr.right() + kPadding;
@@ -110,9 +112,13 @@ void MembershipDelegate::paint(QPainter *painter, const QStyleOptionViewItem &op
 void MembershipDelegate::paintActions(QPainter *painter, const QStyleOptionViewItem &option,
                                       const QModelIndex &index) const {
     const Theme theme = Theme::forMode(m_dark);
+    // Unavailable statistics are dimmed, yet still seen on a highlighted row, which is about the border's
+    // colour.
+    QColor unavailable = theme.mutedText();
+    unavailable.setAlpha(100);
     paintMaterialIcon(painter, actionArea(option, Action::Statistics),
-                      QStringLiteral("insert_chart_outlined"),
-                      m_statistics ? theme.primary() : theme.border(), 22);
+                      QStringLiteral("insert_chart_outlined"), m_statistics ? theme.primary() : unavailable,
+                      22);
     const QRect remove = actionArea(option, Action::Remove);
     if (removable(index)) {
         paintMaterialIcon(painter, remove, QStringLiteral("delete_outline"), theme.danger(), 22);
