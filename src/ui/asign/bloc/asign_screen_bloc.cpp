@@ -1,15 +1,11 @@
 #include "ui/asign/bloc/asign_screen_bloc.h"
 
 #include "app/app_context.h"
-#include "data/repository/operator_repository.h"
-#include "data/repository/widget_repository.h"
 
 namespace nuvaro {
 
 AsignScreenBloc::AsignScreenBloc(Repositories repositories, MWidget widget, ConnectionNotice *notice)
-    : Bloc(notice)
-    , m_repositories(repositories)
-    , m_widget(std::move(widget)) {}
+    : WidgetConfigBloc(repositories, std::move(widget), notice) {}
 
 std::shared_ptr<AsignScreenBloc> AsignScreenBloc::create(AppContext &context, MWidget widget) {
     return std::make_shared<AsignScreenBloc>(ScreenRepositories::of(context), std::move(widget),
@@ -44,38 +40,20 @@ QCoro::Task<> AsignScreenBloc::handle(AsignScreenEvent event) {
 
 QCoro::Task<> AsignScreenBloc::load() {
     emitState(AsignScreenInitial{});
-    auto fetch = m_repositories.widgets.getDi(m_repositories.operators.broswerId(), m_widget.au);
-    QList<Di> memberships = co_await orOnFailure(std::move(fetch));
-    // Every widget has at least its creator: no membership means the list was not read.
-    std::optional<MWidget> fresh;
-    if (!memberships.isEmpty()) {
-        // Stores write the whole widget: they start from what the service holds now, not from the hub's
-        // copy, which may predate a change another screen stored since.
-        auto fetchWidget =
-            m_repositories.widgets.getWidget(m_repositories.operators.broswerId(), m_widget.au);
-        fresh = co_await orOnFailure(std::move(fetchWidget));
-    }
-    if (!fresh) {
+    auto reading = readFresh();
+    if (co_await std::move(reading))
+        show(false, false);
+    else
         emitState(AsignScreenLoadFailed{});
-        co_return;
-    }
-    m_widget = std::move(*fresh);
-    m_memberships = std::move(memberships);
-    show(false, false);
 }
 
-// One store at a time: undoing a refused change must not undo a later one with it.
 QCoro::Task<> AsignScreenBloc::store(QList<Asign> rules) {
     if (m_saving || !std::holds_alternative<AsignScreenLoaded>(state())) co_return;
-    const QList<Asign> before = m_widget.config.asigns;
-    m_widget.config.asigns = std::move(rules);
-    m_saving = true;
-    show(true, false);
-    auto update =
-        m_repositories.widgets.updateWidget(m_repositories.operators.broswerId(), m_widget, m_widget.au);
-    const bool stored = co_await orOnFailure(std::move(update));
-    m_saving = false;
-    if (!stored) m_widget.config.asigns = before;
+    WiConfig changed = m_widget.config;
+    changed.asigns = std::move(rules);
+    std::function<void()> shown = [this] { show(true, false); };
+    auto storing = storeConfig(std::move(changed), std::move(shown));
+    const bool stored = co_await std::move(storing);
     show(false, !stored);
 }
 

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "core/bloc.h"
 #include "data/m_widget.h"
 #include "ui/asign/bloc/asign_screen_event.h"
 #include "ui/asign/bloc/asign_screen_state.h"
 #include "ui/screen_repositories.h"
+#include "ui/widget_config_bloc.h"
 
 #include <memory>
 
@@ -14,7 +14,7 @@ class AppContext;
 
 // A widget's assignment rules: each change stores the whole widget; one the service does not take is
 // undone and said.
-class AsignScreenBloc : public Bloc<AsignScreenEvent, AsignScreenState> {
+class AsignScreenBloc : public WidgetConfigBloc<AsignScreenEvent, AsignScreenState> {
 public:
     using Repositories = ScreenRepositories;
 
@@ -32,11 +32,6 @@ private:
     QCoro::Task<> load();
     QCoro::Task<> store(QList<Asign> rules);
     void show(bool saving, bool storeFailed);
-
-    Repositories m_repositories;
-    MWidget m_widget;
-    QList<Di> m_memberships;
-    bool m_saving = false;
 };
 
 } // namespace nuvaro

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "core/bloc.h"
 #include "ui/departements/bloc/departements_event.h"
 #include "ui/departements/bloc/departements_state.h"
 #include "ui/screen_repositories.h"
+#include "ui/widget_config_bloc.h"
 
 #include <memory>
 
@@ -13,7 +13,7 @@ class AppContext;
 
 // A widget's departments: every change shows at once and is stored with the whole widget; a change the
 // service does not take is undone.
-class DepartementsBloc : public Bloc<DepartementsEvent, DepartementsState> {
+class DepartementsBloc : public WidgetConfigBloc<DepartementsEvent, DepartementsState> {
 public:
     using Repositories = ScreenRepositories;
 
@@ -27,11 +27,6 @@ private:
     QCoro::Task<> reload();
     QCoro::Task<> change(QList<Team> teams);
     void show(bool saving, bool storeFailed);
-
-    Repositories m_repositories;
-    MWidget m_widget;
-    QList<Di> m_memberships;
-    bool m_saving = false;
 };
 
 } // namespace nuvaro
