@@ -27,9 +27,11 @@
 
 #include <QAbstractItemModelTester>
 #include <QCheckBox>
+#include <QDropEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
+#include <QMimeData>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -422,6 +424,22 @@ void TestWidgetTeam::departmentsScreen() {
     const QRect second = screen.list()->visualRect(screen.list()->model()->index(1, 0));
     QCOMPARE(screen.list()->dropPosition(second.topLeft() + QPoint(5, 2)), 1);
     QCOMPARE(screen.list()->dropPosition(second.bottomLeft() + QPoint(5, -2)), 2);
+
+    // A row dropped on the top half of the first row asks to go first; dropped beside itself, nothing.
+    const auto drop = [&screen](int row, QPoint at) {
+        QMimeData data;
+        data.setData(QStringLiteral("application/x-nuvaro-row"), QByteArray::number(row));
+        // A drop goes to the widget that took the drag as it entered.
+        QDragEnterEvent enter(at, Qt::MoveAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(screen.list()->viewport(), &enter);
+        QDropEvent event(at, Qt::MoveAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(screen.list()->viewport(), &event);
+    };
+    const QRect first = screen.list()->visualRect(screen.list()->model()->index(0, 0));
+    drop(2, first.topLeft() + QPoint(5, 2));
+    drop(1, second.topLeft() + QPoint(5, 2));
+    QCOMPARE(moves.count(), 2);
+    QCOMPARE(moves[1], (QVariantList{2, 0}));
 }
 
 void TestWidgetTeam::departmentDialogs() {

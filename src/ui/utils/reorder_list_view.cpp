@@ -16,9 +16,10 @@ const QString kRowFormat = QStringLiteral("application/x-nuvaro-row");
 
 ReorderListView::ReorderListView(QWidget *parent)
     : QListView(parent) {
+    // The view's own drag handling stays off, and switching it off also refuses drops: accept them after.
+    setDragDropMode(QAbstractItemView::NoDragDrop);
     setAcceptDrops(true);
     viewport()->setAcceptDrops(true);
-    setDragDropMode(QAbstractItemView::NoDragDrop);
 }
 
 int ReorderListView::dropPosition(const QPoint &point) const {
