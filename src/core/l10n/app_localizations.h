@@ -363,7 +363,36 @@
     X(asOk)                                                                                                  \
     X(asClose)                                                                                               \
     X(asStoreFailed)                                                                                         \
-    X(asLoadFailed)
+    X(asLoadFailed)                                                                                          \
+    X(omTitle)                                                                                               \
+    X(bsTitle)                                                                                               \
+    X(formShowMessage)                                                                                       \
+    X(formMessageText)                                                                                       \
+    X(formGetData)                                                                                           \
+    X(formEdit)                                                                                              \
+    X(formNewField)                                                                                          \
+    X(formOk)                                                                                                \
+    X(formNoFields)                                                                                          \
+    X(formStoreFailed)                                                                                       \
+    X(fieldKindNothing)                                                                                      \
+    X(fieldKindName)                                                                                         \
+    X(fieldKindMail)                                                                                         \
+    X(fieldKindPhone)                                                                                        \
+    X(fieldTitle)                                                                                            \
+    X(fieldMandatory)                                                                                        \
+    X(fieldSaveAs)                                                                                           \
+    X(fieldOk)                                                                                               \
+    X(fieldCancel)                                                                                           \
+    X(fieldDelete)                                                                                           \
+    X(mailScreenTitle)                                                                                       \
+    X(mailSwitch)                                                                                            \
+    X(mailTitleLabel)                                                                                        \
+    X(mailContentHint)                                                                                       \
+    X(mailDefaultTitle)                                                                                      \
+    X(mailDefaultText)                                                                                       \
+    X(mailOk)                                                                                                \
+    X(mailStoreFailed)                                                                                       \
+    X(mailLoadFailed)
 
 namespace nuvaro {
 

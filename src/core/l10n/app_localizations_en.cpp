@@ -1100,4 +1100,92 @@ QString AppLocalizationsEn::asLoadFailed() const {
     return QStringLiteral("The widget's rules could not be read.");
 }
 
+QString AppLocalizationsEn::omTitle() const {
+    return QStringLiteral("OfflineMode");
+}
+QString AppLocalizationsEn::bsTitle() const {
+    return QStringLiteral("Before Start Messaging");
+}
+QString AppLocalizationsEn::formShowMessage() const {
+    return QStringLiteral("Show Message");
+}
+QString AppLocalizationsEn::formMessageText() const {
+    return QStringLiteral("Message Text");
+}
+QString AppLocalizationsEn::formGetData() const {
+    return QStringLiteral("Get Data With Form");
+}
+QString AppLocalizationsEn::formEdit() const {
+    return QStringLiteral("Edit");
+}
+QString AppLocalizationsEn::formNewField() const {
+    return QStringLiteral("+ New Field");
+}
+QString AppLocalizationsEn::formOk() const {
+    return QStringLiteral("OK");
+}
+QString AppLocalizationsEn::formNoFields() const {
+    return QStringLiteral("The form has no fields yet.");
+}
+QString AppLocalizationsEn::formStoreFailed() const {
+    return QStringLiteral("The changes were not saved; your edits are still here. Try again.");
+}
+QString AppLocalizationsEn::fieldKindNothing() const {
+    return QStringLiteral("Nothing");
+}
+QString AppLocalizationsEn::fieldKindName() const {
+    return QStringLiteral("Visitor Name");
+}
+QString AppLocalizationsEn::fieldKindMail() const {
+    return QStringLiteral("Mail");
+}
+QString AppLocalizationsEn::fieldKindPhone() const {
+    return QStringLiteral("Phone");
+}
+QString AppLocalizationsEn::fieldTitle() const {
+    return QStringLiteral("Title");
+}
+QString AppLocalizationsEn::fieldMandatory() const {
+    return QStringLiteral("Mandatory");
+}
+QString AppLocalizationsEn::fieldSaveAs() const {
+    return QStringLiteral("Save as");
+}
+QString AppLocalizationsEn::fieldOk() const {
+    return QStringLiteral("OK");
+}
+QString AppLocalizationsEn::fieldCancel() const {
+    return QStringLiteral("Cancel");
+}
+QString AppLocalizationsEn::fieldDelete() const {
+    return QStringLiteral("Delete field");
+}
+QString AppLocalizationsEn::mailScreenTitle() const {
+    return QStringLiteral("Mail sending");
+}
+QString AppLocalizationsEn::mailSwitch() const {
+    return QStringLiteral("Send Mail to offline user");
+}
+QString AppLocalizationsEn::mailTitleLabel() const {
+    return QStringLiteral("Mail Title");
+}
+QString AppLocalizationsEn::mailContentHint() const {
+    return QStringLiteral("Mail Content");
+}
+QString AppLocalizationsEn::mailDefaultTitle() const {
+    return QStringLiteral("New Message in NAME");
+}
+QString AppLocalizationsEn::mailDefaultText() const {
+    return QStringLiteral("You have new message in NAME, click the button below to view.");
+}
+QString AppLocalizationsEn::mailOk() const {
+    return QStringLiteral("OK");
+}
+QString AppLocalizationsEn::mailStoreFailed() const {
+    return QStringLiteral("The mail settings were not saved. Try again.");
+}
+QString AppLocalizationsEn::mailLoadFailed() const {
+    return QStringLiteral("The mail settings could not be read.");
+}
+
 } // namespace nuvaro

@@ -1098,4 +1098,92 @@ QString AppLocalizationsFa::asLoadFailed() const {
     return QStringLiteral("قوانین ویجت خوانده نشد.");
 }
 
+QString AppLocalizationsFa::omTitle() const {
+    return QStringLiteral("حالت آفلاین");
+}
+QString AppLocalizationsFa::bsTitle() const {
+    return QStringLiteral("قبل از شروع چت");
+}
+QString AppLocalizationsFa::formShowMessage() const {
+    return QStringLiteral("نمایش پیام");
+}
+QString AppLocalizationsFa::formMessageText() const {
+    return QStringLiteral("متن پیام");
+}
+QString AppLocalizationsFa::formGetData() const {
+    return QStringLiteral("دریافت اطلاعات با فرم");
+}
+QString AppLocalizationsFa::formEdit() const {
+    return QStringLiteral("ویرایش");
+}
+QString AppLocalizationsFa::formNewField() const {
+    return QStringLiteral("+ فیلد جدید");
+}
+QString AppLocalizationsFa::formOk() const {
+    return QStringLiteral("تائید");
+}
+QString AppLocalizationsFa::formNoFields() const {
+    return QStringLiteral("فرم هنوز فیلدی ندارد.");
+}
+QString AppLocalizationsFa::formStoreFailed() const {
+    return QStringLiteral("تغییرات ذخیره نشد؛ ویرایش‌ها سر جایشان است. دوباره تلاش کنید.");
+}
+QString AppLocalizationsFa::fieldKindNothing() const {
+    return QStringLiteral("هیچکدام");
+}
+QString AppLocalizationsFa::fieldKindName() const {
+    return QStringLiteral("نام کاربر");
+}
+QString AppLocalizationsFa::fieldKindMail() const {
+    return QStringLiteral("ایمیل");
+}
+QString AppLocalizationsFa::fieldKindPhone() const {
+    return QStringLiteral("شماره تلفن");
+}
+QString AppLocalizationsFa::fieldTitle() const {
+    return QStringLiteral("عنوان");
+}
+QString AppLocalizationsFa::fieldMandatory() const {
+    return QStringLiteral("اجباری");
+}
+QString AppLocalizationsFa::fieldSaveAs() const {
+    return QStringLiteral("ذخیره به عنوان");
+}
+QString AppLocalizationsFa::fieldOk() const {
+    return QStringLiteral("تائید");
+}
+QString AppLocalizationsFa::fieldCancel() const {
+    return QStringLiteral("انصراف");
+}
+QString AppLocalizationsFa::fieldDelete() const {
+    return QStringLiteral("حذف فیلد");
+}
+QString AppLocalizationsFa::mailScreenTitle() const {
+    return QStringLiteral("ارسال ایمیل");
+}
+QString AppLocalizationsFa::mailSwitch() const {
+    return QStringLiteral("ارسال ایمیل به کاربر آفلاین");
+}
+QString AppLocalizationsFa::mailTitleLabel() const {
+    return QStringLiteral("عنوان ایمیل");
+}
+QString AppLocalizationsFa::mailContentHint() const {
+    return QStringLiteral("متن پیام");
+}
+QString AppLocalizationsFa::mailDefaultTitle() const {
+    return QStringLiteral("پیام جدید در NAME");
+}
+QString AppLocalizationsFa::mailDefaultText() const {
+    return QStringLiteral("شما پیام جدید در NAME دارید، برای مشاهده بر روی دکمه زیر کلیک کنید.");
+}
+QString AppLocalizationsFa::mailOk() const {
+    return QStringLiteral("تائید");
+}
+QString AppLocalizationsFa::mailStoreFailed() const {
+    return QStringLiteral("تنظیمات ایمیل ذخیره نشد. دوباره تلاش کنید.");
+}
+QString AppLocalizationsFa::mailLoadFailed() const {
+    return QStringLiteral("تنظیمات ایمیل خوانده نشد.");
+}
+
 } // namespace nuvaro
