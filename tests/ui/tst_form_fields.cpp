@@ -1,6 +1,13 @@
 #include "core/l10n/app_localizations.h"
 #include "ui/form_fields/field_row_label.h"
 #include "ui/form_fields/form_draft.h"
+#include "ui/form_fields/form_field_maker.h"
+#include "ui/utils/toggle_switch.h"
+
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QToolButton>
 
 #include <QTest>
 
@@ -13,6 +20,8 @@ private Q_SLOTS:
     void rowLabel();
     void draftEditsKeepPlaces();
     void draftKeepsTypedTextAcrossTheEditor();
+    void makerNewField();
+    void makerExistingField();
 };
 
 void TestFormFields::rowLabel_data() {
@@ -95,6 +104,43 @@ void TestFormFields::draftKeepsTypedTextAcrossTheEditor() {
     QCOMPARE(draft.message(), QStringLiteral("We are away until 9"));
     QVERIFY(draft.showMessage());
     QVERIFY(!draft.editing());
+}
+
+void TestFormFields::makerNewField() {
+    const auto texts = AppLocalizations::lookupAppLocalizations(QStringLiteral("en"));
+    FormFieldMaker maker(*texts, std::nullopt, false);
+    QSignalSpy saved(&maker, &FormFieldMaker::saved);
+    QVERIFY(maker.chip(0)->isChecked());
+    QVERIFY(maker.deleteButton()->isHidden());
+    maker.remove();  // a new field has nothing to delete
+    maker.confirm(); // no title: nothing
+    QCOMPARE(saved.count(), 0);
+    maker.titleField()->setText(QStringLiteral("Email"));
+    maker.chip(2)->click();
+    maker.mandatorySwitch()->click();
+    maker.confirm();
+    QCOMPARE(saved.count(), 1);
+    QCOMPARE(saved[0][0].value<MField>(), (MField{QStringLiteral("Email"), QStringLiteral("2"), true}));
+    QCOMPARE(saved[0][1].toString(), QStringLiteral("new"));
+}
+
+void TestFormFields::makerExistingField() {
+    const auto texts = AppLocalizations::lookupAppLocalizations(QStringLiteral("fa"));
+    const MField stored{QStringLiteral("Phone"), QStringLiteral("-1"), true};
+    FormFieldMaker maker(*texts, stored, false);
+    QSignalSpy saved(&maker, &FormFieldMaker::saved);
+    for (int kind = 0; kind < 4; ++kind)
+        QVERIFY(!maker.chip(kind)->isChecked());
+    maker.chip(3)->click();
+    maker.chip(3)->click(); // the chosen chip pressed again: none chosen
+    QCOMPARE(maker.saveAs(), -1);
+    maker.chip(0)->click();
+    maker.confirm();
+    QCOMPARE(saved[0][0].value<MField>().as, QStringLiteral("0"));
+    QCOMPARE(saved[0][1].toString(), QStringLiteral("edit"));
+    QVERIFY(!maker.deleteButton()->isHidden());
+    maker.remove();
+    QCOMPARE(saved[1][1].toString(), QStringLiteral("delete"));
 }
 
 QTEST_MAIN(TestFormFields)
