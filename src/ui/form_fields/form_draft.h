@@ -29,6 +29,8 @@ public:
 
     void setShowMessage(bool show);
     void setMessage(const QString &text);
+    // A value of the configuration that the form carries through without being one of its three.
+    void setFlag(bool WiConfig::*key, bool value) { m_config.*key = value; }
     // Starts editing `field` (none: a new one); what was typed in the message survives the editor.
     void editField(const std::optional<MField> &field, bool showMessage, const QString &text);
     // An edit keeps the field's place; a new field goes at the end; a delete takes the edited one out.

@@ -1,7 +1,7 @@
 #include "ui/widget_info/article_chooser_dialog.h"
 
 #include "core/l10n/app_localizations.h"
-#include "ui/widget_info/home_article_delegate.h"
+#include "ui/utils/action_row_delegate.h"
 #include "ui/widget_info/home_article_list_model.h"
 
 #include <QFrame>
@@ -23,7 +23,8 @@ ArticleChooserDialog::ArticleChooserDialog(const QList<HelpCat> &categories, con
     cardLayout()->addWidget(heading);
     m_model->setRows(HomeArticleListModel::all(categories));
     m_list->setModel(m_model);
-    m_list->setItemDelegate(new HomeArticleDelegate(QString(), dark, m_list));
+    m_list->setItemDelegate(new ActionRowDelegate(QStringLiteral("article"), QString(),
+                                                  ActionRowDelegate::Tone::Danger, dark, m_list));
     m_list->setMouseTracking(true);
     m_list->setFrameShape(QFrame::NoFrame);
     m_list->setStyleSheet(QStringLiteral("QListView { background: transparent; }"));

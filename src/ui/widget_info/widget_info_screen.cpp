@@ -4,6 +4,7 @@
 #include "core/l10n/app_localizations.h"
 #include "core/service_address.h"
 #include "core/widget_picture.h"
+#include "ui/utils/action_row_delegate.h"
 #include "ui/utils/busy_button.h"
 #include "ui/utils/centered_column.h"
 #include "ui/utils/color_picker/color_pick_dialog.h"
@@ -20,7 +21,6 @@
 #include "ui/utils/ui_context.h"
 #include "ui/widget_info/article_chooser_dialog.h"
 #include "ui/widget_info/bloc/wi_info_bloc.h"
-#include "ui/widget_info/home_article_delegate.h"
 #include "ui/widget_info/home_article_list_model.h"
 #include "ui/widget_info/pattern_tile.h"
 #include "ui/widget_info/round_picture_button.h"
@@ -379,8 +379,9 @@ QWidget *WidgetInfoScreen::buildArticles(QWidget *parent) {
     m_articleList = new QListView(m_articles);
     m_articleList->setObjectName(QStringLiteral("wiInfoArticleList"));
     m_articleList->setModel(m_articleModel);
-    auto *delegate = new HomeArticleDelegate(texts.wiInfoDeleteArticle(), m_setup.dark, m_articleList);
-    connect(delegate, &HomeArticleDelegate::deleteRequested, this, &WidgetInfoScreen::removeArticle);
+    auto *delegate = new ActionRowDelegate(QStringLiteral("article"), texts.wiInfoDeleteArticle(),
+                                           ActionRowDelegate::Tone::Danger, m_setup.dark, m_articleList);
+    connect(delegate, &ActionRowDelegate::actionRequested, this, &WidgetInfoScreen::removeArticle);
     m_articleList->setItemDelegate(delegate);
     m_articleList->setMouseTracking(true);
     m_articleList->setFrameShape(QFrame::NoFrame);

@@ -7,8 +7,11 @@
 #include "ui/asign/asign_screen.h"
 #include "ui/departements/departements_screen.h"
 #include "ui/install_widget/install_widget_screen.h"
+#include "ui/mail/mail_screen.h"
+#include "ui/offline_mode/offline_mode_screen.h"
 #include "ui/quick_reply/quick_reply_screen.h"
 #include "ui/rating/rating_screen.h"
+#include "ui/start_conv/start_conv_screen.h"
 #include "ui/utils/alert_dialog.h"
 #include "ui/utils/centered_column.h"
 #include "ui/utils/material_icon.h"
@@ -77,6 +80,7 @@ bool refreshesOnReturn(Entry entry) {
     case Entry::GroupMessage:
     case Entry::BeforeStart:
     case Entry::Offline:
+    case Entry::Mail:
     // The hub's copy of the widget is what the next screen stores; it must hold these hours.
     case Entry::WorkingHour:
         return true;
@@ -277,6 +281,9 @@ bool WidgetSettings::available(Entry entry) const {
     case Entry::WorkingHour:
     case Entry::QuickReply:
     case Entry::Rating:
+    case Entry::Mail:
+    case Entry::BeforeStart:
+    case Entry::Offline:
     case Entry::Install:
     case Entry::Api:
     case Entry::Delete:
@@ -336,6 +343,15 @@ void WidgetSettings::openScreen(Entry entry) {
         break;
     case Entry::Rating:
         m_context.navigator->open(new RatingScreen(m_context, {widget, m_setup.dark}), closed);
+        break;
+    case Entry::Mail:
+        m_context.navigator->open(new MailScreen(m_context, {widget, m_setup.dark}), closed);
+        break;
+    case Entry::BeforeStart:
+        m_context.navigator->open(new StartConvScreen(m_context, {widget, m_setup.dark}), closed);
+        break;
+    case Entry::Offline:
+        m_context.navigator->open(new OfflineModeScreen(m_context, {widget, m_setup.dark}), closed);
         break;
     case Entry::Install:
         m_context.navigator->open(new InstallWidgetScreen(m_context, {widget, m_setup.dark}), closed);

@@ -1,10 +1,8 @@
 #pragma once
 
-#include "core/bloc.h"
-#include "data/m_widget.h"
 #include "ui/rating/bloc/rating_event.h"
 #include "ui/rating/bloc/rating_state.h"
-#include "ui/screen_repositories.h"
+#include "ui/widget_values_bloc.h"
 
 #include <memory>
 
@@ -12,26 +10,24 @@ namespace nuvaro {
 
 class AppContext;
 
+struct RatingNames {
+    using Event = RatingEvent;
+    using State = RatingState;
+    using LoadRequest = RatingLoadRequest;
+    using Set = RatingSet;
+    using Initial = RatingInitial;
+    using Loaded = RatingLoaded;
+    using LoadFailed = RatingLoadFailed;
+
+    static RatingLoaded read(const WiConfig &config);
+    static void write(WiConfig &config, const RatingSet &values);
+};
+
 // Whether a widget asks the visitor for a rating when a conversation closes, and the question it asks.
-class RatingBloc : public Bloc<RatingEvent, RatingState> {
+class RatingBloc : public WidgetValuesBloc<RatingNames> {
 public:
-    using Repositories = ScreenRepositories;
-
-    RatingBloc(Repositories repositories, MWidget widget, ConnectionNotice *notice = nullptr);
+    using WidgetValuesBloc::WidgetValuesBloc;
     static std::shared_ptr<RatingBloc> create(AppContext &context, MWidget widget);
-
-    const MWidget &widget() const { return m_widget; }
-
-protected:
-    QCoro::Task<> handle(RatingEvent event) override;
-
-private:
-    QCoro::Task<> load();
-    QCoro::Task<> set(RatingSet values);
-    RatingLoaded held() const;
-
-    Repositories m_repositories;
-    MWidget m_widget;
 };
 
 } // namespace nuvaro

@@ -1,4 +1,4 @@
-#include "ui/widget_info/home_article_delegate.h"
+#include "ui/utils/action_row_delegate.h"
 
 #include "ui/utils/material_icon.h"
 #include "ui/utils/theme.h"
@@ -15,23 +15,26 @@ constexpr int kRowHeight = 48;
 
 } // namespace
 
-HomeArticleDelegate::HomeArticleDelegate(const QString &deleteText, bool dark, QObject *parent)
+ActionRowDelegate::ActionRowDelegate(const QString &icon, const QString &actionText, Tone tone, bool dark,
+                                     QObject *parent)
     : QStyledItemDelegate(parent)
-    , m_deleteText(deleteText)
+    , m_icon(icon)
+    , m_actionText(actionText)
+    , m_tone(tone)
     , m_dark(dark) {}
 
-QSize HomeArticleDelegate::sizeHint(const QStyleOptionViewItem &option, const QModelIndex &) const {
+QSize ActionRowDelegate::sizeHint(const QStyleOptionViewItem &option, const QModelIndex &) const {
     return {option.rect.width(), std::max(kRowHeight, option.fontMetrics.height() + 2 * kPadding)};
 }
 
-QRect HomeArticleDelegate::deleteArea(const QStyleOptionViewItem &option) const {
-    if (m_deleteText.isEmpty()) return {};
-    const int width = option.fontMetrics.horizontalAdvance(m_deleteText) + 2 * kPadding;
+QRect ActionRowDelegate::actionArea(const QStyleOptionViewItem &option) const {
+    if (m_actionText.isEmpty()) return {};
+    const int width = option.fontMetrics.horizontalAdvance(m_actionText) + 2 * kPadding;
     const QRect ltr(option.rect.right() - width, option.rect.top(), width, option.rect.height());
     return QStyle::visualRect(option.direction, option.rect, ltr);
 }
 
-void HomeArticleDelegate::paint(QPainter *painter, const QStyleOptionViewItem &option,
+void ActionRowDelegate::paint(QPainter *painter, const QStyleOptionViewItem &option,
                                 const QModelIndex &index) const {
     const Theme theme = Theme::forMode(m_dark);
     const QRect row = option.rect;
@@ -41,16 +44,17 @@ void HomeArticleDelegate::paint(QPainter *painter, const QStyleOptionViewItem &o
     painter->setPen(theme.border());
     painter->drawLine(row.bottomLeft(), row.bottomRight());
     const QRect iconLtr(row.left() + kPadding, row.center().y() - kIcon / 2, kIcon, kIcon);
-    paintMaterialIcon(painter, QStyle::visualRect(option.direction, row, iconLtr), QStringLiteral("article"),
-                      theme.primary(), kIcon);
-    const QRect remove = deleteArea(option);
+    const QVariant named = index.data(Qt::DecorationRole);
+    const QString icon = named.typeId() == QMetaType::QString ? named.toString() : m_icon;
+    paintMaterialIcon(painter, QStyle::visualRect(option.direction, row, iconLtr), icon, theme.primary(), kIcon);
+    const QRect action = actionArea(option);
     painter->setFont(option.font);
-    if (!remove.isNull()) {
-        painter->setPen(theme.danger());
-        painter->drawText(remove, Qt::AlignCenter, m_deleteText);
+    if (!action.isNull()) {
+        painter->setPen(m_tone == Tone::Danger ? theme.danger() : theme.primary());
+        painter->drawText(action, Qt::AlignCenter, m_actionText);
     }
     const int titleLeft = iconLtr.right() + kPadding;
-    const int titleWidth = std::max(40, row.right() - titleLeft - remove.width() - kPadding);
+    const int titleWidth = std::max(40, row.right() - titleLeft - action.width() - kPadding);
     const QRect titleLtr(titleLeft, row.top(), titleWidth, row.height());
     painter->setPen(theme.text());
     painter->drawText(QStyle::visualRect(option.direction, row, titleLtr),
@@ -59,12 +63,12 @@ void HomeArticleDelegate::paint(QPainter *painter, const QStyleOptionViewItem &o
     painter->restore();
 }
 
-bool HomeArticleDelegate::editorEvent(QEvent *event, QAbstractItemModel *model,
+bool ActionRowDelegate::editorEvent(QEvent *event, QAbstractItemModel *model,
                                       const QStyleOptionViewItem &option, const QModelIndex &index) {
     if (event->type() == QEvent::MouseButtonRelease) {
         const auto *mouse = static_cast<QMouseEvent *>(event);
-        if (mouse->button() == Qt::LeftButton && deleteArea(option).contains(mouse->position().toPoint())) {
-            Q_EMIT deleteRequested(index);
+        if (mouse->button() == Qt::LeftButton && actionArea(option).contains(mouse->position().toPoint())) {
+            Q_EMIT actionRequested(index);
             return true;
         }
     }
