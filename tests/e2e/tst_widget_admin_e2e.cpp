@@ -11,10 +11,15 @@
 #include "ui/departements/departement_title_screen.h"
 #include "ui/departements/departements_screen.h"
 #include "ui/departements/team_list_model.h"
+#include "ui/form_fields/field_list_model.h"
+#include "ui/form_fields/form_field_maker.h"
 #include "ui/home/conv_screen/conv_screen.h"
 #include "ui/home/home_screen.h"
+#include "ui/mail/mail_screen.h"
+#include "ui/offline_mode/offline_mode_screen.h"
 #include "ui/root/panel.h"
 #include "ui/root/root_window.h"
+#include "ui/start_conv/start_conv_screen.h"
 #include "ui/utils/app_fonts.h"
 #include "ui/utils/busy_button.h"
 #include "ui/utils/clock_range_dialog.h"
@@ -36,6 +41,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
 #include <QTimeEdit>
@@ -98,6 +104,7 @@ private Q_SLOTS:
     void cleanup();
     void widgetMadeShapedAndDeleted();
     void teamHoursAndRulesAreStored();
+    void visitorFormsAndMailAreStored();
 
 private:
     void showInbox();
@@ -324,6 +331,65 @@ void TestWidgetAdminE2e::teamHoursAndRulesAreStored() {
     QVERIFY(rules);
     QCOMPARE(rules->model()->rowCount(), 1);
     QVERIFY(rules->model()->index(0).data().toString().endsWith(QStringLiteral("/pricing")));
+}
+
+void TestWidgetAdminE2e::visitorFormsAndMailAreStored() {
+    QVERIFY(test::signInDemo(*m_f.app));
+    showInbox();
+    if (QTest::currentTestFailed()) return;
+    WidgetSettings *hub = openHub(QStringLiteral("Nuvaro Docs"));
+    QVERIFY(hub);
+
+    // A required mail field on the offline form.
+    auto *offline = openEntry<OfflineModeScreen>(hub, Entry::Offline);
+    QVERIFY(offline);
+    const int fields = offline->fieldModel()->rowCount();
+    QTest::mouseClick(offline->newFieldButton(), Qt::LeftButton);
+    QVERIFY(offline->fieldMaker());
+    QTest::keyClicks(offline->fieldMaker()->titleField(), QStringLiteral("Work mail"));
+    offline->fieldMaker()->mandatorySwitch()->click();
+    offline->fieldMaker()->chip(2)->click();
+    QTest::mouseClick(offline->fieldMaker()->okButton(), Qt::LeftButton);
+    QTRY_COMPARE(offline->fieldModel()->rowCount(), fields + 1);
+    QTest::mouseClick(offline->okButton(), Qt::LeftButton);
+    QTRY_COMPARE_WITH_TIMEOUT(m_f.ui->navigator->top(), hub, 10000);
+
+    // The pre-chat message.
+    QTRY_VERIFY_WITH_TIMEOUT(hub->row(Entry::BeforeStart)->isVisible(), 10000);
+    auto *preChat = openEntry<StartConvScreen>(hub, Entry::BeforeStart);
+    QVERIFY(preChat);
+    preChat->messageField()->setFocus();
+    preChat->messageField()->selectAll();
+    QTest::keyClicks(preChat->messageField(), QStringLiteral("Tell us who you are"));
+    QTest::keyClick(preChat->messageField(), Qt::Key_Return, Qt::ControlModifier);
+    QTRY_COMPARE_WITH_TIMEOUT(m_f.ui->navigator->top(), hub, 10000);
+
+    // Mail to visitors who went offline.
+    QTRY_VERIFY_WITH_TIMEOUT(hub->row(Entry::Mail)->isVisible(), 10000);
+    auto *mail = openEntry<MailScreen>(hub, Entry::Mail);
+    QVERIFY(mail);
+    if (!mail->mailSwitch()->isChecked()) mail->mailSwitch()->click();
+    QTRY_VERIFY(mail->okButton()->isVisible());
+    QTest::mouseClick(mail->okButton(), Qt::LeftButton);
+    QTRY_VERIFY_WITH_TIMEOUT(!mail->okButton()->isVisible(), 10000);
+    const QString mailTitle = mail->titleField()->text();
+    QTest::keyClick(mail, Qt::Key_Escape);
+
+    // Read back.
+    QTRY_VERIFY_WITH_TIMEOUT(hub->row(Entry::Offline)->isVisible(), 10000);
+    offline = openEntry<OfflineModeScreen>(hub, Entry::Offline);
+    QVERIFY(offline);
+    QCOMPARE(offline->fieldModel()->index(fields).data().toString(), QStringLiteral("Work mail * (Mail)"));
+    QTest::keyClick(offline, Qt::Key_Escape);
+    preChat = openEntry<StartConvScreen>(hub, Entry::BeforeStart);
+    QVERIFY(preChat);
+    QCOMPARE(preChat->messageField()->toPlainText(), QStringLiteral("Tell us who you are"));
+    QTest::keyClick(preChat, Qt::Key_Escape);
+    mail = openEntry<MailScreen>(hub, Entry::Mail);
+    QVERIFY(mail);
+    QVERIFY(mail->mailSwitch()->isChecked());
+    QCOMPARE(mail->titleField()->text(), mailTitle);
+    QVERIFY(!mail->okButton()->isVisible());
 }
 
 QTEST_MAIN(TestWidgetAdminE2e)

@@ -48,5 +48,6 @@ std::vector<Scene> infoScenes();
 std::vector<Scene> settingsScenes();
 std::vector<Scene> workingHoursScenes();
 std::vector<Scene> teamScenes();
+std::vector<Scene> formScenes();
 
 } // namespace nuvaro

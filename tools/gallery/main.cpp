@@ -23,7 +23,7 @@ int main(int argc, char *argv[]) {
     for (nuvaro::Scene &scene : nuvaro::inboxScenes())
         scenes.push_back(std::move(scene));
     for (auto *family : {&nuvaro::chatScenes, &nuvaro::infoScenes, &nuvaro::settingsScenes,
-                         &nuvaro::workingHoursScenes, &nuvaro::teamScenes}) {
+                         &nuvaro::workingHoursScenes, &nuvaro::teamScenes, &nuvaro::formScenes}) {
         for (nuvaro::Scene &scene : (*family)())
             scenes.push_back(std::move(scene));
     }

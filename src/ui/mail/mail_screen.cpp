@@ -86,7 +86,9 @@ QWidget *MailScreen::buildForm(QWidget *parent) {
     m_text->setTabChangesFocus(true);
     m_context.focus().setGlobalFocous(m_text, QStringLiteral("mailContentText"), false);
     connect(m_text, &QPlainTextEdit::textChanged, this, &MailScreen::updateOk);
-    column->addWidget(m_text, 1);
+    m_text->setMinimumHeight(140);
+    m_text->setMaximumHeight(260);
+    column->addWidget(m_text);
     m_storeFailed = dangerLine(texts.mailStoreFailed(), m_setup.dark, form);
     m_storeFailed->setObjectName(QStringLiteral("mailStoreFailed"));
     column->addWidget(m_storeFailed);
@@ -95,6 +97,7 @@ QWidget *MailScreen::buildForm(QWidget *parent) {
     m_ok->setFixedSize(180, 49);
     connect(m_ok, &BusyButton::pressedWhenIdle, this, &MailScreen::confirm);
     column->addWidget(m_ok, 0, Qt::AlignHCenter);
+    column->addStretch(1);
     onCtrlEnter(form, [this] { confirm(); });
     return centeredColumn(form, kFormWidth, parent);
 }
