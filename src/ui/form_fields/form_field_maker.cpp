@@ -3,6 +3,7 @@
 #include "core/l10n/app_localizations.h"
 #include "ui/form_fields/field_row_label.h"
 #include "ui/utils/material_icon.h"
+#include "ui/utils/switch_row.h"
 #include "ui/utils/theme.h"
 #include "ui/utils/toggle_switch.h"
 
@@ -37,13 +38,7 @@ FormFieldMaker::FormFieldMaker(const AppLocalizations &texts, std::optional<MFie
     connect(m_title, &QLineEdit::returnPressed, this, &FormFieldMaker::confirm);
     column->addWidget(m_title);
 
-    auto *mandatoryRow = new QHBoxLayout;
-    mandatoryRow->addWidget(new QLabel(texts.fieldMandatory(), this), 1);
-    m_mandatory = new ToggleSwitch(this, 0.7);
-    m_mandatory->setObjectName(QStringLiteral("fieldMandatory"));
-    m_mandatory->setAccessibleName(texts.fieldMandatory());
-    mandatoryRow->addWidget(m_mandatory);
-    column->addLayout(mandatoryRow);
+    m_mandatory = addSwitchRow(column, texts.fieldMandatory(), QStringLiteral("fieldMandatory"), this);
 
     column->addWidget(new QLabel(texts.fieldSaveAs(), this));
     column->addWidget(buildChips(texts, dark));

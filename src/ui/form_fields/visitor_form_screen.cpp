@@ -11,6 +11,7 @@
 #include "ui/utils/focus_registry.h"
 #include "ui/utils/settings_frame.h"
 #include "ui/utils/settings_nav_bar.h"
+#include "ui/utils/switch_row.h"
 #include "ui/utils/theme.h"
 #include "ui/utils/toggle_switch.h"
 #include "ui/utils/ui_context.h"
@@ -101,16 +102,8 @@ QWidget *VisitorFormScreen::buildMessage(QWidget *parent, const QString &focusKe
     auto *column = new QVBoxLayout(box);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(8);
-    auto *row = new QHBoxLayout;
-    auto *label = new QLabel(texts.formShowMessage(), box);
-    label->setWordWrap(true);
-    row->addWidget(label, 1);
-    m_showMessage = new ToggleSwitch(box, 0.7);
-    m_showMessage->setObjectName(QStringLiteral("formShowMessage"));
-    m_showMessage->setAccessibleName(texts.formShowMessage());
+    m_showMessage = addSwitchRow(column, texts.formShowMessage(), QStringLiteral("formShowMessage"), box);
     connect(m_showMessage, &ToggleSwitch::clicked, this, [this] { switched(m_showMessage->isChecked()); });
-    row->addWidget(m_showMessage);
-    column->addLayout(row);
     m_message = new QPlainTextEdit(box);
     m_message->setObjectName(QStringLiteral("formMessage"));
     m_message->setPlaceholderText(texts.formMessageText());

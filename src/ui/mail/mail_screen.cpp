@@ -10,6 +10,7 @@
 #include "ui/utils/retry_panel.h"
 #include "ui/utils/settings_frame.h"
 #include "ui/utils/settings_nav_bar.h"
+#include "ui/utils/switch_row.h"
 #include "ui/utils/toggle_switch.h"
 #include "ui/utils/ui_context.h"
 
@@ -61,16 +62,8 @@ QWidget *MailScreen::buildForm(QWidget *parent) {
     auto *column = new QVBoxLayout(form);
     column->setContentsMargins(0, 16, 0, 16);
     column->setSpacing(12);
-    auto *row = new QHBoxLayout;
-    auto *label = new QLabel(texts.mailSwitch(), form);
-    label->setWordWrap(true);
-    row->addWidget(label, 1);
-    m_on = new ToggleSwitch(form, 0.7);
-    m_on->setObjectName(QStringLiteral("mailSwitch"));
-    m_on->setAccessibleName(texts.mailSwitch());
+    m_on = addSwitchRow(column, texts.mailSwitch(), QStringLiteral("mailSwitch"), form);
     connect(m_on, &ToggleSwitch::toggled, this, &MailScreen::updateOk);
-    row->addWidget(m_on);
-    column->addLayout(row);
     column->addWidget(new QLabel(texts.mailTitleLabel(), form));
     m_title = new QLineEdit(form);
     m_title->setObjectName(QStringLiteral("mailTitle"));

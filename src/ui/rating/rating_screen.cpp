@@ -10,6 +10,7 @@
 #include "ui/utils/retry_panel.h"
 #include "ui/utils/settings_frame.h"
 #include "ui/utils/settings_nav_bar.h"
+#include "ui/utils/switch_row.h"
 #include "ui/utils/theme.h"
 #include "ui/utils/toggle_switch.h"
 #include "ui/utils/ui_context.h"
@@ -57,16 +58,8 @@ QWidget *RatingScreen::buildForm(QWidget *parent) {
     auto *column = new QVBoxLayout(form);
     column->setContentsMargins(0, 16, 0, 16);
     column->setSpacing(12);
-    auto *row = new QHBoxLayout;
-    auto *label = new QLabel(texts.ratingShowSwitch(), form);
-    label->setWordWrap(true);
-    row->addWidget(label, 1);
-    m_flag = new ToggleSwitch(form, 0.7);
-    m_flag->setObjectName(QStringLiteral("ratingSwitch"));
-    m_flag->setAccessibleName(texts.ratingShowSwitch());
+    m_flag = addSwitchRow(column, texts.ratingShowSwitch(), QStringLiteral("ratingSwitch"), form);
     connect(m_flag, &ToggleSwitch::toggled, this, &RatingScreen::updateOk);
-    row->addWidget(m_flag);
-    column->addLayout(row);
     m_message = new QPlainTextEdit(form);
     m_message->setObjectName(QStringLiteral("ratingMessage"));
     m_message->setTabChangesFocus(true);

@@ -16,6 +16,7 @@
 #include "ui/utils/retry_panel.h"
 #include "ui/utils/settings_frame.h"
 #include "ui/utils/settings_nav_bar.h"
+#include "ui/utils/switch_row.h"
 #include "ui/utils/theme.h"
 #include "ui/utils/toggle_switch.h"
 #include "ui/utils/ui_context.h"
@@ -133,8 +134,8 @@ QWidget *WidgetInfoScreen::buildForm(QWidget *parent) {
         texts.wiInfoLanguage(),
         {{QStringLiteral("fa"), QStringLiteral("فارسی")}, {QStringLiteral("en"), QStringLiteral("English")}},
         form));
-    m_voice = switchRow(texts.wiInfoVoice(), QStringLiteral("wiInfoVoice"), form, column);
-    m_files = switchRow(texts.wiInfoFile(), QStringLiteral("wiInfoFile"), form, column);
+    m_voice = addSwitchRow(column, texts.wiInfoVoice(), QStringLiteral("wiInfoVoice"), form);
+    m_files = addSwitchRow(column, texts.wiInfoFile(), QStringLiteral("wiInfoFile"), form);
     connect(m_voice, &ToggleSwitch::toggled, this, [this](bool on) {
         m_form.voice = on;
         redraw();
@@ -234,7 +235,8 @@ QWidget *WidgetInfoScreen::buildLanding(QWidget *parent) {
     auto *column = new QVBoxLayout(m_landing);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(14);
-    m_logoSwitch = switchRow(texts.wiInfoShowLogo(), QStringLiteral("wiInfoLogoSwitch"), m_landing, column);
+    m_logoSwitch =
+        addSwitchRow(column, texts.wiInfoShowLogo(), QStringLiteral("wiInfoLogoSwitch"), m_landing);
     connect(m_logoSwitch, &ToggleSwitch::toggled, this, [this](bool on) {
         m_form.landingLogo = on;
         redraw();
@@ -258,7 +260,7 @@ QWidget *WidgetInfoScreen::buildLanding(QWidget *parent) {
     logoLayout->addWidget(m_logo);
     column->addWidget(m_logoRow);
     m_operatorsSwitch =
-        switchRow(texts.wiInfoShowOperators(), QStringLiteral("wiInfoOperatorsSwitch"), m_landing, column);
+        addSwitchRow(column, texts.wiInfoShowOperators(), QStringLiteral("wiInfoOperatorsSwitch"), m_landing);
     connect(m_operatorsSwitch, &ToggleSwitch::toggled, this, [this](bool on) {
         m_form.operatorsOnLanding = on;
         redraw();
@@ -410,20 +412,6 @@ QLineEdit *WidgetInfoScreen::textField(const QString &label, const QString &name
     field->setAccessibleName(label);
     column->addWidget(field);
     return field;
-}
-
-ToggleSwitch *WidgetInfoScreen::switchRow(const QString &label, const QString &name, QWidget *parent,
-                                          QVBoxLayout *column) {
-    auto *row = new QHBoxLayout;
-    auto *text = new QLabel(label, parent);
-    text->setWordWrap(true);
-    row->addWidget(text, 1);
-    auto *toggle = new ToggleSwitch(parent, 0.7);
-    toggle->setObjectName(name);
-    toggle->setAccessibleName(label);
-    row->addWidget(toggle);
-    column->addLayout(row);
-    return toggle;
 }
 
 // ---- Drawing -------------------------------------------------------------------------------------------

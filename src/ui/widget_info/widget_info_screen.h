@@ -129,7 +129,6 @@ private:
     QWidget *buildArticles(QWidget *parent);
     QLineEdit *textField(const QString &label, const QString &name, QWidget *parent, QVBoxLayout *column);
     QLineEdit *marginField(const QString &name, const QString &focusKey, QWidget *parent);
-    ToggleSwitch *switchRow(const QString &label, const QString &name, QWidget *parent, QVBoxLayout *column);
 
     void onState();
     void draw(const WiInfoShow &state);
