@@ -7,7 +7,9 @@
 #include "ui/asign/asign_list_model.h"
 #include "ui/asign/asign_make_screen.h"
 #include "ui/asign/asign_screen.h"
+#include "ui/asign/operators_row.h"
 #include "ui/departements/bloc/departements_bloc.h"
+#include "ui/departements/departement_operators_screen.h"
 #include "ui/departements/departement_title_screen.h"
 #include "ui/departements/departements_screen.h"
 #include "ui/departements/team_list_model.h"
@@ -15,7 +17,13 @@
 #include "ui/form_fields/form_field_maker.h"
 #include "ui/home/conv_screen/conv_screen.h"
 #include "ui/home/home_screen.h"
+#include "ui/hooks/condition_maker_screen.h"
+#include "ui/hooks/hook_list_model.h"
+#include "ui/hooks/hook_maker_screen.h"
+#include "ui/hooks/hooks_list_screen.h"
 #include "ui/mail/mail_screen.h"
+#include "ui/menu_maker/menu_maker_screen.h"
+#include "ui/menu_maker/menu_tree_model.h"
 #include "ui/offline_mode/offline_mode_screen.h"
 #include "ui/root/panel.h"
 #include "ui/root/root_window.h"
@@ -105,6 +113,7 @@ private Q_SLOTS:
     void widgetMadeShapedAndDeleted();
     void teamHoursAndRulesAreStored();
     void visitorFormsAndMailAreStored();
+    void hooksAndMenusAreStored();
 
 private:
     void showInbox();
@@ -390,6 +399,88 @@ void TestWidgetAdminE2e::visitorFormsAndMailAreStored() {
     QVERIFY(mail->mailSwitch()->isChecked());
     QCOMPARE(mail->titleField()->text(), mailTitle);
     QVERIFY(!mail->okButton()->isVisible());
+}
+
+void TestWidgetAdminE2e::hooksAndMenusAreStored() {
+    QVERIFY(test::signInDemo(*m_f.app));
+    showInbox();
+    if (QTest::currentTestFailed()) return;
+    WidgetSettings *hub = openHub(QStringLiteral("Nuvaro Docs"));
+    QVERIFY(hub);
+
+    // A hook for the pricing page while an operator is online.
+    auto *hooks = openEntry<HooksListScreen>(hub, Entry::Hooks);
+    QVERIFY(hooks);
+    QCOMPARE(hooks->model()->rowCount(), 0);
+    QTest::mouseClick(hooks->addButton(), Qt::LeftButton);
+    auto *maker = qobject_cast<HookMakerScreen *>(m_f.ui->navigator->top());
+    QVERIFY(maker);
+    QTest::keyClicks(maker->messageField(), QStringLiteral("Questions about prices?"));
+    answerNextModal<ConditionMakerScreen>([](ConditionMakerScreen *dialog) {
+        dialog->choose(QStringLiteral("addressCon"));
+        QTest::keyClicks(dialog->valueField(), QStringLiteral("/pricing"));
+        dialog->confirm();
+    });
+    maker->newConditionButton()->click();
+    answerNextModal<ConditionMakerScreen>([](ConditionMakerScreen *dialog) {
+        dialog->choose(QStringLiteral("opOnline"));
+        dialog->confirm();
+    });
+    maker->newConditionButton()->click();
+    QCOMPARE(maker->working().c.size(), 2);
+    QTest::mouseClick(maker->okButton(), Qt::LeftButton);
+    QTRY_COMPARE_WITH_TIMEOUT(m_f.ui->navigator->top(), hooks, 10000);
+    QTRY_COMPARE_WITH_TIMEOUT(hooks->model()->rowCount(), 1, 10000);
+    QTest::keyClick(hooks, Qt::Key_Escape);
+
+    // A group holding a link button and a transfer button.
+    auto *menu = openEntry<MenuMakerScreen>(hub, Entry::MenuMessage);
+    QVERIFY(menu);
+    QTest::mouseClick(menu->addGroupButton(), Qt::LeftButton);
+    QVERIFY(menu->showsItem());
+    menu->newButtonButton()->click();
+    menu->newButtonButton()->click();
+    QCOMPARE(menu->childList()->model()->rowCount(menu->childList()->rootIndex()), 2);
+    menu->openRow(menu->childList()->model()->index(0, 0, menu->childList()->rootIndex()));
+    menu->chooseCommand(QStringLiteral("openLink"));
+    QTest::keyClicks(menu->valueField(), QStringLiteral("https://docs.nuvaro.local/start"));
+    menu->backToButton()->click();
+    menu->openRow(menu->childList()->model()->index(1, 0, menu->childList()->rootIndex()));
+    menu->chooseCommand(QStringLiteral("transferConv"));
+    answerNextModal<DepartementOperatorsScreen>([](DepartementOperatorsScreen *dialog) {
+        dialog->toggle(dialog->model()->index(0));
+        dialog->accept();
+    });
+    menu->operatorsRow()->click();
+    QVERIFY(!menu->operatorsRow()->showsAll());
+    QTest::mouseClick(menu->saveButton(), Qt::LeftButton);
+    QTRY_VERIFY_WITH_TIMEOUT(!menu->saveButton()->isVisible(), 10000);
+    QTest::keyClick(menu, Qt::Key_Escape);
+    QTest::keyClick(menu, Qt::Key_Escape);
+    QTest::keyClick(menu, Qt::Key_Escape);
+    QTRY_COMPARE_WITH_TIMEOUT(m_f.ui->navigator->top(), hub, 10000);
+
+    // Read back.
+    hooks = openEntry<HooksListScreen>(hub, Entry::Hooks);
+    QVERIFY(hooks);
+    QCOMPARE(hooks->model()->rowCount(), 1);
+    const Hook stored = hooks->model()->row(0);
+    QCOMPARE(stored.m, QStringLiteral("Questions about prices?"));
+    QCOMPARE(stored.c.size(), 2);
+    QCOMPARE(stored.c.at(0).v, QStringLiteral("/pricing"));
+    QTest::keyClick(hooks, Qt::Key_Escape);
+    menu = openEntry<MenuMakerScreen>(hub, Entry::MenuMessage);
+    QVERIFY(menu);
+    QCOMPARE(menu->model()->rowCount(), 1);
+    menu->openRow(menu->model()->index(0, 0));
+    const QModelIndex group = menu->childList()->rootIndex();
+    QCOMPARE(menu->model()->rowCount(group), 2);
+    menu->openRow(menu->model()->index(0, 0, group));
+    QCOMPARE(menu->valueField()->text(), QStringLiteral("https://docs.nuvaro.local/start"));
+    menu->backToButton()->click();
+    menu->openRow(menu->model()->index(1, 0, menu->childList()->rootIndex()));
+    QVERIFY(menu->operatorsRow()->isVisible());
+    QVERIFY(!menu->operatorsRow()->showsAll());
 }
 
 QTEST_MAIN(TestWidgetAdminE2e)

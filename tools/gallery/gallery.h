@@ -49,5 +49,6 @@ std::vector<Scene> settingsScenes();
 std::vector<Scene> workingHoursScenes();
 std::vector<Scene> teamScenes();
 std::vector<Scene> formScenes();
+std::vector<Scene> automationScenes();
 
 } // namespace nuvaro

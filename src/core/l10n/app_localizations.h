@@ -392,7 +392,60 @@
     X(mailDefaultText)                                                                                       \
     X(mailOk)                                                                                                \
     X(mailStoreFailed)                                                                                       \
-    X(mailLoadFailed)
+    X(mailLoadFailed)                                                                                        \
+    X(hooksTitle)                                                                                            \
+    X(hooksEmpty)                                                                                            \
+    X(hooksAdd)                                                                                              \
+    X(hooksNewHook)                                                                                          \
+    X(hooksMore)                                                                                             \
+    X(hooksEdit)                                                                                             \
+    X(hooksDelete)                                                                                           \
+    X(hooksStoreFailed)                                                                                      \
+    X(hookShowOnce)                                                                                          \
+    X(hookMessageText)                                                                                       \
+    X(hookConditions)                                                                                        \
+    X(hookDeleteCondition)                                                                                   \
+    X(hookNewCondition)                                                                                      \
+    X(hookOk)                                                                                                \
+    X(conditionIf)                                                                                           \
+    X(conditionChoose)                                                                                       \
+    X(conditionEnterValue)                                                                                   \
+    X(conditionOk)                                                                                           \
+    X(conditionClose)                                                                                        \
+    X(menuTitle)                                                                                             \
+    X(menuNoGroup)                                                                                           \
+    X(menuNoGroupHint)                                                                                       \
+    X(menuAddGroup)                                                                                          \
+    X(menuMore)                                                                                              \
+    X(menuSave)                                                                                              \
+    X(menuBackTo)                                                                                            \
+    X(menuGroupName)                                                                                         \
+    X(menuButtonTitle)                                                                                       \
+    X(menuQuestionText)                                                                                      \
+    X(menuCommand)                                                                                           \
+    X(menuButtons)                                                                                           \
+    X(menuNewButton)                                                                                         \
+    X(menuAllOperators)                                                                                      \
+    X(menuOperators)                                                                                         \
+    X(menuLinkHint)                                                                                          \
+    X(menuEventHint)                                                                                         \
+    X(menuLinkRefused)                                                                                       \
+    X(menuConditions)                                                                                        \
+    X(menuNewCondition)                                                                                      \
+    X(menuDelete)                                                                                            \
+    X(menuDeleteTitle)                                                                                       \
+    X(menuDeleteAsk)                                                                                         \
+    X(menuNo)                                                                                                \
+    X(menuYesDelete)                                                                                         \
+    X(menuNewGroupTitle)                                                                                     \
+    X(menuNewGroupMessage)                                                                                   \
+    X(menuNewButtonTitle)                                                                                    \
+    X(menuAddGroupShort)                                                                                     \
+    X(menuStoreFailed)                                                                                       \
+    X(menuDiscardTitle)                                                                                      \
+    X(menuDiscardAsk)                                                                                        \
+    X(menuStay)                                                                                              \
+    X(menuDiscard)
 
 namespace nuvaro {
 

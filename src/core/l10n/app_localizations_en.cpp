@@ -950,7 +950,8 @@ QString AppLocalizationsEn::depTitle() const {
     return QStringLiteral("Departments");
 }
 QString AppLocalizationsEn::depLandingNote() const {
-    return QStringLiteral("To use the departmentalization feature, you need to set your widget in landing mode (click to set)");
+    return QStringLiteral(
+        "To use the departmentalization feature, you need to set your widget in landing mode (click to set)");
 }
 QString AppLocalizationsEn::depSelectOperators() const {
     return QStringLiteral("Select Operators");
@@ -1186,6 +1187,167 @@ QString AppLocalizationsEn::mailStoreFailed() const {
 }
 QString AppLocalizationsEn::mailLoadFailed() const {
     return QStringLiteral("The mail settings could not be read.");
+}
+
+QString AppLocalizationsEn::hooksTitle() const {
+    return QStringLiteral("Hooks");
+}
+QString AppLocalizationsEn::hooksEmpty() const {
+    return QStringLiteral("The list is empty. Click the \"Add\" button to add a new item");
+}
+QString AppLocalizationsEn::hooksAdd() const {
+    return QStringLiteral("+ Add");
+}
+QString AppLocalizationsEn::hooksNewHook() const {
+    return QStringLiteral("New Hook");
+}
+QString AppLocalizationsEn::hooksMore() const {
+    return QStringLiteral("More");
+}
+QString AppLocalizationsEn::hooksEdit() const {
+    return QStringLiteral("Edit");
+}
+QString AppLocalizationsEn::hooksDelete() const {
+    return QStringLiteral("Delete");
+}
+QString AppLocalizationsEn::hooksStoreFailed() const {
+    return QStringLiteral("The hooks were not saved; the list is what the service holds. Try again.");
+}
+QString AppLocalizationsEn::hookShowOnce() const {
+    return QStringLiteral("Show only once");
+}
+QString AppLocalizationsEn::hookMessageText() const {
+    return QStringLiteral("Message Text");
+}
+QString AppLocalizationsEn::hookConditions() const {
+    return QStringLiteral("Conditions");
+}
+QString AppLocalizationsEn::hookDeleteCondition() const {
+    return QStringLiteral("Delete");
+}
+QString AppLocalizationsEn::hookNewCondition() const {
+    return QStringLiteral("+ New Condition");
+}
+QString AppLocalizationsEn::hookOk() const {
+    return QStringLiteral("OK");
+}
+QString AppLocalizationsEn::conditionIf() const {
+    return QStringLiteral("If");
+}
+QString AppLocalizationsEn::conditionChoose() const {
+    return QStringLiteral("Choose a condition");
+}
+QString AppLocalizationsEn::conditionEnterValue() const {
+    return QStringLiteral("Enter value");
+}
+QString AppLocalizationsEn::conditionOk() const {
+    return QStringLiteral("OK");
+}
+QString AppLocalizationsEn::conditionClose() const {
+    return QStringLiteral("Close");
+}
+QString AppLocalizationsEn::menuTitle() const {
+    return QStringLiteral("Menu message");
+}
+QString AppLocalizationsEn::menuNoGroup() const {
+    return QStringLiteral("No group has been added yet");
+}
+QString AppLocalizationsEn::menuNoGroupHint() const {
+    return QStringLiteral(
+        "Create a group so that you can automate a complete question and answer process for your users");
+}
+QString AppLocalizationsEn::menuAddGroup() const {
+    return QStringLiteral("Add New Group");
+}
+QString AppLocalizationsEn::menuMore() const {
+    return QStringLiteral("More");
+}
+QString AppLocalizationsEn::menuSave() const {
+    return QStringLiteral("Save");
+}
+QString AppLocalizationsEn::menuBackTo() const {
+    return QStringLiteral("Back To");
+}
+QString AppLocalizationsEn::menuGroupName() const {
+    return QStringLiteral("Group Name");
+}
+QString AppLocalizationsEn::menuButtonTitle() const {
+    return QStringLiteral("Button Title");
+}
+QString AppLocalizationsEn::menuQuestionText() const {
+    return QStringLiteral("Question text");
+}
+QString AppLocalizationsEn::menuCommand() const {
+    return QStringLiteral("Command:  ");
+}
+QString AppLocalizationsEn::menuButtons() const {
+    return QStringLiteral("Buttons");
+}
+QString AppLocalizationsEn::menuNewButton() const {
+    return QStringLiteral("+ New Button");
+}
+QString AppLocalizationsEn::menuAllOperators() const {
+    return QStringLiteral("All Operators");
+}
+QString AppLocalizationsEn::menuOperators() const {
+    return QStringLiteral("Operators");
+}
+QString AppLocalizationsEn::menuLinkHint() const {
+    return QStringLiteral("Your target link");
+}
+QString AppLocalizationsEn::menuEventHint() const {
+    return QStringLiteral("my_event");
+}
+QString AppLocalizationsEn::menuLinkRefused() const {
+    return QStringLiteral("Only http and https links are accepted.");
+}
+QString AppLocalizationsEn::menuConditions() const {
+    return QStringLiteral("Conditions of display");
+}
+QString AppLocalizationsEn::menuNewCondition() const {
+    return QStringLiteral("+ New Condition");
+}
+QString AppLocalizationsEn::menuDelete() const {
+    return QStringLiteral("Delete");
+}
+QString AppLocalizationsEn::menuDeleteTitle() const {
+    return QStringLiteral("Alert!");
+}
+QString AppLocalizationsEn::menuDeleteAsk() const {
+    return QStringLiteral("Do you want to delete this item?");
+}
+QString AppLocalizationsEn::menuNo() const {
+    return QStringLiteral("No");
+}
+QString AppLocalizationsEn::menuYesDelete() const {
+    return QStringLiteral("Yes, Delete!");
+}
+QString AppLocalizationsEn::menuNewGroupTitle() const {
+    return QStringLiteral("Group Name");
+}
+QString AppLocalizationsEn::menuNewGroupMessage() const {
+    return QStringLiteral("Group Question");
+}
+QString AppLocalizationsEn::menuNewButtonTitle() const {
+    return QStringLiteral("New Button");
+}
+QString AppLocalizationsEn::menuAddGroupShort() const {
+    return QStringLiteral("New group");
+}
+QString AppLocalizationsEn::menuStoreFailed() const {
+    return QStringLiteral("The menu was not saved; your changes are still here. Try again.");
+}
+QString AppLocalizationsEn::menuDiscardTitle() const {
+    return QStringLiteral("Unsaved changes");
+}
+QString AppLocalizationsEn::menuDiscardAsk() const {
+    return QStringLiteral("The menu has changes that are not saved. Leave without saving?");
+}
+QString AppLocalizationsEn::menuStay() const {
+    return QStringLiteral("Stay");
+}
+QString AppLocalizationsEn::menuDiscard() const {
+    return QStringLiteral("Leave without saving");
 }
 
 } // namespace nuvaro

@@ -863,7 +863,8 @@ QString AppLocalizationsFa::wiInfoChooseArticle() const {
     return QStringLiteral("انتخاب مقاله");
 }
 QString AppLocalizationsFa::wiInfoNoArticles() const {
-    return QStringLiteral("این ویجت هنوز مقاله‌ای در مرکز راهنما ندارد.");
+    return QStringLiteral(
+        "این ویجت هنوز مقاله‌ای در مرکز راهنما ندارد.");
 }
 QString AppLocalizationsFa::wiInfoCancel() const {
     return QStringLiteral("انصراف");
@@ -948,7 +949,8 @@ QString AppLocalizationsFa::depTitle() const {
     return QStringLiteral("دپارتمان ها");
 }
 QString AppLocalizationsFa::depLandingNote() const {
-    return QStringLiteral("برای استفاده از قابلیت دپارتمان بندی نیاز است تا حتما ویجت خود را در حالت صفحه فرود قرار دهید (برای تنظیم کلیک کنید)");
+    return QStringLiteral("برای استفاده از قابلیت دپارتمان بندی نیاز است تا حتما ویجت خود را در حالت صفحه "
+                          "فرود قرار دهید (برای تنظیم کلیک کنید)");
 }
 QString AppLocalizationsFa::depSelectOperators() const {
     return QStringLiteral("انتخاب اپراتور ها");
@@ -1126,7 +1128,8 @@ QString AppLocalizationsFa::formNoFields() const {
     return QStringLiteral("فرم هنوز فیلدی ندارد.");
 }
 QString AppLocalizationsFa::formStoreFailed() const {
-    return QStringLiteral("تغییرات ذخیره نشد؛ ویرایش‌ها سر جایشان است. دوباره تلاش کنید.");
+    return QStringLiteral("تغییرات ذخیره نشد؛ ویرایش‌ها سر جایشان است. دوباره تلاش "
+                          "کنید.");
 }
 QString AppLocalizationsFa::fieldKindNothing() const {
     return QStringLiteral("هیچکدام");
@@ -1184,6 +1187,167 @@ QString AppLocalizationsFa::mailStoreFailed() const {
 }
 QString AppLocalizationsFa::mailLoadFailed() const {
     return QStringLiteral("تنظیمات ایمیل خوانده نشد.");
+}
+
+QString AppLocalizationsFa::hooksTitle() const {
+    return QStringLiteral("قلاب ها");
+}
+QString AppLocalizationsFa::hooksEmpty() const {
+    return QStringLiteral("لیست خالی است. جهت افزودن آیتم جدید روی دکمه افزودن کلیک کنید");
+}
+QString AppLocalizationsFa::hooksAdd() const {
+    return QStringLiteral("+ افزودن");
+}
+QString AppLocalizationsFa::hooksNewHook() const {
+    return QStringLiteral("قلاب جدید");
+}
+QString AppLocalizationsFa::hooksMore() const {
+    return QStringLiteral("بیشتر");
+}
+QString AppLocalizationsFa::hooksEdit() const {
+    return QStringLiteral("ویرایش");
+}
+QString AppLocalizationsFa::hooksDelete() const {
+    return QStringLiteral("حذف");
+}
+QString AppLocalizationsFa::hooksStoreFailed() const {
+    return QStringLiteral("تغییر قلاب ها ذخیره نشد؛ لیست همان است که سرور نگه داشته. دوباره امتحان کنید.");
+}
+QString AppLocalizationsFa::hookShowOnce() const {
+    return QStringLiteral("فقط یک بار نمایش داده شود");
+}
+QString AppLocalizationsFa::hookMessageText() const {
+    return QStringLiteral("متن پیام");
+}
+QString AppLocalizationsFa::hookConditions() const {
+    return QStringLiteral("شرط ها");
+}
+QString AppLocalizationsFa::hookDeleteCondition() const {
+    return QStringLiteral("حذف");
+}
+QString AppLocalizationsFa::hookNewCondition() const {
+    return QStringLiteral("+ شرط جدید");
+}
+QString AppLocalizationsFa::hookOk() const {
+    return QStringLiteral("تائید");
+}
+QString AppLocalizationsFa::conditionIf() const {
+    return QStringLiteral("درصورتیکه");
+}
+QString AppLocalizationsFa::conditionChoose() const {
+    return QStringLiteral("یک شرط را انتخاب کنید");
+}
+QString AppLocalizationsFa::conditionEnterValue() const {
+    return QStringLiteral("مقدار را وارد کنید");
+}
+QString AppLocalizationsFa::conditionOk() const {
+    return QStringLiteral("تائید");
+}
+QString AppLocalizationsFa::conditionClose() const {
+    return QStringLiteral("بستن");
+}
+QString AppLocalizationsFa::menuTitle() const {
+    return QStringLiteral("پیام گزینه ای");
+}
+QString AppLocalizationsFa::menuNoGroup() const {
+    return QStringLiteral("هنوز مجموعه ای نساختید");
+}
+QString AppLocalizationsFa::menuNoGroupHint() const {
+    return QStringLiteral(
+        "یک مجموعه بسازید تا بتوانید یک پروسه کامل پرسش و پاسخ کاربران خود را اتوماتیک کنید");
+}
+QString AppLocalizationsFa::menuAddGroup() const {
+    return QStringLiteral("ساخت مجموعه جدید");
+}
+QString AppLocalizationsFa::menuMore() const {
+    return QStringLiteral("بیشتر");
+}
+QString AppLocalizationsFa::menuSave() const {
+    return QStringLiteral("ذخیره");
+}
+QString AppLocalizationsFa::menuBackTo() const {
+    return QStringLiteral("بازگشت به");
+}
+QString AppLocalizationsFa::menuGroupName() const {
+    return QStringLiteral("نام مجموعه");
+}
+QString AppLocalizationsFa::menuButtonTitle() const {
+    return QStringLiteral("عنوان دکمه");
+}
+QString AppLocalizationsFa::menuQuestionText() const {
+    return QStringLiteral("متن پرسش یا پیامی که میخواهید به کاربر نمایش داده شود");
+}
+QString AppLocalizationsFa::menuCommand() const {
+    return QStringLiteral("وظیفه:  ");
+}
+QString AppLocalizationsFa::menuButtons() const {
+    return QStringLiteral("دکمه ها");
+}
+QString AppLocalizationsFa::menuNewButton() const {
+    return QStringLiteral("+ دکمه جدید");
+}
+QString AppLocalizationsFa::menuAllOperators() const {
+    return QStringLiteral("همه ی اپراتور ها");
+}
+QString AppLocalizationsFa::menuOperators() const {
+    return QStringLiteral("اپراتور ها");
+}
+QString AppLocalizationsFa::menuLinkHint() const {
+    return QStringLiteral("لینک شما");
+}
+QString AppLocalizationsFa::menuEventHint() const {
+    return QStringLiteral("my_event");
+}
+QString AppLocalizationsFa::menuLinkRefused() const {
+    return QStringLiteral("فقط لینک های http و https پذیرفته می شوند.");
+}
+QString AppLocalizationsFa::menuConditions() const {
+    return QStringLiteral("شرایط نمایش");
+}
+QString AppLocalizationsFa::menuNewCondition() const {
+    return QStringLiteral("+ شرط جدید");
+}
+QString AppLocalizationsFa::menuDelete() const {
+    return QStringLiteral("حذف");
+}
+QString AppLocalizationsFa::menuDeleteTitle() const {
+    return QStringLiteral("هشدار!");
+}
+QString AppLocalizationsFa::menuDeleteAsk() const {
+    return QStringLiteral("میخواهید این مورد را حذف کنید؟");
+}
+QString AppLocalizationsFa::menuNo() const {
+    return QStringLiteral("خیر");
+}
+QString AppLocalizationsFa::menuYesDelete() const {
+    return QStringLiteral("بله، حذف شود");
+}
+QString AppLocalizationsFa::menuNewGroupTitle() const {
+    return QStringLiteral("نام مجموعه");
+}
+QString AppLocalizationsFa::menuNewGroupMessage() const {
+    return QStringLiteral("پرسش مربوط به این مورد");
+}
+QString AppLocalizationsFa::menuNewButtonTitle() const {
+    return QStringLiteral("گزینه جدید");
+}
+QString AppLocalizationsFa::menuAddGroupShort() const {
+    return QStringLiteral("مجموعه جدید");
+}
+QString AppLocalizationsFa::menuStoreFailed() const {
+    return QStringLiteral("منو ذخیره نشد؛ تغییرات شما هنوز اینجاست. دوباره امتحان کنید.");
+}
+QString AppLocalizationsFa::menuDiscardTitle() const {
+    return QStringLiteral("تغییرات ذخیره نشده");
+}
+QString AppLocalizationsFa::menuDiscardAsk() const {
+    return QStringLiteral("تغییرات منو ذخیره نشده اند. بدون ذخیره خارج می شوید؟");
+}
+QString AppLocalizationsFa::menuStay() const {
+    return QStringLiteral("ماندن");
+}
+QString AppLocalizationsFa::menuDiscard() const {
+    return QStringLiteral("خروج بدون ذخیره");
 }
 
 } // namespace nuvaro

@@ -70,6 +70,18 @@ public:
     QCoro::Task<bool> setHelpCenter(QString browser, QString widget, QString json) {
         return m_remote.setHelpCenter(std::move(browser), std::move(widget), std::move(json));
     }
+    QCoro::Task<std::optional<QList<Hook>>> getHooks(QString widget) {
+        return m_remote.getHooks(std::move(widget));
+    }
+    QCoro::Task<bool> setHooks(QString browser, QString widget, QString json) {
+        return m_remote.setHooks(std::move(browser), std::move(widget), std::move(json));
+    }
+    QCoro::Task<std::optional<QList<MenuChat>>> getQAButtons(QString widget) {
+        return m_remote.getQAButtons(std::move(widget));
+    }
+    QCoro::Task<bool> setQAButton(QString browser, QString widget, QString json) {
+        return m_remote.setQAButton(std::move(browser), std::move(widget), std::move(json));
+    }
     QCoro::Task<std::optional<std::pair<QString, QString>>> setBotEmbedding(QString browser, QString wi,
                                                                             QString prompt) {
         return m_remote.setBotEmbedding(std::move(browser), std::move(wi), std::move(prompt));

@@ -17,6 +17,16 @@ std::optional<QList<T>> fileList(const std::optional<Json> &list) {
     return answer::items<T>(*list);
 }
 
+// A stored list whose items cannot all be read counts as an empty one.
+template <class T>
+std::optional<QList<T>> fileListOrEmpty(const std::optional<Json> &list) {
+    try {
+        return fileList<T>(list);
+    } catch (const RecordError &) {
+        return QList<T>();
+    }
+}
+
 } // namespace
 
 QCoro::Task<bool> WidgetRemoteDataSource::postOk(QString path, Json parameters) {
@@ -119,6 +129,27 @@ QCoro::Task<std::optional<QList<HelpCat>>> WidgetRemoteDataSource::getHelpCenter
 QCoro::Task<bool> WidgetRemoteDataSource::setHelpCenter(QString browser, QString widget, QString json) {
     Json parameters = makeParameters({{"browser", browser}, {"widget", widget}, {"json", json}});
     co_return co_await postOk(QStringLiteral("help-center/upload.php"), std::move(parameters));
+}
+
+QCoro::Task<std::optional<QList<Hook>>> WidgetRemoteDataSource::getHooks(QString widget) {
+    const QString path = QStringLiteral("hooks/jsons/") + percentEncode(widget) + QStringLiteral(".json");
+    co_return fileListOrEmpty<Hook>(co_await m_client.readJsonFile(path, freshRead(), true));
+}
+
+// The hooks upload takes a plain JSON body rather than the parameter form.
+QCoro::Task<bool> WidgetRemoteDataSource::setHooks(QString browser, QString widget, QString json) {
+    Json body = makeParameters({{"browser", browser}, {"widget", widget}, {"json", json}});
+    co_return isOk(co_await m_client.postJson(QStringLiteral("php/hooks/upload.php"), std::move(body)));
+}
+
+QCoro::Task<std::optional<QList<MenuChat>>> WidgetRemoteDataSource::getQAButtons(QString widget) {
+    const QString path = QStringLiteral("php/qa/jsons/") + percentEncode(widget) + QStringLiteral(".json");
+    co_return fileListOrEmpty<MenuChat>(co_await m_client.readJsonFile(path, freshRead(), false));
+}
+
+QCoro::Task<bool> WidgetRemoteDataSource::setQAButton(QString browser, QString widget, QString json) {
+    Json parameters = makeParameters({{"browser", browser}, {"widget", widget}, {"json", json}});
+    co_return co_await postOk(QStringLiteral("qa/upload.php"), std::move(parameters));
 }
 
 QCoro::Task<std::optional<std::pair<QString, QString>>>

@@ -2,8 +2,10 @@
 
 #include "data/di.h"
 #include "data/help_cat.h"
+#include "data/hook.h"
 #include "data/m_dialog.h"
 #include "data/m_widget.h"
+#include "data/menu_chat.h"
 #include "data/quick_reply.h"
 #include "data/source/service_client.h"
 #include "data/visit.h"
@@ -37,8 +39,14 @@ public:
     QCoro::Task<bool> setDialogFlow(QString browser, QString widget, QString json);
     QCoro::Task<std::optional<QList<HelpCat>>> getHelpCenter(QString widget);
     QCoro::Task<bool> setHelpCenter(QString browser, QString widget, QString json);
-    QCoro::Task<std::optional<std::pair<QString, QString>>> setBotEmbedding(QString browser, QString wi, QString prompt);
-    QCoro::Task<std::optional<QString>> sendFile(QString path, QString browser, QString name, QByteArray file);
+    QCoro::Task<std::optional<QList<Hook>>> getHooks(QString widget);
+    QCoro::Task<bool> setHooks(QString browser, QString widget, QString json);
+    QCoro::Task<std::optional<QList<MenuChat>>> getQAButtons(QString widget);
+    QCoro::Task<bool> setQAButton(QString browser, QString widget, QString json);
+    QCoro::Task<std::optional<std::pair<QString, QString>>> setBotEmbedding(QString browser, QString wi,
+                                                                            QString prompt);
+    QCoro::Task<std::optional<QString>> sendFile(QString path, QString browser, QString name,
+                                                 QByteArray file);
 
 private:
     QCoro::Task<bool> postOk(QString path, Json parameters);

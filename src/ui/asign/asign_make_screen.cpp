@@ -4,7 +4,7 @@
 #include "core/l10n/app_localizations.h"
 #include "core/random_code.h"
 #include "ui/asign/asign_list_model.h"
-#include "ui/asign/operator_faces.h"
+#include "ui/asign/operators_row.h"
 #include "ui/departements/departement_operators_screen.h"
 #include "ui/utils/focus_registry.h"
 #include "ui/utils/material_icon.h"
@@ -26,11 +26,6 @@ namespace {
 
 constexpr int kNarrowScreen = 948;
 constexpr int kFace = 27;
-
-QLabel *passThrough(QLabel *label) {
-    label->setAttribute(Qt::WA_TransparentForMouseEvents);
-    return label;
-}
 
 } // namespace
 
@@ -91,7 +86,6 @@ AsignMakeScreen::AsignMakeScreen(UiContext &context, std::optional<Asign> rule, 
     m_ok->setMinimumHeight(44);
     connect(m_ok, &QPushButton::clicked, this, &AsignMakeScreen::confirm);
     cardLayout()->addWidget(m_ok);
-    connect(&context.pictures(), &PictureCache::ready, this, &AsignMakeScreen::refreshFaces);
     redraw();
     if (m_rule)
         m_value->setFocus();
@@ -101,27 +95,9 @@ AsignMakeScreen::AsignMakeScreen(UiContext &context, std::optional<Asign> rule, 
 
 QPushButton *AsignMakeScreen::buildOperatorsRow() {
     const AppLocalizations &texts = m_context.texts();
-    const Theme theme = Theme::forMode(m_dark);
-    m_operators = new QPushButton(card());
+    m_operators =
+        new OperatorsRow(m_context, texts.asAllOperators(), texts.asOperators(), kFace, m_dark, card());
     m_operators->setObjectName(QStringLiteral("asOperators"));
-    m_operators->setAccessibleName(texts.asOperators());
-    m_operators->setMinimumHeight(48);
-    auto *row = new QHBoxLayout(m_operators);
-    row->setContentsMargins(12, 6, 12, 6);
-    m_faces = passThrough(new QLabel(m_operators));
-    row->addWidget(m_faces);
-    m_person = passThrough(new MaterialIcon(QStringLiteral("person"), 20, m_operators));
-    m_allOperators = passThrough(new QLabel(texts.asAllOperators(), m_operators));
-    row->addWidget(m_person);
-    row->addWidget(m_allOperators);
-    row->addStretch(1);
-    row->addWidget(passThrough(new QLabel(texts.asOperators(), m_operators)));
-    auto *chevron = new MaterialIcon(layoutDirection() == Qt::RightToLeft ? QStringLiteral("chevron_left")
-                                                                          : QStringLiteral("chevron_right"),
-                                     20, m_operators);
-    passThrough(chevron);
-    chevron->setColor(theme.primary());
-    row->addWidget(chevron);
     connect(m_operators, &QPushButton::clicked, this, &AsignMakeScreen::chooseOperators);
     return m_operators;
 }
@@ -164,15 +140,7 @@ void AsignMakeScreen::redraw() {
 }
 
 void AsignMakeScreen::refreshFaces() {
-    const bool all = !m_rule || m_rule->operators.isEmpty();
-    m_allOperators->setVisible(all);
-    m_person->setVisible(all);
-    m_faces->setVisible(!all);
-    if (all) return;
-    const QUrl base = m_context.app().config().serviceBaseAddress;
-    m_faces->setPixmap(
-        operatorFaces(m_context.pictures(), operatorFaceAddresses(m_rule->operators, m_memberships, base),
-                      servicePicture(base, QStringLiteral("none")), kFace, Theme::forMode(m_dark).page()));
+    m_operators->setOperators(m_rule ? m_rule->operators : QStringList(), m_memberships);
 }
 
 void AsignMakeScreen::confirm() {

@@ -3,6 +3,7 @@
 #include "data/asign.h"
 #include "data/di.h"
 #include "data/team.h"
+#include "ui/asign/operators_row.h"
 #include "ui/utils/overlay_dialog.h"
 
 #include <functional>
@@ -56,10 +57,7 @@ private:
     QPushButton *m_condition;
     QMenu *m_conditionMenu;
     QLineEdit *m_value;
-    QPushButton *m_operators;
-    QLabel *m_faces;
-    QLabel *m_allOperators;
-    QLabel *m_person;
+    OperatorsRow *m_operators;
     QPushButton *m_ok;
 };
 

@@ -16,6 +16,7 @@
 #include "ui/utils/notice_box.h"
 #include "ui/utils/reorder_list_view.h"
 #include "ui/utils/retry_panel.h"
+#include "ui/utils/row_menu.h"
 #include "ui/utils/screen_navigator.h"
 #include "ui/utils/settings_frame.h"
 #include "ui/utils/settings_nav_bar.h"
@@ -219,12 +220,7 @@ void DepartementsScreen::openRowMenu(int row) {
     m_rowMenu->addSeparator();
     add(QStringLiteral("delete_outline"), theme.danger(), texts.depDelete(),
         [this, row] { deleteTeam(row); });
-    // Under the row, from its start edge inwards: a menu only grows rightwards from the point it is given.
-    const QRect rect = m_list->visualRect(m_model->index(row));
-    const QPoint at = layoutDirection() == Qt::RightToLeft
-                          ? QPoint(rect.right() + 1 - m_rowMenu->sizeHint().width(), rect.bottom())
-                          : rect.bottomLeft();
-    m_rowMenu->popup(m_list->viewport()->mapToGlobal(at));
+    popupUnderRow(m_rowMenu, m_list, m_model->index(row));
 }
 
 // The details screen takes this one's place: the departments show again from the hub, with the new mode.

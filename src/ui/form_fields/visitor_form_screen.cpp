@@ -8,6 +8,7 @@
 #include "ui/utils/centered_column.h"
 #include "ui/utils/confirm_shortcut.h"
 #include "ui/utils/danger_line.h"
+#include "ui/utils/fitted_list_view.h"
 #include "ui/utils/focus_registry.h"
 #include "ui/utils/settings_frame.h"
 #include "ui/utils/settings_nav_bar.h"
@@ -123,7 +124,7 @@ QWidget *VisitorFormScreen::buildFields(QWidget *parent) {
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(4);
     m_fieldModel = new FieldListModel(texts, this);
-    m_fieldList = new QListView(box);
+    m_fieldList = new FittedListView(box);
     m_fieldList->setObjectName(QStringLiteral("formFields"));
     m_fieldList->setModel(m_fieldModel);
     auto *delegate = new ActionRowDelegate(QStringLiteral("short_text"), texts.formEdit(),
@@ -133,11 +134,6 @@ QWidget *VisitorFormScreen::buildFields(QWidget *parent) {
     connect(m_fieldList, &QListView::activated, this,
             [this](const QModelIndex &index) { editRow(index.row()); });
     m_fieldList->setItemDelegate(delegate);
-    m_fieldList->setFrameShape(QFrame::NoFrame);
-    m_fieldList->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    m_fieldList->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    m_fieldList->setStyleSheet(QStringLiteral("QListView { background: transparent; }"));
-    m_fieldList->setMouseTracking(true);
     m_fieldList->setAccessibleName(texts.formGetData());
     column->addWidget(m_fieldList);
     m_noFields = new QLabel(texts.formNoFields(), box);
@@ -177,10 +173,7 @@ void VisitorFormScreen::drawForm(const Shown &shown) {
         m_message->setPlainText(shown.message);
     }
     m_fieldModel->setFields(shown.fields);
-    const int rows = m_fieldModel->rowCount();
-    m_fieldList->setFixedHeight(rows == 0 ? 0 : rows * m_fieldList->sizeHintForRow(0) + 2);
-    m_fieldList->setVisible(rows > 0);
-    m_noFields->setVisible(rows == 0);
+    m_noFields->setVisible(m_fieldModel->rowCount() == 0);
     m_form->setEnabled(!shown.saving);
     m_ok->setBusy(shown.saving);
     m_storeFailed->setVisible(shown.storeFailed);

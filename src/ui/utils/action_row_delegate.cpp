@@ -24,7 +24,9 @@ ActionRowDelegate::ActionRowDelegate(const QString &icon, const QString &actionT
     , m_dark(dark) {}
 
 QSize ActionRowDelegate::sizeHint(const QStyleOptionViewItem &option, const QModelIndex &) const {
-    return {option.rect.width(), std::max(kRowHeight, option.fontMetrics.height() + 2 * kPadding)};
+    const int lines = m_detailRole < 0 ? 1 : 2;
+    return {option.rect.width(),
+            std::max(kRowHeight + (lines - 1) * 12, lines * option.fontMetrics.height() + 2 * kPadding)};
 }
 
 QRect ActionRowDelegate::actionArea(const QStyleOptionViewItem &option) const {
@@ -35,7 +37,7 @@ QRect ActionRowDelegate::actionArea(const QStyleOptionViewItem &option) const {
 }
 
 void ActionRowDelegate::paint(QPainter *painter, const QStyleOptionViewItem &option,
-                                const QModelIndex &index) const {
+                              const QModelIndex &index) const {
     const Theme theme = Theme::forMode(m_dark);
     const QRect row = option.rect;
     painter->save();
@@ -46,7 +48,8 @@ void ActionRowDelegate::paint(QPainter *painter, const QStyleOptionViewItem &opt
     const QRect iconLtr(row.left() + kPadding, row.center().y() - kIcon / 2, kIcon, kIcon);
     const QVariant named = index.data(Qt::DecorationRole);
     const QString icon = named.typeId() == QMetaType::QString ? named.toString() : m_icon;
-    paintMaterialIcon(painter, QStyle::visualRect(option.direction, row, iconLtr), icon, theme.primary(), kIcon);
+    paintMaterialIcon(painter, QStyle::visualRect(option.direction, row, iconLtr), icon, theme.primary(),
+                      kIcon);
     const QRect action = actionArea(option);
     painter->setFont(option.font);
     if (!action.isNull()) {
@@ -55,16 +58,26 @@ void ActionRowDelegate::paint(QPainter *painter, const QStyleOptionViewItem &opt
     }
     const int titleLeft = iconLtr.right() + kPadding;
     const int titleWidth = std::max(40, row.right() - titleLeft - action.width() - kPadding);
-    const QRect titleLtr(titleLeft, row.top(), titleWidth, row.height());
+    const QString detail = m_detailRole < 0 ? QString() : index.data(m_detailRole).toString();
+    const int titleHeight = detail.isEmpty() ? row.height() : row.height() / 2 + 2;
+    const QRect titleLtr(titleLeft, row.top(), titleWidth, titleHeight);
+    const int titleAlign = detail.isEmpty() ? Qt::AlignVCenter : Qt::AlignBottom;
     painter->setPen(theme.text());
-    painter->drawText(QStyle::visualRect(option.direction, row, titleLtr),
-                      Qt::AlignVCenter | Qt::AlignLeading,
+    painter->drawText(QStyle::visualRect(option.direction, row, titleLtr), titleAlign | Qt::AlignLeading,
                       option.fontMetrics.elidedText(index.data().toString(), Qt::ElideRight, titleWidth));
+    if (!detail.isEmpty()) {
+        const QRect detailLtr(titleLeft, row.top() + titleHeight + 2, titleWidth,
+                              row.height() - titleHeight - 2);
+        painter->setPen(theme.mutedText());
+        painter->drawText(QStyle::visualRect(option.direction, row, detailLtr),
+                          Qt::AlignTop | Qt::AlignLeading,
+                          option.fontMetrics.elidedText(detail.simplified(), Qt::ElideRight, titleWidth));
+    }
     painter->restore();
 }
 
 bool ActionRowDelegate::editorEvent(QEvent *event, QAbstractItemModel *model,
-                                      const QStyleOptionViewItem &option, const QModelIndex &index) {
+                                    const QStyleOptionViewItem &option, const QModelIndex &index) {
     if (event->type() == QEvent::MouseButtonRelease) {
         const auto *mouse = static_cast<QMouseEvent *>(event);
         if (mouse->button() == Qt::LeftButton && actionArea(option).contains(mouse->position().toPoint())) {

@@ -19,6 +19,9 @@ public:
                const QModelIndex &index) const override;
     QSize sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const override;
 
+    // Draws the model's text of `role` as a second, muted line under the row's text.
+    void setDetailRole(int role) { m_detailRole = role; }
+
     // Where the action is drawn in a row.
     QRect actionArea(const QStyleOptionViewItem &option) const;
 
@@ -34,6 +37,7 @@ private:
     QString m_actionText;
     Tone m_tone;
     bool m_dark;
+    int m_detailRole = -1;
 };
 
 } // namespace nuvaro

@@ -6,8 +6,10 @@
 #include "core/service_address.h"
 #include "ui/asign/asign_screen.h"
 #include "ui/departements/departements_screen.h"
+#include "ui/hooks/hooks_list_screen.h"
 #include "ui/install_widget/install_widget_screen.h"
 #include "ui/mail/mail_screen.h"
+#include "ui/menu_maker/menu_maker_screen.h"
 #include "ui/offline_mode/offline_mode_screen.h"
 #include "ui/quick_reply/quick_reply_screen.h"
 #include "ui/rating/rating_screen.h"
@@ -281,6 +283,8 @@ bool WidgetSettings::available(Entry entry) const {
     case Entry::WorkingHour:
     case Entry::QuickReply:
     case Entry::Rating:
+    case Entry::Hooks:
+    case Entry::MenuMessage:
     case Entry::Mail:
     case Entry::BeforeStart:
     case Entry::Offline:
@@ -343,6 +347,13 @@ void WidgetSettings::openScreen(Entry entry) {
         break;
     case Entry::Rating:
         m_context.navigator->open(new RatingScreen(m_context, {widget, m_setup.dark}), closed);
+        break;
+    case Entry::Hooks:
+        m_context.navigator->open(new HooksListScreen(m_context, {widget, m_setup.dark}), closed);
+        break;
+    case Entry::MenuMessage:
+        m_context.navigator->open(new MenuMakerScreen(m_context, {widget, m_setup.dark, {}, {}, {}, {}}),
+                                  closed);
         break;
     case Entry::Mail:
         m_context.navigator->open(new MailScreen(m_context, {widget, m_setup.dark}), closed);

@@ -1,0 +1,116 @@
+#include "ui/menu_maker/menu_edits.h"
+
+#include "core/random_code.h"
+
+#include <QUrl>
+
+namespace nuvaro::menu_edits {
+namespace {
+
+QString numbered(const QString &name, qsizetype count) {
+    return name + u'(' + QString::number(count + 1) + u')';
+}
+
+// Whether any item outside `leaving` lists `code` in its menu.
+bool listedElsewhere(const QList<MenuChat> &items, const QString &code, const QSet<QString> &leaving) {
+    for (const MenuChat &item : items) {
+        if (!leaving.contains(item.code) && item.childCodes().contains(code)) return true;
+    }
+    return false;
+}
+
+// The codes below `code`, however deep, each once.
+QSet<QString> below(const QList<MenuChat> &items, const QString &code) {
+    QSet<QString> found;
+    QStringList waiting{code};
+    while (!waiting.isEmpty()) {
+        const QString next = waiting.takeFirst();
+        for (const MenuChat &item : items) {
+            if (item.code != next) continue;
+            for (const QString &child : item.childCodes()) {
+                if (child != code && !found.contains(child)) {
+                    found.insert(child);
+                    waiting.append(child);
+                }
+            }
+        }
+    }
+    return found;
+}
+
+void unlist(QList<MenuChat> &items, const QString &code) {
+    for (MenuChat &item : items) {
+        if (!item.showsMenu()) continue;
+        QStringList children = item.childCodes();
+        if (children.removeOne(code)) item.jobs.first().v = children.join(u'-');
+    }
+}
+
+} // namespace
+
+MenuChat newGroup(const QList<MenuChat> &items, const QString &name, const QString &question) {
+    MenuChat group;
+    group.code = generateCode(10);
+    group.title = numbered(name, std::count_if(items.cbegin(), items.cend(),
+                                               [](const MenuChat &item) { return item.itsGroup; }));
+    group.message = question;
+    group.itsGroup = true;
+    return group;
+}
+
+std::pair<MenuChat, MenuChat> newButton(const MenuChat &parent, const QString &name) {
+    QStringList children = parent.childCodes();
+    MenuChat button;
+    button.code = generateCode(10);
+    button.title = numbered(name, children.size());
+    children.append(button.code);
+    children.removeIf([](const QString &child) { return child.trimmed().isEmpty(); });
+    MenuChat changed = parent;
+    if (!changed.jobs.isEmpty()) changed.jobs.first().v = children.join(u'-');
+    return {changed, button};
+}
+
+MenuChat withCommand(MenuChat item, const Condition &command) {
+    Condition fresh = command;
+    fresh.v.clear();
+    item.jobs = {fresh};
+    return item;
+}
+
+QList<MenuChat> replaced(QList<MenuChat> items, const MenuChat &item) {
+    for (MenuChat &held : items) {
+        if (held.code == item.code) held = item;
+    }
+    return items;
+}
+
+QSet<QString> remove(QList<MenuChat> &items, const QString &code) {
+    const QSet<QString> descendants = below(items, code);
+    QSet<QString> leaving{code};
+    // An item goes once everything that lists it is going too; each pass may free the next level.
+    for (bool more = true; more;) {
+        more = false;
+        for (const QString &child : descendants) {
+            if (leaving.contains(child)) continue;
+            const bool group = std::any_of(items.cbegin(), items.cend(), [&child](const MenuChat &item) {
+                return item.code == child && item.itsGroup;
+            });
+            if (group || listedElsewhere(items, child, leaving)) continue;
+            leaving.insert(child);
+            more = true;
+        }
+    }
+    items.removeIf([&leaving](const MenuChat &item) { return leaving.contains(item.code); });
+    for (const QString &gone : leaving)
+        unlist(items, gone);
+    return leaving;
+}
+
+bool isWebLink(const QString &text) {
+    const QUrl url(text.trimmed(), QUrl::StrictMode);
+    const QString scheme = url.scheme().toLower();
+    return url.isValid() && (scheme == QLatin1String("http") || scheme == QLatin1String("https")) &&
+           !url.host().isEmpty();
+}
+
+} // namespace nuvaro::menu_edits

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "data/menu_chat.h"
+
+#include <QSet>
+
+namespace nuvaro {
+
+// The changes the menu maker makes to a widget's flat menu list, apart from the screen that asks for them.
+namespace menu_edits {
+
+// A new group named "<name>(n)" where n counts the groups with it; it asks `question`.
+MenuChat newGroup(const QList<MenuChat> &items, const QString &name, const QString &question);
+// A new button under `parent` (whose command shows a menu), named "<name>(n)" where n counts the parent's
+// children with it, and the parent with the button's code added to its command.
+std::pair<MenuChat, MenuChat> newButton(const MenuChat &parent, const QString &name);
+// The item with its command replaced by a fresh copy of `command`.
+MenuChat withCommand(MenuChat item, const Condition &command);
+// Every item with `item`'s code replaced by it.
+QList<MenuChat> replaced(QList<MenuChat> items, const MenuChat &item);
+
+// Takes out the item, its code from every menu that lists it, and the items below it that nothing else
+// lists any more (a group stays: the top of the tree lists it). Returns the codes taken out.
+QSet<QString> remove(QList<MenuChat> &items, const QString &code);
+
+// Whether a link may be opened for a visitor: an http or https address with a host.
+bool isWebLink(const QString &text);
+
+} // namespace menu_edits
+} // namespace nuvaro

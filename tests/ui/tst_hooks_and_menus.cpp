@@ -1,0 +1,485 @@
+#include "core/l10n/app_localizations.h"
+#include "data/hook.h"
+#include "data/menu_chat.h"
+#include "support/await_task.h"
+#include "support/fake_repositories.h"
+#include "support/store_fixture.h"
+#include "support/ui_fixture.h"
+#include "ui/hooks/bloc/widget_hooks_bloc.h"
+#include "ui/hooks/condition_maker_screen.h"
+#include "ui/hooks/hook_maker_screen.h"
+#include "ui/menu_maker/bloc/menu_maker_bloc.h"
+#include "ui/menu_maker/menu_edits.h"
+#include "ui/menu_maker/menu_maker_screen.h"
+#include "ui/menu_maker/menu_tree_model.h"
+#include "ui/utils/busy_button.h"
+#include "ui/utils/toggle_switch.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListView>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTest>
+
+using namespace nuvaro;
+
+namespace {
+
+const QString kHooksFile = QStringLiteral("hooks/jsons/w1.json");
+const QString kHooksUpload = QStringLiteral("php/hooks/upload.php");
+const QString kMenuFile = QStringLiteral("php/qa/jsons/w1.json");
+const QString kMenuUpload = QStringLiteral("qa/upload.php");
+
+MWidget widget() {
+    MWidget made;
+    made.au = QStringLiteral("w1");
+    made.name = QStringLiteral("Nova Books");
+    return made;
+}
+
+Condition condition(const char *code, const char *value = "") {
+    Condition made = *Condition::fromCatalogue(QString::fromLatin1(code), false);
+    made.v = QString::fromLatin1(value);
+    return made;
+}
+
+Hook hook(const char *code, const char *message) {
+    return Hook{QString::fromLatin1(code), QString::fromLatin1(message), false, {condition("opOnline")}};
+}
+
+MenuChat button(const char *code, const char *children = nullptr) {
+    MenuChat item;
+    item.code = QString::fromLatin1(code);
+    item.title = item.code;
+    if (children)
+        item.jobs = {Condition{MenuChat::kShowMenu, QStringLiteral("Show next question"), true,
+                               QString::fromLatin1(children)}};
+    return item;
+}
+
+MenuChat group(const char *code, const char *children) {
+    MenuChat item = button(code, children);
+    item.itsGroup = true;
+    return item;
+}
+
+QStringList codes(const QList<MenuChat> &items) {
+    QStringList found;
+    for (const MenuChat &item : items)
+        found.append(item.code);
+    return found;
+}
+
+template <class State>
+const State &shown(const auto &bloc) {
+    const State *state = std::get_if<State>(&bloc.state());
+    if (!state) throw std::runtime_error("another state is shown");
+    return *state;
+}
+
+struct HooksHolder : test::FakeRepositories {
+    std::shared_ptr<WidgetHooksBloc> bloc;
+
+    explicit HooksHolder(const QList<Hook> &stored) {
+        client.files.insert(kHooksFile, Hook::listToJson(stored));
+        client.answerOk(kHooksUpload, Json(true));
+        bloc = std::make_shared<WidgetHooksBloc>(WidgetHooksBloc::Repositories{operators, widgets, visitors},
+                                                 widget());
+        bloc->add(WidgetHooksLoadEvent{});
+    }
+    const WidgetHooksAllLoaded &loaded() const { return shown<WidgetHooksAllLoaded>(*bloc); }
+    QList<Hook> sent() const { return answerHooks(json::parse(client.last().value(QStringLiteral("json")))); }
+    static QList<Hook> answerHooks(const Json &list) {
+        QList<Hook> hooks;
+        for (const Json &item : list)
+            hooks.append(Hook::fromJson(item));
+        return hooks;
+    }
+};
+
+struct MenuHolder : test::FakeRepositories {
+    std::shared_ptr<MenuMakerBloc> bloc;
+
+    explicit MenuHolder(std::optional<QList<MenuChat>> stored) {
+        if (stored) client.files.insert(kMenuFile, MenuChat::listToJson(*stored));
+        client.answerOk(kMenuUpload, Json(true));
+        bloc = std::make_shared<MenuMakerBloc>(MenuMakerBloc::Repositories{operators, widgets, visitors},
+                                               widget(), false);
+        bloc->add(MenuMakerEventLoadAll{});
+    }
+    const MenuMakerItemLoaded &loaded() const { return shown<MenuMakerItemLoaded>(*bloc); }
+    QStringList pathCodes() const { return codes(loaded().path); }
+};
+
+} // namespace
+
+class TestHooksAndMenus : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void init();
+    void cleanup();
+    // Records.
+    void hooksAreWrittenInTheirStoredForm();
+    void menusAreWrittenInTheirStoredForm();
+    void conditionCatalogue_data();
+    void conditionCatalogue();
+    // Hooks.
+    void hookUpdateReplacesInPlaceOrAppends();
+    void refusedStoresKeepWhatTheServiceHolds();
+    void hookMakerNeedsAMessageAndACondition();
+    void conditionMakerAsksForAValueOnlyWhenOneIsTaken();
+    // Menus.
+    void groupsAndButtonsAreNamedAndOpened();
+    void deleteTakesTheItemAndWhatOnlyItListed();
+    void saveSendsTheFlatListWithoutTheTop();
+    void emptyAnswerIsAnEmptyMenu();
+    void treeFollowsTheMenuCommands();
+    void linksOtherThanWebAddressesAreRefused();
+    void leavingWithUnsavedChangesAsks();
+
+private:
+    MenuMakerScreen *menuScreen(MenuMakerScreen::Setup setup);
+
+    test::StoreFixture m_store;
+    test::UiFixture m_f;
+    QList<QWidget *> m_windows;
+};
+
+void TestHooksAndMenus::init() {
+    m_f.make(test::testConfig(m_store.dir.path()), QStringLiteral("en"));
+}
+
+void TestHooksAndMenus::cleanup() {
+    qDeleteAll(m_windows);
+    m_windows.clear();
+    m_f.reset();
+}
+
+void TestHooksAndMenus::hooksAreWrittenInTheirStoredForm() {
+    const Hook cart{QStringLiteral("hcart00001"),
+                    QStringLiteral("Need help?"),
+                    true,
+                    {condition("addressCon", "/cart"), condition("opOnline")}};
+    const QString written = json::dump(Hook::listToJson({cart}));
+    QCOMPARE(
+        written,
+        QStringLiteral(
+            "[{\"t\":\"hcart00001\",\"m\":\"Need help?\",\"o\":\"true\",\"c\":["
+            "{\"c\":\"addressCon\",\"t\":\"If the page address contains\",\"hv\":\"true\",\"v\":\"/cart\"},"
+            "{\"c\":\"opOnline\",\"t\":\"The operator was online\",\"hv\":\"false\",\"v\":\"\"}]}]"));
+    // Read back through the repository: null items skipped, a JSON true is not the text "true".
+    test::FakeRepositories r;
+    Json stored = json::parse(written);
+    stored.push_back(nullptr);
+    stored[0]["c"][1]["hv"] = true;
+    stored[0]["o"] = true;
+    r.client.files.insert(kHooksFile, stored);
+    const auto read = test::awaitTask(r.widgets.getHooks(QStringLiteral("w1")));
+    QVERIFY(read);
+    QCOMPARE(read->size(), 1);
+    QCOMPARE(read->first().c.at(0), cart.c.at(0));
+    QVERIFY(!read->first().c.at(1).hv);
+    QVERIFY(!read->first().o);
+    QCOMPARE(r.client.last().query.first().first, QStringLiteral("un"));
+    // An item that cannot be read makes the whole list read as empty; no answer at all is nothing.
+    r.client.files.insert(kHooksFile, json::parse(QStringLiteral("[{\"t\":1}]")));
+    QCOMPARE(test::awaitTask(r.widgets.getHooks(QStringLiteral("w1"))), std::optional(QList<Hook>()));
+    r.client.files.insert(kHooksFile, std::nullopt);
+    QCOMPARE(test::awaitTask(r.widgets.getHooks(QStringLiteral("w1"))), std::nullopt);
+}
+
+void TestHooksAndMenus::menusAreWrittenInTheirStoredForm() {
+    MenuChat item = button("b1");
+    item.title = QStringLiteral("Shipping");
+    item.message = QStringLiteral("1-4 days");
+    item.jobs = {*catalogueEntry(MenuChat::commandCatalogue(false), QStringLiteral("nothing"))};
+    item.conditions = {condition("noConv")};
+    QCOMPARE(json::dump(item.toJson()),
+             QStringLiteral(
+                 "{\"code\":\"b1\",\"title\":\"Shipping\",\"itsGroup\":\"false\",\"message\":\"1-4 days\","
+                 "\"jobs\":[{\"c\":\"nothing\",\"t\":\"Don't do anything\",\"hv\":\"false\",\"v\":\"\"}],"
+                 "\"conditions\":[{\"c\":\"noConv\",\"t\":\"The user dont have "
+                 "conversation\",\"hv\":\"false\",\"v\":\"\"}]}"));
+    QCOMPARE(MenuChat::fromJson(item.toJson()), item);
+    QCOMPARE(group("g1", "a--b-").childCodes(), (QStringList{QStringLiteral("a"), QStringLiteral("b")}));
+    QCOMPARE(MenuChat::root().title, QStringLiteral("مجموعه گزینه ها"));
+}
+
+void TestHooksAndMenus::conditionCatalogue_data() {
+    QTest::addColumn<int>("place");
+    QTest::addColumn<QString>("code");
+    QTest::addColumn<bool>("hv");
+    QTest::addColumn<QString>("persian");
+    QTest::addColumn<QString>("english");
+    QTest::newRow("addressEq") << 0 << "addressEq" << true << "آدرس صفحه برابر بود با"
+                               << "If the page address was equal to";
+    QTest::newRow("addressCon") << 1 << "addressCon" << true << "آدرس صفحه شامل"
+                                << "If the page address contains";
+    QTest::newRow("opOnline") << 2 << "opOnline" << false << "اپراتوری آنلاین بود"
+                              << "The operator was online";
+    QTest::newRow("opOff") << 3 << "opOff" << false << "اپراتور ها آفلاین بودند"
+                           << "The operator was offline";
+    QTest::newRow("haveConv") << 4 << "haveConv" << false << "کاربر گفتگویی ای داشت"
+                              << "The user have conversation";
+    QTest::newRow("noConv") << 5 << "noConv" << false << "کاربر گفتگویی نداشت"
+                            << "The user dont have conversation";
+}
+
+void TestHooksAndMenus::conditionCatalogue() {
+    QFETCH(int, place);
+    QFETCH(QString, code);
+    QFETCH(bool, hv);
+    QFETCH(QString, persian);
+    QFETCH(QString, english);
+    QCOMPARE(Condition::catalogue(true).at(place), (Condition{code, persian, hv, QString()}));
+    QCOMPARE(Condition::catalogue(false).at(place), (Condition{code, english, hv, QString()}));
+}
+
+void TestHooksAndMenus::hookUpdateReplacesInPlaceOrAppends() {
+    HooksHolder h({hook("a", "first"), hook("b", "second")});
+    QCOMPARE(h.loaded().hooks.size(), 2);
+    const Hook edited = hook("a", "first, edited");
+    h.bloc->add(WidgetHooksUpdateServer{edited});
+    QCOMPARE(h.client.last().path, kHooksUpload);
+    QCOMPARE(h.client.last().form, QStringLiteral("J"));
+    QCOMPARE(h.client.last().value(QStringLiteral("widget")), QStringLiteral("w1"));
+    const QList<Hook> replaced{edited, hook("b", "second")};
+    QCOMPARE(h.sent(), replaced);
+    QCOMPARE(h.loaded(), (WidgetHooksAllLoaded{replaced, false, false}));
+    h.bloc->add(WidgetHooksUpdateServer{hook("c", "third")});
+    QCOMPARE(h.loaded().hooks.last().t, QStringLiteral("c"));
+    h.bloc->add(WidgetHooksDelete{hook("b", "")});
+    QCOMPARE(h.sent(), (QList<Hook>{edited, hook("c", "third")}));
+    QCOMPARE(h.loaded().hooks, h.sent());
+}
+
+void TestHooksAndMenus::refusedStoresKeepWhatTheServiceHolds() {
+    const QList<Hook> stored{hook("a", "first"), hook("b", "second")};
+    HooksHolder h(stored);
+    h.client.answerStatus(kHooksUpload, QStringLiteral("Fail"));
+    h.bloc->add(WidgetHooksUpdateServer{hook("c", "new")});
+    QCOMPARE(h.loaded(), (WidgetHooksAllLoaded{stored, false, true}));
+    // A refused deletion puts the hook back where it was.
+    QList<WidgetHooksAllLoaded> seen;
+    QObject::connect(h.bloc.get(), &BlocBase::stateChanged, h.bloc.get(),
+                     [&] { seen.append(shown<WidgetHooksAllLoaded>(*h.bloc)); });
+    h.client.unreachable.insert(kHooksUpload);
+    h.bloc->add(WidgetHooksDelete{hook("a", "")});
+    QCOMPARE(seen.first().hooks, (QList<Hook>{hook("b", "second")}));
+    QVERIFY(seen.first().saving);
+    QCOMPARE(h.loaded(), (WidgetHooksAllLoaded{stored, false, true}));
+}
+
+void TestHooksAndMenus::hookMakerNeedsAMessageAndACondition() {
+    QList<Condition> offered{condition("addressEq", "/a"), condition("opOff"), condition("addressEq", "/a")};
+    HookMakerScreen maker(*m_f.ui, {Hook{}, false, [&offered](QWidget *) -> std::optional<Condition> {
+                                        if (offered.isEmpty()) return std::nullopt;
+                                        return offered.takeFirst();
+                                    }});
+    maker.show();
+    QSignalSpy confirmed(&maker, &HookMakerScreen::confirmed);
+    QVERIFY(!maker.okButton()->isVisible());
+    maker.messageField()->setPlainText(QStringLiteral("We are here"));
+    QVERIFY(!maker.okButton()->isVisible());
+    for (int i = 0; i < 3; ++i)
+        maker.newConditionButton()->click();
+    QVERIFY(maker.okButton()->isVisible());
+    QCOMPARE(maker.working().c.size(), 3);
+    maker.removeCondition(2); // both equal conditions go
+    QCOMPARE(maker.working().c, (QList<Condition>{condition("opOff")}));
+    maker.onceSwitch()->click();
+    maker.okButton()->click();
+    QCOMPARE(confirmed.size(), 1);
+    const Hook made = confirmed.first().first().value<Hook>();
+    QCOMPARE(made.t.size(), 10);
+    QCOMPARE(made.m, QStringLiteral("We are here"));
+    QVERIFY(made.o);
+}
+
+void TestHooksAndMenus::conditionMakerAsksForAValueOnlyWhenOneIsTaken() {
+    QWidget window;
+    window.resize(1000, 700);
+    ConditionMakerScreen maker(*m_f.ui, false, &window);
+    maker.show();
+    QVERIFY(!maker.okButton()->isVisible());
+    QCOMPARE(maker.conditionButton()->text(), m_f.texts->conditionChoose());
+    QCOMPARE(maker.conditionMenu()->actions().size(), 6);
+    maker.choose(QStringLiteral("addressEq"));
+    QVERIFY(maker.valueField()->isVisible());
+    QVERIFY(!maker.okButton()->isVisible());
+    QTest::keyClicks(maker.valueField(), QStringLiteral("/pricing"));
+    QVERIFY(maker.okButton()->isVisible());
+    QCOMPARE(maker.result(), std::optional(condition("addressEq", "/pricing")));
+    maker.choose(QStringLiteral("haveConv"));
+    QVERIFY(!maker.valueField()->isVisible());
+    QCOMPARE(maker.result(), std::optional(condition("haveConv"))); // no value kept for it
+    maker.choose(QStringLiteral("addressCon"));
+    QCOMPARE(maker.valueField()->text(), QStringLiteral("/pricing")); // the typed text stays
+}
+
+void TestHooksAndMenus::groupsAndButtonsAreNamedAndOpened() {
+    MenuHolder h(QList<MenuChat>{group("g1", "")});
+    QVERIFY(!h.loaded().changed);
+    const MenuChat made =
+        menu_edits::newGroup(h.loaded().data, QStringLiteral("Group Name"), QStringLiteral("Group Question"));
+    QCOMPARE(made.title, QStringLiteral("Group Name(2)"));
+    h.bloc->add(MenuMakerNewGroup{made});
+    QVERIFY(h.loaded().changed);
+    QVERIFY(h.loaded().itemOpen);
+    QCOMPARE(h.pathCodes(), (QStringList{QStringLiteral("main"), made.code}));
+    QVERIFY(h.loaded().path.last().showsMenu()); // opened, it offers its buttons
+    for (int i = 1; i <= 2; ++i) {
+        const auto [parent, added] =
+            menu_edits::newButton(h.loaded().path.last(), QStringLiteral("New Button"));
+        QCOMPARE(added.title, QStringLiteral("New Button(%1)").arg(i));
+        h.bloc->add(MenuMakerNewItem{parent, added});
+    }
+    const QStringList children = h.loaded().path.last().childCodes();
+    QCOMPARE(children.size(), 2);
+    QCOMPARE(h.pathCodes().size(), 2); // buttons are not opened
+    // Further in, then back along the path.
+    h.bloc->add(MenuMakerEventChangePosition{children.first()});
+    QCOMPARE(h.pathCodes().size(), 3);
+    h.bloc->add(MenuMakerEventChangePosition{QStringLiteral("main")});
+    QCOMPARE(h.pathCodes(), QStringList{QStringLiteral("main")});
+    QVERIFY(!h.loaded().itemOpen);
+    // Opening a stored group without its menu command marks the menu changed.
+    MenuHolder fresh(QList<MenuChat>{group("g1", nullptr)});
+    fresh.bloc->add(MenuMakerEventChangePosition{QStringLiteral("g1")});
+    QVERIFY(fresh.loaded().changed);
+}
+
+void TestHooksAndMenus::deleteTakesTheItemAndWhatOnlyItListed() {
+    // g1 lists a and b; a lists c and shared; g2 lists shared too; c lists d.
+    const QList<MenuChat> stored{
+        group("g1", "a-b"), button("a", "c-shared"), button("b"),          button("c", "d"),
+        button("d"),        button("shared"),        group("g2", "shared")};
+    MenuHolder h(stored);
+    h.bloc->add(MenuMakerEventChangePosition{QStringLiteral("g1")});
+    h.bloc->add(MenuMakerEventChangePosition{QStringLiteral("a")});
+    h.bloc->add(MenuMakerEventChangePosition{QStringLiteral("c")});
+    h.bloc->add(MenuMakerEventDeleteItem{QStringLiteral("a")});
+    QCOMPARE(codes(h.loaded().data), (QStringList{QStringLiteral("g1"), QStringLiteral("b"),
+                                                  QStringLiteral("shared"), QStringLiteral("g2")}));
+    QCOMPARE(h.pathCodes(), (QStringList{QStringLiteral("main"), QStringLiteral("g1")}));
+    QCOMPARE(h.loaded().path.last().childCodes(), QStringList{QStringLiteral("b")});
+    QVERIFY(h.loaded().changed);
+}
+
+void TestHooksAndMenus::saveSendsTheFlatListWithoutTheTop() {
+    const QList<MenuChat> stored{group("g1", "a"), button("a")};
+    MenuHolder h(stored);
+    h.bloc->add(MenuMakerEventChangePosition{QStringLiteral("g1")});
+    MenuChat renamed = h.loaded().path.last();
+    renamed.title = QStringLiteral("Shopping");
+    h.bloc->add(MenuMakerEventChangeItem{renamed});
+    h.client.answerStatus(kMenuUpload, QStringLiteral("Fail"));
+    h.bloc->add(MenuMakerEventSaveAll{});
+    QVERIFY(h.loaded().changed);
+    QVERIFY(h.loaded().storeFailed);
+    h.client.answerOk(kMenuUpload, Json(true));
+    h.bloc->add(MenuMakerEventSaveAll{});
+    QVERIFY(!h.loaded().changed);
+    QCOMPARE(h.client.last().path, kMenuUpload);
+    const Json sent = json::parse(h.client.last().value(QStringLiteral("json")));
+    QCOMPARE(sent.size(), std::size_t(2));
+    QCOMPARE(json::text(sent[0]["title"]), QStringLiteral("Shopping"));
+    QCOMPARE(json::text(sent[1]["code"]), QStringLiteral("a"));
+}
+
+void TestHooksAndMenus::emptyAnswerIsAnEmptyMenu() {
+    MenuHolder h(std::nullopt);
+    QVERIFY(h.loaded().data.isEmpty());
+    QVERIFY(!h.loaded().itemOpen);
+}
+
+void TestHooksAndMenus::treeFollowsTheMenuCommands() {
+    MenuTreeModel model;
+    // "loop" lists its own group: shown, not opened again.
+    model.setItems({group("g1", "a--loop"), button("a"), button("loop", "g1"), group("g2", "")});
+    QCOMPARE(model.rowCount(), 2);
+    const QModelIndex g1 = model.index(0, 0);
+    QCOMPARE(model.rowCount(g1), 2); // the empty part between the codes is dropped
+    const QModelIndex loop = model.index(1, 0, g1);
+    QCOMPARE(model.rowCount(loop), 1);
+    QCOMPARE(model.rowCount(model.index(0, 0, loop)), 0);
+    QCOMPARE(model.parent(loop), g1);
+    QCOMPARE(model.indexOfPath({MenuChat::root(), group("g1", ""), button("loop")}), loop);
+    QSignalSpy resets(&model, &QAbstractItemModel::modelReset);
+    MenuChat renamed = button("a");
+    renamed.title = QStringLiteral("Renamed");
+    model.setItems({group("g1", "a--loop"), renamed, button("loop", "g1"), group("g2", "")});
+    QCOMPARE(resets.size(), 0); // texts only: rows stay
+    QCOMPARE(model.index(0, 0, g1).data().toString(), QStringLiteral("Renamed"));
+}
+
+MenuMakerScreen *TestHooksAndMenus::menuScreen(MenuMakerScreen::Setup setup) {
+    auto *screen = new MenuMakerScreen(*m_f.ui, std::move(setup), nullptr, false);
+    m_windows.append(screen);
+    screen->resize(700, 900);
+    screen->show();
+    MenuMakerItemLoaded loaded;
+    loaded.data = {group("g1", "b1"), button("b1")};
+    loaded.data[1].jobs = {*catalogueEntry(MenuChat::commandCatalogue(false), QStringLiteral("openLink"))};
+    screen->showState(loaded);
+    return screen;
+}
+
+void TestHooksAndMenus::linksOtherThanWebAddressesAreRefused() {
+    auto *screen = menuScreen({widget(), false, {}, {}, {}, {}});
+    QCOMPARE(screen->model()->rowCount(), 1);
+    // The screen's own state holder has nothing loaded; drive the open item through its states.
+    MenuMakerItemLoaded open;
+    open.data = {group("g1", "b1"), button("b1")};
+    open.data[1].jobs = {*catalogueEntry(MenuChat::commandCatalogue(false), QStringLiteral("openLink"))};
+    open.path = {MenuChat::root(), open.data[0], open.data[1]};
+    open.itemOpen = true;
+    screen->showState(open);
+    QVERIFY(screen->showsItem());
+    QVERIFY(screen->valueField()->isVisible());
+    QCOMPARE(screen->valueField()->placeholderText(), m_f.texts->menuLinkHint());
+    QVERIFY(screen->commandButton()->text().contains(QStringLiteral("Open link in a new tab")));
+    for (const char *typed : {"javascript:alert(1)", "file:///etc/passwd", "ftp://x.org"}) {
+        screen->valueField()->clear();
+        QTest::keyClicks(screen->valueField(), QString::fromLatin1(typed));
+        QVERIFY2(screen->linkRefusedLine()->isVisible(), typed);
+    }
+    screen->valueField()->clear();
+    QTest::keyClicks(screen->valueField(), QStringLiteral("https://nova.example/shipping"));
+    QVERIFY(!screen->linkRefusedLine()->isVisible());
+    QVERIFY(menu_edits::isWebLink(QStringLiteral("http://nova.example")));
+    QVERIFY(!menu_edits::isWebLink(QStringLiteral("https://")));
+    QCOMPARE(screen->pathButtons().size(), 3);
+    QVERIFY(screen->pathButtons().first()->text().startsWith(QStringLiteral("مجموعه گزینه ها")));
+}
+
+void TestHooksAndMenus::leavingWithUnsavedChangesAsks() {
+    int asked = 0;
+    bool discard = false;
+    auto *screen = menuScreen({widget(), false, {}, {}, {}, [&](QWidget *) {
+                                   ++asked;
+                                   return discard;
+                               }});
+    QSignalSpy closing(screen, &MenuMakerScreen::closeRequested);
+    screen->leave();
+    QCOMPARE(asked, 0); // nothing unsaved
+    QCOMPARE(closing.size(), 1);
+    MenuMakerItemLoaded changed;
+    changed.data = {group("g1", "")};
+    changed.changed = true;
+    screen->showState(changed);
+    QVERIFY(screen->saveButton()->isVisible());
+    QTest::keyClick(screen, Qt::Key_Escape);
+    QCOMPARE(asked, 1);
+    QCOMPARE(closing.size(), 1); // stayed
+    discard = true;
+    screen->leave();
+    QCOMPARE(closing.size(), 2);
+}
+
+QTEST_MAIN(TestHooksAndMenus)
+#include "tst_hooks_and_menus.moc"
