@@ -454,7 +454,7 @@ void TestHooksAndMenus::linksOtherThanWebAddressesAreRefused() {
     QVERIFY(menu_edits::isWebLink(QStringLiteral("http://nova.example")));
     QVERIFY(!menu_edits::isWebLink(QStringLiteral("https://")));
     QCOMPARE(screen->pathButtons().size(), 3);
-    QVERIFY(screen->pathButtons().first()->text().startsWith(QStringLiteral("مجموعه گزینه ها")));
+    QVERIFY(screen->pathButtons().first()->text().contains(QStringLiteral("مجموعه گزینه ها")));
 }
 
 void TestHooksAndMenus::leavingWithUnsavedChangesAsks() {

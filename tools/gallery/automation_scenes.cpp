@@ -168,7 +168,10 @@ std::vector<Scene> automationScenes() {
         auto *screen = qobject_cast<MenuMakerScreen *>(built);
         if (!screen) return nullptr;
         QPushButton *button = screen->commandButton();
-        screen->commandMenu()->popup(button->mapToGlobal(QPoint(0, button->height())));
+        QMenu *menu = screen->commandMenu();
+        const int x =
+            screen->layoutDirection() == Qt::RightToLeft ? button->width() - menu->sizeHint().width() : 0;
+        menu->popup(button->mapToGlobal(QPoint(x, button->height())));
         return screen->commandMenu();
     };
     scenes.push_back(commands);

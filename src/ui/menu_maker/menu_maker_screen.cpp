@@ -71,6 +71,11 @@ QString chevron(Qt::LayoutDirection direction) {
     return direction == Qt::RightToLeft ? QStringLiteral(" ‹") : QStringLiteral(" ›");
 }
 
+// A title keeps its own direction inside a line of the other language.
+QString isolated(const QString &text) {
+    return QChar(0x2068) + text + QChar(0x2069);
+}
+
 } // namespace
 
 MenuMakerScreen::MenuMakerScreen(UiContext &context, Setup setup, QWidget *parent, bool load)
@@ -160,7 +165,10 @@ QWidget *MenuMakerScreen::buildRootPage() {
     connect(m_groups, &QListView::clicked, this, &MenuMakerScreen::openRow);
     connect(m_groups, &QListView::activated, this, &MenuMakerScreen::openRow);
     layout->addWidget(m_groups);
-    m_plusGroup = textButton(QStringLiteral("+"), QStringLiteral("menuPlusGroup"), column);
+    m_plusGroup = textButton(QString(), QStringLiteral("menuPlusGroup"), column);
+    m_plusGroup->setIcon(
+        materialIcon(QStringLiteral("add_circle_outline"), Theme::forMode(m_setup.dark).primary(), 32));
+    m_plusGroup->setIconSize(QSize(32, 32));
     m_plusGroup->setAccessibleName(texts.menuAddGroupShort());
     m_plusGroup->setToolTip(texts.menuAddGroupShort());
     m_plusGroup->setMinimumSize(48, 40);
@@ -389,13 +397,14 @@ void MenuMakerScreen::drawItem(const MenuMakerItemLoaded &state) {
     const AppLocalizations &texts = m_context.texts();
     const MenuChat &open = state.path.last();
     drawPath(state.path);
-    m_backTo->setText(texts.menuBackTo() + u' ' + state.path.at(state.path.size() - 2).title);
+    m_backTo->setText(texts.menuBackTo() + u' ' + isolated(state.path.at(state.path.size() - 2).title));
     m_titleLabel->setText(open.itsGroup ? texts.menuGroupName() : texts.menuButtonTitle());
     m_title->setAccessibleName(m_titleLabel->text());
     const bool another = open.code != m_filledCode;
     if (another) fillFields(open);
     m_command->setVisible(!open.itsGroup);
-    m_command->setText(texts.menuCommand() + (open.jobs.isEmpty() ? QString() : open.jobs.first().t) +
+    m_command->setText(texts.menuCommand() +
+                       (open.jobs.isEmpty() ? QString() : isolated(open.jobs.first().t)) +
                        QStringLiteral("   ") + texts.menuMore() + chevron(layoutDirection()));
     for (QAction *action : m_commandMenu->actions())
         action->setChecked(action->data().toString() == open.command());
@@ -422,7 +431,7 @@ void MenuMakerScreen::drawPath(const QList<MenuChat> &path) {
         QPushButton *entry = m_pathButtons.at(i);
         const QString title =
             entry->fontMetrics().elidedText(path.at(i).title, Qt::ElideRight, kPathEntryWidth);
-        entry->setText(title + chevron(layoutDirection()));
+        entry->setText(isolated(title) + chevron(layoutDirection()));
         entry->setToolTip(path.at(i).title);
         entry->setEnabled(i + 1 < path.size());
     }

@@ -67,6 +67,8 @@ QPushButton[role="text"] { background: transparent; border: none; color: %PRIMAR
 QPushButton[role="text"]:hover { background: %HOVER%; }
 QPushButton[role="text"]:focus { background: %HOVER%; }
 QPushButton[role="text"][emphasis="true"] { font-weight: bold; }
+QPushButton[role="danger"] { background: transparent; color: %DANGER%; border: 1px solid %DANGER%; }
+QPushButton[role="danger"]:hover { background: %HOVER%; }
 QToolButton { background: transparent; border: 1px solid transparent; border-radius: 8px; padding: 4px; }
 QToolButton:hover { background: %HOVER%; }
 QToolButton:pressed, QToolButton:open { background: %PRESSED%; }
@@ -106,6 +108,7 @@ QToolTip { background: %BAR%; color: %TEXT%; border: 1px solid %BORDER%; border-
     sheet.replace(QStringLiteral("%FOCUS_RING%"),
                   cssColor(m_dark ? QColor(Qt::white) : primary().darker(140)));
     sheet.replace(QStringLiteral("%PRIMARY%"), cssColor(primary()));
+    sheet.replace(QStringLiteral("%DANGER%"), cssColor(danger()));
     sheet.replace(QStringLiteral("%SCROLL%"), cssColor(scroll));
     return sheet;
 }
