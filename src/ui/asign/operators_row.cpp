@@ -38,12 +38,11 @@ OperatorsRow::OperatorsRow(UiContext &context, const QString &allText, const QSt
     row->addWidget(m_all);
     row->addStretch(1);
     row->addWidget(passThrough(new QLabel(operatorsText, this)));
-    auto *chevron = new MaterialIcon(layoutDirection() == Qt::RightToLeft ? QStringLiteral("chevron_left")
-                                                                          : QStringLiteral("chevron_right"),
-                                     20, this);
-    passThrough(chevron);
-    chevron->setColor(Theme::forMode(dark).primary());
-    row->addWidget(chevron);
+    // A right-to-left label draws the glyph mirrored, so "onwards" is the same name in both directions.
+    m_chevron = new MaterialIcon(QStringLiteral("chevron_right"), 20, this);
+    passThrough(m_chevron);
+    m_chevron->setColor(Theme::forMode(dark).primary());
+    row->addWidget(m_chevron);
     connect(&context.pictures(), &PictureCache::ready, this, &OperatorsRow::refresh);
     refresh();
 }

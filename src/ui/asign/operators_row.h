@@ -8,6 +8,7 @@ class QLabel;
 
 namespace nuvaro {
 
+class MaterialIcon;
 class UiContext;
 
 // The row that shows who something goes to, and opens the operators chooser when pressed: the pictures of
@@ -32,6 +33,7 @@ private:
     QLabel *m_faces;
     QLabel *m_person;
     QLabel *m_all;
+    MaterialIcon *m_chevron;
 };
 
 } // namespace nuvaro
