@@ -10,6 +10,7 @@
 #include "ui/utils/danger_line.h"
 #include "ui/utils/fitted_list_view.h"
 #include "ui/utils/focus_registry.h"
+#include "ui/utils/form_parts.h"
 #include "ui/utils/settings_frame.h"
 #include "ui/utils/settings_nav_bar.h"
 #include "ui/utils/switch_row.h"
@@ -68,21 +69,12 @@ QWidget *VisitorFormScreen::buildForm(const QString &focusKey) {
     column->setContentsMargins(0, 16, 0, 16);
     column->setSpacing(12);
     column->addWidget(buildMessage(m_form, focusKey));
-    auto *heading = new QLabel(texts.formGetData(), m_form);
-    heading->setProperty("role", QStringLiteral("heading"));
-    QFont bold = heading->font();
-    bold.setBold(true);
-    heading->setFont(bold);
-    column->addWidget(heading);
+    column->addWidget(sectionHeading(texts.formGetData(), m_form));
     column->addWidget(buildFields(m_form));
     column->addStretch(1);
     onCtrlEnter(m_form, [this] { confirm(); });
 
-    auto *scroll = new QScrollArea(page);
-    scroll->setWidgetResizable(true);
-    scroll->setFrameShape(QFrame::NoFrame);
-    scroll->setWidget(centeredColumn(m_form, kFormWidth, scroll));
-    scroll->widget()->setObjectName(QStringLiteral("page"));
+    auto *scroll = scrollingColumn(m_form, kFormWidth, page);
     pageColumn->addWidget(scroll, 1);
 
     m_storeFailed = dangerLine(texts.formStoreFailed(), m_setup.dark, page);
@@ -141,10 +133,7 @@ QWidget *VisitorFormScreen::buildFields(QWidget *parent) {
     m_noFields->setWordWrap(true);
     m_noFields->setProperty("role", QStringLiteral("muted"));
     column->addWidget(m_noFields);
-    m_newField = new QPushButton(texts.formNewField(), box);
-    m_newField->setObjectName(QStringLiteral("formNewField"));
-    m_newField->setProperty("role", QStringLiteral("text"));
-    m_newField->setAutoDefault(false);
+    m_newField = textButton(texts.formNewField(), QStringLiteral("formNewField"), box);
     connect(m_newField, &QPushButton::clicked, this,
             [this] { goField(std::nullopt, m_showMessage->isChecked(), m_message->toPlainText()); });
     column->addWidget(m_newField, 0, Qt::AlignLeading);

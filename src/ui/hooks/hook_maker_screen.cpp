@@ -9,6 +9,7 @@
 #include "ui/utils/confirm_shortcut.h"
 #include "ui/utils/fitted_list_view.h"
 #include "ui/utils/focus_registry.h"
+#include "ui/utils/form_parts.h"
 #include "ui/utils/settings_frame.h"
 #include "ui/utils/settings_nav_bar.h"
 #include "ui/utils/switch_row.h"
@@ -29,14 +30,6 @@ namespace nuvaro {
 namespace {
 
 constexpr int kFormWidth = 600;
-
-QLabel *heading(const QString &text, QWidget *parent) {
-    auto *label = new QLabel(text, parent);
-    QFont bold = label->font();
-    bold.setBold(true);
-    label->setFont(bold);
-    return label;
-}
 
 } // namespace
 
@@ -78,7 +71,7 @@ QWidget *HookMakerScreen::buildForm() {
     m_context.focus().setGlobalFocous(m_message, QStringLiteral("groupMessTitle"), false);
     connect(m_message, &QPlainTextEdit::textChanged, this, &HookMakerScreen::redraw);
     column->addWidget(m_message);
-    column->addWidget(heading(texts.hookConditions(), form));
+    column->addWidget(sectionHeading(texts.hookConditions(), form));
 
     m_conditions = new ConditionListModel(this);
     m_conditionList = new FittedListView(form);
@@ -94,10 +87,7 @@ QWidget *HookMakerScreen::buildForm() {
     connect(remove, &QShortcut::activated, this,
             [this] { removeCondition(m_conditionList->currentIndex().row()); });
     column->addWidget(m_conditionList);
-    m_newCondition = new QPushButton(texts.hookNewCondition(), form);
-    m_newCondition->setObjectName(QStringLiteral("hookNewCondition"));
-    m_newCondition->setProperty("role", QStringLiteral("text"));
-    m_newCondition->setAutoDefault(false);
+    m_newCondition = textButton(texts.hookNewCondition(), QStringLiteral("hookNewCondition"), form);
     connect(m_newCondition, &QPushButton::clicked, this, &HookMakerScreen::addCondition);
     column->addWidget(m_newCondition, 0, Qt::AlignLeading);
 
@@ -110,12 +100,7 @@ QWidget *HookMakerScreen::buildForm() {
     column->addStretch(1);
     onCtrlEnter(form, [this] { confirm(); });
 
-    auto *scroll = new QScrollArea;
-    scroll->setWidgetResizable(true);
-    scroll->setFrameShape(QFrame::NoFrame);
-    scroll->setWidget(centeredColumn(form, kFormWidth, scroll));
-    scroll->widget()->setObjectName(QStringLiteral("page"));
-    return scroll;
+    return scrollingColumn(form, kFormWidth);
 }
 
 void HookMakerScreen::addCondition() {

@@ -8,6 +8,7 @@
 #include "ui/utils/centered_column.h"
 #include "ui/utils/danger_line.h"
 #include "ui/utils/fitted_list_view.h"
+#include "ui/utils/form_parts.h"
 #include "ui/utils/material_icon.h"
 #include "ui/utils/row_menu.h"
 #include "ui/utils/screen_navigator.h"
@@ -29,14 +30,6 @@ namespace nuvaro {
 namespace {
 
 constexpr int kListWidth = 500;
-
-QPushButton *textButton(const QString &text, const QString &name, QWidget *parent) {
-    auto *button = new QPushButton(text, parent);
-    button->setObjectName(name);
-    button->setProperty("role", QStringLiteral("text"));
-    button->setAutoDefault(false);
-    return button;
-}
 
 } // namespace
 
@@ -104,12 +97,7 @@ QWidget *HooksListScreen::buildContent() {
     layout->addWidget(m_storeFailed);
     layout->addStretch(1);
 
-    auto *scroll = new QScrollArea;
-    scroll->setWidgetResizable(true);
-    scroll->setFrameShape(QFrame::NoFrame);
-    scroll->setWidget(centeredColumn(column, kListWidth, scroll));
-    scroll->widget()->setObjectName(QStringLiteral("page"));
-    return scroll;
+    return scrollingColumn(column, kListWidth);
 }
 
 bool HooksListScreen::showsLoading() const {

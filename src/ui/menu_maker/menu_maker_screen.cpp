@@ -15,6 +15,7 @@
 #include "ui/utils/danger_line.h"
 #include "ui/utils/fitted_list_view.h"
 #include "ui/utils/focus_registry.h"
+#include "ui/utils/form_parts.h"
 #include "ui/utils/material_icon.h"
 #include "ui/utils/settings_frame.h"
 #include "ui/utils/settings_nav_bar.h"
@@ -40,32 +41,6 @@ namespace {
 constexpr int kFormWidth = 500;
 constexpr int kPathEntryWidth = 150;
 constexpr int kFace = 35;
-
-QLabel *boldLabel(const QString &text, QWidget *parent, int pointSize = 0) {
-    auto *label = new QLabel(text, parent);
-    QFont font = label->font();
-    font.setBold(true);
-    if (pointSize > 0) font.setPointSize(pointSize);
-    label->setFont(font);
-    return label;
-}
-
-QPushButton *textButton(const QString &text, const QString &name, QWidget *parent) {
-    auto *button = new QPushButton(text, parent);
-    button->setObjectName(name);
-    button->setProperty("role", QStringLiteral("text"));
-    button->setAutoDefault(false);
-    return button;
-}
-
-QScrollArea *scrollingColumn(QWidget *column) {
-    auto *scroll = new QScrollArea;
-    scroll->setWidgetResizable(true);
-    scroll->setFrameShape(QFrame::NoFrame);
-    scroll->setWidget(centeredColumn(column, kFormWidth, scroll));
-    scroll->widget()->setObjectName(QStringLiteral("page"));
-    return scroll;
-}
 
 QString chevron(Qt::LayoutDirection direction) {
     return direction == Qt::RightToLeft ? QStringLiteral(" ‹") : QStringLiteral(" ›");
@@ -136,7 +111,10 @@ QWidget *MenuMakerScreen::buildRootPage() {
     auto *empty = new QVBoxLayout(m_empty);
     empty->setContentsMargins(0, 32, 0, 0);
     empty->setSpacing(12);
-    auto *mark = boldLabel(QStringLiteral("Q/A"), m_empty, 40);
+    auto *mark = sectionHeading(QStringLiteral("Q/A"), m_empty);
+    QFont large = mark->font();
+    large.setPointSize(40);
+    mark->setFont(large);
     mark->setAlignment(Qt::AlignCenter);
     mark->setStyleSheet(QStringLiteral("color: %1;").arg(Theme::forMode(m_setup.dark).primary().name()));
     empty->addWidget(mark);
@@ -175,7 +153,7 @@ QWidget *MenuMakerScreen::buildRootPage() {
     connect(m_plusGroup, &QPushButton::clicked, this, &MenuMakerScreen::addGroup);
     layout->addWidget(m_plusGroup, 0, Qt::AlignHCenter);
     layout->addStretch(1);
-    return scrollingColumn(column);
+    return scrollingColumn(column, kFormWidth);
 }
 
 QWidget *MenuMakerScreen::buildItemPage() {
@@ -241,7 +219,7 @@ QWidget *MenuMakerScreen::buildItemPage() {
     layout->addWidget(m_command);
     layout->addWidget(buildCommandEditors(column));
 
-    layout->addWidget(boldLabel(texts.menuConditions(), column));
+    layout->addWidget(sectionHeading(texts.menuConditions(), column));
     m_conditions = new ConditionListModel(this);
     m_conditionList = new FittedListView(column);
     m_conditionList->setObjectName(QStringLiteral("menuConditions"));
@@ -255,7 +233,7 @@ QWidget *MenuMakerScreen::buildItemPage() {
     connect(m_newCondition, &QPushButton::clicked, this, &MenuMakerScreen::addCondition);
     layout->addWidget(m_newCondition, 0, Qt::AlignLeading);
     layout->addStretch(1);
-    return scrollingColumn(column);
+    return scrollingColumn(column, kFormWidth);
 }
 
 QWidget *MenuMakerScreen::buildCommandEditors(QWidget *parent) {
@@ -268,7 +246,7 @@ QWidget *MenuMakerScreen::buildCommandEditors(QWidget *parent) {
     m_buttonsBox = new QWidget(box);
     auto *buttons = new QVBoxLayout(m_buttonsBox);
     buttons->setContentsMargins(0, 0, 0, 0);
-    buttons->addWidget(boldLabel(texts.menuButtons(), m_buttonsBox));
+    buttons->addWidget(sectionHeading(texts.menuButtons(), m_buttonsBox));
     m_children = new FittedListView(m_buttonsBox);
     m_children->setObjectName(QStringLiteral("menuChildren"));
     m_children->setModel(m_model);

@@ -1,6 +1,7 @@
 #include "ui/utils/centered_column.h"
 
 #include <QHBoxLayout>
+#include <QScrollArea>
 #include <QWidget>
 
 namespace nuvaro {
@@ -15,6 +16,15 @@ QWidget *centeredColumn(QWidget *content, int maxWidth, QWidget *parent) {
     row->addWidget(content, 1);
     row->addStretch(0);
     return holder;
+}
+
+QScrollArea *scrollingColumn(QWidget *content, int maxWidth, QWidget *parent) {
+    auto *scroll = new QScrollArea(parent);
+    scroll->setWidgetResizable(true);
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setWidget(centeredColumn(content, maxWidth, scroll));
+    scroll->widget()->setObjectName(QStringLiteral("page"));
+    return scroll;
 }
 
 } // namespace nuvaro

@@ -11,6 +11,7 @@
 #include "ui/utils/confirm_shortcut.h"
 #include "ui/utils/danger_line.h"
 #include "ui/utils/focus_registry.h"
+#include "ui/utils/form_parts.h"
 #include "ui/utils/material_icon.h"
 #include "ui/utils/picture_cache.h"
 #include "ui/utils/retry_panel.h"
@@ -58,15 +59,6 @@ const QString kDefaultPicture = QStringLiteral("defwi");
 // The greeting a widget starts with, whatever language the console speaks.
 const QString kDefaultTitle = QStringLiteral("سلام👋");
 const QString kDefaultDescription = QStringLiteral("در اولین فرصت پاسخگو هستیم!");
-
-QLabel *sectionLabel(const QString &text, QWidget *parent) {
-    auto *label = new QLabel(text, parent);
-    label->setWordWrap(true);
-    QFont font = label->font();
-    font.setBold(true);
-    label->setFont(font);
-    return label;
-}
 
 // The first department of a new widget speaks the widget's language.
 Team firstDepartment(const QString &lang) {
@@ -169,11 +161,7 @@ QWidget *WidgetInfoScreen::buildForm(QWidget *parent) {
     }
     onCtrlEnter(form, [this] { confirm(); });
 
-    auto *scroll = new QScrollArea(parent);
-    scroll->setWidgetResizable(true);
-    scroll->setFrameShape(QFrame::NoFrame);
-    scroll->setWidget(centeredColumn(form, kFormWidth, scroll));
-    scroll->widget()->setObjectName(QStringLiteral("page"));
+    auto *scroll = scrollingColumn(form, kFormWidth, parent);
     return scroll;
 }
 
@@ -273,7 +261,7 @@ QWidget *WidgetInfoScreen::buildColorRow(QWidget *parent) {
     auto *row = new QWidget(parent);
     auto *layout = new QHBoxLayout(row);
     layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(sectionLabel(texts.wiInfoColorTheme(), row), 1);
+    layout->addWidget(sectionHeading(texts.wiInfoColorTheme(), row), 1);
     m_pickColor = new QPushButton(texts.wiInfoPickColor(), row);
     m_pickColor->setObjectName(QStringLiteral("wiInfoPickColor"));
     connect(m_pickColor, &QPushButton::clicked, this, &WidgetInfoScreen::openColorDialog);
@@ -290,7 +278,7 @@ QWidget *WidgetInfoScreen::buildChoiceRow(const QString &label,
     auto *row = new QWidget(parent);
     auto *layout = new QHBoxLayout(row);
     layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(sectionLabel(label, row), 1);
+    layout->addWidget(sectionHeading(label, row), 1);
     for (const auto &[value, text] : choices) {
         auto *button = new QPushButton(text, row);
         button->setObjectName(QStringLiteral("wiInfoChoice_") + value);
@@ -348,7 +336,7 @@ QWidget *WidgetInfoScreen::buildPatterns(QWidget *parent) {
     auto *section = new QWidget(parent);
     auto *column = new QVBoxLayout(section);
     column->setContentsMargins(0, 0, 0, 0);
-    column->addWidget(sectionLabel(m_context.texts().wiInfoPattern(), section));
+    column->addWidget(sectionHeading(m_context.texts().wiInfoPattern(), section));
     auto *grid = new QGridLayout;
     grid->setSpacing(12);
     int index = 0;
@@ -376,7 +364,7 @@ QWidget *WidgetInfoScreen::buildArticles(QWidget *parent) {
     m_articles = new QWidget(parent);
     auto *column = new QVBoxLayout(m_articles);
     column->setContentsMargins(0, 0, 0, 0);
-    column->addWidget(sectionLabel(texts.wiInfoArticles(), m_articles));
+    column->addWidget(sectionHeading(texts.wiInfoArticles(), m_articles));
     m_articleModel = new HomeArticleListModel(this);
     m_articleList = new QListView(m_articles);
     m_articleList->setObjectName(QStringLiteral("wiInfoArticleList"));
@@ -405,7 +393,7 @@ QWidget *WidgetInfoScreen::buildArticles(QWidget *parent) {
 
 QLineEdit *WidgetInfoScreen::textField(const QString &label, const QString &name, QWidget *parent,
                                        QVBoxLayout *column) {
-    column->addWidget(sectionLabel(label, parent));
+    column->addWidget(sectionHeading(label, parent));
     auto *field = new QLineEdit(parent);
     field->setObjectName(name);
     field->setMinimumHeight(40);

@@ -98,11 +98,7 @@ QWidget *WorkingHoursScreen::buildForm(QWidget *parent) {
     column->addStretch(1);
     onCtrlEnter(form, [this] { confirm(); });
 
-    auto *scroll = new QScrollArea(parent);
-    scroll->setWidgetResizable(true);
-    scroll->setFrameShape(QFrame::NoFrame);
-    scroll->setWidget(centeredColumn(form, kFormWidth, scroll));
-    scroll->widget()->setObjectName(QStringLiteral("page"));
+    auto *scroll = scrollingColumn(form, kFormWidth, parent);
     return scroll;
 }
 
