@@ -13,6 +13,8 @@
 #include "ui/departements/departement_title_screen.h"
 #include "ui/departements/departements_screen.h"
 #include "ui/departements/team_list_model.h"
+#include "ui/dialog_flow/dialog_flow_screen.h"
+#include "ui/dialog_flow/dialog_list_model.h"
 #include "ui/form_fields/field_list_model.h"
 #include "ui/form_fields/form_field_maker.h"
 #include "ui/home/conv_screen/conv_screen.h"
@@ -114,6 +116,7 @@ private Q_SLOTS:
     void teamHoursAndRulesAreStored();
     void visitorFormsAndMailAreStored();
     void hooksAndMenusAreStored();
+    void botAnswersAreStored();
 
 private:
     void showInbox();
@@ -481,6 +484,43 @@ void TestWidgetAdminE2e::hooksAndMenusAreStored() {
     menu->openRow(menu->model()->index(1, 0, menu->childList()->rootIndex()));
     QVERIFY(menu->operatorsRow()->isVisible());
     QVERIFY(!menu->operatorsRow()->showsAll());
+}
+
+void TestWidgetAdminE2e::botAnswersAreStored() {
+    QVERIFY(test::signInDemo(*m_f.app));
+    showInbox();
+    if (QTest::currentTestFailed()) return;
+    WidgetSettings *hub = openHub(QStringLiteral("Nuvaro Docs"));
+    QVERIFY(hub);
+    auto *flow = openEntry<DialogFlowScreen>(hub, Entry::BotAnswers);
+    QVERIFY(flow);
+    const int before = flow->model()->rowCount();
+    const QList<std::pair<QString, QString>> entries{
+        {QStringLiteral("Install"), QStringLiteral("Paste the code before </body>.")},
+        {QStringLiteral("Languages"), QStringLiteral("Persian\nEnglish")}};
+    for (const auto &[title, answer] : entries) {
+        QTest::mouseClick(flow->addButton(), Qt::LeftButton);
+        QVERIFY(flow->showsEditor());
+        QTest::keyClicks(flow->titleField(), title);
+        flow->answerField()->setPlainText(answer);
+        QTest::mouseClick(flow->okButton(), Qt::LeftButton);
+        QTRY_VERIFY_WITH_TIMEOUT(!flow->showsEditor(), 10000);
+    }
+    QCOMPARE(flow->model()->rowCount(), before + 2);
+    flow->editRow(before);
+    QVERIFY(flow->showsEditor());
+    flow->titleField()->clear();
+    QTest::keyClicks(flow->titleField(), QStringLiteral("Installing the widget"));
+    QTest::mouseClick(flow->okButton(), Qt::LeftButton);
+    QTRY_VERIFY_WITH_TIMEOUT(!flow->showsEditor(), 10000);
+    QTest::keyClick(flow, Qt::Key_Escape);
+
+    flow = openEntry<DialogFlowScreen>(hub, Entry::BotAnswers);
+    QVERIFY(flow);
+    QCOMPARE(flow->model()->rowCount(), before + 2);
+    QCOMPARE(flow->model()->index(before).data().toString(), QStringLiteral("Installing the widget"));
+    QCOMPARE(flow->model()->index(before + 1).data(DialogListModel::AnswerRole).toString(),
+             QStringLiteral("Persian\nEnglish"));
 }
 
 QTEST_MAIN(TestWidgetAdminE2e)

@@ -1,6 +1,7 @@
 #include "gallery.h"
 
 #include "core/l10n/app_localizations.h"
+#include "ui/dialog_flow/dialog_flow_screen.h"
 #include "ui/hooks/condition_maker_screen.h"
 #include "ui/hooks/hook_maker_screen.h"
 #include "ui/hooks/hooks_list_screen.h"
@@ -136,10 +137,53 @@ Scene hooksScene(const QString &name, bool filled) {
         }};
 }
 
+MDialog answer(const char *code, QString title, QString reply) {
+    MDialog node;
+    node.c = QString::fromLatin1(code);
+    node.t = std::move(title);
+    node.r = std::move(reply);
+    node.df = MDialog::root().c;
+    return node;
+}
+
+DialogFlowLoaded flow(bool fa, bool filled, bool editing) {
+    DialogFlowLoaded state;
+    state.path = {MDialog::root()};
+    if (filled) {
+        state.dialogFlow = {
+            answer("qhours0001", pick(fa, "ساعت کاری", "Opening hours"),
+                   pick(fa, "شنبه تا چهارشنبه از ۹ تا ۱۷\nپنجشنبه ها تا ۱۳",
+                        "Saturday to Wednesday 9 to 17\nThursdays until 13")),
+            answer("qship00002", pick(fa, "هزینه ارسال", "Shipping cost"),
+                   pick(fa, "برای خریدهای بالای ۵۰۰ هزار تومان ارسال رایگان است.",
+                        "Orders over 50 dollars ship free.")),
+            answer("qreturn003", pick(fa, "مرجوع کردن کالا", "Returning a book"),
+                   pick(fa, "تا ۷ روز پس از دریافت می توانید کالا را برگردانید.",
+                        "You can return a book within 7 days.")),
+        };
+    }
+    if (editing) {
+        state.edit = true;
+        state.editing = state.dialogFlow.value(0);
+    }
+    return state;
+}
+
+Scene flowScene(const QString &name, bool filled, bool editing) {
+    return Scene{name, QSize(760, 620), [filled, editing](UiContext &c, bool dark) -> QWidget * {
+                     auto *screen = new DialogFlowScreen(c, {QStringLiteral("wishop"), dark}, nullptr, false);
+                     screen->showState(flow(c.texts().isRightToLeft(), filled, editing));
+                     return screen;
+                 }};
+}
+
 } // namespace
 
 std::vector<Scene> automationScenes() {
     std::vector<Scene> scenes{
+        flowScene(QStringLiteral("dialog-flow-empty"), false, false),
+        flowScene(QStringLiteral("dialog-flow-list"), true, false),
+        flowScene(QStringLiteral("dialog-flow-editor"), true, true),
         hooksScene(QStringLiteral("hooks-list-empty"), false),
         hooksScene(QStringLiteral("hooks-list-filled"), true),
         Scene{QStringLiteral("hook-maker"), QSize(760, 700),

@@ -445,7 +445,61 @@
     X(menuDiscardTitle)                                                                                      \
     X(menuDiscardAsk)                                                                                        \
     X(menuStay)                                                                                              \
-    X(menuDiscard)
+    X(menuDiscard)                                                                                           \
+    X(dfTitle)                                                                                               \
+    X(dfRoot)                                                                                                \
+    X(dfMore)                                                                                                \
+    X(dfEdit)                                                                                                \
+    X(dfDelete)                                                                                              \
+    X(dfEmpty)                                                                                               \
+    X(dfAddNew)                                                                                              \
+    X(dfQuestionTitle)                                                                                       \
+    X(dfAnswerHint)                                                                                          \
+    X(dfOk)                                                                                                  \
+    X(dfCancel)                                                                                              \
+    X(dfStoreFailed)                                                                                         \
+    X(hcTitle)                                                                                               \
+    X(hcAttachBanner)                                                                                        \
+    X(hcEmpty)                                                                                               \
+    X(hcAddCategory)                                                                                         \
+    X(hcQuestions)                                                                                           \
+    X(hcEditCategory)                                                                                        \
+    X(hcDelete)                                                                                              \
+    X(hcAlert)                                                                                               \
+    X(hcDeleteAsk)                                                                                           \
+    X(hcNo)                                                                                                  \
+    X(hcYesDelete)                                                                                           \
+    X(hcCatTitle)                                                                                            \
+    X(hcCatTitleHint)                                                                                        \
+    X(hcCatDescription)                                                                                      \
+    X(hcCatDescriptionHint)                                                                                  \
+    X(hcOk)                                                                                                  \
+    X(hcClose)                                                                                               \
+    X(hcMore)                                                                                                \
+    X(hcAddArticle)                                                                                          \
+    X(hcStoreFailed)                                                                                         \
+    X(artMakerTitle)                                                                                         \
+    X(artEdit)                                                                                               \
+    X(artDelete)                                                                                             \
+    X(artSubmit)                                                                                             \
+    X(artDeleteArticle)                                                                                      \
+    X(artError)                                                                                              \
+    X(artEnterTitle)                                                                                         \
+    X(artEnterParagraph)                                                                                     \
+    X(artOk)                                                                                                 \
+    X(artLinkTemplate)                                                                                       \
+    X(artImage)                                                                                              \
+    X(artVideo)                                                                                              \
+    X(artAparatHint)                                                                                         \
+    X(artLinkRefused)                                                                                        \
+    X(artFrameRefused)                                                                                       \
+    X(artAddElement)                                                                                         \
+    X(artBack)                                                                                               \
+    X(elTitle)                                                                                               \
+    X(elParagraph)                                                                                           \
+    X(elPicture)                                                                                             \
+    X(elVideo)                                                                                               \
+    X(elAparat)
 
 namespace nuvaro {
 

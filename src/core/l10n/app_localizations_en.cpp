@@ -1350,4 +1350,167 @@ QString AppLocalizationsEn::menuDiscard() const {
     return QStringLiteral("Leave without saving");
 }
 
+QString AppLocalizationsEn::dfTitle() const {
+    return QStringLiteral("Dialog Flow");
+}
+QString AppLocalizationsEn::dfRoot() const {
+    return QStringLiteral("بخش اصلی");
+}
+QString AppLocalizationsEn::dfMore() const {
+    return QStringLiteral("More");
+}
+QString AppLocalizationsEn::dfEdit() const {
+    return QStringLiteral("Edit");
+}
+QString AppLocalizationsEn::dfDelete() const {
+    return QStringLiteral("Delete");
+}
+QString AppLocalizationsEn::dfEmpty() const {
+    return QStringLiteral("The question and answer text for the robot has not been registered. In this section, you can add questions and answers, Make your robot more powerful. (These items cannot be seen directly by users)");
+}
+QString AppLocalizationsEn::dfAddNew() const {
+    return QStringLiteral("+ Add new at this position");
+}
+QString AppLocalizationsEn::dfQuestionTitle() const {
+    return QStringLiteral("Question title");
+}
+QString AppLocalizationsEn::dfAnswerHint() const {
+    return QStringLiteral("Enter the text of the answer");
+}
+QString AppLocalizationsEn::dfOk() const {
+    return QStringLiteral("OK");
+}
+QString AppLocalizationsEn::dfCancel() const {
+    return QStringLiteral("Cancel");
+}
+QString AppLocalizationsEn::dfStoreFailed() const {
+    return QStringLiteral("The bot answers were not saved; the list is what the service holds. Try again.");
+}
+QString AppLocalizationsEn::hcTitle() const {
+    return QStringLiteral("Help Center");
+}
+QString AppLocalizationsEn::hcAttachBanner() const {
+    return QStringLiteral("Please select an article for attach");
+}
+QString AppLocalizationsEn::hcEmpty() const {
+    return QStringLiteral("The list is empty!\nClick the button at the bottom of the page to add");
+}
+QString AppLocalizationsEn::hcAddCategory() const {
+    return QStringLiteral("+ Add Category");
+}
+QString AppLocalizationsEn::hcQuestions() const {
+    return QStringLiteral("Questions");
+}
+QString AppLocalizationsEn::hcEditCategory() const {
+    return QStringLiteral("Edit title and content");
+}
+QString AppLocalizationsEn::hcDelete() const {
+    return QStringLiteral("Delete");
+}
+QString AppLocalizationsEn::hcAlert() const {
+    return QStringLiteral("Alert!");
+}
+QString AppLocalizationsEn::hcDeleteAsk() const {
+    return QStringLiteral("Do you want to delete this item?");
+}
+QString AppLocalizationsEn::hcNo() const {
+    return QStringLiteral("No");
+}
+QString AppLocalizationsEn::hcYesDelete() const {
+    return QStringLiteral("Yes, Delete!");
+}
+QString AppLocalizationsEn::hcCatTitle() const {
+    return QStringLiteral("Title");
+}
+QString AppLocalizationsEn::hcCatTitleHint() const {
+    return QStringLiteral("For example: Accounting");
+}
+QString AppLocalizationsEn::hcCatDescription() const {
+    return QStringLiteral("Description");
+}
+QString AppLocalizationsEn::hcCatDescriptionHint() const {
+    return QStringLiteral("All questions about accounting are in this category");
+}
+QString AppLocalizationsEn::hcOk() const {
+    return QStringLiteral("OK");
+}
+QString AppLocalizationsEn::hcClose() const {
+    return QStringLiteral("Close");
+}
+QString AppLocalizationsEn::hcMore() const {
+    return QStringLiteral("More");
+}
+QString AppLocalizationsEn::hcAddArticle() const {
+    return QStringLiteral("+ Add article");
+}
+QString AppLocalizationsEn::hcStoreFailed() const {
+    return QStringLiteral("The help center was not saved; what the service holds has been read again.");
+}
+QString AppLocalizationsEn::artMakerTitle() const {
+    return QStringLiteral("Add article");
+}
+QString AppLocalizationsEn::artEdit() const {
+    return QStringLiteral("Edit");
+}
+QString AppLocalizationsEn::artDelete() const {
+    return QStringLiteral("Delete");
+}
+QString AppLocalizationsEn::artSubmit() const {
+    return QStringLiteral("Submit article");
+}
+QString AppLocalizationsEn::artDeleteArticle() const {
+    return QStringLiteral("Delete article");
+}
+QString AppLocalizationsEn::artError() const {
+    return QStringLiteral("Error");
+}
+QString AppLocalizationsEn::artEnterTitle() const {
+    return QStringLiteral("Enter the title");
+}
+QString AppLocalizationsEn::artEnterParagraph() const {
+    return QStringLiteral("Enter the paragraph");
+}
+QString AppLocalizationsEn::artOk() const {
+    return QStringLiteral("OK");
+}
+QString AppLocalizationsEn::artLinkTemplate() const {
+    return QStringLiteral("Please enter TITLE direct link");
+}
+QString AppLocalizationsEn::artImage() const {
+    return QStringLiteral("Image");
+}
+QString AppLocalizationsEn::artVideo() const {
+    return QStringLiteral("Video");
+}
+QString AppLocalizationsEn::artAparatHint() const {
+    return QStringLiteral("Please Enter Aparat ifram Code");
+}
+QString AppLocalizationsEn::artLinkRefused() const {
+    return QStringLiteral("Only https links are accepted.");
+}
+QString AppLocalizationsEn::artFrameRefused() const {
+    return QStringLiteral("Only an iframe code with an https address is accepted.");
+}
+QString AppLocalizationsEn::artAddElement() const {
+    return QStringLiteral("Add element");
+}
+QString AppLocalizationsEn::artBack() const {
+    return QStringLiteral("Back");
+}
+QString AppLocalizationsEn::elTitle() const {
+    return QStringLiteral("Title");
+}
+QString AppLocalizationsEn::elParagraph() const {
+    return QStringLiteral("Paragraph");
+}
+QString AppLocalizationsEn::elPicture() const {
+    return QStringLiteral("Image");
+}
+QString AppLocalizationsEn::elVideo() const {
+    return QStringLiteral("Video");
+}
+QString AppLocalizationsEn::elAparat() const {
+    return QStringLiteral("Aparat Video");
+}
+
 } // namespace nuvaro

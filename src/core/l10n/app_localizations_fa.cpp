@@ -1350,4 +1350,167 @@ QString AppLocalizationsFa::menuDiscard() const {
     return QStringLiteral("خروج بدون ذخیره");
 }
 
+QString AppLocalizationsFa::dfTitle() const {
+    return QStringLiteral("جریان گفتگو");
+}
+QString AppLocalizationsFa::dfRoot() const {
+    return QStringLiteral("بخش اصلی");
+}
+QString AppLocalizationsFa::dfMore() const {
+    return QStringLiteral("بیشتر");
+}
+QString AppLocalizationsFa::dfEdit() const {
+    return QStringLiteral("ویرایش");
+}
+QString AppLocalizationsFa::dfDelete() const {
+    return QStringLiteral("حذف");
+}
+QString AppLocalizationsFa::dfEmpty() const {
+    return QStringLiteral("متن پرسش و پاسخ ربات ثبت نشده است. در این بخش می توانید با اضافه کردن پرسش و پاسخ، ربات خود را قدرتمندتر کنید. (این موارد به طور مستقیم توسط کاربران قابل مشاهده نیستند)");
+}
+QString AppLocalizationsFa::dfAddNew() const {
+    return QStringLiteral("+ ایجاد پرسش و پاسخ جدید در همینجا");
+}
+QString AppLocalizationsFa::dfQuestionTitle() const {
+    return QStringLiteral("عنوان پرسش");
+}
+QString AppLocalizationsFa::dfAnswerHint() const {
+    return QStringLiteral("متن پاسخ را وارد کنید");
+}
+QString AppLocalizationsFa::dfOk() const {
+    return QStringLiteral("تائید");
+}
+QString AppLocalizationsFa::dfCancel() const {
+    return QStringLiteral("انصراف");
+}
+QString AppLocalizationsFa::dfStoreFailed() const {
+    return QStringLiteral("پاسخ های ربات ذخیره نشد؛ لیست همان است که سرور نگه داشته. دوباره امتحان کنید.");
+}
+QString AppLocalizationsFa::hcTitle() const {
+    return QStringLiteral("مرکز راهنما");
+}
+QString AppLocalizationsFa::hcAttachBanner() const {
+    return QStringLiteral("لطفا برای پیوست مقاله، یک مورد را انتخاب کنید");
+}
+QString AppLocalizationsFa::hcEmpty() const {
+    return QStringLiteral("لیست خالی است! برای افزودن بر روی دکمه پایین صفحه کلیک کنید");
+}
+QString AppLocalizationsFa::hcAddCategory() const {
+    return QStringLiteral("+ دسته بندی جدید");
+}
+QString AppLocalizationsFa::hcQuestions() const {
+    return QStringLiteral("سوالات مربوط به دسته بندی");
+}
+QString AppLocalizationsFa::hcEditCategory() const {
+    return QStringLiteral("ویرایش عنوان و توضیحات");
+}
+QString AppLocalizationsFa::hcDelete() const {
+    return QStringLiteral("حذف");
+}
+QString AppLocalizationsFa::hcAlert() const {
+    return QStringLiteral("هشدار!");
+}
+QString AppLocalizationsFa::hcDeleteAsk() const {
+    return QStringLiteral("میخواهید این مورد را حذف کنید؟");
+}
+QString AppLocalizationsFa::hcNo() const {
+    return QStringLiteral("خیر");
+}
+QString AppLocalizationsFa::hcYesDelete() const {
+    return QStringLiteral("بله، حذف شود");
+}
+QString AppLocalizationsFa::hcCatTitle() const {
+    return QStringLiteral("عنوان");
+}
+QString AppLocalizationsFa::hcCatTitleHint() const {
+    return QStringLiteral("مثال : دسته بندی حسابداری");
+}
+QString AppLocalizationsFa::hcCatDescription() const {
+    return QStringLiteral("متن توضیح");
+}
+QString AppLocalizationsFa::hcCatDescriptionHint() const {
+    return QStringLiteral("تمام سوالات درمورد حسابداری در این دسته بندی است");
+}
+QString AppLocalizationsFa::hcOk() const {
+    return QStringLiteral("تائید");
+}
+QString AppLocalizationsFa::hcClose() const {
+    return QStringLiteral("بستن");
+}
+QString AppLocalizationsFa::hcMore() const {
+    return QStringLiteral("بیشتر");
+}
+QString AppLocalizationsFa::hcAddArticle() const {
+    return QStringLiteral("+ افزودن مقاله جدید");
+}
+QString AppLocalizationsFa::hcStoreFailed() const {
+    return QStringLiteral("مرکز راهنما ذخیره نشد؛ آنچه سرور نگه داشته دوباره خوانده شد.");
+}
+QString AppLocalizationsFa::artMakerTitle() const {
+    return QStringLiteral("افزودن مقاله جدید");
+}
+QString AppLocalizationsFa::artEdit() const {
+    return QStringLiteral("ویرایش");
+}
+QString AppLocalizationsFa::artDelete() const {
+    return QStringLiteral("حذف");
+}
+QString AppLocalizationsFa::artSubmit() const {
+    return QStringLiteral("ثبت مقاله");
+}
+QString AppLocalizationsFa::artDeleteArticle() const {
+    return QStringLiteral("حذف مقاله");
+}
+QString AppLocalizationsFa::artError() const {
+    return QStringLiteral("خطا");
+}
+QString AppLocalizationsFa::artEnterTitle() const {
+    return QStringLiteral("عنوان را وارد کنید");
+}
+QString AppLocalizationsFa::artEnterParagraph() const {
+    return QStringLiteral("پاراگراف را وارد نمایید");
+}
+QString AppLocalizationsFa::artOk() const {
+    return QStringLiteral("تائید");
+}
+QString AppLocalizationsFa::artLinkTemplate() const {
+    return QStringLiteral("لطفا لینک مستقیم TITLE را وارد کنید");
+}
+QString AppLocalizationsFa::artImage() const {
+    return QStringLiteral("تصویر");
+}
+QString AppLocalizationsFa::artVideo() const {
+    return QStringLiteral("ویدیو");
+}
+QString AppLocalizationsFa::artAparatHint() const {
+    return QStringLiteral("کد ifram ویدیو آپارات");
+}
+QString AppLocalizationsFa::artLinkRefused() const {
+    return QStringLiteral("فقط لینک های https پذیرفته می شوند.");
+}
+QString AppLocalizationsFa::artFrameRefused() const {
+    return QStringLiteral("فقط کد iframe با نشانی https پذیرفته می شود.");
+}
+QString AppLocalizationsFa::artAddElement() const {
+    return QStringLiteral("افزودن بخش");
+}
+QString AppLocalizationsFa::artBack() const {
+    return QStringLiteral("بازگشت");
+}
+QString AppLocalizationsFa::elTitle() const {
+    return QStringLiteral("عنوان");
+}
+QString AppLocalizationsFa::elParagraph() const {
+    return QStringLiteral("پاراگراف");
+}
+QString AppLocalizationsFa::elPicture() const {
+    return QStringLiteral("تصویر");
+}
+QString AppLocalizationsFa::elVideo() const {
+    return QStringLiteral("ویدیو");
+}
+QString AppLocalizationsFa::elAparat() const {
+    return QStringLiteral("ویدیو آپارت");
+}
+
 } // namespace nuvaro

@@ -111,13 +111,7 @@ QWidget *MenuMakerScreen::buildRootPage() {
     auto *empty = new QVBoxLayout(m_empty);
     empty->setContentsMargins(0, 32, 0, 0);
     empty->setSpacing(12);
-    auto *mark = sectionHeading(QStringLiteral("Q/A"), m_empty);
-    QFont large = mark->font();
-    large.setPointSize(40);
-    mark->setFont(large);
-    mark->setAlignment(Qt::AlignCenter);
-    mark->setStyleSheet(QStringLiteral("color: %1;").arg(Theme::forMode(m_setup.dark).primary().name()));
-    empty->addWidget(mark);
+    empty->addWidget(emptyMark(QStringLiteral("Q/A"), m_setup.dark, m_empty));
     for (const QString &line : {texts.menuNoGroup(), texts.menuNoGroupHint()}) {
         auto *label = new QLabel(line, m_empty);
         label->setWordWrap(true);

@@ -1,5 +1,7 @@
 #include "ui/utils/form_parts.h"
 
+#include "ui/utils/theme.h"
+
 #include <QLabel>
 #include <QPushButton>
 
@@ -20,6 +22,16 @@ QLabel *sectionHeading(const QString &text, QWidget *parent) {
     font.setBold(true);
     label->setFont(font);
     return label;
+}
+
+QLabel *emptyMark(const QString &text, bool dark, QWidget *parent) {
+    QLabel *mark = sectionHeading(text, parent);
+    QFont large = mark->font();
+    large.setPointSize(40);
+    mark->setFont(large);
+    mark->setAlignment(Qt::AlignCenter);
+    mark->setStyleSheet(QStringLiteral("color: %1;").arg(Theme::forMode(dark).primary().name()));
+    return mark;
 }
 
 } // namespace nuvaro

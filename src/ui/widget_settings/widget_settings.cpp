@@ -6,6 +6,7 @@
 #include "core/service_address.h"
 #include "ui/asign/asign_screen.h"
 #include "ui/departements/departements_screen.h"
+#include "ui/dialog_flow/dialog_flow_screen.h"
 #include "ui/hooks/hooks_list_screen.h"
 #include "ui/install_widget/install_widget_screen.h"
 #include "ui/mail/mail_screen.h"
@@ -75,6 +76,7 @@ bool refreshesOnReturn(Entry entry) {
     case Entry::WidgetStatistics:
     case Entry::AiCharge:
     case Entry::AiConfig:
+    case Entry::BotAnswers:
     case Entry::HelpCenter:
     case Entry::Hooks:
     case Entry::MenuMessage:
@@ -283,6 +285,7 @@ bool WidgetSettings::available(Entry entry) const {
     case Entry::WorkingHour:
     case Entry::QuickReply:
     case Entry::Rating:
+    case Entry::BotAnswers:
     case Entry::Hooks:
     case Entry::MenuMessage:
     case Entry::Mail:
@@ -347,6 +350,9 @@ void WidgetSettings::openScreen(Entry entry) {
         break;
     case Entry::Rating:
         m_context.navigator->open(new RatingScreen(m_context, {widget, m_setup.dark}), closed);
+        break;
+    case Entry::BotAnswers:
+        m_context.navigator->open(new DialogFlowScreen(m_context, {widget.au, m_setup.dark}), closed);
         break;
     case Entry::Hooks:
         m_context.navigator->open(new HooksListScreen(m_context, {widget, m_setup.dark}), closed);

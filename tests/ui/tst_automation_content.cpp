@@ -5,6 +5,9 @@
 #include "support/fake_repositories.h"
 #include "support/store_fixture.h"
 #include "support/ui_fixture.h"
+#include "ui/dialog_flow/bloc/dialog_flow_bloc.h"
+#include "ui/dialog_flow/dialog_flow_screen.h"
+#include "ui/dialog_flow/dialog_list_model.h"
 #include "ui/hooks/bloc/widget_hooks_bloc.h"
 #include "ui/hooks/condition_maker_screen.h"
 #include "ui/hooks/hook_maker_screen.h"
@@ -14,6 +17,7 @@
 #include "ui/menu_maker/menu_tree_model.h"
 #include "ui/utils/busy_button.h"
 #include "ui/utils/toggle_switch.h"
+#include "ui/widget_settings/bloc/wi_settings_bloc.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -33,6 +37,9 @@ const QString kHooksFile = QStringLiteral("hooks/jsons/w1.json");
 const QString kHooksUpload = QStringLiteral("php/hooks/upload.php");
 const QString kMenuFile = QStringLiteral("php/qa/jsons/w1.json");
 const QString kMenuUpload = QStringLiteral("qa/upload.php");
+const QString kFlowFile = QStringLiteral("php/flows/jsons/w1.json");
+const QString kFlowUpload = QStringLiteral("flows/upload.php");
+constexpr qint64 kNow = 1765000000000;
 
 MWidget widget() {
     MWidget made;
@@ -115,9 +122,37 @@ struct MenuHolder : test::FakeRepositories {
     QStringList pathCodes() const { return codes(loaded().path); }
 };
 
+MDialog node(const char *code, const char *title, const char *answer, const char *parent = "main") {
+    MDialog made;
+    made.c = QString::fromLatin1(code);
+    made.t = QString::fromLatin1(title);
+    made.r = QString::fromLatin1(answer);
+    made.df = QString::fromLatin1(parent);
+    return made;
+}
+
+struct FlowHolder : test::FakeRepositories {
+    std::shared_ptr<DialogFlowBloc> bloc;
+
+    explicit FlowHolder(std::optional<Json> stored) {
+        if (stored) client.files.insert(kFlowFile, *stored);
+        client.answerOk(kFlowUpload, Json(true));
+        bloc = std::make_shared<DialogFlowBloc>(DialogFlowBloc::Repositories{operators, widgets, visitors},
+                                                [] { return kNow; });
+        bloc->add(DialogFlowLoadAll{QStringLiteral("w1")});
+    }
+    const DialogFlowLoaded &loaded() const { return shown<DialogFlowLoaded>(*bloc); }
+    QList<MDialog> sent() const {
+        return MDialog::listFromJson(json::parse(client.last().value(QStringLiteral("json"))));
+    }
+    std::optional<QString> marker() {
+        return operators.serverTime(WiSettingsBloc::lastBotDataSetKey(QStringLiteral("w1")));
+    }
+};
+
 } // namespace
 
-class TestHooksAndMenus : public QObject {
+class TestAutomationContent : public QObject {
     Q_OBJECT
 private Q_SLOTS:
     void init();
@@ -140,6 +175,10 @@ private Q_SLOTS:
     void treeFollowsTheMenuCommands();
     void linksOtherThanWebAddressesAreRefused();
     void leavingWithUnsavedChangesAsks();
+    // Dialog flows.
+    void flowChangesAreStoredAndMarked();
+    void refusedFlowStoresAreUndone();
+    void flowEditorKeepsWhatWasTyped();
 
 private:
     MenuMakerScreen *menuScreen(MenuMakerScreen::Setup setup);
@@ -149,17 +188,17 @@ private:
     QList<QWidget *> m_windows;
 };
 
-void TestHooksAndMenus::init() {
+void TestAutomationContent::init() {
     m_f.make(test::testConfig(m_store.dir.path()), QStringLiteral("en"));
 }
 
-void TestHooksAndMenus::cleanup() {
+void TestAutomationContent::cleanup() {
     qDeleteAll(m_windows);
     m_windows.clear();
     m_f.reset();
 }
 
-void TestHooksAndMenus::hooksAreWrittenInTheirStoredForm() {
+void TestAutomationContent::hooksAreWrittenInTheirStoredForm() {
     const Hook cart{QStringLiteral("hcart00001"),
                     QStringLiteral("Need help?"),
                     true,
@@ -192,7 +231,7 @@ void TestHooksAndMenus::hooksAreWrittenInTheirStoredForm() {
     QCOMPARE(test::awaitTask(r.widgets.getHooks(QStringLiteral("w1"))), std::nullopt);
 }
 
-void TestHooksAndMenus::menusAreWrittenInTheirStoredForm() {
+void TestAutomationContent::menusAreWrittenInTheirStoredForm() {
     MenuChat item = button("b1");
     item.title = QStringLiteral("Shipping");
     item.message = QStringLiteral("1-4 days");
@@ -209,7 +248,7 @@ void TestHooksAndMenus::menusAreWrittenInTheirStoredForm() {
     QCOMPARE(MenuChat::root().title, QStringLiteral("مجموعه گزینه ها"));
 }
 
-void TestHooksAndMenus::conditionCatalogue_data() {
+void TestAutomationContent::conditionCatalogue_data() {
     QTest::addColumn<int>("place");
     QTest::addColumn<QString>("code");
     QTest::addColumn<bool>("hv");
@@ -229,7 +268,7 @@ void TestHooksAndMenus::conditionCatalogue_data() {
                             << "The user dont have conversation";
 }
 
-void TestHooksAndMenus::conditionCatalogue() {
+void TestAutomationContent::conditionCatalogue() {
     QFETCH(int, place);
     QFETCH(QString, code);
     QFETCH(bool, hv);
@@ -239,7 +278,7 @@ void TestHooksAndMenus::conditionCatalogue() {
     QCOMPARE(Condition::catalogue(false).at(place), (Condition{code, english, hv, QString()}));
 }
 
-void TestHooksAndMenus::hookUpdateReplacesInPlaceOrAppends() {
+void TestAutomationContent::hookUpdateReplacesInPlaceOrAppends() {
     HooksHolder h({hook("a", "first"), hook("b", "second")});
     QCOMPARE(h.loaded().hooks.size(), 2);
     const Hook edited = hook("a", "first, edited");
@@ -257,7 +296,7 @@ void TestHooksAndMenus::hookUpdateReplacesInPlaceOrAppends() {
     QCOMPARE(h.loaded().hooks, h.sent());
 }
 
-void TestHooksAndMenus::refusedStoresKeepWhatTheServiceHolds() {
+void TestAutomationContent::refusedStoresKeepWhatTheServiceHolds() {
     const QList<Hook> stored{hook("a", "first"), hook("b", "second")};
     HooksHolder h(stored);
     h.client.answerStatus(kHooksUpload, QStringLiteral("Fail"));
@@ -274,7 +313,7 @@ void TestHooksAndMenus::refusedStoresKeepWhatTheServiceHolds() {
     QCOMPARE(h.loaded(), (WidgetHooksAllLoaded{stored, false, true}));
 }
 
-void TestHooksAndMenus::hookMakerNeedsAMessageAndACondition() {
+void TestAutomationContent::hookMakerNeedsAMessageAndACondition() {
     QList<Condition> offered{condition("addressEq", "/a"), condition("opOff"), condition("addressEq", "/a")};
     HookMakerScreen maker(*m_f.ui, {Hook{}, false, [&offered](QWidget *) -> std::optional<Condition> {
                                         if (offered.isEmpty()) return std::nullopt;
@@ -300,7 +339,7 @@ void TestHooksAndMenus::hookMakerNeedsAMessageAndACondition() {
     QVERIFY(made.o);
 }
 
-void TestHooksAndMenus::conditionMakerAsksForAValueOnlyWhenOneIsTaken() {
+void TestAutomationContent::conditionMakerAsksForAValueOnlyWhenOneIsTaken() {
     QWidget window;
     window.resize(1000, 700);
     ConditionMakerScreen maker(*m_f.ui, false, &window);
@@ -321,7 +360,7 @@ void TestHooksAndMenus::conditionMakerAsksForAValueOnlyWhenOneIsTaken() {
     QCOMPARE(maker.valueField()->text(), QStringLiteral("/pricing")); // the typed text stays
 }
 
-void TestHooksAndMenus::groupsAndButtonsAreNamedAndOpened() {
+void TestAutomationContent::groupsAndButtonsAreNamedAndOpened() {
     MenuHolder h(QList<MenuChat>{group("g1", "")});
     QVERIFY(!h.loaded().changed);
     const MenuChat made =
@@ -353,7 +392,7 @@ void TestHooksAndMenus::groupsAndButtonsAreNamedAndOpened() {
     QVERIFY(fresh.loaded().changed);
 }
 
-void TestHooksAndMenus::deleteTakesTheItemAndWhatOnlyItListed() {
+void TestAutomationContent::deleteTakesTheItemAndWhatOnlyItListed() {
     // g1 lists a and b; a lists c and shared; g2 lists shared too; c lists d.
     const QList<MenuChat> stored{
         group("g1", "a-b"), button("a", "c-shared"), button("b"),          button("c", "d"),
@@ -370,7 +409,7 @@ void TestHooksAndMenus::deleteTakesTheItemAndWhatOnlyItListed() {
     QVERIFY(h.loaded().changed);
 }
 
-void TestHooksAndMenus::saveSendsTheFlatListWithoutTheTop() {
+void TestAutomationContent::saveSendsTheFlatListWithoutTheTop() {
     const QList<MenuChat> stored{group("g1", "a"), button("a")};
     MenuHolder h(stored);
     h.bloc->add(MenuMakerEventChangePosition{QStringLiteral("g1")});
@@ -391,13 +430,13 @@ void TestHooksAndMenus::saveSendsTheFlatListWithoutTheTop() {
     QCOMPARE(json::text(sent[1]["code"]), QStringLiteral("a"));
 }
 
-void TestHooksAndMenus::emptyAnswerIsAnEmptyMenu() {
+void TestAutomationContent::emptyAnswerIsAnEmptyMenu() {
     MenuHolder h(std::nullopt);
     QVERIFY(h.loaded().data.isEmpty());
     QVERIFY(!h.loaded().itemOpen);
 }
 
-void TestHooksAndMenus::treeFollowsTheMenuCommands() {
+void TestAutomationContent::treeFollowsTheMenuCommands() {
     MenuTreeModel model;
     // "loop" lists its own group: shown, not opened again.
     model.setItems({group("g1", "a--loop"), button("a"), button("loop", "g1"), group("g2", "")});
@@ -417,7 +456,7 @@ void TestHooksAndMenus::treeFollowsTheMenuCommands() {
     QCOMPARE(model.index(0, 0, g1).data().toString(), QStringLiteral("Renamed"));
 }
 
-MenuMakerScreen *TestHooksAndMenus::menuScreen(MenuMakerScreen::Setup setup) {
+MenuMakerScreen *TestAutomationContent::menuScreen(MenuMakerScreen::Setup setup) {
     auto *screen = new MenuMakerScreen(*m_f.ui, std::move(setup), nullptr, false);
     m_windows.append(screen);
     screen->resize(700, 900);
@@ -429,7 +468,7 @@ MenuMakerScreen *TestHooksAndMenus::menuScreen(MenuMakerScreen::Setup setup) {
     return screen;
 }
 
-void TestHooksAndMenus::linksOtherThanWebAddressesAreRefused() {
+void TestAutomationContent::linksOtherThanWebAddressesAreRefused() {
     auto *screen = menuScreen({widget(), false, {}, {}, {}, {}});
     QCOMPARE(screen->model()->rowCount(), 1);
     // The screen's own state holder has nothing loaded; drive the open item through its states.
@@ -457,7 +496,7 @@ void TestHooksAndMenus::linksOtherThanWebAddressesAreRefused() {
     QVERIFY(screen->pathButtons().first()->text().contains(QStringLiteral("مجموعه گزینه ها")));
 }
 
-void TestHooksAndMenus::leavingWithUnsavedChangesAsks() {
+void TestAutomationContent::leavingWithUnsavedChangesAsks() {
     int asked = 0;
     bool discard = false;
     auto *screen = menuScreen({widget(), false, {}, {}, {}, [&](QWidget *) {
@@ -481,5 +520,92 @@ void TestHooksAndMenus::leavingWithUnsavedChangesAsks() {
     QCOMPARE(closing.size(), 2);
 }
 
-QTEST_MAIN(TestHooksAndMenus)
-#include "tst_hooks_and_menus.moc"
+void TestAutomationContent::flowChangesAreStoredAndMarked() {
+    Json stored = MDialog::listToJson({node("q1", "Hours", "9 to 5"), node("q2", "Sub", "child", "q1")});
+    stored[0]["r"] = "Weekdays--fasele--9 to 5";
+    stored[0]["w"] = json::parse(QStringLiteral("[[\"opening\",\"hours\"]]"));
+    stored[0]["a"] = "art1";
+    FlowHolder h(stored);
+    QCOMPARE(DialogFlowBloc::children(h.loaded().dialogFlow, h.loaded().path).size(), 1);
+    QCOMPARE(h.loaded().dialogFlow.first().r, QStringLiteral("Weekdays\n9 to 5"));
+    QVERIFY(!h.marker());
+    // Edit keeps the phrases, the article and the parent; the answer is written with its line breaks.
+    MDialog edited = h.loaded().dialogFlow.first();
+    edited.t = QString();
+    edited.r = QStringLiteral("Every day\n8 to 8");
+    edited.w.clear();
+    h.bloc->add(DialogEditSave{edited});
+    QVERIFY(!h.loaded().edit);
+    const QString json = h.client.last().value(QStringLiteral("json"));
+    QVERIFY(json.contains(QStringLiteral("\"t\":\"opening hours\"")));
+    QVERIFY(json.contains(QStringLiteral("Every day\\n8 to 8")));
+    QCOMPARE(h.sent().first().a, QStringLiteral("art1"));
+    QCOMPARE(h.marker(), QString::number(kNow));
+    // A new node goes under the open one with a fresh code.
+    h.bloc->add(DialogEditSave{node("", "Shipping", "3 days", "")});
+    const MDialog added = h.sent().last();
+    QCOMPARE(added.c.size(), 10);
+    QCOMPARE(added.df, QStringLiteral("main"));
+    // Deleting leaves its children.
+    h.bloc->add(DialogDelete{QStringLiteral("q1")});
+    QCOMPARE(h.sent().size(), 2);
+    QCOMPARE(h.sent().first().c, QStringLiteral("q2"));
+    // Nothing stored yet reads as an empty flow.
+    FlowHolder empty(std::nullopt);
+    QVERIFY(empty.loaded().dialogFlow.isEmpty());
+    QVERIFY(!empty.loaded().edit);
+}
+
+void TestAutomationContent::refusedFlowStoresAreUndone() {
+    FlowHolder h(MDialog::listToJson({node("q1", "Hours", "9 to 5")}));
+    h.client.answerStatus(kFlowUpload, QStringLiteral("Fail"));
+    h.bloc->add(DialogEditSave{node("", "Shipping", "3 days", "")});
+    QCOMPARE(h.loaded().dialogFlow.size(), 1); // what the service holds
+    QVERIFY(h.loaded().edit);
+    QVERIFY(h.loaded().storeFailed);
+    const MDialog kept = h.loaded().editing;
+    QCOMPARE(kept.c.size(), 10);
+    QVERIFY(!h.marker());
+    h.client.answerOk(kFlowUpload, Json(true));
+    h.bloc->add(DialogEditSave{kept});
+    QCOMPARE(h.loaded().dialogFlow.size(), 2); // added once
+    QCOMPARE(h.loaded().dialogFlow.last().c, kept.c);
+    h.client.unreachable.insert(kFlowUpload);
+    h.bloc->add(DialogDelete{QStringLiteral("q1")});
+    QCOMPARE(h.loaded().dialogFlow.size(), 2); // put back
+    QVERIFY(h.loaded().storeFailed);
+}
+
+void TestAutomationContent::flowEditorKeepsWhatWasTyped() {
+    auto *screen = new DialogFlowScreen(*m_f.ui, {QStringLiteral("w1"), false}, nullptr, false);
+    m_windows.append(screen);
+    screen->resize(700, 800);
+    screen->show();
+    DialogFlowLoaded list;
+    list.dialogFlow = {node("q1", "Hours", "Weekdays\n9 to 5")};
+    list.path = {MDialog::root()};
+    screen->showState(list);
+    QCOMPARE(screen->model()->rowCount(), 1);
+    QCOMPARE(screen->model()->index(0).data(DialogListModel::AnswerRole).toString(),
+             QStringLiteral("Weekdays\n9 to 5"));
+    DialogFlowLoaded editing = list;
+    editing.edit = true;
+    editing.editing = list.dialogFlow.first();
+    screen->showState(editing);
+    QVERIFY(screen->showsEditor());
+    QCOMPARE(screen->titleField()->text(), QStringLiteral("Hours"));
+    QTest::keyClicks(screen->titleField(), QStringLiteral(" now"));
+    editing.saving = true; // a redraw while storing keeps the typed text
+    screen->showState(editing);
+    QCOMPARE(screen->titleField()->text(), QStringLiteral("Hours now"));
+    screen->cancel();
+    screen->showState(list);
+    QVERIFY(!screen->showsEditor());
+    DialogFlowLoaded fresh = list;
+    fresh.edit = true;
+    screen->showState(fresh);
+    QVERIFY(screen->titleField()->text().isEmpty()); // a new entry starts empty
+}
+
+QTEST_MAIN(TestAutomationContent)
+#include "tst_automation_content.moc"
