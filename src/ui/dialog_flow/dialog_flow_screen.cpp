@@ -234,14 +234,9 @@ void DialogFlowScreen::drawEditor(const DialogFlowLoaded &state) {
 void DialogFlowScreen::openRowMenu(int row) {
     if (!m_shown || m_shown->saving || row < 0 || row >= m_model->rowCount()) return;
     const AppLocalizations &texts = m_context.texts();
-    const Theme theme = Theme::forMode(m_setup.dark);
-    auto *menu = new QMenu(this);
-    menu->setAttribute(Qt::WA_DeleteOnClose);
-    connect(menu->addAction(materialIcon(QStringLiteral("edit"), theme.text()), texts.dfEdit()),
-            &QAction::triggered, this, [this, row] { editRow(row); });
-    connect(menu->addAction(materialIcon(QStringLiteral("delete_outline"), theme.danger()), texts.dfDelete()),
-            &QAction::triggered, this, [this, row] { removeRow(row); });
-    popupUnderRow(menu, m_list, m_model->index(row));
+    popupEditDeleteMenu(
+        m_list, m_model->index(row), texts.dfEdit(), texts.dfDelete(), m_setup.dark,
+        [this, row] { editRow(row); }, [this, row] { removeRow(row); });
 }
 
 void DialogFlowScreen::editRow(int row) {

@@ -146,16 +146,10 @@ HookMakerScreen *HooksListScreen::openMaker(const std::optional<Hook> &hook) {
 void HooksListScreen::openRowMenu(int row) {
     if (!m_shown || row < 0 || row >= m_model->rowCount()) return;
     const AppLocalizations &texts = m_context.texts();
-    const Theme theme = Theme::forMode(m_setup.dark);
-    auto *menu = new QMenu(this);
-    menu->setAttribute(Qt::WA_DeleteOnClose);
     const Hook hook = m_model->row(row);
-    connect(menu->addAction(materialIcon(QStringLiteral("edit"), theme.text()), texts.hooksEdit()),
-            &QAction::triggered, this, [this, hook] { openMaker(hook); });
-    connect(
-        menu->addAction(materialIcon(QStringLiteral("delete_outline"), theme.danger()), texts.hooksDelete()),
-        &QAction::triggered, this, [this, row] { removeRow(row); });
-    popupUnderRow(menu, m_list, m_model->index(row));
+    popupEditDeleteMenu(
+        m_list, m_model->index(row), texts.hooksEdit(), texts.hooksDelete(), m_setup.dark,
+        [this, hook] { openMaker(hook); }, [this, row] { removeRow(row); });
 }
 
 void HooksListScreen::removeRow(int row) {
