@@ -3,11 +3,14 @@
 #include "data/menu_chat.h"
 #include "support/await_task.h"
 #include "support/fake_repositories.h"
+#include "support/json_fixture.h"
 #include "support/store_fixture.h"
 #include "support/ui_fixture.h"
 #include "ui/dialog_flow/bloc/dialog_flow_bloc.h"
 #include "ui/dialog_flow/dialog_flow_screen.h"
 #include "ui/dialog_flow/dialog_list_model.h"
+#include "ui/help_center/bloc/help_center_settings_bloc.h"
+#include "ui/help_center/help_center_edits.h"
 #include "ui/hooks/bloc/widget_hooks_bloc.h"
 #include "ui/hooks/condition_maker_screen.h"
 #include "ui/hooks/hook_maker_screen.h"
@@ -179,6 +182,13 @@ private Q_SLOTS:
     void flowChangesAreStoredAndMarked();
     void refusedFlowStoresAreUndone();
     void flowEditorKeepsWhatWasTyped();
+    // Help center.
+    void featuredArticlesFollowTheArticles();
+    void elementMovesKeepTheTitleFirst();
+    void embeddedVideosNeedAnHttpsFrame_data();
+    void embeddedVideosNeedAnHttpsFrame();
+    void helpCenterStoresWithItsFeaturedArticles();
+    void refusedHelpCenterStoreReadsAgain();
 
 private:
     MenuMakerScreen *menuScreen(MenuMakerScreen::Setup setup);
@@ -605,6 +615,139 @@ void TestAutomationContent::flowEditorKeepsWhatWasTyped() {
     fresh.edit = true;
     screen->showState(fresh);
     QVERIFY(screen->titleField()->text().isEmpty()); // a new entry starts empty
+}
+
+namespace {
+
+HelpCat category(const char *code, std::initializer_list<const char *> articles) {
+    HelpCat made;
+    made.code = QString::fromLatin1(code);
+    for (const char *article : articles)
+        made.questions.append(
+            HelpQustion{QString::fromLatin1(article), QString::fromLatin1(article), {}, {}});
+    return made;
+}
+
+QStringList elementCodes(const QList<HelpElement> &elements) {
+    QStringList found;
+    for (const HelpElement &element : elements)
+        found.append(element.code);
+    return found;
+}
+
+} // namespace
+
+void TestAutomationContent::featuredArticlesFollowTheArticles() {
+    using help_center_edits::featuredArticles;
+    const QList<HelpCat> six{category("c1", {"a1", "a2", "a3"}), category("c2", {"a4", "a5", "a6"})};
+    QCOMPARE(featuredArticles({}, six), (QStringList{"a1", "a2", "a3", "a4", "a5"}));
+    // Kept ones keep their order; a deleted one leaves and its place is filled.
+    QCOMPARE(featuredArticles({"a6", "gone", "a2"}, six), (QStringList{"a6", "a2", "a1", "a3", "a4"}));
+    const QList<HelpCat> withoutA2 = help_center_edits::withoutArticle(six, "c1", "a2");
+    QCOMPARE(featuredArticles({"a2", "a6"}, withoutA2), (QStringList{"a6", "a1", "a3", "a4", "a5"}));
+    // A saved article is titled by its first element; a new one goes at the end of its category.
+    const QList<HelpElement> elements{HelpElement{"e1", "title", "Refunds"},
+                                      HelpElement{"e2", "paragraph", "7 days"}};
+    const QList<HelpCat> added = help_center_edits::withArticle(six, "c2", "a7", elements);
+    QCOMPARE(added.at(1).questions.last().title, QStringLiteral("Refunds"));
+    const QList<HelpCat> replaced = help_center_edits::withArticle(six, "c1", "a1", elements);
+    QCOMPARE(replaced.at(0).questions.first().elements, elements);
+    QCOMPARE(replaced.at(0).questions.size(), 3);
+}
+
+void TestAutomationContent::elementMovesKeepTheTitleFirst() {
+    using help_center_edits::movedElement;
+    const QList<HelpElement> elements{HelpElement{"t", "title", ""}, HelpElement{"p", "paragraph", ""},
+                                      HelpElement{"i", "picture", ""}};
+    QCOMPARE(elementCodes(movedElement(elements, 2, 0)), (QStringList{"t", "i", "p"}));
+    QCOMPARE(elementCodes(movedElement(elements, 0, 3)), (QStringList{"t", "p", "i"}));
+    QCOMPARE(elementCodes(movedElement(elements, 1, 3)), (QStringList{"t", "i", "p"}));
+}
+
+void TestAutomationContent::embeddedVideosNeedAnHttpsFrame_data() {
+    QTest::addColumn<QString>("code");
+    QTest::addColumn<QString>("source");
+    QTest::newRow("https frame") << "<iframe src=\"https://video.example/embed/x1\" allowfullscreen></iframe>"
+                                 << "https://video.example/embed/x1";
+    QTest::newRow("single quotes") << "<IFRAME width=\"560\" src='https://video.example/e'></IFRAME>"
+                                   << "https://video.example/e";
+    QTest::newRow("http") << "<iframe src=\"http://video.example/e\"></iframe>"
+                          << "";
+    QTest::newRow("script after") << "<iframe src=\"https://v.example/e\"></iframe><script>x()</script>"
+                                  << "";
+    QTest::newRow("javascript") << "<iframe src=\"javascript:alert(1)\"></iframe>"
+                                << "";
+    QTest::newRow("no frame") << "https://video.example/e"
+                              << "";
+}
+
+void TestAutomationContent::embeddedVideosNeedAnHttpsFrame() {
+    QFETCH(QString, code);
+    QFETCH(QString, source);
+    QCOMPARE(help_center_edits::frameSource(code).value_or(QString()), source);
+}
+
+namespace {
+
+const QString kHelpFile = QStringLiteral("help-center/jsons/w1.json");
+const QString kHelpUpload = QStringLiteral("help-center/upload.php");
+
+struct HelpHolder : test::FakeRepositories {
+    std::shared_ptr<HelpCenterSettingsBloc> bloc;
+    QList<HelpCenterSettingsLoaded> seen;
+
+    HelpHolder(const QList<HelpCat> &stored, const QStringList &featured) {
+        WiConfig config;
+        config.mAr = featured;
+        Json record =
+            test::j("{\"id\":\"1\",\"au\":\"w1\",\"name\":\"Nova\",\"title\":\"t\",\"content\":\"c\"}");
+        record["config"] = config.toString().toStdString();
+        client.answerOk(QStringLiteral("wi/get.php"), record);
+        client.answerOk(QStringLiteral("wi/edit.php"), Json(true));
+        client.answerOk(kHelpUpload, Json(true));
+        client.files.insert(kHelpFile, HelpCat::listToJson(stored));
+        bloc = std::make_shared<HelpCenterSettingsBloc>(
+            HelpCenterSettingsBloc::Repositories{operators, widgets, visitors}, widget(),
+            [] { return kNow; });
+        QObject::connect(bloc.get(), &BlocBase::stateChanged, bloc.get(),
+                         [this] { seen.append(shown<HelpCenterSettingsLoaded>(*bloc)); });
+        bloc->add(HelpCenterSettingsEventLoad{});
+    }
+    std::optional<QString> marker() {
+        return operators.serverTime(WiSettingsBloc::lastBotDataSetKey(QStringLiteral("w1")));
+    }
+    bool sentTo(const QString &path) const {
+        return std::any_of(client.requests.cbegin(), client.requests.cend(),
+                           [&path](const auto &request) { return request.path == path; });
+    }
+};
+
+} // namespace
+
+void TestAutomationContent::helpCenterStoresWithItsFeaturedArticles() {
+    const QList<HelpCat> six{category("c1", {"a1", "a2", "a3"}), category("c2", {"a4", "a5", "a6"})};
+    HelpHolder h(six, {"a2", "gone"});
+    QCOMPARE(h.seen.last().categories, six);
+    h.bloc->add(HelpCenterSettingsCatChanged{help_center_edits::withoutArticle(six, "c1", "a2"),
+                                             QStringLiteral("c1")});
+    QVERIFY(h.seen.at(h.seen.size() - 2).saving);
+    QCOMPARE(h.seen.last().reopen, std::optional<QString>(QStringLiteral("c1")));
+    QCOMPARE(h.marker(), QString::number(kNow));
+    QCOMPARE(h.client.last().path, QStringLiteral("wi/edit.php"));
+    const WiConfig sent = WiConfig::validateFromString(h.client.last().value(QStringLiteral("config")));
+    QCOMPARE(sent.mAr, (QStringList{"a1", "a3", "a4", "a5", "a6"}));
+    QCOMPARE(h.client.last().value(QStringLiteral("au")), QStringLiteral("w1"));
+}
+
+void TestAutomationContent::refusedHelpCenterStoreReadsAgain() {
+    const QList<HelpCat> stored{category("c1", {"a1"})};
+    HelpHolder h(stored, {"a1"});
+    h.client.answerStatus(kHelpUpload, QStringLiteral("Fail"));
+    h.bloc->add(HelpCenterSettingsCatChanged{{}, QStringLiteral("c1")});
+    QCOMPARE(h.seen.last(), (HelpCenterSettingsLoaded{stored, std::nullopt, false, true}));
+    QCOMPARE(h.bloc->widget().config.mAr, QStringList{"a1"});
+    QVERIFY(!h.marker());
+    QVERIFY(!h.sentTo(QStringLiteral("wi/edit.php")));
 }
 
 QTEST_MAIN(TestAutomationContent)

@@ -1,0 +1,93 @@
+#include "ui/help_center/bloc/help_center_settings_bloc.h"
+
+#include "app/app_context.h"
+#include "core/relative_time.h"
+#include "data/repository/operator_repository.h"
+#include "data/repository/widget_repository.h"
+#include "ui/help_center/help_center_edits.h"
+#include "ui/widget_settings/bloc/wi_settings_bloc.h"
+
+namespace nuvaro {
+
+HelpCenterSettingsBloc::HelpCenterSettingsBloc(Repositories repositories, MWidget widget,
+                                               std::function<qint64()> now, ConnectionNotice *notice)
+    : Bloc(notice)
+    , m_repositories(repositories)
+    , m_widget(std::move(widget))
+    , m_now(std::move(now)) {}
+
+std::shared_ptr<HelpCenterSettingsBloc> HelpCenterSettingsBloc::create(AppContext &context, MWidget widget) {
+    return std::make_shared<HelpCenterSettingsBloc>(
+        ScreenRepositories::of(context), std::move(widget), [] { return currentTimeMs(); },
+        &context.connectionNotice());
+}
+
+QCoro::Task<> HelpCenterSettingsBloc::handle(HelpCenterSettingsEvent event) {
+    if (auto *changed = std::get_if<HelpCenterSettingsCatChanged>(&event)) {
+        auto changing = change(std::move(*changed));
+        co_await std::move(changing);
+    } else {
+        auto loading = load();
+        co_await std::move(loading);
+    }
+}
+
+// An unreadable help center reads as an empty one; nothing stored yet is one too.
+QCoro::Task<std::optional<QList<HelpCat>>> HelpCenterSettingsBloc::readCategories() {
+    auto fetch = m_repositories.widgets.getHelpCenter(m_widget.au);
+    try {
+        co_return co_await std::move(fetch);
+    } catch (const RecordError &) {
+        co_return QList<HelpCat>();
+    } catch (const std::exception &error) {
+        reportFailure(error);
+    }
+    co_return QList<HelpCat>();
+}
+
+// The featured articles are stored with the whole widget, so the widget is read fresh first: the copy the
+// screen was opened with may predate a change stored elsewhere since.
+QCoro::Task<> HelpCenterSettingsBloc::load() {
+    auto fetchWidget = m_repositories.widgets.getWidget(m_repositories.operators.broswerId(), m_widget.au);
+    std::optional<MWidget> fresh = co_await orOnFailure(std::move(fetchWidget));
+    if (fresh) m_widget = std::move(*fresh);
+    auto reading = readCategories();
+    std::optional<QList<HelpCat>> categories = co_await std::move(reading);
+    if (categories) m_categories = std::move(*categories);
+    show();
+}
+
+QCoro::Task<> HelpCenterSettingsBloc::change(HelpCenterSettingsCatChanged changed) {
+    if (m_saving) co_return;
+    const QStringList featuredBefore = m_widget.config.mAr;
+    m_categories = std::move(changed.categories);
+    m_widget.config.mAr = help_center_edits::featuredArticles(m_widget.config.mAr, m_categories);
+    m_saving = true;
+    m_storeFailed = false;
+    show();
+    const QString browser = m_repositories.operators.broswerId();
+    const QString json = json::dump(HelpCat::listToJson(m_categories));
+    auto storing = m_repositories.widgets.setHelpCenter(browser, m_widget.au, json);
+    const bool stored = co_await orOnFailure(std::move(storing));
+    if (stored) {
+        m_repositories.operators.serverTime(WiSettingsBloc::lastBotDataSetKey(m_widget.au),
+                                            QString::number(m_now()));
+        auto updating = m_repositories.widgets.updateWidget(browser, m_widget, m_widget.au);
+        co_await orOnFailure(std::move(updating));
+    } else {
+        m_widget.config.mAr = featuredBefore;
+        auto reading = readCategories();
+        std::optional<QList<HelpCat>> held = co_await std::move(reading);
+        if (held) m_categories = std::move(*held);
+        changed.reopen.reset();
+    }
+    m_saving = false;
+    m_storeFailed = !stored;
+    show(changed.reopen);
+}
+
+void HelpCenterSettingsBloc::show(std::optional<QString> reopen) {
+    emitState(HelpCenterSettingsLoaded{m_categories, std::move(reopen), m_saving, m_storeFailed});
+}
+
+} // namespace nuvaro

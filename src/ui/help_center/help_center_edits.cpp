@@ -1,0 +1,75 @@
+#include "ui/help_center/help_center_edits.h"
+
+#include <QRegularExpression>
+#include <QUrl>
+
+namespace nuvaro::help_center_edits {
+
+QStringList featuredArticles(const QStringList &featured, const QList<HelpCat> &categories) {
+    QStringList all;
+    for (const HelpCat &category : categories) {
+        for (const HelpQustion &article : category.questions)
+            all.append(article.code);
+    }
+    QStringList kept;
+    for (const QString &code : featured) {
+        if (all.contains(code) && !kept.contains(code)) kept.append(code);
+    }
+    for (const QString &code : all) {
+        if (kept.size() >= kMostFeatured) break;
+        if (!kept.contains(code)) kept.append(code);
+    }
+    return kept;
+}
+
+QList<HelpCat> withArticle(QList<HelpCat> categories, const QString &categoryCode, const QString &code,
+                           const QList<HelpElement> &elements) {
+    HelpQustion article;
+    article.code = code;
+    article.title = elements.isEmpty() ? QString() : elements.first().data;
+    article.elements = elements;
+    for (HelpCat &category : categories) {
+        if (category.code != categoryCode) continue;
+        const auto held = std::find_if(category.questions.begin(), category.questions.end(),
+                                       [&code](const HelpQustion &each) { return each.code == code; });
+        if (held != category.questions.end())
+            *held = article;
+        else
+            category.questions.append(article);
+    }
+    return categories;
+}
+
+QList<HelpCat> withoutArticle(QList<HelpCat> categories, const QString &categoryCode, const QString &code) {
+    for (HelpCat &category : categories) {
+        if (category.code == categoryCode)
+            category.questions.removeIf([&code](const HelpQustion &each) { return each.code == code; });
+    }
+    return categories;
+}
+
+QList<HelpElement> movedElement(QList<HelpElement> elements, int from, int dropAt) {
+    const int count = int(elements.size());
+    if (from <= 0 || from >= count) return elements;
+    const int before = std::clamp(dropAt, 1, count);
+    const int to = before > from ? before - 1 : before;
+    if (to != from) elements.move(from, to);
+    return elements;
+}
+
+std::optional<QString> frameSource(const QString &code) {
+    static const QRegularExpression frame(QStringLiteral(R"(^\s*<iframe\b([^<>]*)>\s*</iframe>\s*$)"),
+                                          QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression source(QStringLiteral(R"(\bsrc\s*=\s*["']([^"'<>\s]+)["'])"),
+                                           QRegularExpression::CaseInsensitiveOption);
+    const QRegularExpressionMatch whole = frame.match(code);
+    if (!whole.hasMatch()) return std::nullopt;
+    const QRegularExpressionMatch found = source.match(whole.captured(1));
+    if (!found.hasMatch()) return std::nullopt;
+    const QUrl url(found.captured(1), QUrl::StrictMode);
+    if (!url.isValid() || url.scheme().toLower() != QLatin1String("https") || url.host().isEmpty())
+        return std::nullopt;
+    return url.toString();
+}
+
+} // namespace nuvaro::help_center_edits

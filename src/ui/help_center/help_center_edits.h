@@ -1,0 +1,34 @@
+#pragma once
+
+#include "data/help_cat.h"
+
+#include <optional>
+
+namespace nuvaro {
+
+// The changes the help-center screens make to a widget's categories, apart from the screens.
+namespace help_center_edits {
+
+// How many articles a widget's home page features.
+constexpr int kMostFeatured = 5;
+
+// The featured codes that still name an article, in their order, filled up from all the articles in
+// category order until there are five.
+QStringList featuredArticles(const QStringList &featured, const QList<HelpCat> &categories);
+
+// The category with the article of `code` made of `elements` (titled by its first element): replaced
+// where it is, or appended when it is new.
+QList<HelpCat> withArticle(QList<HelpCat> categories, const QString &categoryCode, const QString &code,
+                           const QList<HelpElement> &elements);
+QList<HelpCat> withoutArticle(QList<HelpCat> categories, const QString &categoryCode, const QString &code);
+
+// Moves an element to before `dropAt` (the end when past it). The title element stays first: it never
+// moves, and nothing moves before it.
+QList<HelpElement> movedElement(QList<HelpElement> elements, int from, int dropAt);
+
+// The address of an embedded video's frame: the code must be a single iframe whose source is an https
+// address. None otherwise.
+std::optional<QString> frameSource(const QString &code);
+
+} // namespace help_center_edits
+} // namespace nuvaro
