@@ -11,17 +11,13 @@ QueryPairs freshRead() {
     return {{QStringLiteral("un"), generateCode(10)}};
 }
 
+// A stored list: none for an empty answer; a list whose items cannot all be read counts as an empty one,
+// as does a failed read.
 template <class T>
 std::optional<QList<T>> fileList(const std::optional<Json> &list) {
     if (!list) return std::nullopt;
-    return answer::items<T>(*list);
-}
-
-// A stored list whose items cannot all be read counts as an empty one.
-template <class T>
-std::optional<QList<T>> fileListOrEmpty(const std::optional<Json> &list) {
     try {
-        return fileList<T>(list);
+        return answer::items<T>(*list);
     } catch (const RecordError &) {
         return QList<T>();
     }
@@ -133,7 +129,7 @@ QCoro::Task<bool> WidgetRemoteDataSource::setHelpCenter(QString browser, QString
 
 QCoro::Task<std::optional<QList<Hook>>> WidgetRemoteDataSource::getHooks(QString widget) {
     const QString path = QStringLiteral("hooks/jsons/") + percentEncode(widget) + QStringLiteral(".json");
-    co_return fileListOrEmpty<Hook>(co_await m_client.readJsonFile(path, freshRead(), true));
+    co_return fileList<Hook>(co_await m_client.readJsonFile(path, freshRead(), true));
 }
 
 // The hooks upload takes a plain JSON body rather than the parameter form.
@@ -144,7 +140,7 @@ QCoro::Task<bool> WidgetRemoteDataSource::setHooks(QString browser, QString widg
 
 QCoro::Task<std::optional<QList<MenuChat>>> WidgetRemoteDataSource::getQAButtons(QString widget) {
     const QString path = QStringLiteral("php/qa/jsons/") + percentEncode(widget) + QStringLiteral(".json");
-    co_return fileListOrEmpty<MenuChat>(co_await m_client.readJsonFile(path, freshRead(), false));
+    co_return fileList<MenuChat>(co_await m_client.readJsonFile(path, freshRead(), false));
 }
 
 QCoro::Task<bool> WidgetRemoteDataSource::setQAButton(QString browser, QString widget, QString json) {

@@ -59,14 +59,7 @@ QCoro::Task<> DialogFlowBloc::load(QString widgetAu) {
     std::optional<MWidget> widget = co_await orOnFailure(std::move(fetchWidget));
     if (widget) m_widget = std::move(widget);
     auto fetchFlow = m_repositories.widgets.getDialogFlow(m_widgetAu);
-    std::optional<QList<MDialog>> flow;
-    try {
-        flow = co_await std::move(fetchFlow);
-    } catch (const RecordError &) {
-        flow = QList<MDialog>(); // an unreadable flow reads as an empty one
-    } catch (const std::exception &error) {
-        reportFailure(error);
-    }
+    std::optional<QList<MDialog>> flow = co_await orOnFailure(std::move(fetchFlow));
     m_flow = flow.value_or(QList<MDialog>());
     m_loaded = true;
     show();

@@ -32,27 +32,14 @@ QCoro::Task<> HelpCenterSettingsBloc::handle(HelpCenterSettingsEvent event) {
     }
 }
 
-// An unreadable help center reads as an empty one; nothing stored yet is one too.
-QCoro::Task<std::optional<QList<HelpCat>>> HelpCenterSettingsBloc::readCategories() {
-    auto fetch = m_repositories.widgets.getHelpCenter(m_widget.au);
-    try {
-        co_return co_await std::move(fetch);
-    } catch (const RecordError &) {
-        co_return QList<HelpCat>();
-    } catch (const std::exception &error) {
-        reportFailure(error);
-    }
-    co_return QList<HelpCat>();
-}
-
 // The featured articles are stored with the whole widget, so the widget is read fresh first: the copy the
 // screen was opened with may predate a change stored elsewhere since.
 QCoro::Task<> HelpCenterSettingsBloc::load() {
     auto fetchWidget = m_repositories.widgets.getWidget(m_repositories.operators.broswerId(), m_widget.au);
     std::optional<MWidget> fresh = co_await orOnFailure(std::move(fetchWidget));
     if (fresh) m_widget = std::move(*fresh);
-    auto reading = readCategories();
-    std::optional<QList<HelpCat>> categories = co_await std::move(reading);
+    auto reading = m_repositories.widgets.getHelpCenter(m_widget.au);
+    std::optional<QList<HelpCat>> categories = co_await orOnFailure(std::move(reading));
     if (categories) m_categories = std::move(*categories);
     show();
 }
@@ -76,8 +63,8 @@ QCoro::Task<> HelpCenterSettingsBloc::change(HelpCenterSettingsCatChanged change
         co_await orOnFailure(std::move(updating));
     } else {
         m_widget.config.mAr = featuredBefore;
-        auto reading = readCategories();
-        std::optional<QList<HelpCat>> held = co_await std::move(reading);
+        auto reading = m_repositories.widgets.getHelpCenter(m_widget.au);
+        std::optional<QList<HelpCat>> held = co_await orOnFailure(std::move(reading));
         if (held) m_categories = std::move(*held);
         changed.reopen.reset();
     }

@@ -33,7 +33,6 @@ protected:
 private:
     QCoro::Task<> load();
     QCoro::Task<> change(HelpCenterSettingsCatChanged changed);
-    QCoro::Task<std::optional<QList<HelpCat>>> readCategories();
     void show(std::optional<QString> reopen = std::nullopt);
 
     Repositories m_repositories;
