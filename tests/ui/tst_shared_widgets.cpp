@@ -74,7 +74,7 @@ void TestSharedWidgets::alertAnswers_data() {
     QTest::newRow("one button, escape") << 1 << "escape" << 0;
     QTest::newRow("first of two") << 2 << "0" << 0;
     QTest::newRow("second of two") << 2 << "1" << 1;
-    QTest::newRow("escape answers the second") << 2 << "escape" << 1;
+    QTest::newRow("escape answers the first, safe one") << 2 << "escape" << 0;
     QTest::newRow("backdrop does not close") << 2 << "backdrop" << 1;
 }
 

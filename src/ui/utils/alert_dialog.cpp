@@ -54,8 +54,10 @@ void AlertDialog::setDestructive(int index) {
     if (QPushButton *chosen = button(index)) chosen->setStyleSheet(QStringLiteral("color: #E5484D;"));
 }
 
+// Escape answers with the first button, the default one: every question asked here puts the safe answer
+// ("No", "Stay") first, and a key pressed to get away must never delete anything.
 void AlertDialog::reject() {
-    done(static_cast<int>(m_buttons.size()) - 1);
+    done(0);
 }
 
 int oneBtnDialog(QWidget *context, const QString &title, const QString &message, const QString &button) {
