@@ -73,4 +73,11 @@ std::optional<QUrl> safeWebPageTarget(const QString &raw) {
     return target;
 }
 
+bool isWebLink(const QString &text) {
+    const QUrl url(text.trimmed(), QUrl::StrictMode);
+    const QString scheme = url.scheme().toLower();
+    return url.isValid() && (scheme == QLatin1String("http") || scheme == QLatin1String("https")) &&
+           !url.host().isEmpty();
+}
+
 } // namespace nuvaro

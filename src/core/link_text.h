@@ -26,4 +26,7 @@ std::optional<QUrl> safeLinkTarget(const QString &raw);
 // The same for a web page a visitor was on: only http and https, an address without a scheme as https.
 std::optional<QUrl> safeWebPageTarget(const QString &raw);
 
+// Whether a link an operator typed may be given to visitors: an http or https address with a host.
+bool isWebLink(const QString &text);
+
 } // namespace nuvaro

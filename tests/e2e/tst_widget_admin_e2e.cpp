@@ -17,7 +17,21 @@
 #include "ui/dialog_flow/dialog_list_model.h"
 #include "ui/form_fields/field_list_model.h"
 #include "ui/form_fields/form_field_maker.h"
+#include "ui/help_center/article_list_model.h"
+#include "ui/help_center/article_maker_screen.h"
+#include "ui/help_center/article_mediare_dialog.h"
+#include "ui/help_center/article_text_dialog.h"
+#include "ui/help_center/category_list_model.h"
+#include "ui/help_center/help_cat_title_screen.h"
+#include "ui/help_center/help_center_settings_screen.h"
+#include "ui/help_center/help_questions_dialog_screen.h"
+#include "ui/help_center/widget_article.h"
+#include "ui/home/chat_screen/chat_input_field.h"
+#include "ui/home/chat_screen/chat_message_model.h"
+#include "ui/home/chat_screen/chat_message_view.h"
+#include "ui/home/chat_screen/chat_screen.h"
 #include "ui/home/conv_screen/conv_screen.h"
+#include "ui/home/conv_screen/conversation_rows_model.h"
 #include "ui/home/home_screen.h"
 #include "ui/hooks/condition_maker_screen.h"
 #include "ui/hooks/hook_list_model.h"
@@ -30,6 +44,8 @@
 #include "ui/root/panel.h"
 #include "ui/root/root_window.h"
 #include "ui/start_conv/start_conv_screen.h"
+#include "ui/utils/action_row_delegate.h"
+#include "ui/utils/notice_box.h"
 #include "ui/utils/app_fonts.h"
 #include "ui/utils/busy_button.h"
 #include "ui/utils/clock_range_dialog.h"
@@ -50,6 +66,7 @@
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -59,6 +76,7 @@
 #include <QToolButton>
 
 using namespace nuvaro;
+using nuvaro::test::answerNextModal;
 using nuvaro::test::chooseFromNextMenu;
 using Entry = WidgetSettings::Entry;
 
@@ -71,20 +89,6 @@ bool menuHas(QMenu *menu, const QString &text) {
         if (action->text() == text) return true;
     }
     return false;
-}
-
-// Does `answer` to the modal dialog of type T that is about to open.
-template <class Dialog>
-void answerNextModal(std::function<void(Dialog *)> answer) {
-    auto *poll = new QTimer;
-    poll->setInterval(20);
-    QObject::connect(poll, &QTimer::timeout, poll, [poll, answer] {
-        auto *dialog = qobject_cast<Dialog *>(QApplication::activeModalWidget());
-        if (!dialog) return;
-        poll->deleteLater();
-        answer(dialog);
-    });
-    poll->start();
 }
 
 // Types a colour code into the colour dialog that is about to open, then closes it with OK.
@@ -117,6 +121,7 @@ private Q_SLOTS:
     void visitorFormsAndMailAreStored();
     void hooksAndMenusAreStored();
     void botAnswersAreStored();
+    void helpArticleIsMadeAttachedAndSent();
 
 private:
     void showInbox();
@@ -521,6 +526,134 @@ void TestWidgetAdminE2e::botAnswersAreStored() {
     QCOMPARE(flow->model()->index(before).data().toString(), QStringLiteral("Installing the widget"));
     QCOMPARE(flow->model()->index(before + 1).data(DialogListModel::AnswerRole).toString(),
              QStringLiteral("Persian\nEnglish"));
+}
+
+namespace {
+
+// Writes `text` into the element dialog about to open and confirms it.
+void answerElementDialog(const QString &text) {
+    answerNextModal<QDialog>([text](QDialog *dialog) {
+        if (auto *words = qobject_cast<ArticleTextDialog *>(dialog)) {
+            words->field()->setPlainText(text);
+            words->okButton()->click();
+        } else if (auto *link = qobject_cast<ArticleMediareDialog *>(dialog)) {
+            link->field()->setText(text);
+            link->confirm();
+        }
+    });
+}
+
+int rowOf(const CategoryListModel *model, const QString &title) {
+    for (int row = 0; row < model->rowCount(); ++row) {
+        if (model->row(row).title == title) return row;
+    }
+    return -1;
+}
+
+} // namespace
+
+void TestWidgetAdminE2e::helpArticleIsMadeAttachedAndSent() {
+    QVERIFY(test::signInDemo(*m_f.app));
+    showInbox();
+    if (QTest::currentTestFailed()) return;
+    WidgetSettings *hub = openHub(QStringLiteral("Nuvaro Docs"));
+    QVERIFY(hub);
+    auto *help = openEntry<HelpCenterSettingsScreen>(hub, Entry::HelpCenter);
+    QVERIFY(help);
+    answerNextModal<HelpCatTitleScreen>([](HelpCatTitleScreen *dialog) {
+        QTest::keyClicks(dialog->titleField(), QStringLiteral("Gift cards"));
+        QTest::keyClicks(dialog->descriptionField(), QStringLiteral("Buying and using gift cards"));
+        dialog->okButton()->click();
+    });
+    QTest::mouseClick(help->addButton(), Qt::LeftButton);
+    int category = -1;
+    QTRY_VERIFY_WITH_TIMEOUT((category = rowOf(help->model(), QStringLiteral("Gift cards"))) >= 0 &&
+                                 help->list()->isEnabled(),
+                             10000);
+
+    // Questions → "+ Add article" → the maker, with a title, a paragraph and a picture.
+    answerNextModal<HelpQuestionsDialogScreen>([](HelpQuestionsDialogScreen *dialog) { dialog->addNew(); });
+    help->openRowMenu(category);
+    QAction *questions = help->rowMenu()->actions().first();
+    help->rowMenu()->close();
+    questions->trigger();
+    auto *maker = qobject_cast<ArticleMakerScreen *>(m_f.ui->navigator->top());
+    QVERIFY(maker);
+    answerElementDialog(QStringLiteral("Gift card balance"));
+    maker->edit(0);
+    maker->append(QStringLiteral("paragraph"));
+    answerElementDialog(QStringLiteral("See your balance at nova.example/gift"));
+    maker->edit(1);
+    maker->append(QStringLiteral("picture"));
+    answerElementDialog(QStringLiteral("https://cdn.nova.example/gift.png"));
+    maker->edit(2);
+    // Once stored, the category's articles show again.
+    int reopenedWith = -1;
+    answerNextModal<HelpQuestionsDialogScreen>([&reopenedWith](HelpQuestionsDialogScreen *dialog) {
+        reopenedWith = dialog->model()->rowCount();
+        dialog->reject();
+    });
+    QTest::mouseClick(maker->submitButton(), Qt::LeftButton);
+    QCOMPARE(m_f.ui->navigator->top(), help);
+    QTRY_COMPARE_WITH_TIMEOUT(reopenedWith, 1, 10000);
+    QTest::keyClick(help, Qt::Key_Escape);
+
+    // The new article was featured on its own; taken off the home page and attached again by hand.
+    WidgetInfoScreen *details = openDetails(hub);
+    QVERIFY(details);
+    QAbstractItemModel *featured = details->articleList()->model();
+    QTRY_COMPARE_WITH_TIMEOUT(featured->rowCount(), 2, 10000);
+    auto *rowAction = qobject_cast<ActionRowDelegate *>(details->articleList()->itemDelegate());
+    QVERIFY(rowAction);
+    Q_EMIT rowAction->actionRequested(featured->index(1, 0));
+    QCOMPARE(featured->rowCount(), 1);
+    QTest::mouseClick(details->addArticleButton(), Qt::LeftButton);
+    auto *attach = qobject_cast<HelpCenterSettingsScreen *>(m_f.ui->navigator->top());
+    QVERIFY(attach);
+    QTRY_VERIFY_WITH_TIMEOUT(!attach->showsLoading(), 10000);
+    QVERIFY(attach->attachBanner()->isVisible());
+    answerNextModal<HelpQuestionsDialogScreen>([](HelpQuestionsDialogScreen *dialog) { dialog->choose(0); });
+    attach->openRowMenu(rowOf(attach->model(), QStringLiteral("Gift cards")));
+    QCOMPARE(m_f.ui->navigator->top(), details);
+    QCOMPARE(featured->rowCount(), 2);
+    QCOMPARE(featured->index(1, 0).data().toString(), QStringLiteral("Gift card balance"));
+    QTest::mouseClick(details->okButton(), Qt::LeftButton);
+    QTRY_VERIFY_WITH_TIMEOUT(details->savedLine()->isVisible(), 10000);
+    QTest::keyClick(details, Qt::Key_Escape);
+    QTest::keyClick(hub, Qt::Key_Escape);
+    QCOMPARE(m_f.ui->navigator->depth(), 1);
+
+    // In a chat of the widget, ".." offers the article; the message opens its page.
+    int at = -1;
+    for (int row = 0; row < list()->shownModel()->rowCount(); ++row) {
+        if (list()->shownModel()->index(row, 0).data(ConversationRowsModel::AuRole).toString() ==
+            QStringLiteral("vijohncart"))
+            at = row;
+    }
+    QVERIFY(at >= 0);
+    list()->openRow(at);
+    ChatScreen *chat = nullptr;
+    QTRY_VERIFY_WITH_TIMEOUT((chat = home()->findChild<ChatScreen *>()) && !chat->showsLoading(), 15000);
+    QTest::keyClicks(chat->field(), QStringLiteral("..Gift"));
+    QTRY_COMPARE_WITH_TIMEOUT(chat->suggestionList()->count(), 1, 10000);
+    QTest::keyClick(chat->field(), Qt::Key_Return);
+    const ChatMessageModel *messages = chat->messageModel();
+    QString key;
+    QTRY_VERIFY_WITH_TIMEOUT(
+        [&] {
+            for (int row = 0; row < messages->rowCount(); ++row) {
+                const QModelIndex index = messages->index(row, 0);
+                if (index.data(ChatMessageModel::TypeRole).toString() == QStringLiteral("article"))
+                    key = index.data(ChatMessageModel::KeyRole).toString();
+            }
+            return !key.isEmpty();
+        }(),
+        10000);
+    Q_EMIT chat->messageView()->articleActivated(key);
+    WidgetArticle *page = nullptr;
+    QTRY_VERIFY_WITH_TIMEOUT((page = m_window->findChild<WidgetArticle *>()) && page->isVisible(), 10000);
+    QCOMPARE(page->article().title, QStringLiteral("Gift card balance"));
+    QCOMPARE(page->elementViews().size(), 3);
 }
 
 QTEST_MAIN(TestWidgetAdminE2e)

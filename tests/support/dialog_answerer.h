@@ -7,6 +7,8 @@
 #include <QPushButton>
 #include <QTimer>
 
+#include <functional>
+
 namespace nuvaro::test {
 
 // Answers the alerts a screen opens with exec(): a timer keeps running inside their nested event loop,
@@ -37,5 +39,19 @@ private:
     QTimer m_timer;
     int m_button;
 };
+
+// Does `answer` to the modal dialog of type Dialog that is about to open.
+template <class Dialog>
+void answerNextModal(std::function<void(Dialog *)> answer) {
+    auto *poll = new QTimer;
+    poll->setInterval(20);
+    QObject::connect(poll, &QTimer::timeout, poll, [poll, answer] {
+        auto *dialog = qobject_cast<Dialog *>(QApplication::activeModalWidget());
+        if (!dialog) return;
+        poll->deleteLater();
+        answer(dialog);
+    });
+    poll->start();
+}
 
 } // namespace nuvaro::test

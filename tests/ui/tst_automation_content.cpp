@@ -1,7 +1,9 @@
 #include "core/l10n/app_localizations.h"
+#include "core/link_text.h"
 #include "data/hook.h"
 #include "data/menu_chat.h"
 #include "support/await_task.h"
+#include "support/dialog_answerer.h"
 #include "support/fake_repositories.h"
 #include "support/json_fixture.h"
 #include "support/store_fixture.h"
@@ -9,8 +11,18 @@
 #include "ui/dialog_flow/bloc/dialog_flow_bloc.h"
 #include "ui/dialog_flow/dialog_flow_screen.h"
 #include "ui/dialog_flow/dialog_list_model.h"
+#include "ui/help_center/article_element_model.h"
+#include "ui/help_center/article_maker_screen.h"
+#include "ui/help_center/article_media_view.h"
+#include "ui/help_center/article_mediare_dialog.h"
+#include "ui/help_center/article_text_dialog.h"
 #include "ui/help_center/bloc/help_center_settings_bloc.h"
+#include "ui/help_center/category_list_model.h"
 #include "ui/help_center/help_center_edits.h"
+#include "ui/help_center/help_center_settings_screen.h"
+#include "ui/help_center/help_panel_dialog.h"
+#include "ui/help_center/help_questions_dialog_screen.h"
+#include "ui/help_center/widget_article.h"
 #include "ui/hooks/bloc/widget_hooks_bloc.h"
 #include "ui/hooks/condition_maker_screen.h"
 #include "ui/hooks/hook_maker_screen.h"
@@ -19,6 +31,9 @@
 #include "ui/menu_maker/menu_maker_screen.h"
 #include "ui/menu_maker/menu_tree_model.h"
 #include "ui/utils/busy_button.h"
+#include "ui/utils/copyable_selectable_text.h"
+#include "ui/utils/notice_box.h"
+#include "ui/utils/reorder_list_view.h"
 #include "ui/utils/toggle_switch.h"
 #include "ui/widget_settings/bloc/wi_settings_bloc.h"
 
@@ -77,10 +92,11 @@ MenuChat group(const char *code, const char *children) {
     return item;
 }
 
-QStringList codes(const QList<MenuChat> &items) {
+template <class Record>
+QStringList codes(const QList<Record> &records) {
     QStringList found;
-    for (const MenuChat &item : items)
-        found.append(item.code);
+    for (const Record &record : records)
+        found.append(record.code);
     return found;
 }
 
@@ -189,6 +205,12 @@ private Q_SLOTS:
     void embeddedVideosNeedAnHttpsFrame();
     void helpCenterStoresWithItsFeaturedArticles();
     void refusedHelpCenterStoreReadsAgain();
+    void attachModeHandsBackTheChosenArticle();
+    void categoriesMoveAndOfferTheirMenu();
+    void articleMakerNeedsATitleAndKeepsItFirst();
+    void mediaLinksAreChecked_data();
+    void mediaLinksAreChecked();
+    void articlePageShowsOnlySafeMedia();
 
 private:
     MenuMakerScreen *menuScreen(MenuMakerScreen::Setup setup);
@@ -500,8 +522,8 @@ void TestAutomationContent::linksOtherThanWebAddressesAreRefused() {
     screen->valueField()->clear();
     QTest::keyClicks(screen->valueField(), QStringLiteral("https://nova.example/shipping"));
     QVERIFY(!screen->linkRefusedLine()->isVisible());
-    QVERIFY(menu_edits::isWebLink(QStringLiteral("http://nova.example")));
-    QVERIFY(!menu_edits::isWebLink(QStringLiteral("https://")));
+    QVERIFY(isWebLink(QStringLiteral("http://nova.example")));
+    QVERIFY(!isWebLink(QStringLiteral("https://")));
     QCOMPARE(screen->pathButtons().size(), 3);
     QVERIFY(screen->pathButtons().first()->text().contains(QStringLiteral("مجموعه گزینه ها")));
 }
@@ -628,13 +650,6 @@ HelpCat category(const char *code, std::initializer_list<const char *> articles)
     return made;
 }
 
-QStringList elementCodes(const QList<HelpElement> &elements) {
-    QStringList found;
-    for (const HelpElement &element : elements)
-        found.append(element.code);
-    return found;
-}
-
 } // namespace
 
 void TestAutomationContent::featuredArticlesFollowTheArticles() {
@@ -659,9 +674,9 @@ void TestAutomationContent::elementMovesKeepTheTitleFirst() {
     using help_center_edits::movedElement;
     const QList<HelpElement> elements{HelpElement{"t", "title", ""}, HelpElement{"p", "paragraph", ""},
                                       HelpElement{"i", "picture", ""}};
-    QCOMPARE(elementCodes(movedElement(elements, 2, 0)), (QStringList{"t", "i", "p"}));
-    QCOMPARE(elementCodes(movedElement(elements, 0, 3)), (QStringList{"t", "p", "i"}));
-    QCOMPARE(elementCodes(movedElement(elements, 1, 3)), (QStringList{"t", "i", "p"}));
+    QCOMPARE(codes(movedElement(elements, 2, 0)), (QStringList{"t", "i", "p"}));
+    QCOMPARE(codes(movedElement(elements, 0, 3)), (QStringList{"t", "p", "i"}));
+    QCOMPARE(codes(movedElement(elements, 1, 3)), (QStringList{"t", "i", "p"}));
 }
 
 void TestAutomationContent::embeddedVideosNeedAnHttpsFrame_data() {
@@ -748,6 +763,175 @@ void TestAutomationContent::refusedHelpCenterStoreReadsAgain() {
     QCOMPARE(h.bloc->widget().config.mAr, QStringList{"a1"});
     QVERIFY(!h.marker());
     QVERIFY(!h.sentTo(QStringLiteral("wi/edit.php")));
+}
+
+namespace {
+
+QStringList elementTypes(const QList<HelpElement> &elements) {
+    QStringList found;
+    for (const HelpElement &element : elements)
+        found.append(element.type);
+    return found;
+}
+
+} // namespace
+
+void TestAutomationContent::attachModeHandsBackTheChosenArticle() {
+    auto *screen = new HelpCenterSettingsScreen(*m_f.ui, {widget(), false, true}, nullptr, false);
+    m_windows.append(screen);
+    screen->resize(1000, 700);
+    screen->show();
+    screen->showState(HelpCenterSettingsLoaded{{category("c1", {"a1", "a2"})}, std::nullopt, false, false});
+    QVERIFY(screen->attachBanner()->isVisible());
+    QStringList chosen;
+    connect(screen, &HelpCenterSettingsScreen::articleChosen, this,
+            [&chosen](const HelpQustion &article) { chosen.append(article.code); });
+    QSignalSpy closing(screen, &HelpCenterSettingsScreen::closeRequested);
+    bool offersNew = true;
+    int width = 0;
+    test::answerNextModal<HelpQuestionsDialogScreen>([&](HelpQuestionsDialogScreen *dialog) {
+        offersNew = !dialog->addButton()->isHidden();
+        width = dialog->card()->width();
+        dialog->choose(1);
+    });
+    screen->openRowMenu(0); // in attach mode a row opens its articles at once
+    QCOMPARE(chosen, QStringList{"a2"});
+    QCOMPARE(closing.size(), 1);
+    QVERIFY(!offersNew);
+    QCOMPARE(width, 1000 - 620);
+    QCOMPARE(HelpPanelDialog::panelWidth(947), 927);
+}
+
+void TestAutomationContent::categoriesMoveAndOfferTheirMenu() {
+    auto *screen = new HelpCenterSettingsScreen(*m_f.ui, {widget(), false, false}, nullptr, false);
+    m_windows.append(screen);
+    screen->resize(900, 700);
+    screen->show();
+    screen->showState(HelpCenterSettingsLoaded{
+        {category("c1", {}), category("c2", {}), category("c3", {})}, std::nullopt, false, false});
+    QVERIFY(screen->attachBanner()->isHidden());
+    screen->openRowMenu(0);
+    QStringList items;
+    for (QAction *action : screen->rowMenu()->actions()) {
+        if (!action->isSeparator()) items.append(action->text());
+    }
+    screen->rowMenu()->close();
+    QCOMPARE(items, (QStringList{"Questions", "Edit title and content", "Delete"}));
+    screen->list()->setFocus();
+    screen->list()->setCurrentIndex(screen->model()->index(2));
+    QTest::keyClick(screen->list(), Qt::Key_Up, Qt::ControlModifier);
+    QCOMPARE(codes(screen->model()->rows()), (QStringList{"c1", "c3", "c2"}));
+    // Nothing answers here: the failure is said, and the list is not left busy.
+    QTRY_VERIFY_WITH_TIMEOUT(screen->storeFailedLine()->isVisible(), 10000);
+    QVERIFY(screen->list()->isEnabled());
+}
+
+void TestAutomationContent::articleMakerNeedsATitleAndKeepsItFirst() {
+    auto *maker = new ArticleMakerScreen(*m_f.ui, {{}, true, false});
+    m_windows.append(maker);
+    maker->resize(700, 800);
+    maker->show();
+    // An empty article starts with its title and counts as new.
+    QCOMPARE(elementTypes(maker->elements()), QStringList{"title"});
+    QVERIFY(!maker->exists());
+    QVERIFY(maker->deleteButton()->isHidden());
+    maker->append(QStringLiteral("paragraph"));
+    maker->append(QStringLiteral("picture"));
+    maker->list()->setFocus();
+    maker->list()->setCurrentIndex(maker->model()->index(2));
+    QTest::keyClick(maker->list(), Qt::Key_Up, Qt::ControlModifier);
+    QTest::keyClick(maker->list(), Qt::Key_Up, Qt::ControlModifier);
+    QCOMPARE(elementTypes(maker->elements()), (QStringList{"title", "picture", "paragraph"}));
+    maker->remove(0); // the title is never deleted, and not even asked about
+    QCOMPARE(maker->elements().size(), 3);
+
+    QSignalSpy submitted(maker, &ArticleMakerScreen::submitted);
+    {
+        test::DialogAnswerer alerts;
+        maker->submit();
+        QCOMPARE(alerts.texts.size(), 1);
+        QVERIFY(alerts.texts.first().contains(QStringLiteral("Enter the title")));
+    }
+    QCOMPARE(submitted.size(), 0);
+
+    int keptLength = 0;
+    test::answerNextModal<ArticleTextDialog>([&keptLength](ArticleTextDialog *dialog) {
+        dialog->field()->setPlainText(QString(250, u'x') + QStringLiteral("\nmore"));
+        keptLength = int(dialog->text().size());
+        dialog->field()->setPlainText(QStringLiteral("Returns"));
+        QTest::keyClick(dialog->field(), Qt::Key_Return); // a title is one line: Enter confirms
+    });
+    maker->edit(0);
+    QCOMPARE(keptLength, ArticleTextDialog::kTitleLength);
+    QCOMPARE(maker->elements().first().data, QStringLiteral("Returns"));
+    {
+        test::DialogAnswerer alerts(1);
+        maker->remove(2);
+    }
+    QCOMPARE(elementTypes(maker->elements()), (QStringList{"title", "picture"}));
+    maker->submit();
+    QCOMPARE(submitted.size(), 1);
+    QCOMPARE(elementTypes(submitted.first().first().value<QList<HelpElement>>()),
+             (QStringList{"title", "picture"}));
+}
+
+void TestAutomationContent::mediaLinksAreChecked_data() {
+    QTest::addColumn<QString>("type");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("accepted");
+    QTest::newRow("https picture") << "picture"
+                                   << "https://cdn.example/a.png" << true;
+    QTest::newRow("http video") << "video"
+                                << "http://cdn.example/a.mp4" << true;
+    QTest::newRow("nothing yet") << "picture"
+                                 << "" << true;
+    QTest::newRow("script") << "picture"
+                            << "javascript:alert(1)" << false;
+    QTest::newRow("local file") << "video"
+                                << "file:///etc/passwd" << false;
+    QTest::newRow("https frame") << "aparat"
+                                 << "<iframe src=\"https://video.example/e\"></iframe>" << true;
+    QTest::newRow("bare link as frame") << "aparat"
+                                        << "https://video.example/e" << false;
+}
+
+void TestAutomationContent::mediaLinksAreChecked() {
+    QFETCH(QString, type);
+    QFETCH(QString, text);
+    QFETCH(bool, accepted);
+    ArticleMediareDialog dialog(*m_f.ui, HelpElement{QStringLiteral("e1"), type, QString()}, false, nullptr);
+    dialog.field()->setText(text);
+    dialog.confirm();
+    QCOMPARE(dialog.result() == QDialog::Accepted, accepted);
+    QCOMPARE(dialog.refusedLine()->isHidden(), accepted);
+}
+
+void TestAutomationContent::articlePageShowsOnlySafeMedia() {
+    const HelpQustion article{
+        QStringLiteral("a1"),
+        QStringLiteral("Refunds"),
+        {HelpElement{"t", "title", "Refunds"}, HelpElement{"p", "paragraph", "See nova.example/refunds"},
+         HelpElement{"i", "picture", "http://cdn.example/a.png"},
+         HelpElement{"v", "aparat", "<iframe src=\"https://video.example/e\"></iframe>"},
+         HelpElement{"x", "poll", "?"}},
+        {}};
+    auto *page = new WidgetArticle(*m_f.ui, article, widget(), false);
+    m_windows.append(page);
+    QList<QUrl> opened;
+    page->setOpener([&opened](const QUrl &url) { opened.append(url); });
+    page->resize(700, 900);
+    page->show();
+    QCOMPARE(page->elementViews().size(), 4); // a kind this version does not know is left out
+    auto *text = qobject_cast<CopyableSelectableText *>(page->elementViews().at(1));
+    QVERIFY(text);
+    text->activate(QUrl(QStringLiteral("nova.example/refunds")));
+    auto *picture = qobject_cast<ArticleMediaView *>(page->elementViews().at(2));
+    QVERIFY(picture && !picture->target());
+    auto *video = qobject_cast<ArticleMediaView *>(page->elementViews().at(3));
+    QVERIFY(video);
+    QTest::mouseClick(video, Qt::LeftButton);
+    QCOMPARE(opened, (QList<QUrl>{QUrl(QStringLiteral("https://nova.example/refunds")),
+                                  QUrl(QStringLiteral("https://video.example/e"))}));
 }
 
 QTEST_MAIN(TestAutomationContent)

@@ -1,4 +1,5 @@
 #include "gallery.h"
+#include "sample_widget.h"
 
 #include "core/l10n/app_localizations.h"
 #include "ui/dialog_flow/dialog_flow_screen.h"
@@ -16,13 +17,6 @@
 
 namespace nuvaro {
 namespace {
-
-MWidget bookstore(bool fa) {
-    MWidget widget;
-    widget.au = QStringLiteral("wishop");
-    widget.name = pick(fa, "فروشگاه کتاب نوا", "Nova Books");
-    return widget;
-}
 
 Condition valued(const char *code, bool fa, const char *value) {
     Condition made = *Condition::fromCatalogue(QString::fromLatin1(code), fa);
@@ -118,20 +112,20 @@ MenuMakerItemLoaded menuAt(bool fa, const char *code) {
 }
 
 Scene menuScene(const QString &name, std::function<MenuMakerItemLoaded(bool fa)> state) {
-    return Scene{
-        name, QSize(760, 900), [state](UiContext &c, bool dark) -> QWidget * {
-            const bool fa = c.texts().isRightToLeft();
-            auto *screen = new MenuMakerScreen(c, {bookstore(fa), dark, {}, {}, {}, {}}, nullptr, false);
-            screen->showState(state(fa));
-            return screen;
-        }};
+    return Scene{name, QSize(760, 900), [state](UiContext &c, bool dark) -> QWidget * {
+                     const bool fa = c.texts().isRightToLeft();
+                     auto *screen =
+                         new MenuMakerScreen(c, {sampleBookstore(fa), dark, {}, {}, {}, {}}, nullptr, false);
+                     screen->showState(state(fa));
+                     return screen;
+                 }};
 }
 
 Scene hooksScene(const QString &name, bool filled) {
     return Scene{
         name, QSize(760, 620), [filled](UiContext &c, bool dark) -> QWidget * {
             const bool fa = c.texts().isRightToLeft();
-            auto *screen = new HooksListScreen(c, {bookstore(fa), dark}, nullptr, false);
+            auto *screen = new HooksListScreen(c, {sampleBookstore(fa), dark}, nullptr, false);
             screen->showState(WidgetHooksAllLoaded{filled ? sampleHooks(fa) : QList<Hook>(), false, false});
             return screen;
         }};

@@ -1,4 +1,5 @@
 #include "gallery.h"
+#include "sample_widget.h"
 
 #include "core/l10n/app_localizations.h"
 #include "ui/mail/mail_screen.h"
@@ -10,13 +11,6 @@
 
 namespace nuvaro {
 namespace {
-
-MWidget bookstore(bool fa) {
-    MWidget widget;
-    widget.au = QStringLiteral("wishop");
-    widget.name = pick(fa, "فروشگاه کتاب نوا", "Nova Books");
-    return widget;
-}
 
 QList<MField> visitorFields(bool fa) {
     return {MField{pick(fa, "نام و نام خانوادگی", "Full name"), QStringLiteral("1"), true},
@@ -41,7 +35,7 @@ template <class Screen, class State>
 Scene formScene(const QString &name, std::function<State(bool fa)> state) {
     return Scene{name, QSize(760, 760), [state](UiContext &c, bool dark) -> QWidget * {
                      const bool fa = c.texts().isRightToLeft();
-                     auto *screen = new Screen(c, {bookstore(fa), dark}, nullptr, false);
+                     auto *screen = new Screen(c, {sampleBookstore(fa), dark}, nullptr, false);
                      screen->showState(state(fa));
                      return screen;
                  }};

@@ -50,5 +50,6 @@ std::vector<Scene> workingHoursScenes();
 std::vector<Scene> teamScenes();
 std::vector<Scene> formScenes();
 std::vector<Scene> automationScenes();
+std::vector<Scene> helpCenterScenes();
 
 } // namespace nuvaro

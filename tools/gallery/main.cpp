@@ -24,7 +24,7 @@ int main(int argc, char *argv[]) {
         scenes.push_back(std::move(scene));
     for (auto *family :
          {&nuvaro::chatScenes, &nuvaro::infoScenes, &nuvaro::settingsScenes, &nuvaro::workingHoursScenes,
-          &nuvaro::teamScenes, &nuvaro::formScenes, &nuvaro::automationScenes}) {
+          &nuvaro::teamScenes, &nuvaro::formScenes, &nuvaro::automationScenes, &nuvaro::helpCenterScenes}) {
         for (nuvaro::Scene &scene : (*family)())
             scenes.push_back(std::move(scene));
     }

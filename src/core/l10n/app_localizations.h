@@ -285,8 +285,6 @@
     X(wiInfoRemovePicture)                                                                                   \
     X(wiInfoChooseLogo)                                                                                      \
     X(wiInfoImageFiles)                                                                                      \
-    X(wiInfoChooseArticle)                                                                                   \
-    X(wiInfoNoArticles)                                                                                      \
     X(wiInfoCancel)                                                                                          \
     X(wiInfoColorOk)                                                                                         \
     X(wiInfoHexField)                                                                                        \

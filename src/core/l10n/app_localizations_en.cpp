@@ -861,12 +861,6 @@ QString AppLocalizationsEn::wiInfoChooseLogo() const {
 QString AppLocalizationsEn::wiInfoImageFiles() const {
     return QStringLiteral("Pictures");
 }
-QString AppLocalizationsEn::wiInfoChooseArticle() const {
-    return QStringLiteral("Choose an article");
-}
-QString AppLocalizationsEn::wiInfoNoArticles() const {
-    return QStringLiteral("This widget has no help-center articles yet.");
-}
 QString AppLocalizationsEn::wiInfoCancel() const {
     return QStringLiteral("Cancel");
 }
@@ -1486,7 +1480,7 @@ QString AppLocalizationsEn::artAparatHint() const {
     return QStringLiteral("Please Enter Aparat ifram Code");
 }
 QString AppLocalizationsEn::artLinkRefused() const {
-    return QStringLiteral("Only https links are accepted.");
+    return QStringLiteral("Only http and https links are accepted.");
 }
 QString AppLocalizationsEn::artFrameRefused() const {
     return QStringLiteral("Only an iframe code with an https address is accepted.");

@@ -859,13 +859,6 @@ QString AppLocalizationsFa::wiInfoChooseLogo() const {
 QString AppLocalizationsFa::wiInfoImageFiles() const {
     return QStringLiteral("تصویرها");
 }
-QString AppLocalizationsFa::wiInfoChooseArticle() const {
-    return QStringLiteral("انتخاب مقاله");
-}
-QString AppLocalizationsFa::wiInfoNoArticles() const {
-    return QStringLiteral(
-        "این ویجت هنوز مقاله‌ای در مرکز راهنما ندارد.");
-}
 QString AppLocalizationsFa::wiInfoCancel() const {
     return QStringLiteral("انصراف");
 }
@@ -1486,7 +1479,7 @@ QString AppLocalizationsFa::artAparatHint() const {
     return QStringLiteral("کد ifram ویدیو آپارات");
 }
 QString AppLocalizationsFa::artLinkRefused() const {
-    return QStringLiteral("فقط لینک های https پذیرفته می شوند.");
+    return QStringLiteral("فقط لینک های http و https پذیرفته می شوند.");
 }
 QString AppLocalizationsFa::artFrameRefused() const {
     return QStringLiteral("فقط کد iframe با نشانی https پذیرفته می شود.");

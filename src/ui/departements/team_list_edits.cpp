@@ -1,5 +1,7 @@
 #include "ui/departements/team_list_edits.h"
 
+#include "core/list_moves.h"
+
 namespace nuvaro {
 
 QList<Team> teamsWithReplaced(QList<Team> teams, const Team &team) {
@@ -15,14 +17,7 @@ QList<Team> teamsWithout(QList<Team> teams, const QString &code) {
 }
 
 QList<Team> teamsMoved(QList<Team> teams, int from, int dropAt) {
-    if (from < 0 || from >= teams.size()) return teams;
-    const Team moving = teams.takeAt(from);
-    const int to = dropAt > from ? dropAt - 1 : dropAt;
-    if (to < 0 || to > teams.size())
-        teams.append(moving);
-    else
-        teams.insert(to, moving);
-    return teams;
+    return movedInList(std::move(teams), from, dropAt);
 }
 
 const QStringList &teamEmojis() {

@@ -1,7 +1,9 @@
 #include "ui/help_center/help_center_edits.h"
 
+#include "core/link_text.h"
+#include "core/random_code.h"
+
 #include <QRegularExpression>
-#include <QUrl>
 
 namespace nuvaro::help_center_edits {
 
@@ -20,6 +22,27 @@ QStringList featuredArticles(const QStringList &featured, const QList<HelpCat> &
         if (!kept.contains(code)) kept.append(code);
     }
     return kept;
+}
+
+HelpCat newCategory() {
+    HelpCat category;
+    category.code = generateCode(10);
+    return category;
+}
+
+QList<HelpCat> withCategory(QList<HelpCat> categories, const HelpCat &category) {
+    const auto held = std::find_if(categories.begin(), categories.end(),
+                                   [&category](const HelpCat &each) { return each.code == category.code; });
+    if (held != categories.end())
+        *held = category;
+    else
+        categories.append(category);
+    return categories;
+}
+
+QList<HelpCat> withoutCategory(QList<HelpCat> categories, const QString &code) {
+    categories.removeIf([&code](const HelpCat &each) { return each.code == code; });
+    return categories;
 }
 
 QList<HelpCat> withArticle(QList<HelpCat> categories, const QString &categoryCode, const QString &code,
@@ -55,6 +78,33 @@ QList<HelpElement> movedElement(QList<HelpElement> elements, int from, int dropA
     const int to = before > from ? before - 1 : before;
     if (to != from) elements.move(from, to);
     return elements;
+}
+
+HelpElement newElement(const QString &type) {
+    return {generateCode(10), type, QString()};
+}
+
+bool acceptsData(const QString &type, const QString &data) {
+    if (data.trimmed().isEmpty()) return true;
+    if (type == QLatin1String("picture") || type == QLatin1String("video")) return isWebLink(data);
+    if (type == QLatin1String("aparat")) return frameSource(data).has_value();
+    return true;
+}
+
+std::optional<QUrl> pictureAddress(const QString &data) {
+    const QUrl url(data.trimmed(), QUrl::StrictMode);
+    if (!url.isValid() || url.scheme().toLower() != QLatin1String("https") || url.host().isEmpty())
+        return std::nullopt;
+    return url;
+}
+
+std::optional<QUrl> videoAddress(const HelpElement &element) {
+    if (element.type == QLatin1String("video") && isWebLink(element.data))
+        return QUrl(element.data.trimmed(), QUrl::StrictMode);
+    if (element.type == QLatin1String("aparat")) {
+        if (const auto source = frameSource(element.data)) return QUrl(*source);
+    }
+    return std::nullopt;
 }
 
 std::optional<QString> frameSource(const QString &code) {

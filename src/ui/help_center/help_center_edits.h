@@ -2,6 +2,8 @@
 
 #include "data/help_cat.h"
 
+#include <QUrl>
+
 #include <optional>
 
 namespace nuvaro {
@@ -16,6 +18,12 @@ constexpr int kMostFeatured = 5;
 // category order until there are five.
 QStringList featuredArticles(const QStringList &featured, const QList<HelpCat> &categories);
 
+// A category made in the console: a fresh code, nothing else.
+HelpCat newCategory();
+// The categories with the one of the same code replaced, or with it appended when it is new.
+QList<HelpCat> withCategory(QList<HelpCat> categories, const HelpCat &category);
+QList<HelpCat> withoutCategory(QList<HelpCat> categories, const QString &code);
+
 // The category with the article of `code` made of `elements` (titled by its first element): replaced
 // where it is, or appended when it is new.
 QList<HelpCat> withArticle(QList<HelpCat> categories, const QString &categoryCode, const QString &code,
@@ -25,6 +33,19 @@ QList<HelpCat> withoutArticle(QList<HelpCat> categories, const QString &category
 // Moves an element to before `dropAt` (the end when past it). The title element stays first: it never
 // moves, and nothing moves before it.
 QList<HelpElement> movedElement(QList<HelpElement> elements, int from, int dropAt);
+
+// An element of `type` with a fresh code and no data.
+HelpElement newElement(const QString &type);
+
+// Whether an element may hold this data: picture and video links only http or https, an embedded video
+// only a frame of an https address. Empty data is allowed: the element then shows that it lacks it.
+bool acceptsData(const QString &type, const QString &data);
+
+// Where a picture element's image may be loaded from: only an https address. None otherwise.
+std::optional<QUrl> pictureAddress(const QString &data);
+
+// What pressing a video element may open: its link, or the source of its frame. None otherwise.
+std::optional<QUrl> videoAddress(const HelpElement &element);
 
 // The address of an embedded video's frame: the code must be a single iframe whose source is an https
 // address. None otherwise.

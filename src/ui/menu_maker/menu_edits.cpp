@@ -106,11 +106,4 @@ QSet<QString> remove(QList<MenuChat> &items, const QString &code) {
     return leaving;
 }
 
-bool isWebLink(const QString &text) {
-    const QUrl url(text.trimmed(), QUrl::StrictMode);
-    const QString scheme = url.scheme().toLower();
-    return url.isValid() && (scheme == QLatin1String("http") || scheme == QLatin1String("https")) &&
-           !url.host().isEmpty();
-}
-
 } // namespace nuvaro::menu_edits

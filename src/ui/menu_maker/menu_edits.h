@@ -23,8 +23,5 @@ QList<MenuChat> replaced(QList<MenuChat> items, const MenuChat &item);
 // lists any more (a group stays: the top of the tree lists it). Returns the codes taken out.
 QSet<QString> remove(QList<MenuChat> &items, const QString &code);
 
-// Whether a link may be opened for a visitor: an http or https address with a host.
-bool isWebLink(const QString &text);
-
 } // namespace menu_edits
 } // namespace nuvaro

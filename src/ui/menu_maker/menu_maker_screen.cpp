@@ -1,5 +1,6 @@
 #include "ui/menu_maker/menu_maker_screen.h"
 
+#include "core/link_text.h"
 #include "core/l10n/app_localizations.h"
 #include "ui/asign/operators_row.h"
 #include "ui/departements/departement_operators_screen.h"
@@ -455,7 +456,7 @@ void MenuMakerScreen::editValue(const QString &text) {
     const MenuChat *current = openItem();
     if (!current || current->jobs.isEmpty()) return;
     const bool link = current->command() == QLatin1String("openLink");
-    const bool refused = link && !text.isEmpty() && !menu_edits::isWebLink(text);
+    const bool refused = link && !text.isEmpty() && !isWebLink(text);
     m_linkRefused->setVisible(refused);
     if (refused) return;
     changeOpen([&text](MenuChat &item) { item.jobs.first().v = text.trimmed(); });

@@ -13,14 +13,14 @@ namespace nuvaro {
 void installScreenOpeners(UiContext &context) {
     UiContext *ui = &context;
     context.openers.widgetSettings = [ui](QWidget *, const MWidget &widget, const QString &grade,
-                                          const Operator &op) {
+                                          const Operator &op, std::function<void()> closed) {
         if (!ui->navigator) return;
         WidgetSettings::Setup setup;
         setup.widgetAu = widget.au;
         setup.dark = ui->app().appRepository().dark();
         setup.grade = grade;
         setup.op = op;
-        ui->navigator->open(new WidgetSettings(*ui, std::move(setup)));
+        ui->navigator->open(new WidgetSettings(*ui, std::move(setup)), std::move(closed));
     };
     context.openers.newWidget = [ui](QWidget *, std::function<void(std::optional<MWidget>)> done) {
         if (!ui->navigator) return;

@@ -57,8 +57,10 @@ void ReorderListView::startRowDrag() {
     const QRect rect = visualRect(model()->index(row, 0));
     drag->setPixmap(viewport()->grab(rect));
     drag->setHotSpot(m_pressPoint - rect.topLeft());
+    Q_EMIT draggingChanged(true);
     drag->exec(Qt::MoveAction);
     showDropAt(-1);
+    Q_EMIT draggingChanged(false);
 }
 
 void ReorderListView::dragEnterEvent(QDragEnterEvent *event) {

@@ -17,6 +17,8 @@ public:
 Q_SIGNALS:
     // Take the row at `from` and put it in at drop position `dropAt` (counted before it is taken out).
     void moveRequested(int from, int dropAt);
+    // A row is being dragged (true) or the drag has ended (false).
+    void draggingChanged(bool dragging);
 
 protected:
     void mousePressEvent(QMouseEvent *event) override;

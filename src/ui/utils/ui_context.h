@@ -26,7 +26,8 @@ struct ScreenOpeners {
     std::function<void(QWidget *from, const QString &opAu, std::function<void()> closed)> profile;
     std::function<void(QWidget *from, const Operator &op, std::function<void()> closed)> wallet;
     std::function<void(QWidget *from, const Operator &op, std::function<void()> closed)> appSettings;
-    std::function<void(QWidget *from, const MWidget &widget, const QString &grade, const Operator &op)>
+    std::function<void(QWidget *from, const MWidget &widget, const QString &grade, const Operator &op,
+                       std::function<void()> closed)>
         widgetSettings;
     // The widget details screen for a new widget; `done` gets the created widget, or none.
     std::function<void(QWidget *from, std::function<void(std::optional<MWidget>)> done)> newWidget;

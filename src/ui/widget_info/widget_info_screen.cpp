@@ -4,6 +4,7 @@
 #include "core/l10n/app_localizations.h"
 #include "core/service_address.h"
 #include "core/widget_picture.h"
+#include "ui/help_center/help_center_settings_screen.h"
 #include "ui/utils/action_row_delegate.h"
 #include "ui/utils/busy_button.h"
 #include "ui/utils/centered_column.h"
@@ -15,13 +16,13 @@
 #include "ui/utils/material_icon.h"
 #include "ui/utils/picture_cache.h"
 #include "ui/utils/retry_panel.h"
+#include "ui/utils/screen_navigator.h"
 #include "ui/utils/settings_frame.h"
 #include "ui/utils/settings_nav_bar.h"
 #include "ui/utils/switch_row.h"
 #include "ui/utils/theme.h"
 #include "ui/utils/toggle_switch.h"
 #include "ui/utils/ui_context.h"
-#include "ui/widget_info/article_chooser_dialog.h"
 #include "ui/widget_info/bloc/wi_info_bloc.h"
 #include "ui/widget_info/home_article_list_model.h"
 #include "ui/widget_info/pattern_tile.h"
@@ -657,13 +658,25 @@ void WidgetInfoScreen::chooseLogo() {
 
 void WidgetInfoScreen::addArticle() {
     if (!m_shown || !m_shown->widget) return;
-    const QList<HelpCat> categories = m_shown->categories;
-    const std::optional<QString> code =
-        m_setup.chooseArticle
-            ? m_setup.chooseArticle(this, categories)
-            : ArticleChooserDialog::choose(this, categories, m_context.texts(), m_setup.dark);
-    if (!code || !m_shown || !m_shown->widget) return;
-    if (auto codes = HomeArticleListModel::withArticle(m_shown->widget->config.mAr, *code))
+    if (m_setup.chooseArticle) {
+        if (const std::optional<QString> code = m_setup.chooseArticle(this, m_shown->categories))
+            attachArticle(*code);
+        return;
+    }
+    auto *helpCenter = new HelpCenterSettingsScreen(m_context, {*m_shown->widget, m_setup.dark, true});
+    connect(helpCenter, &HelpCenterSettingsScreen::articleChosen, this,
+            [this](const HelpQustion &article) { attachArticle(article.code); });
+    if (m_context.navigator) {
+        m_context.navigator->open(helpCenter);
+    } else {
+        connect(helpCenter, &HelpCenterSettingsScreen::closeRequested, helpCenter, &QObject::deleteLater);
+        helpCenter->show();
+    }
+}
+
+void WidgetInfoScreen::attachArticle(const QString &code) {
+    if (!m_shown || !m_shown->widget) return;
+    if (auto codes = HomeArticleListModel::withArticle(m_shown->widget->config.mAr, code))
         m_bloc->add(WiInfoArticlesChanged{std::move(*codes)});
 }
 

@@ -46,7 +46,7 @@ public:
         QString au; // "new" makes a widget
         bool dark = false;
         ImageChooser chooseImage;     // none: the desktop's file dialog
-        ArticleChooser chooseArticle; // none: a list of the widget's articles
+        ArticleChooser chooseArticle; // none: the widget's help center, opened to attach an article
     };
 
     // The working values the form holds until OK.
@@ -140,6 +140,7 @@ private:
     void choosePicture();
     void chooseLogo();
     void addArticle();
+    void attachArticle(const QString &code);
     void removeArticle(const QModelIndex &index);
     std::optional<QByteArray> chooseImage(const QString &title);
     QString problemText(WiInfoProblem problem) const;

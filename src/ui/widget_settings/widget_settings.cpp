@@ -7,6 +7,7 @@
 #include "ui/asign/asign_screen.h"
 #include "ui/departements/departements_screen.h"
 #include "ui/dialog_flow/dialog_flow_screen.h"
+#include "ui/help_center/help_center_settings_screen.h"
 #include "ui/hooks/hooks_list_screen.h"
 #include "ui/install_widget/install_widget_screen.h"
 #include "ui/mail/mail_screen.h"
@@ -286,6 +287,7 @@ bool WidgetSettings::available(Entry entry) const {
     case Entry::QuickReply:
     case Entry::Rating:
     case Entry::BotAnswers:
+    case Entry::HelpCenter:
     case Entry::Hooks:
     case Entry::MenuMessage:
     case Entry::Mail:
@@ -353,6 +355,10 @@ void WidgetSettings::openScreen(Entry entry) {
         break;
     case Entry::BotAnswers:
         m_context.navigator->open(new DialogFlowScreen(m_context, {widget.au, m_setup.dark}), closed);
+        break;
+    case Entry::HelpCenter:
+        m_context.navigator->open(new HelpCenterSettingsScreen(m_context, {widget, m_setup.dark, false}),
+                                  closed);
         break;
     case Entry::Hooks:
         m_context.navigator->open(new HooksListScreen(m_context, {widget, m_setup.dark}), closed);

@@ -115,6 +115,7 @@ QCoro::Task<> HomeBloc::handle(HomeEvent event) {
                                 co_return;
                             },
                             [](HomeOnNeedUpdate &) -> QCoro::Task<> { co_return; },
+                            [this](HomeContentChanged &) { return reloadContent(); },
                         },
                         event);
 }
@@ -173,7 +174,6 @@ QCoro::Task<> HomeBloc::loadMemberships() {
     // A reload starts these lists afresh, so nothing is listed twice.
     m_partners.clear();
     m_widgetCredits.clear();
-    m_helpQuestions.clear();
     m_isCreator = false;
     QSet<QString> partnerAus;
     for (const QString &widgetAu : widgetAus()) {
@@ -193,18 +193,37 @@ QCoro::Task<> HomeBloc::loadMemberships() {
             partnerAus.insert(member.opAu);
             m_partners.append(member);
         }
+    }
+    auto gathering = loadHelpQuestions();
+    co_await std::move(gathering);
+}
+
+QCoro::Task<> HomeBloc::loadHelpQuestions() {
+    QList<HelpQustion> gathered;
+    for (const QString &widgetAu : widgetAus()) {
         try {
             const auto categories = co_await m_repositories.widgets.getHelpCenter(widgetAu);
             for (const HelpCat &category : categories.value_or(QList<HelpCat>{})) {
                 for (HelpQustion question : category.questions) {
                     question.widgetAu = widgetAu;
-                    m_helpQuestions.append(std::move(question));
+                    gathered.append(std::move(question));
                 }
             }
         } catch (const std::exception &error) {
             qCWarning(lcStream) << "help center left out:" << error.what();
         }
     }
+    m_helpQuestions = std::move(gathered);
+}
+
+// What the settings screens edit is read again, so that the chat offers what was just made there.
+QCoro::Task<> HomeBloc::reloadContent() {
+    auto gathering = loadHelpQuestions();
+    co_await std::move(gathering);
+    if (isClosed()) co_return;
+    for (const Di &membership : std::as_const(m_di))
+        spawn(fetchQuickReplies(membership.au));
+    emitShowApp(m_selectedVisitor);
 }
 
 QCoro::Task<> HomeBloc::loadWidgets() {

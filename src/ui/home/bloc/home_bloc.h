@@ -110,6 +110,8 @@ private:
     QCoro::Task<> load(HomeLoad event);
     QCoro::Task<> loadMemberships();
     QCoro::Task<> loadWidgets();
+    QCoro::Task<> loadHelpQuestions();
+    QCoro::Task<> reloadContent();
     QCoro::Task<> fetchQuickReplies(QString widgetAu);
     QCoro::Task<> selectVisitor(HomeVisitorSelected event);
     QCoro::Task<> openPartnerChat(QString partnerAu);

@@ -24,9 +24,11 @@ struct HomeDarkChanged {
 };
 struct HomeMakeWidgetButtonClicked {};
 struct HomeOnNeedUpdate {};
+// A widget's settings were closed: its articles and quick replies may have changed.
+struct HomeContentChanged {};
 
 using HomeEvent =
     std::variant<HomeLoad, HomeVisitorSelected, HomeOnChatMoved, HomeCancelMove, HomeOnChatClosed,
-                 HomeDarkChanged, HomeMakeWidgetButtonClicked, HomeOnNeedUpdate>;
+                 HomeDarkChanged, HomeMakeWidgetButtonClicked, HomeOnNeedUpdate, HomeContentChanged>;
 
 } // namespace nuvaro

@@ -4,6 +4,7 @@
 #include "core/l10n/app_localizations.h"
 #include "core/overloaded.h"
 #include "core/random_code.h"
+#include "ui/help_center/widget_article.h"
 #include "ui/home/chat_screen/bloc/chat_screen_bloc.h"
 #include "ui/home/chat_screen/chat_input_field.h"
 #include "ui/home/chat_screen/chat_message_model.h"
@@ -47,6 +48,22 @@
 
 namespace nuvaro {
 namespace {
+
+// A page over the chat: on the window's stack of pages when there is one, else a window of its own.
+template <class Page>
+void showOver(QWidget *from, Page *page) {
+    PageStack *stack = nullptr;
+    for (QWidget *up = from->parentWidget(); up && !stack; up = up->parentWidget())
+        stack = qobject_cast<PageStack *>(up);
+    if (stack) {
+        QObject::connect(page, &Page::closeRequested, stack, [stack] { stack->pop(); });
+        stack->push(page);
+    } else {
+        page->setAttribute(Qt::WA_DeleteOnClose);
+        QObject::connect(page, &Page::closeRequested, page, &QWidget::close);
+        page->showMaximized();
+    }
+}
 
 constexpr int kWideThreshold = 1200;
 constexpr int kNoticeMs = 4000;
@@ -841,26 +858,31 @@ void ChatScreen::openFile(const QString &key) {
     const Config &config = m_context.app().config();
     const QUrl picture = trustedMediaAddress(file->url, config.serviceBaseAddress, config.fileHost);
     if (file->isPicture() && picture.isValid()) {
-        auto *view = new ImageViewScreen(
-            m_context, picture, downloaderAddress(config.serviceBaseAddress, file->url), m_setup.dark);
-        PageStack *stack = nullptr;
-        for (QWidget *up = parentWidget(); up && !stack; up = up->parentWidget())
-            stack = qobject_cast<PageStack *>(up);
-        if (stack) {
-            connect(view, &ImageViewScreen::closeRequested, stack, [stack] { stack->pop(); });
-            stack->push(view);
-        } else {
-            view->setAttribute(Qt::WA_DeleteOnClose);
-            connect(view, &ImageViewScreen::closeRequested, view, &QWidget::close);
-            view->showMaximized();
-        }
+        showOver(this,
+                 new ImageViewScreen(m_context, picture,
+                                     downloaderAddress(config.serviceBaseAddress, file->url), m_setup.dark));
         return;
     }
     QDesktopServices::openUrl(downloaderAddress(config.serviceBaseAddress, file->url));
 }
 
-void ChatScreen::openArticle(const QString &) {
-    // The help center's article page opens here once it exists; an article that is not known opens nothing.
+// An article that is not known here (deleted since, or of a widget this operator no longer sees) opens
+// nothing.
+void ChatScreen::openArticle(const QString &key) {
+    const auto message = messageByKey(key);
+    if (!message) return;
+    const QString widgetAu = m_setup.visitor.widgetAu;
+    const QList<HelpQustion> articles = widgetArticles();
+    const auto found = std::find_if(articles.cbegin(), articles.cend(), [&message](const HelpQustion &each) {
+        return each.code == message->data;
+    });
+    if (found == articles.cend()) return;
+    MWidget widget;
+    widget.au = widgetAu;
+    for (const MWidget &each : m_setup.widgets) {
+        if (each.au == widgetAu) widget = each;
+    }
+    showOver(this, new WidgetArticle(m_context, *found, widget, m_setup.dark));
 }
 
 // Escape steps back one thing at a time: the emoji panel, then reply or edit mode, then the chat itself.

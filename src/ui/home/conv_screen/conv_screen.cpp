@@ -391,7 +391,10 @@ void ConvScreen::fillOperatorMenu() {
             for (const Di &membership : std::as_const(m_setup.di)) {
                 if (membership.au == widget.au) grade = membership.grade;
             }
-            m_context.openers.widgetSettings(this, widget, grade, *m_op);
+            const QPointer<ConvScreen> self(this);
+            m_context.openers.widgetSettings(this, widget, grade, *m_op, [self] {
+                if (self) Q_EMIT self->widgetSettingsClosed();
+            });
         });
     }
     m_operatorMenu->addSeparator();

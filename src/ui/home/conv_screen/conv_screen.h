@@ -111,6 +111,8 @@ public:
 Q_SIGNALS:
     // The sum of the "Me" and "Waiting" counts changed.
     void unansweredChanged(int count);
+    // A widget's settings, opened from the operator menu, have closed.
+    void widgetSettingsClosed();
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "data/help_element.h"
+#include "ui/help_center/help_panel_dialog.h"
+
+#include <optional>
+
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+namespace nuvaro {
+
+class UiContext;
+
+// The link of a picture or video element, or the frame code of an embedded video. OK answers with the
+// text only when the element may hold it; otherwise a short note says what is accepted.
+class ArticleMediareDialog : public HelpPanelDialog {
+    Q_OBJECT
+public:
+    ArticleMediareDialog(UiContext &context, const HelpElement &element, bool dark, QWidget *parent);
+
+    QLineEdit *field() const { return m_field; }
+    QPushButton *okButton() const { return m_ok; }
+    QLabel *refusedLine() const { return m_refused; }
+
+    void confirm();
+
+    static std::optional<QString> edit(UiContext &context, QWidget *parent, const HelpElement &element,
+                                       bool dark);
+
+private:
+    QString m_type;
+    QLineEdit *m_field;
+    QLabel *m_refused;
+    QPushButton *m_ok;
+};
+
+} // namespace nuvaro
