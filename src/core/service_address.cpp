@@ -9,4 +9,10 @@ QString serviceAddress(const QUrl &serviceBase, const QString &path) {
     return base + path;
 }
 
+QUrl purchasePageAddress(const QUrl &serviceBase, const QString &invoiceCode) {
+    const QString code = QString::fromLatin1(QUrl::toPercentEncoding(invoiceCode));
+    return QUrl(serviceAddress(serviceBase, QStringLiteral("/php/purchase/purchase.php?id=") + code),
+                QUrl::StrictMode);
+}
+
 } // namespace nuvaro

@@ -9,4 +9,8 @@ namespace nuvaro {
 // keeps the root's own "/" when asked to strip it, which would double it here.
 QString serviceAddress(const QUrl &serviceBase, const QString &path);
 
+// The service's page where an invoice is paid. The code is percent-encoded: it is the service's, not a
+// part of the address.
+QUrl purchasePageAddress(const QUrl &serviceBase, const QString &invoiceCode);
+
 } // namespace nuvaro

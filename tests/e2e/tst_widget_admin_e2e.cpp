@@ -8,6 +8,9 @@
 #include "ui/asign/asign_make_screen.h"
 #include "ui/asign/asign_screen.h"
 #include "ui/asign/operators_row.h"
+#include "ui/bot_charge/make_ai_invoice_screen.h"
+#include "ui/bot_charge/widget_bot_charge.h"
+#include "ui/bot_config/bot_config_screen.h"
 #include "ui/departements/bloc/departements_bloc.h"
 #include "ui/departements/departement_operators_screen.h"
 #include "ui/departements/departement_title_screen.h"
@@ -17,6 +20,7 @@
 #include "ui/dialog_flow/dialog_list_model.h"
 #include "ui/form_fields/field_list_model.h"
 #include "ui/form_fields/form_field_maker.h"
+#include "ui/group_mess/group_mess_screen.h"
 #include "ui/help_center/article_list_model.h"
 #include "ui/help_center/article_maker_screen.h"
 #include "ui/help_center/article_mediare_dialog.h"
@@ -37,6 +41,7 @@
 #include "ui/hooks/hook_list_model.h"
 #include "ui/hooks/hook_maker_screen.h"
 #include "ui/hooks/hooks_list_screen.h"
+#include "ui/invoices/invoice_list_model.h"
 #include "ui/mail/mail_screen.h"
 #include "ui/menu_maker/menu_maker_screen.h"
 #include "ui/menu_maker/menu_tree_model.h"
@@ -45,11 +50,11 @@
 #include "ui/root/root_window.h"
 #include "ui/start_conv/start_conv_screen.h"
 #include "ui/utils/action_row_delegate.h"
-#include "ui/utils/notice_box.h"
 #include "ui/utils/app_fonts.h"
 #include "ui/utils/busy_button.h"
 #include "ui/utils/clock_range_dialog.h"
 #include "ui/utils/color_picker/color_pick_dialog.h"
+#include "ui/utils/notice_box.h"
 #include "ui/utils/reorder_list_view.h"
 #include "ui/utils/screen_navigator.h"
 #include "ui/utils/toggle_switch.h"
@@ -122,6 +127,7 @@ private Q_SLOTS:
     void hooksAndMenusAreStored();
     void botAnswersAreStored();
     void helpArticleIsMadeAttachedAndSent();
+    void botIsSetChargedAndMessagesSent();
 
 private:
     void showInbox();
@@ -654,6 +660,47 @@ void TestWidgetAdminE2e::helpArticleIsMadeAttachedAndSent() {
     QTRY_VERIFY_WITH_TIMEOUT((page = m_window->findChild<WidgetArticle *>()) && page->isVisible(), 10000);
     QCOMPARE(page->article().title, QStringLiteral("Gift card balance"));
     QCOMPARE(page->elementViews().size(), 3);
+}
+
+void TestWidgetAdminE2e::botIsSetChargedAndMessagesSent() {
+    QVERIFY(test::signInDemo(*m_f.app));
+    showInbox();
+    if (QTest::currentTestFailed()) return;
+    WidgetSettings *hub = openHub(QStringLiteral("Nuvaro Docs"));
+    QVERIFY(hub);
+
+    auto *config = openEntry<BotConfigScreen>(hub, Entry::AiConfig);
+    QVERIFY(config);
+    config->promptField()->setPlainText(QStringLiteral("Answer about the docs.\nKeep it short."));
+    QTest::mouseClick(config->okButton(), Qt::LeftButton);
+    QTRY_VERIFY_WITH_TIMEOUT(config->okButton()->isHidden(), 10000);
+    QTest::keyClick(config, Qt::Key_Escape);
+    config = openEntry<BotConfigScreen>(hub, Entry::AiConfig);
+    QVERIFY(config);
+    QCOMPARE(config->promptField()->toPlainText(), QStringLiteral("Answer about the docs..  Keep it short."));
+    QTest::keyClick(config, Qt::Key_Escape);
+
+    auto *charge = openEntry<WidgetBotCharge>(hub, Entry::AiCharge);
+    QVERIFY(charge);
+    const int before = charge->model()->rowCount();
+    answerNextModal<MakeAiInvoiceScreen>([](MakeAiInvoiceScreen *order) {
+        order->dollarSlider()->setValue(20);
+        order->make();
+    });
+    QTest::mouseClick(charge->increaseButton(), Qt::LeftButton);
+    QTRY_VERIFY_WITH_TIMEOUT(!charge->showsLoading() && charge->model()->rowCount() == before + 1, 10000);
+    QCOMPARE(charge->model()->index(0).data(InvoiceListModel::StatusRole).toString(), QStringLiteral("wait"));
+    QVERIFY(charge->model()->row(0).code.endsWith(QStringLiteral("-aibot")));
+    QTest::keyClick(charge, Qt::Key_Escape);
+
+    QTest::mouseClick(hub->row(Entry::GroupMessage), Qt::LeftButton);
+    auto *group = qobject_cast<GroupMessScreen *>(m_f.ui->navigator->top());
+    QVERIFY(group);
+    group->messageField()->setPlainText(QStringLiteral("The docs were updated today."));
+    test::DialogAnswerer answerer;
+    QTest::mouseClick(group->sendButton(), Qt::LeftButton);
+    QTRY_COMPARE_WITH_TIMEOUT(answerer.texts.size(), 1, 10000);
+    QVERIFY(answerer.texts.first().contains(QStringLiteral("Message Sent!")));
 }
 
 QTEST_MAIN(TestWidgetAdminE2e)

@@ -1,5 +1,6 @@
 #include "core/l10n/app_localizations.h"
 #include "core/link_text.h"
+#include "core/service_address.h"
 #include "data/hook.h"
 #include "data/menu_chat.h"
 #include "support/await_task.h"
@@ -8,9 +9,17 @@
 #include "support/json_fixture.h"
 #include "support/store_fixture.h"
 #include "support/ui_fixture.h"
+#include "ui/bot_charge/ai_price.h"
+#include "ui/bot_charge/bloc/widget_bot_charge_bloc.h"
+#include "ui/bot_charge/make_ai_invoice_screen.h"
+#include "ui/bot_charge/widget_bot_charge.h"
+#include "ui/bot_config/bloc/bot_config_bloc.h"
+#include "ui/bot_config/bot_config_screen.h"
 #include "ui/dialog_flow/bloc/dialog_flow_bloc.h"
 #include "ui/dialog_flow/dialog_flow_screen.h"
 #include "ui/dialog_flow/dialog_list_model.h"
+#include "ui/group_mess/bloc/group_mess_bloc.h"
+#include "ui/group_mess/group_mess_screen.h"
 #include "ui/help_center/article_element_model.h"
 #include "ui/help_center/article_maker_screen.h"
 #include "ui/help_center/article_media_view.h"
@@ -20,12 +29,12 @@
 #include "ui/help_center/category_list_model.h"
 #include "ui/help_center/help_center_edits.h"
 #include "ui/help_center/help_center_settings_screen.h"
-#include "ui/help_center/help_panel_dialog.h"
 #include "ui/help_center/help_questions_dialog_screen.h"
 #include "ui/help_center/widget_article.h"
 #include "ui/hooks/bloc/widget_hooks_bloc.h"
 #include "ui/hooks/condition_maker_screen.h"
 #include "ui/hooks/hook_maker_screen.h"
+#include "ui/invoices/invoice_list_model.h"
 #include "ui/menu_maker/bloc/menu_maker_bloc.h"
 #include "ui/menu_maker/menu_edits.h"
 #include "ui/menu_maker/menu_maker_screen.h"
@@ -33,6 +42,7 @@
 #include "ui/utils/busy_button.h"
 #include "ui/utils/copyable_selectable_text.h"
 #include "ui/utils/notice_box.h"
+#include "ui/utils/panel_dialog.h"
 #include "ui/utils/reorder_list_view.h"
 #include "ui/utils/toggle_switch.h"
 #include "ui/widget_settings/bloc/wi_settings_bloc.h"
@@ -45,6 +55,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QSlider>
 #include <QTest>
 
 using namespace nuvaro;
@@ -64,6 +75,13 @@ MWidget widget() {
     made.au = QStringLiteral("w1");
     made.name = QStringLiteral("Nova Books");
     return made;
+}
+
+// The service's record of widget "w1" with this configuration.
+Json widgetRecord(WiConfig config) {
+    Json record = test::j("{\"id\":\"1\",\"au\":\"w1\",\"name\":\"Nova\",\"title\":\"t\",\"content\":\"c\"}");
+    record["config"] = config.toString().toStdString();
+    return record;
 }
 
 Condition condition(const char *code, const char *value = "") {
@@ -211,6 +229,16 @@ private Q_SLOTS:
     void mediaLinksAreChecked_data();
     void mediaLinksAreChecked();
     void articlePageShowsOnlySafeMedia();
+    void aiPriceFollowsItsBands_data();
+    void aiPriceFollowsItsBands();
+    void noOrderWithoutADollarPrice();
+    void botConfigFillsOnceAndStoresOneLinePrompt();
+    void refusedBotConfigStoreIsSaid();
+    void aiInvoicesAreTheWidgetsNewestFirst();
+    void aiOrdersAreSentForTheWidget();
+    void groupSendParameters_data();
+    void groupSendParameters();
+    void groupResultIsSaidOnce();
 
 private:
     MenuMakerScreen *menuScreen(MenuMakerScreen::Setup setup);
@@ -714,10 +742,7 @@ struct HelpHolder : test::FakeRepositories {
     HelpHolder(const QList<HelpCat> &stored, const QStringList &featured) {
         WiConfig config;
         config.mAr = featured;
-        Json record =
-            test::j("{\"id\":\"1\",\"au\":\"w1\",\"name\":\"Nova\",\"title\":\"t\",\"content\":\"c\"}");
-        record["config"] = config.toString().toStdString();
-        client.answerOk(QStringLiteral("wi/get.php"), record);
+        client.answerOk(QStringLiteral("wi/get.php"), widgetRecord(config));
         client.answerOk(QStringLiteral("wi/edit.php"), Json(true));
         client.answerOk(kHelpUpload, Json(true));
         client.files.insert(kHelpFile, HelpCat::listToJson(stored));
@@ -799,7 +824,7 @@ void TestAutomationContent::attachModeHandsBackTheChosenArticle() {
     QCOMPARE(closing.size(), 1);
     QVERIFY(!offersNew);
     QCOMPARE(width, 1000 - 620);
-    QCOMPARE(HelpPanelDialog::panelWidth(947), 927);
+    QCOMPARE(PanelDialog::panelWidth(947), 927);
 }
 
 void TestAutomationContent::categoriesMoveAndOfferTheirMenu() {
@@ -932,6 +957,281 @@ void TestAutomationContent::articlePageShowsOnlySafeMedia() {
     QTest::mouseClick(video, Qt::LeftButton);
     QCOMPARE(opened, (QList<QUrl>{QUrl(QStringLiteral("https://nova.example/refunds")),
                                   QUrl(QStringLiteral("https://video.example/e"))}));
+}
+
+namespace {
+
+WiConfig sentConfig(const test::FakeServiceClient &client) {
+    return WiConfig::validateFromString(client.last().value(QStringLiteral("config")));
+}
+
+Invoice invoice(const char *code, const char *status = "wait") {
+    Invoice made;
+    made.code = QString::fromLatin1(code);
+    made.account = QStringLiteral("w1");
+    made.conversations = 10;
+    made.price = 12100;
+    made.status = QString::fromLatin1(status);
+    return made;
+}
+
+Json invoiceList(const QList<Invoice> &invoices) {
+    Json list = Json::array();
+    for (const Invoice &each : invoices) {
+        Json item = Json::object();
+        item["code"] = each.code;
+        item["account"] = each.account;
+        item["data"] = json::dump(each.dataJson());
+        list.push_back(item);
+    }
+    return list;
+}
+
+struct ChargeHolder : test::FakeRepositories {
+    std::shared_ptr<WidgetBotChargeBloc> bloc;
+
+    explicit ChargeHolder(const QList<Invoice> &invoices) {
+        client.answerOk(QStringLiteral("invoice/get-invoices.php"), invoiceList(invoices));
+        client.answerOk(QStringLiteral("invoice/get-ai-remaining.php"),
+                        invoice("ai-w1", "purchased").toJson());
+        client.answerOk(QStringLiteral("php/bot/dollar-price.php"), Json(61000));
+        client.answerOk(QStringLiteral("invoice/add.php"), Json(true));
+        bloc = std::make_shared<WidgetBotChargeBloc>(
+            WidgetBotChargeBloc::Repositories{operators, widgets, visitors}, widget());
+        bloc->add(WidgetBotChargeLoadAll{});
+    }
+};
+
+} // namespace
+
+void TestAutomationContent::aiPriceFollowsItsBands_data() {
+    QTest::addColumn<int>("dollars");
+    QTest::addColumn<qint64>("price");
+    // At a unit price of 1000; worked out by hand from the bands.
+    QTest::newRow("5: two dollars more") << 5 << qint64(7700);
+    QTest::newRow("19: two dollars more") << 19 << qint64(23100);
+    QTest::newRow("20: 12 percent") << 20 << qint64(24640);
+    QTest::newRow("100: 12 percent") << 100 << qint64(123200);
+    QTest::newRow("1500: 12 percent") << 1500 << qint64(1848000);
+    QTest::newRow("1501: 10 percent, cheaper") << 1501 << qint64(1816210);
+}
+
+void TestAutomationContent::aiPriceFollowsItsBands() {
+    QFETCH(int, dollars);
+    QFETCH(qint64, price);
+    QCOMPARE(aiPriceCalculatore(dollars, WidgetBotChargeBloc::unitPrice(10000)), price);
+}
+
+void TestAutomationContent::noOrderWithoutADollarPrice() {
+    QCOMPARE(aiEstimatedAnswers(6), 1000);
+    QCOMPARE(aiEstimatedAnswers(5), 833);
+    QCOMPARE(WidgetBotChargeBloc::unitPrice(9), qint64(0));
+    MakeAiInvoiceScreen unpriced(*m_f.ui, false, WidgetBotChargeBloc::unitPrice(9), nullptr);
+    QVERIFY(!unpriced.makeButton()->isEnabled());
+    QVERIFY(!unpriced.priceUnknownLine()->isHidden());
+    unpriced.make();
+    QVERIFY(!unpriced.made());
+
+    MakeAiInvoiceScreen priced(*m_f.ui, false, 1000, nullptr, [] { return kNow; });
+    priced.dollarSlider()->setValue(6);
+    QVERIFY(priced.estimateLabel()->text().contains(QStringLiteral("1000")));
+    QCOMPARE(priced.dollarsLabel()->text(), QStringLiteral("6 Dollar"));
+    priced.make();
+    QVERIFY(priced.made());
+    QCOMPARE(priced.made()->price, aiPriceCalculatore(6, 1000));
+    QCOMPARE(priced.made()->conversations, 6.0);
+    QCOMPARE(priced.made()->status, QStringLiteral("wait"));
+    QCOMPARE(priced.made()->modifyDate, kNow);
+    QVERIFY(priced.made()->code.endsWith(QStringLiteral("-aibot")));
+    QCOMPARE(priced.made()->code.size(), qsizetype(16));
+    // The code goes into the payment page's address as a value, never as more of the address.
+    QCOMPARE(
+        purchasePageAddress(QUrl(QStringLiteral("https://svc.example")), QStringLiteral("12 3&x=1-aibot"))
+            .toString(QUrl::FullyEncoded),
+        QStringLiteral("https://svc.example/php/purchase/purchase.php?id=12%203%26x%3D1-aibot"));
+}
+
+void TestAutomationContent::botConfigFillsOnceAndStoresOneLinePrompt() {
+    WiConfig stored;
+    stored.btact = true;
+    stored.temp = 4;
+    stored.mrph = 12;
+    stored.prompt = QStringLiteral("You sell books.");
+    test::FakeRepositories fakes;
+    fakes.client.answerOk(QStringLiteral("wi/get.php"), widgetRecord(stored));
+    fakes.client.answerOk(QStringLiteral("wi/edit.php"), Json(true));
+    auto bloc = std::make_shared<BotConfigBloc>(
+        BotConfigBloc::Repositories{fakes.operators, fakes.widgets, fakes.visitors}, widget());
+    bloc->add(BotConfigEventGetData{});
+    const auto &loaded = shown<BotConfigLoaded>(*bloc);
+    QCOMPARE(loaded.mrph, 12);
+
+    auto *screen = new BotConfigScreen(*m_f.ui, {widget(), false}, nullptr, false);
+    m_windows.append(screen);
+    screen->resize(800, 800);
+    screen->show();
+    screen->showState(loaded);
+    QVERIFY(screen->statusSwitch()->isChecked());
+    QCOMPARE(screen->creativityLabel()->text(), QStringLiteral("40%"));
+    QCOMPARE(screen->maxAnswersField()->text(), QStringLiteral("12"));
+    QVERIFY(screen->okButton()->isHidden());
+    // An emptied count keeps the stored one; it is no change.
+    screen->maxAnswersField()->clear();
+    QVERIFY(screen->okButton()->isHidden());
+    screen->creativitySlider()->setValue(7);
+    QCOMPARE(screen->creativityLabel()->text(), QStringLiteral("70%"));
+    QVERIFY(!screen->okButton()->isHidden());
+    screen->creativitySlider()->setValue(4);
+    QVERIFY(screen->okButton()->isHidden());
+    screen->creativitySlider()->setValue(7);
+    screen->promptField()->setPlainText(QStringLiteral("You sell books.\nBe brief.\nAnswer in Persian."));
+    screen->confirm();
+    QCOMPARE(screen->promptField()->toPlainText(),
+             QStringLiteral("You sell books..  Be brief..  Answer in Persian."));
+    // The screen's own state holder has no service; the one over fakes stores the same values.
+    QVERIFY(!screen->promptField()->toPlainText().contains(u'\n'));
+    bloc->add(BotConfigEventSetData{7.6, 12, true, false, screen->promptField()->toPlainText()});
+    const WiConfig sent = sentConfig(fakes.client);
+    QCOMPARE(sent.temp, 7);
+    QCOMPARE(sent.mrph, 12);
+    QCOMPARE(sent.prompt, QStringLiteral("You sell books..  Be brief..  Answer in Persian."));
+    QCOMPARE(shown<BotConfigLoaded>(*bloc).temp, 7);
+    QVERIFY(!shown<BotConfigLoaded>(*bloc).saving);
+    // Another state does not refill what the operator has on screen.
+    screen->showState(BotConfigLoaded{});
+    QVERIFY(screen->statusSwitch()->isChecked());
+}
+
+void TestAutomationContent::refusedBotConfigStoreIsSaid() {
+    test::FakeRepositories fakes;
+    fakes.client.answerOk(QStringLiteral("wi/get.php"), widgetRecord(WiConfig{}));
+    fakes.client.answerStatus(QStringLiteral("wi/edit.php"), QStringLiteral("Fail"));
+    auto bloc = std::make_shared<BotConfigBloc>(
+        BotConfigBloc::Repositories{fakes.operators, fakes.widgets, fakes.visitors}, widget());
+    bloc->add(BotConfigEventGetData{});
+    bloc->add(BotConfigEventSetData{3, 6, true, true, QStringLiteral("p")});
+    const BotConfigLoaded &after = shown<BotConfigLoaded>(*bloc);
+    QVERIFY(after.storeFailed);
+    QVERIFY(!after.saving);
+    QVERIFY(!after.btact); // still what the service holds
+    QVERIFY(!bloc->widget().config.btact);
+}
+
+void TestAutomationContent::aiInvoicesAreTheWidgetsNewestFirst() {
+    ChargeHolder h(
+        {invoice("1111111111-aibot"), invoice("2222222222"), invoice("3333333333-aibot", "purchased")});
+    const auto &loaded = shown<WidgetBotChargeLoaded>(*h.bloc);
+    QCOMPARE(codes(loaded.invoices), (QStringList{"3333333333-aibot", "1111111111-aibot"}));
+    QCOMPARE(loaded.remaining, QStringLiteral("10.0"));
+    QCOMPARE(loaded.dollarPrice, qint64(61000));
+
+    auto *screen = new WidgetBotCharge(*m_f.ui, {widget(), false, {}}, nullptr, false);
+    m_windows.append(screen);
+    screen->show();
+    screen->showState(loaded);
+    QCOMPARE(screen->model()->rowCount(), 2);
+    QVERIFY(screen->emptyView()->isHidden());
+
+    // Without the remaining credit there is nothing to show but a retry.
+    ChargeHolder lost({invoice("1111111111-aibot")});
+    lost.client.answerStatus(QStringLiteral("invoice/get-ai-remaining.php"), QStringLiteral("Fail"));
+    lost.bloc->add(WidgetBotChargeLoadAll{});
+    QVERIFY(std::holds_alternative<WidgetBotChargeLoadFailed>(lost.bloc->state()));
+    screen->showState(WidgetBotChargeLoadFailed{});
+    QVERIFY(!screen->showsLoading());
+}
+
+void TestAutomationContent::aiOrdersAreSentForTheWidget() {
+    ChargeHolder h({});
+    Invoice order = newAiInvoice(20, 24640, kNow);
+    h.bloc->add(WidgetBotChargeAddInvoice{order});
+    const auto sent =
+        std::find_if(h.client.requests.cbegin(), h.client.requests.cend(),
+                     [](const auto &request) { return request.path == QStringLiteral("invoice/add.php"); });
+    QCOMPARE(sent->value(QStringLiteral("au")), QStringLiteral("w1"));
+    QCOMPARE(sent->value(QStringLiteral("code")), order.code);
+    // A taken order shows the start state, from which the screen reads everything again.
+    QVERIFY(std::holds_alternative<WidgetBotChargeInitial>(h.bloc->state()));
+
+    h.bloc->add(WidgetBotChargeLoadAll{});
+    h.client.answerStatus(QStringLiteral("invoice/add.php"), QStringLiteral("Fail"));
+    h.bloc->add(WidgetBotChargeAddInvoice{order});
+    const auto &refused = shown<WidgetBotChargeLoaded>(*h.bloc);
+    QVERIFY(refused.addFailed);
+    QVERIFY(!refused.adding);
+}
+
+void TestAutomationContent::groupSendParameters_data() {
+    QTest::addColumn<bool>("byVisits");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<bool>("contact");
+    QTest::addColumn<QString>("vc");
+    QTest::addColumn<QString>("hd");
+    QTest::newRow("filter off, number hidden") << false << "7" << true << "0"
+                                               << "1";
+    QTest::newRow("filter on, empty") << true << "" << false << "0"
+                                      << "0";
+    QTest::newRow("filter on") << true << "12" << false << "12"
+                               << "0";
+}
+
+void TestAutomationContent::groupSendParameters() {
+    QFETCH(bool, byVisits);
+    QFETCH(QString, typed);
+    QFETCH(bool, contact);
+    QFETCH(QString, vc);
+    QFETCH(QString, hd);
+    auto *screen = new GroupMessScreen(*m_f.ui, {widget(), false});
+    m_windows.append(screen);
+    screen->show();
+    QVERIFY(screen->sendButton()->isHidden()); // nothing to send yet
+    screen->messageField()->setPlainText(QStringLiteral("New books arrived"));
+    QVERIFY(!screen->sendButton()->isHidden());
+    screen->visitsSwitch()->setChecked(true);
+    screen->visitsField()->setText(typed);
+    screen->visitsSwitch()->setChecked(byVisits);
+    QCOMPARE(screen->visitsRow()->isVisible(), byVisits);
+    screen->contactSwitch()->setChecked(contact);
+    screen->conversationSwitch()->setChecked(true);
+
+    test::FakeRepositories fakes;
+    fakes.client.answerOk(QStringLiteral("chat/send-to-all.php"), Json("3"));
+    auto bloc = std::make_shared<GroupMessBloc>(
+        GroupMessBloc::Repositories{fakes.operators, fakes.widgets, fakes.visitors}, widget());
+    bloc->add(screen->composed());
+    const auto &sent = fakes.client.last();
+    QCOMPARE(sent.path, QStringLiteral("chat/send-to-all.php"));
+    QCOMPARE(sent.value(QStringLiteral("im")), QStringLiteral("New books arrived"));
+    QCOMPARE(sent.value(QStringLiteral("wi")), QStringLiteral("w1"));
+    QCOMPARE(sent.value(QStringLiteral("vc")), vc);
+    QCOMPARE(sent.value(QStringLiteral("hd")), hd);
+    QCOMPARE(sent.value(QStringLiteral("hc")), QStringLiteral("1"));
+    QCOMPARE(shown<GroupMessInitial>(*bloc).status, QStringLiteral("sent"));
+}
+
+void TestAutomationContent::groupResultIsSaidOnce() {
+    test::FakeRepositories fakes;
+    fakes.client.unreachable.insert(QStringLiteral("chat/send-to-all.php"));
+    auto bloc = std::make_shared<GroupMessBloc>(
+        GroupMessBloc::Repositories{fakes.operators, fakes.widgets, fakes.visitors}, widget());
+    bloc->add(GroupMessSendEvent{QStringLiteral("Hi"), 0, false, false});
+    QCOMPARE(shown<GroupMessInitial>(*bloc).status, QStringLiteral("error"));
+
+    auto *screen = new GroupMessScreen(*m_f.ui, {widget(), false});
+    m_windows.append(screen);
+    screen->show();
+    screen->messageField()->setPlainText(QStringLiteral("Hi"));
+    screen->showState(GroupMessSending{});
+    QVERIFY(screen->sendButton()->isBusy());
+    test::DialogAnswerer answerer;
+    screen->showState(GroupMessInitial{QStringLiteral("error")});
+    QVERIFY(!screen->sendButton()->isBusy());
+    QTRY_COMPARE(answerer.texts.size(), 1);
+    QVERIFY(answerer.texts.first().contains(QStringLiteral("Unfortunately, an unknown error has occurred")));
+    // Once said, the result is cleared; the text stays for another try.
+    QTRY_COMPARE(shown<GroupMessInitial>(screen->bloc()).status, QString());
+    QCOMPARE(screen->messageField()->toPlainText(), QStringLiteral("Hi"));
+    QCOMPARE(answerer.texts.size(), 1);
 }
 
 QTEST_MAIN(TestAutomationContent)

@@ -253,7 +253,8 @@ void TestWidgetSettings::creatorSeesEveryEntryInOrder() {
     // A screen of a later version is shown, but cannot be pressed into nothing.
     QVERIFY(shown->row(Entry::Hooks)->isEnabled());
     QVERIFY(shown->row(Entry::HelpCenter)->isEnabled());
-    QVERIFY(!shown->row(Entry::AiCharge)->isEnabled());
+    QVERIFY(shown->row(Entry::AiCharge)->isEnabled());
+    QVERIFY(!shown->row(Entry::WidgetStatistics)->isEnabled());
     // Three of the five operators show.
     int avatars = 0;
     for (QLabel *label : shown->row(Entry::Operators)->findChildren<QLabel *>())

@@ -51,5 +51,6 @@ std::vector<Scene> teamScenes();
 std::vector<Scene> formScenes();
 std::vector<Scene> automationScenes();
 std::vector<Scene> helpCenterScenes();
+std::vector<Scene> botScenes();
 
 } // namespace nuvaro

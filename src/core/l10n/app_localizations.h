@@ -497,7 +497,44 @@
     X(elParagraph)                                                                                           \
     X(elPicture)                                                                                             \
     X(elVideo)                                                                                               \
-    X(elAparat)
+    X(elAparat)                                                                                              \
+    X(botCfgTitle)                                                                                           \
+    X(botCfgStatus)                                                                                          \
+    X(botCfgOffline)                                                                                         \
+    X(botCfgMaxAnswers)                                                                                      \
+    X(botCfgCreativity)                                                                                      \
+    X(botCfgPrompt)                                                                                          \
+    X(botCfgOk)                                                                                              \
+    X(botCfgStoreFailed)                                                                                     \
+    X(aiChargeTitle)                                                                                         \
+    X(aiRemaining)                                                                                           \
+    X(aiIncrease)                                                                                            \
+    X(aiDollar)                                                                                              \
+    X(aiEstimate)                                                                                            \
+    X(aiMakeInvoice)                                                                                         \
+    X(aiPriceUnknown)                                                                                        \
+    X(aiLoadFailed)                                                                                          \
+    X(aiAddFailed)                                                                                           \
+    X(invNone)                                                                                               \
+    X(invWaiting)                                                                                            \
+    X(invPurchased)                                                                                          \
+    X(invMore)                                                                                               \
+    X(invPayable)                                                                                            \
+    X(invPay)                                                                                                \
+    X(invClose)                                                                                              \
+    X(groupTitle)                                                                                            \
+    X(groupMessage)                                                                                          \
+    X(groupFilters)                                                                                          \
+    X(groupByVisits)                                                                                         \
+    X(groupVisitsMore)                                                                                       \
+    X(groupHasContact)                                                                                       \
+    X(groupHasConv)                                                                                          \
+    X(groupSend)                                                                                             \
+    X(groupSuccess)                                                                                          \
+    X(groupSent)                                                                                             \
+    X(groupError)                                                                                            \
+    X(groupOk)                                                                                               \
+    X(botCfgLoadFailed)
 
 namespace nuvaro {
 

@@ -1507,4 +1507,117 @@ QString AppLocalizationsEn::elAparat() const {
     return QStringLiteral("Aparat Video");
 }
 
+QString AppLocalizationsEn::botCfgTitle() const {
+    return QStringLiteral("AI configuration");
+}
+QString AppLocalizationsEn::botCfgStatus() const {
+    return QStringLiteral("Status");
+}
+QString AppLocalizationsEn::botCfgOffline() const {
+    return QStringLiteral("Just reply when we are offline");
+}
+QString AppLocalizationsEn::botCfgMaxAnswers() const {
+    return QStringLiteral("The maximum number of responses to the user in 24 hours");
+}
+QString AppLocalizationsEn::botCfgCreativity() const {
+    return QStringLiteral("Creativity in responding");
+}
+QString AppLocalizationsEn::botCfgPrompt() const {
+    return QStringLiteral("Initial prompt");
+}
+QString AppLocalizationsEn::botCfgOk() const {
+    return QStringLiteral("OK");
+}
+QString AppLocalizationsEn::botCfgStoreFailed() const {
+    return QStringLiteral("The bot settings were not saved; your changes are still here. Try again.");
+}
+QString AppLocalizationsEn::aiChargeTitle() const {
+    return QStringLiteral("AI panel charge");
+}
+QString AppLocalizationsEn::aiRemaining() const {
+    return QStringLiteral("Remaning Charge");
+}
+QString AppLocalizationsEn::aiIncrease() const {
+    return QStringLiteral("AI Charge increase");
+}
+QString AppLocalizationsEn::aiDollar() const {
+    return QStringLiteral("Dollar");
+}
+QString AppLocalizationsEn::aiEstimate() const {
+    return QStringLiteral("Almost 200 questions and answers with unlimited expiration");
+}
+QString AppLocalizationsEn::aiMakeInvoice() const {
+    return QStringLiteral("Make Invoice");
+}
+QString AppLocalizationsEn::aiPriceUnknown() const {
+    return QStringLiteral("The dollar price could not be read, so no invoice can be made now.");
+}
+QString AppLocalizationsEn::aiLoadFailed() const {
+    return QStringLiteral("The AI credit and invoices could not be read.");
+}
+QString AppLocalizationsEn::aiAddFailed() const {
+    return QStringLiteral("The invoice was not made. Try again.");
+}
+QString AppLocalizationsEn::invNone() const {
+    return QStringLiteral("You dont have purchased invoice");
+}
+QString AppLocalizationsEn::invWaiting() const {
+    return QStringLiteral("Waiting");
+}
+QString AppLocalizationsEn::invPurchased() const {
+    return QStringLiteral("Paid");
+}
+QString AppLocalizationsEn::invMore() const {
+    return QStringLiteral("More");
+}
+QString AppLocalizationsEn::invPayable() const {
+    return QStringLiteral("مبلغ قابل پرداخت");
+}
+QString AppLocalizationsEn::invPay() const {
+    return QStringLiteral("پرداخت");
+}
+QString AppLocalizationsEn::invClose() const {
+    return QStringLiteral("Close");
+}
+QString AppLocalizationsEn::groupTitle() const {
+    return QStringLiteral("send group message");
+}
+QString AppLocalizationsEn::groupMessage() const {
+    return QStringLiteral("Message Text");
+}
+QString AppLocalizationsEn::groupFilters() const {
+    return QStringLiteral("Filters");
+}
+QString AppLocalizationsEn::groupByVisits() const {
+    return QStringLiteral("Filter by visit count");
+}
+QString AppLocalizationsEn::groupVisitsMore() const {
+    return QStringLiteral("The number of visits is more than");
+}
+QString AppLocalizationsEn::groupHasContact() const {
+    return QStringLiteral("Visitor must have phone-number or mail");
+}
+QString AppLocalizationsEn::groupHasConv() const {
+    return QStringLiteral("Visitor must have conversation");
+}
+QString AppLocalizationsEn::groupSend() const {
+    return QStringLiteral("Send to all");
+}
+QString AppLocalizationsEn::groupSuccess() const {
+    return QStringLiteral("Success");
+}
+QString AppLocalizationsEn::groupSent() const {
+    return QStringLiteral("Message Sent!");
+}
+QString AppLocalizationsEn::groupError() const {
+    return QStringLiteral("Error");
+}
+QString AppLocalizationsEn::groupOk() const {
+    return QStringLiteral("OK");
+}
+
+QString AppLocalizationsEn::botCfgLoadFailed() const {
+    return QStringLiteral("The bot settings could not be read.");
+}
+
 } // namespace nuvaro

@@ -1506,4 +1506,117 @@ QString AppLocalizationsFa::elAparat() const {
     return QStringLiteral("ویدیو آپارت");
 }
 
+QString AppLocalizationsFa::botCfgTitle() const {
+    return QStringLiteral("تنظیمات و پیکربندی ربات");
+}
+QString AppLocalizationsFa::botCfgStatus() const {
+    return QStringLiteral("وضعیت");
+}
+QString AppLocalizationsFa::botCfgOffline() const {
+    return QStringLiteral("فقط زمانیکه آفلاین هستیم پاسخ بده");
+}
+QString AppLocalizationsFa::botCfgMaxAnswers() const {
+    return QStringLiteral("حداکثر تعداد پاسخ به کاربر در ۲۴ ساعت");
+}
+QString AppLocalizationsFa::botCfgCreativity() const {
+    return QStringLiteral("خلاقیت در پاسخگویی");
+}
+QString AppLocalizationsFa::botCfgPrompt() const {
+    return QStringLiteral("پرامپت اولیه");
+}
+QString AppLocalizationsFa::botCfgOk() const {
+    return QStringLiteral("تائید");
+}
+QString AppLocalizationsFa::botCfgStoreFailed() const {
+    return QStringLiteral("تنظیمات ربات ذخیره نشد؛ تغییرات شما هنوز اینجاست. دوباره تلاش کنید.");
+}
+QString AppLocalizationsFa::aiChargeTitle() const {
+    return QStringLiteral("شارژ پنل هوش مصنوعی");
+}
+QString AppLocalizationsFa::aiRemaining() const {
+    return QStringLiteral("اعتبار باقیمانده");
+}
+QString AppLocalizationsFa::aiIncrease() const {
+    return QStringLiteral("افزایش اعتبار");
+}
+QString AppLocalizationsFa::aiDollar() const {
+    return QStringLiteral("دلار");
+}
+QString AppLocalizationsFa::aiEstimate() const {
+    return QStringLiteral("تقریبا 200 پرسش و پاسخ با انقضای نامحدود");
+}
+QString AppLocalizationsFa::aiMakeInvoice() const {
+    return QStringLiteral("ساخت صورتحساب");
+}
+QString AppLocalizationsFa::aiPriceUnknown() const {
+    return QStringLiteral("قیمت دلار خوانده نشد؛ فعلا نمی توان صورتحساب ساخت.");
+}
+QString AppLocalizationsFa::aiLoadFailed() const {
+    return QStringLiteral("اعتبار و صورتحساب های هوش مصنوعی خوانده نشد.");
+}
+QString AppLocalizationsFa::aiAddFailed() const {
+    return QStringLiteral("صورتحساب ساخته نشد. دوباره تلاش کنید.");
+}
+QString AppLocalizationsFa::invNone() const {
+    return QStringLiteral("شما تا به حال خریدی نداشته اید");
+}
+QString AppLocalizationsFa::invWaiting() const {
+    return QStringLiteral("در انتظار");
+}
+QString AppLocalizationsFa::invPurchased() const {
+    return QStringLiteral("پرداخت شده");
+}
+QString AppLocalizationsFa::invMore() const {
+    return QStringLiteral("بیشتر");
+}
+QString AppLocalizationsFa::invPayable() const {
+    return QStringLiteral("مبلغ قابل پرداخت");
+}
+QString AppLocalizationsFa::invPay() const {
+    return QStringLiteral("پرداخت");
+}
+QString AppLocalizationsFa::invClose() const {
+    return QStringLiteral("بستن");
+}
+QString AppLocalizationsFa::groupTitle() const {
+    return QStringLiteral("ارسال پیام گروهی");
+}
+QString AppLocalizationsFa::groupMessage() const {
+    return QStringLiteral("متن پیام");
+}
+QString AppLocalizationsFa::groupFilters() const {
+    return QStringLiteral("فیلتر ها");
+}
+QString AppLocalizationsFa::groupByVisits() const {
+    return QStringLiteral("فیلتر بر اساس تعداد بازدید");
+}
+QString AppLocalizationsFa::groupVisitsMore() const {
+    return QStringLiteral("تعداد بازدید بیشتر از");
+}
+QString AppLocalizationsFa::groupHasContact() const {
+    return QStringLiteral("کاربر باید شماره تلفن یا ایمیل ثبت شده در پشتیبانی داشته باشد");
+}
+QString AppLocalizationsFa::groupHasConv() const {
+    return QStringLiteral("کاربر باید سابقه گفتگو با یکی از پشتیبان ها را داشته باشد");
+}
+QString AppLocalizationsFa::groupSend() const {
+    return QStringLiteral("ارسال به همه");
+}
+QString AppLocalizationsFa::groupSuccess() const {
+    return QStringLiteral("موفقیت آمیز");
+}
+QString AppLocalizationsFa::groupSent() const {
+    return QStringLiteral("پیام ارسال شد");
+}
+QString AppLocalizationsFa::groupError() const {
+    return QStringLiteral("خطا");
+}
+QString AppLocalizationsFa::groupOk() const {
+    return QStringLiteral("تائید");
+}
+
+QString AppLocalizationsFa::botCfgLoadFailed() const {
+    return QStringLiteral("تنظیمات ربات خوانده نشد.");
+}
+
 } // namespace nuvaro

@@ -32,7 +32,6 @@ void AsignDelegate::paint(QPainter *painter, const QStyleOptionViewItem &option,
                           const QModelIndex &index) const {
     const Theme theme = Theme::forMode(m_dark);
     const QRect row = option.rect;
-    const bool rtl = option.direction == Qt::RightToLeft;
     painter->save();
     painter->setRenderHint(QPainter::Antialiasing);
     if (option.state & (QStyle::State_Selected | QStyle::State_MouseOver))
@@ -40,9 +39,8 @@ void AsignDelegate::paint(QPainter *painter, const QStyleOptionViewItem &option,
 
     const QRect chevronLtr(row.right() - kPadding - kChevron, row.center().y() - kChevron / 2, kChevron,
                            kChevron);
-    paintMaterialIcon(painter, QStyle::visualRect(option.direction, row, chevronLtr),
-                      rtl ? QStringLiteral("chevron_left") : QStringLiteral("chevron_right"), theme.primary(),
-                      kChevron);
+    paintMaterialIcon(painter, QStyle::visualRect(option.direction, row, chevronLtr), onwardsChevron(),
+                      theme.primary(), kChevron);
     const int moreWidth = option.fontMetrics.horizontalAdvance(m_texts.more);
     const QRect moreLtr(chevronLtr.left() - 4 - moreWidth, row.top(), moreWidth, row.height());
     painter->setFont(option.font);

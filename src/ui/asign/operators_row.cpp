@@ -38,8 +38,7 @@ OperatorsRow::OperatorsRow(UiContext &context, const QString &allText, const QSt
     row->addWidget(m_all);
     row->addStretch(1);
     row->addWidget(passThrough(new QLabel(operatorsText, this)));
-    // A right-to-left label draws the glyph mirrored, so "onwards" is the same name in both directions.
-    m_chevron = new MaterialIcon(QStringLiteral("chevron_right"), 20, this);
+    m_chevron = new MaterialIcon(onwardsChevron(), 20, this);
     passThrough(m_chevron);
     m_chevron->setColor(Theme::forMode(dark).primary());
     row->addWidget(m_chevron);

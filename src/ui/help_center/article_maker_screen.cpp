@@ -6,8 +6,8 @@
 #include "ui/help_center/article_element_painting.h"
 #include "ui/help_center/article_mediare_dialog.h"
 #include "ui/help_center/article_text_dialog.h"
+#include "ui/help_center/delete_question.h"
 #include "ui/help_center/help_center_edits.h"
-#include "ui/help_center/help_panel_dialog.h"
 #include "ui/utils/alert_dialog.h"
 #include "ui/utils/centered_column.h"
 #include "ui/utils/material_icon.h"
@@ -172,7 +172,7 @@ void ArticleMakerScreen::remove(int row) {
     if (row <= 0 || row >= m_elements.size()) return;
     const QString code = m_elements.at(row).code;
     const QPointer<ArticleMakerScreen> alive(this);
-    if (!HelpPanelDialog::confirmDelete(this, m_context.texts()) || !alive) return;
+    if (!confirmHelpDelete(this, m_context.texts()) || !alive) return;
     QList<HelpElement> left = m_elements;
     left.removeIf([&code](const HelpElement &each) { return each.code == code; });
     setElements(std::move(left));
@@ -199,7 +199,7 @@ void ArticleMakerScreen::submit() {
 void ArticleMakerScreen::deleteArticle() {
     if (!m_setup.exists) return;
     const QPointer<ArticleMakerScreen> alive(this);
-    if (!HelpPanelDialog::confirmDelete(this, m_context.texts()) || !alive) return;
+    if (!confirmHelpDelete(this, m_context.texts()) || !alive) return;
     Q_EMIT deleted();
     Q_EMIT closeRequested();
 }

@@ -28,7 +28,7 @@ QString placeholder(const QString &type, const AppLocalizations &texts) {
 
 ArticleMediareDialog::ArticleMediareDialog(UiContext &context, const HelpElement &element, bool dark,
                                            QWidget *parent)
-    : HelpPanelDialog(parent, kHeight, QString(), context.texts(), dark)
+    : PanelDialog(parent, kHeight, QString(), context.texts().hcClose(), dark)
     , m_type(element.type)
     , m_field(new QLineEdit(element.data, card())) {
     const AppLocalizations &texts = context.texts();

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "data/help_element.h"
-#include "ui/help_center/help_panel_dialog.h"
+#include "ui/utils/panel_dialog.h"
 
 #include <optional>
 
@@ -15,7 +15,7 @@ class UiContext;
 
 // The link of a picture or video element, or the frame code of an embedded video. OK answers with the
 // text only when the element may hold it; otherwise a short note says what is accepted.
-class ArticleMediareDialog : public HelpPanelDialog {
+class ArticleMediareDialog : public PanelDialog {
     Q_OBJECT
 public:
     ArticleMediareDialog(UiContext &context, const HelpElement &element, bool dark, QWidget *parent);

@@ -19,7 +19,7 @@ bool isTitle(const HelpElement &element) {
 }
 
 int panelHeight(const HelpElement &element, QWidget *parent) {
-    const int window = HelpPanelDialog::windowSize(parent).height();
+    const int window = PanelDialog::windowSize(parent).height();
     return int(window * (isTitle(element) ? 0.3 : 0.6));
 }
 
@@ -27,7 +27,7 @@ int panelHeight(const HelpElement &element, QWidget *parent) {
 
 ArticleTextDialog::ArticleTextDialog(UiContext &context, const HelpElement &element, bool dark,
                                      QWidget *parent)
-    : HelpPanelDialog(parent, panelHeight(element, parent), QString(), context.texts(), dark)
+    : PanelDialog(parent, panelHeight(element, parent), QString(), context.texts().hcClose(), dark)
     , m_title(isTitle(element))
     , m_field(new QPlainTextEdit(element.data, card())) {
     const AppLocalizations &texts = context.texts();
@@ -77,7 +77,7 @@ bool ArticleTextDialog::eventFilter(QObject *watched, QEvent *event) {
             return true;
         }
     }
-    return HelpPanelDialog::eventFilter(watched, event);
+    return PanelDialog::eventFilter(watched, event);
 }
 
 // Pasted text is folded onto one line and cut at the title's length.

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "data/help_element.h"
-#include "ui/help_center/help_panel_dialog.h"
+#include "ui/utils/panel_dialog.h"
 
 #include <optional>
 
@@ -14,7 +14,7 @@ class UiContext;
 
 // The text of a title or paragraph element. A title is one line of at most 200 characters that Enter
 // confirms; a paragraph takes line breaks and fills the panel. OK answers with the text.
-class ArticleTextDialog : public HelpPanelDialog {
+class ArticleTextDialog : public PanelDialog {
     Q_OBJECT
 public:
     static constexpr int kTitleLength = 200;

@@ -28,7 +28,7 @@ QLineEdit *labelledField(const QString &label, const QString &hint, const QStrin
 } // namespace
 
 HelpCatTitleScreen::HelpCatTitleScreen(UiContext &context, HelpCat category, bool dark, QWidget *parent)
-    : HelpPanelDialog(parent, kHeight, QString(), context.texts(), dark)
+    : PanelDialog(parent, kHeight, QString(), context.texts().hcClose(), dark)
     , m_category(std::move(category)) {
     const AppLocalizations &texts = context.texts();
     m_title =

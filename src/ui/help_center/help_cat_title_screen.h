@@ -1,7 +1,7 @@
 #pragma once
 
 #include "data/help_cat.h"
-#include "ui/help_center/help_panel_dialog.h"
+#include "ui/utils/panel_dialog.h"
 
 #include <optional>
 
@@ -14,7 +14,7 @@ class UiContext;
 
 // The title and description of one help-center category. OK answers with the category carrying the two
 // texts (empty ones too); the cross, Esc or a press outside answers with none.
-class HelpCatTitleScreen : public HelpPanelDialog {
+class HelpCatTitleScreen : public PanelDialog {
     Q_OBJECT
 public:
     HelpCatTitleScreen(UiContext &context, HelpCat category, bool dark, QWidget *parent);

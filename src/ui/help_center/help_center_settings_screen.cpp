@@ -5,9 +5,9 @@
 #include "ui/help_center/article_maker_screen.h"
 #include "ui/help_center/bloc/help_center_settings_bloc.h"
 #include "ui/help_center/category_list_model.h"
+#include "ui/help_center/delete_question.h"
 #include "ui/help_center/help_cat_title_screen.h"
 #include "ui/help_center/help_center_edits.h"
-#include "ui/help_center/help_panel_dialog.h"
 #include "ui/help_center/help_questions_dialog_screen.h"
 #include "ui/utils/action_row_delegate.h"
 #include "ui/utils/centered_column.h"
@@ -212,7 +212,7 @@ void HelpCenterSettingsScreen::removeCategory(int row) {
     if (!m_shown || m_shown->saving || row < 0 || row >= m_model->rowCount()) return;
     const QString code = m_model->row(row).code;
     const QPointer<HelpCenterSettingsScreen> alive(this);
-    if (!HelpPanelDialog::confirmDelete(this, m_context.texts()) || !alive || !m_shown) return;
+    if (!confirmHelpDelete(this, m_context.texts()) || !alive || !m_shown) return;
     change(help_center_edits::withoutCategory(categories(), code));
 }
 

@@ -24,8 +24,8 @@ constexpr int kBelowWindow = 40;
 
 HelpQuestionsDialogScreen::HelpQuestionsDialogScreen(UiContext &context, const HelpCat &category, bool attach,
                                                      bool dark, QWidget *parent)
-    : HelpPanelDialog(parent, windowSize(parent).height() - kBelowWindow, category.title, context.texts(),
-                      dark)
+    : PanelDialog(parent, windowSize(parent).height() - kBelowWindow, category.title,
+                  context.texts().hcClose(), dark)
     , m_model(new ArticleListModel(this))
     , m_list(new QListView(card())) {
     const AppLocalizations &texts = context.texts();

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "data/help_cat.h"
-#include "ui/help_center/help_panel_dialog.h"
+#include "ui/utils/panel_dialog.h"
 
 #include <optional>
 
@@ -15,7 +15,7 @@ class UiContext;
 
 // The articles of one help-center category. Pressing an article answers with it; "+ Add article" answers
 // with a new, empty one. Choosing an article to attach offers no new one: it would not exist yet.
-class HelpQuestionsDialogScreen : public HelpPanelDialog {
+class HelpQuestionsDialogScreen : public PanelDialog {
     Q_OBJECT
 public:
     HelpQuestionsDialogScreen(UiContext &context, const HelpCat &category, bool attach, bool dark,

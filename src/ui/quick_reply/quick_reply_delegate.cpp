@@ -65,7 +65,6 @@ void QuickReplyDelegate::paint(QPainter *painter, const QStyleOptionViewItem &op
                                const QModelIndex &index) const {
     const Theme theme = Theme::forMode(m_dark);
     const QRect row = option.rect;
-    const bool rtl = option.direction == Qt::RightToLeft;
     painter->save();
     if (option.state & (QStyle::State_Selected | QStyle::State_MouseOver))
         painter->fillRect(row, (option.state & QStyle::State_Selected) ? theme.pressed() : theme.hover());
@@ -77,9 +76,7 @@ void QuickReplyDelegate::paint(QPainter *painter, const QStyleOptionViewItem &op
     const QRect chevronLtr(row.right() - kPadding - kChevron, row.center().y() - kChevron / 2, kChevron,
                            kChevron);
     const QRect chevron = QStyle::visualRect(option.direction, row, chevronLtr);
-    paintMaterialIcon(painter, chevron,
-                      rtl ? QStringLiteral("chevron_left") : QStringLiteral("chevron_right"), theme.primary(),
-                      kChevron);
+    paintMaterialIcon(painter, chevron, onwardsChevron(), theme.primary(), kChevron);
     painter->setFont(option.font);
     painter->setPen(theme.primary());
     const QRect editLtr(chevronLtr.left() - 4 - editWidth, row.top(), editWidth, row.height());

@@ -14,8 +14,7 @@ CategoryButton::CategoryButton(const QString &title, const QString &actionLabel,
     : QAbstractButton(parent)
     , m_row(new QHBoxLayout(this))
     , m_title(new ElidedLabel(title, this))
-    , m_action(new QLabel(actionLabel, this))
-{
+    , m_action(new QLabel(actionLabel, this)) {
     Q_UNUSED(dark);
     setProperty("role", QStringLiteral("row"));
     setFixedHeight(43);
@@ -24,9 +23,7 @@ CategoryButton::CategoryButton(const QString &title, const QString &actionLabel,
     setText(title);
     m_action->setProperty("role", QStringLiteral("muted"));
     m_action->setTextFormat(Qt::PlainText);
-    const bool rightToLeft = layoutDirection() == Qt::RightToLeft;
-    auto *chevron = new MaterialIcon(rightToLeft ? QStringLiteral("chevron_left") : QStringLiteral("chevron_right"),
-                                     18, this);
+    auto *chevron = new MaterialIcon(onwardsChevron(), 18, this);
     chevron->setProperty("role", QStringLiteral("icon"));
     for (QWidget *child : std::initializer_list<QWidget *>{m_title, m_action, chevron})
         child->setAttribute(Qt::WA_TransparentForMouseEvents);
@@ -37,16 +34,19 @@ CategoryButton::CategoryButton(const QString &title, const QString &actionLabel,
     m_row->addWidget(chevron);
 }
 
-QString CategoryButton::title() const { return m_title->fullText(); }
+QString CategoryButton::title() const {
+    return m_title->fullText();
+}
 
-QSize CategoryButton::sizeHint() const { return {m_row->sizeHint().width(), 43}; }
+QSize CategoryButton::sizeHint() const {
+    return {m_row->sizeHint().width(), 43};
+}
 
 void CategoryButton::paintEvent(QPaintEvent *) {
     QStylePainter painter(this);
     QStyleOption option;
     option.initFrom(this);
-    if (isDown())
-        option.state |= QStyle::State_Sunken;
+    if (isDown()) option.state |= QStyle::State_Sunken;
     painter.drawPrimitive(QStyle::PE_Widget, option);
 }
 

@@ -3,7 +3,9 @@
 #include "ui/utils/theme.h"
 
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
+#include <QRegularExpressionValidator>
 
 namespace nuvaro {
 
@@ -32,6 +34,19 @@ QLabel *emptyMark(const QString &text, bool dark, QWidget *parent) {
     mark->setAlignment(Qt::AlignCenter);
     mark->setStyleSheet(QStringLiteral("color: %1;").arg(Theme::forMode(dark).primary().name()));
     return mark;
+}
+
+QLineEdit *countField(const QString &name, QWidget *parent) {
+    auto *field = new QLineEdit(parent);
+    field->setObjectName(name);
+    field->setMaxLength(5);
+    field->setValidator(
+        new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]{0,5}")), field));
+    field->setLayoutDirection(Qt::LeftToRight);
+    field->setAlignment(Qt::AlignCenter);
+    field->setFixedWidth(60);
+    field->setMinimumHeight(36);
+    return field;
 }
 
 } // namespace nuvaro

@@ -1,6 +1,7 @@
 #pragma once
 
 class QLabel;
+class QLineEdit;
 class QPushButton;
 class QString;
 class QWidget;
@@ -13,5 +14,7 @@ QPushButton *textButton(const QString &text, const QString &name, QWidget *paren
 QLabel *emptyMark(const QString &text, bool dark, QWidget *parent);
 // The bold heading over a part of a form.
 QLabel *sectionHeading(const QString &text, QWidget *parent);
+// A short field for a count: digits only, at most five, centred, reading left to right in either language.
+QLineEdit *countField(const QString &name, QWidget *parent);
 
 } // namespace nuvaro

@@ -43,6 +43,10 @@ QIcon materialIcon(const QString &name, const QColor &color, int size) {
     return icon;
 }
 
+QString onwardsChevron() {
+    return QStringLiteral("chevron_right");
+}
+
 QToolButton *iconToolButton(const QString &icon, const QColor &color, const QString &name, int size,
                             QWidget *parent) {
     auto *button = new QToolButton(parent);

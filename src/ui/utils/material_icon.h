@@ -18,6 +18,11 @@ public:
 
 // The same glyph as an icon for buttons and menus.
 QIcon materialIcon(const QString &name, const QColor &color, int size = 20);
+
+// The arrow of a row that leads on. The icon font mirrors its directional glyphs where it draws right to
+// left (a label or a painter in right-to-left text), so this one name points onwards in either direction
+// there. Pictures made by materialIcon() are drawn left to right and are not mirrored.
+QString onwardsChevron();
 // A flat button that shows only a glyph; `name` is its tooltip and what screen readers say.
 QToolButton *iconToolButton(const QString &icon, const QColor &color, const QString &name, int size,
                             QWidget *parent);

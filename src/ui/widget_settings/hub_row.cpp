@@ -15,7 +15,7 @@ HubRow::HubRow(const QString &title, const QString &action, bool dark, QWidget *
     , m_leading(new QHBoxLayout)
     , m_title(new QLabel(title, this))
     , m_action(new QLabel(action, this))
-    , m_chevron(new MaterialIcon(QStringLiteral("chevron_right"), 20, this)) {
+    , m_chevron(new MaterialIcon(onwardsChevron(), 20, this)) {
     setProperty("role", QStringLiteral("row"));
     setCursor(Qt::PointingHandCursor);
     setAccessibleName(title);
@@ -45,8 +45,6 @@ void HubRow::applyLook() {
     const QColor action = isEnabled() ? theme.primary() : theme.mutedText();
     m_title->setStyleSheet(QStringLiteral("color: %1;").arg(cssColor(text)));
     m_action->setStyleSheet(QStringLiteral("color: %1;").arg(cssColor(action)));
-    m_chevron->setText(layoutDirection() == Qt::RightToLeft ? QStringLiteral("chevron_left")
-                                                            : QStringLiteral("chevron_right"));
     m_chevron->setColor(action);
 }
 

@@ -5,8 +5,11 @@
 #include "core/l10n/app_localizations.h"
 #include "core/service_address.h"
 #include "ui/asign/asign_screen.h"
+#include "ui/bot_charge/widget_bot_charge.h"
+#include "ui/bot_config/bot_config_screen.h"
 #include "ui/departements/departements_screen.h"
 #include "ui/dialog_flow/dialog_flow_screen.h"
+#include "ui/group_mess/group_mess_screen.h"
 #include "ui/help_center/help_center_settings_screen.h"
 #include "ui/hooks/hooks_list_screen.h"
 #include "ui/install_widget/install_widget_screen.h"
@@ -286,10 +289,13 @@ bool WidgetSettings::available(Entry entry) const {
     case Entry::WorkingHour:
     case Entry::QuickReply:
     case Entry::Rating:
+    case Entry::AiCharge:
+    case Entry::AiConfig:
     case Entry::BotAnswers:
     case Entry::HelpCenter:
     case Entry::Hooks:
     case Entry::MenuMessage:
+    case Entry::GroupMessage:
     case Entry::Mail:
     case Entry::BeforeStart:
     case Entry::Offline:
@@ -352,6 +358,15 @@ void WidgetSettings::openScreen(Entry entry) {
         break;
     case Entry::Rating:
         m_context.navigator->open(new RatingScreen(m_context, {widget, m_setup.dark}), closed);
+        break;
+    case Entry::AiCharge:
+        m_context.navigator->open(new WidgetBotCharge(m_context, {widget, m_setup.dark, {}}), closed);
+        break;
+    case Entry::AiConfig:
+        m_context.navigator->open(new BotConfigScreen(m_context, {widget, m_setup.dark}), closed);
+        break;
+    case Entry::GroupMessage:
+        m_context.navigator->open(new GroupMessScreen(m_context, {widget, m_setup.dark}), closed);
         break;
     case Entry::BotAnswers:
         m_context.navigator->open(new DialogFlowScreen(m_context, {widget.au, m_setup.dark}), closed);
