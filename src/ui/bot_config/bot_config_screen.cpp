@@ -15,6 +15,7 @@
 #include "ui/utils/switch_row.h"
 #include "ui/utils/toggle_switch.h"
 #include "ui/utils/ui_context.h"
+#include "ui/widget_values_page.h"
 
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -129,16 +130,9 @@ bool BotConfigScreen::showsLoading() const {
 }
 
 void BotConfigScreen::showState(const BotConfigState &state) {
-    if (const auto *loaded = std::get_if<BotConfigLoaded>(&state)) {
-        draw(*loaded);
-    } else if (std::holds_alternative<BotConfigLoadFailed>(state)) {
-        m_loaded.reset();
-        m_pages->setCurrentWidget(m_failed);
-        m_failed->retryButton()->setFocus();
-    } else {
-        m_loaded.reset();
-        m_pages->setCurrentWidget(m_loading);
-    }
+    m_loaded.reset();
+    showWidgetValuesState<BotConfigLoaded, BotConfigLoadFailed>(
+        state, m_pages, m_loading, m_failed, [this](const BotConfigLoaded &values) { draw(values); });
 }
 
 void BotConfigScreen::draw(const BotConfigLoaded &state) {

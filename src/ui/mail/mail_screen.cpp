@@ -13,6 +13,7 @@
 #include "ui/utils/switch_row.h"
 #include "ui/utils/toggle_switch.h"
 #include "ui/utils/ui_context.h"
+#include "ui/widget_values_page.h"
 
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -100,16 +101,9 @@ bool MailScreen::showsLoading() const {
 }
 
 void MailScreen::showState(const MailScreenState &state) {
-    if (const auto *loaded = std::get_if<MailScreenLoaded>(&state)) {
-        draw(*loaded);
-    } else if (std::holds_alternative<MailScreenLoadFailed>(state)) {
-        m_loaded.reset();
-        m_pages->setCurrentWidget(m_failed);
-        m_failed->retryButton()->setFocus();
-    } else {
-        m_loaded.reset();
-        m_pages->setCurrentWidget(m_loading);
-    }
+    m_loaded.reset();
+    showWidgetValuesState<MailScreenLoaded, MailScreenLoadFailed>(
+        state, m_pages, m_loading, m_failed, [this](const MailScreenLoaded &values) { draw(values); });
 }
 
 void MailScreen::draw(const MailScreenLoaded &state) {

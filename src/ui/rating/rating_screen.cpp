@@ -14,6 +14,7 @@
 #include "ui/utils/theme.h"
 #include "ui/utils/toggle_switch.h"
 #include "ui/utils/ui_context.h"
+#include "ui/widget_values_page.h"
 
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -86,14 +87,8 @@ void RatingScreen::onState() {
 }
 
 void RatingScreen::showState(const RatingState &state) {
-    if (const auto *loaded = std::get_if<RatingLoaded>(&state)) {
-        draw(*loaded);
-    } else if (std::holds_alternative<RatingLoadFailed>(state)) {
-        m_pages->setCurrentWidget(m_failed);
-        m_failed->retryButton()->setFocus();
-    } else {
-        m_pages->setCurrentWidget(m_loading);
-    }
+    showWidgetValuesState<RatingLoaded, RatingLoadFailed>(
+        state, m_pages, m_loading, m_failed, [this](const RatingLoaded &values) { draw(values); });
 }
 
 void RatingScreen::draw(const RatingLoaded &state) {
