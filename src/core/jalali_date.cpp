@@ -25,6 +25,22 @@ JalaliDate toJalali(const QDate &date) {
     return {parts.year, parts.month, parts.day};
 }
 
+QDate fromJalali(const JalaliDate &date) {
+    static const QCalendar jalali(QCalendar::System::Jalali);
+    return jalali.dateFromParts(date.year, date.month, date.day);
+}
+
+qint64 dayStartSeconds(const JalaliDate &date) {
+    return fromJalali(date).startOfDay().toSecsSinceEpoch();
+}
+
+QString jalaliSlashed(const JalaliDate &date) {
+    return QStringLiteral("%1/%2/%3")
+        .arg(date.year, 4, 10, QLatin1Char('0'))
+        .arg(date.month, 2, 10, QLatin1Char('0'))
+        .arg(date.day, 2, 10, QLatin1Char('0'));
+}
+
 QString jalaliMonthName(int month) {
     static const std::array<QString, 12> names = {
         QStringLiteral("فروردین"), QStringLiteral("اردیبهشت"), QStringLiteral("خرداد"),

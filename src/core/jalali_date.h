@@ -14,9 +14,19 @@ struct JalaliDate {
     int year = 0;
     int month = 0;
     int day = 0;
+
+    friend bool operator==(const JalaliDate &, const JalaliDate &) = default;
+    friend auto operator<=>(const JalaliDate &, const JalaliDate &) = default;
 };
 
 JalaliDate toJalali(const QDate &date);
+// The Gregorian day of a Jalali one; an invalid date when there is no such day.
+QDate fromJalali(const JalaliDate &date);
+// The local midnight that starts the day, in whole seconds since 1970-01-01 00:00 UTC. A day whose midnight
+// a clock change skips starts at its first moment that exists.
+qint64 dayStartSeconds(const JalaliDate &date);
+// "1403/07/05": four-digit year, two-digit month and day.
+QString jalaliSlashed(const JalaliDate &date);
 QString jalaliMonthName(int month);
 
 // These return "" for a text that is not a service time.

@@ -48,6 +48,11 @@ public:
     QCoro::Task<bool> addInvoice(Invoice invoice);
     QCoro::Task<bool> makeFree(QString au);
     QCoro::Task<qint64> getDollarPrice() { return m_remote.getDollarPrice(); }
+    QCoro::Task<std::optional<OpAnalyticsModel>> getAnalytics(QString au, QString wi, QString start,
+                                                              QString end) {
+        return m_remote.getAnalytics(broswerId(), std::move(au), std::move(wi), std::move(start),
+                                     std::move(end));
+    }
 
 private:
     OperatorSpDataSource m_sp;

@@ -64,6 +64,10 @@ public:
     QCoro::Task<bool> setDialogFlow(QString browser, QString widget, QString json) {
         return m_remote.setDialogFlow(std::move(browser), std::move(widget), std::move(json));
     }
+    QCoro::Task<std::optional<WidgetAnalyticsModel>> getAnalytics(QString browser, QString widget,
+                                                                  QString start, QString end) {
+        return m_remote.getAnalytics(std::move(browser), std::move(widget), std::move(start), std::move(end));
+    }
     QCoro::Task<std::optional<QList<HelpCat>>> getHelpCenter(QString widget) {
         return m_remote.getHelpCenter(std::move(widget));
     }

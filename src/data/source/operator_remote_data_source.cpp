@@ -149,4 +149,12 @@ QCoro::Task<qint64> OperatorRemoteDataSource::getDollarPrice() {
     co_return data.is_string() ? parseInteger(json::text(data)).value_or(0) : 0;
 }
 
+QCoro::Task<std::optional<OpAnalyticsModel>>
+OperatorRemoteDataSource::getAnalytics(QString browser, QString au, QString wi, QString st, QString et) {
+    const Json parameters =
+        makeParameters({{"browser", browser}, {"au", au}, {"wi", wi}, {"st", st}, {"et", et}});
+    co_return answer::record<OpAnalyticsModel>(
+        co_await m_client.postServer(QStringLiteral("analytics/op.php"), parameters));
+}
+
 } // namespace nuvaro

@@ -2,6 +2,7 @@
 
 #include "data/di.h"
 #include "data/invoice.h"
+#include "data/op_analytics_model.h"
 #include "data/operator.h"
 #include "data/source/service_client.h"
 #include "data/visitor.h"
@@ -26,8 +27,8 @@ public:
     QCoro::Task<std::optional<Operator>> getOp(QString browser, QString au);
     QCoro::Task<QList<Di>> getDi(QString browser, QString au);
     QCoro::Task<std::optional<Operator>> changeOp(QString browser, QString au, QString name, QString post);
-    QCoro::Task<bool> setProfilePhoto(QString browser, std::optional<QByteArray> file, QString newp, QString lastp,
-                                      QString au);
+    QCoro::Task<bool> setProfilePhoto(QString browser, std::optional<QByteArray> file, QString newp,
+                                      QString lastp, QString au);
     QCoro::Task<std::optional<QString>> uploadLandingPhoto(QString browser, QByteArray file, QString wiau);
     QCoro::Task<std::optional<Visitor>> opClicked(QString browser, QString channel);
     QCoro::Task<bool> createOp(QString browser, QString widget, QString mail, QString pass);
@@ -39,6 +40,9 @@ public:
     QCoro::Task<bool> addInvoice(QString browser, Invoice invoice);
     QCoro::Task<bool> makeFree(QString browser, QString au);
     QCoro::Task<qint64> getDollarPrice();
+    // The operator's statistics in a widget between two day starts (seconds since the epoch, as text).
+    QCoro::Task<std::optional<OpAnalyticsModel>> getAnalytics(QString browser, QString au, QString wi,
+                                                              QString st, QString et);
 
 private:
     QCoro::Task<std::optional<Invoice>> remaining(QString path, QString browser, QString au);

@@ -169,4 +169,11 @@ QCoro::Task<std::optional<QString>> WidgetRemoteDataSource::sendFile(QString pat
     co_return answer::dataText(answer);
 }
 
+QCoro::Task<std::optional<WidgetAnalyticsModel>>
+WidgetRemoteDataSource::getAnalytics(QString browser, QString widget, QString st, QString et) {
+    const Json parameters = makeParameters({{"browser", browser}, {"wi", widget}, {"st", st}, {"et", et}});
+    co_return answer::record<WidgetAnalyticsModel>(
+        co_await m_client.postServer(QStringLiteral("analytics/wi.php"), parameters));
+}
+
 } // namespace nuvaro

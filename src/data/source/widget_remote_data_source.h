@@ -10,6 +10,7 @@
 #include "data/source/service_client.h"
 #include "data/visit.h"
 #include "data/visitor.h"
+#include "data/widget_analytics_model.h"
 
 #include <QCoroTask>
 #include <QMap>
@@ -38,6 +39,9 @@ public:
     QCoro::Task<std::optional<QList<MDialog>>> getDialogFlow(QString id);
     QCoro::Task<bool> setDialogFlow(QString browser, QString widget, QString json);
     QCoro::Task<std::optional<QList<HelpCat>>> getHelpCenter(QString widget);
+    // The widget's statistics between two day starts (seconds since the epoch, as text).
+    QCoro::Task<std::optional<WidgetAnalyticsModel>> getAnalytics(QString browser, QString widget, QString st,
+                                                                  QString et);
     QCoro::Task<bool> setHelpCenter(QString browser, QString widget, QString json);
     QCoro::Task<std::optional<QList<Hook>>> getHooks(QString widget);
     QCoro::Task<bool> setHooks(QString browser, QString widget, QString json);
