@@ -3,42 +3,31 @@
 #include "data/analytics_fields.h"
 
 namespace nuvaro {
+namespace {
 
-using analytics_fields::strictInteger;
+using M = OpAnalyticsModel;
+
+const analytics_fields::Field<M> kFields[] = {{"startTime", &M::startTime},
+                                              {"endTime", &M::endTime},
+                                              {"ppr", &M::ppr},
+                                              {"at", &M::at},
+                                              {"mtpd", &M::mtpd},
+                                              {"ps", &M::ps},
+                                              {"ac", &M::ac},
+                                              {"mtr", &M::mtr},
+                                              {"mtc", &M::mtc},
+                                              {"cs", &M::cs},
+                                              {"cr", &M::cr},
+                                              {"am", &M::am}};
+
+} // namespace
 
 OpAnalyticsModel OpAnalyticsModel::fromJson(const Json &object) {
-    if (!object.is_object()) throw RecordError(QStringLiteral("data"), QStringLiteral("not an object"));
-    OpAnalyticsModel model;
-    model.startTime = json::requireText(object, "startTime");
-    model.endTime = json::requireText(object, "endTime");
-    model.ppr = strictInteger(object, "ppr");
-    model.at = strictInteger(object, "at");
-    model.mtpd = strictInteger(object, "mtpd");
-    model.ps = json::requireText(object, "ps");
-    model.ac = strictInteger(object, "ac");
-    model.mtr = strictInteger(object, "mtr");
-    model.mtc = strictInteger(object, "mtc");
-    model.cs = strictInteger(object, "cs");
-    model.cr = strictInteger(object, "cr");
-    model.am = strictInteger(object, "am");
-    return model;
+    return analytics_fields::read<M>(object, kFields);
 }
 
 Json OpAnalyticsModel::toJson() const {
-    Json object = Json::object();
-    object["startTime"] = startTime;
-    object["endTime"] = endTime;
-    object["ppr"] = ppr;
-    object["at"] = at;
-    object["mtpd"] = mtpd;
-    object["ps"] = ps;
-    object["ac"] = ac;
-    object["mtr"] = mtr;
-    object["mtc"] = mtc;
-    object["cs"] = cs;
-    object["cr"] = cr;
-    object["am"] = am;
-    return object;
+    return analytics_fields::write<M>(*this, kFields);
 }
 
 } // namespace nuvaro

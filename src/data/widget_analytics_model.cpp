@@ -3,44 +3,32 @@
 #include "data/analytics_fields.h"
 
 namespace nuvaro {
+namespace {
 
-using analytics_fields::strictInteger;
+using M = WidgetAnalyticsModel;
+
+const analytics_fields::Field<M> kFields[] = {{"startTime", &M::startTime},
+                                              {"endTime", &M::endTime},
+                                              {"ps", &M::ps},
+                                              {"mnv", &M::mnv},
+                                              {"vc", &M::vc},
+                                              {"vnc", &M::vnc},
+                                              {"anv", &M::anv},
+                                              {"ac", &M::ac},
+                                              {"mtr", &M::mtr},
+                                              {"mtc", &M::mtc},
+                                              {"cs", &M::cs},
+                                              {"cr", &M::cr},
+                                              {"am", &M::am}};
+
+} // namespace
 
 WidgetAnalyticsModel WidgetAnalyticsModel::fromJson(const Json &object) {
-    if (!object.is_object()) throw RecordError(QStringLiteral("data"), QStringLiteral("not an object"));
-    WidgetAnalyticsModel model;
-    model.startTime = json::requireText(object, "startTime");
-    model.endTime = json::requireText(object, "endTime");
-    model.ps = json::requireText(object, "ps");
-    model.mnv = strictInteger(object, "mnv");
-    model.vc = strictInteger(object, "vc");
-    model.vnc = strictInteger(object, "vnc");
-    model.anv = strictInteger(object, "anv");
-    model.ac = strictInteger(object, "ac");
-    model.mtr = strictInteger(object, "mtr");
-    model.mtc = strictInteger(object, "mtc");
-    model.cs = strictInteger(object, "cs");
-    model.cr = strictInteger(object, "cr");
-    model.am = strictInteger(object, "am");
-    return model;
+    return analytics_fields::read<M>(object, kFields);
 }
 
 Json WidgetAnalyticsModel::toJson() const {
-    Json object = Json::object();
-    object["startTime"] = startTime;
-    object["endTime"] = endTime;
-    object["ps"] = ps;
-    object["mnv"] = mnv;
-    object["vc"] = vc;
-    object["vnc"] = vnc;
-    object["anv"] = anv;
-    object["ac"] = ac;
-    object["mtr"] = mtr;
-    object["mtc"] = mtc;
-    object["cs"] = cs;
-    object["cr"] = cr;
-    object["am"] = am;
-    return object;
+    return analytics_fields::write<M>(*this, kFields);
 }
 
 } // namespace nuvaro
