@@ -4,6 +4,9 @@
 #include "support/sim_inbox.h"
 #include "support/ui_fixture.h"
 #include "ui/add_operator/add_operator_screen.h"
+#include "ui/analytics/analytic_item.h"
+#include "ui/analytics/jalali_range_picker.h"
+#include "ui/analytics/range_button.h"
 #include "ui/asign/asign_list_model.h"
 #include "ui/asign/asign_make_screen.h"
 #include "ui/asign/asign_screen.h"
@@ -46,6 +49,7 @@
 #include "ui/menu_maker/menu_maker_screen.h"
 #include "ui/menu_maker/menu_tree_model.h"
 #include "ui/offline_mode/offline_mode_screen.h"
+#include "ui/op_analytics/op_analytics_screen.h"
 #include "ui/root/panel.h"
 #include "ui/root/root_window.h"
 #include "ui/start_conv/start_conv_screen.h"
@@ -61,6 +65,7 @@
 #include "ui/wi_delete/wi_delete_screen.h"
 #include "ui/wi_operators/membership_list_model.h"
 #include "ui/wi_operators/wi_operators.h"
+#include "ui/widget_analytics/widget_analytics_screen.h"
 #include "ui/widget_info/tab_mode_card.h"
 #include "ui/widget_info/widget_info_screen.h"
 #include "ui/widget_settings/hub_row.h"
@@ -128,6 +133,7 @@ private Q_SLOTS:
     void botAnswersAreStored();
     void helpArticleIsMadeAttachedAndSent();
     void botIsSetChargedAndMessagesSent();
+    void statisticsFollowTheChosenRange();
 
 private:
     void showInbox();
@@ -701,6 +707,62 @@ void TestWidgetAdminE2e::botIsSetChargedAndMessagesSent() {
     QTest::mouseClick(group->sendButton(), Qt::LeftButton);
     QTRY_COMPARE_WITH_TIMEOUT(answerer.texts.size(), 1, 10000);
     QVERIFY(answerer.texts.first().contains(QStringLiteral("Message Sent!")));
+}
+
+// Chooses a range in the picker the range button opens, as a press on each day would.
+void chooseRange(RangeStatsView *view, JalaliRange range) {
+    answerNextModal<JalaliRangePicker>([range](JalaliRangePicker *picker) {
+        picker->chooseDay(range.start);
+        picker->chooseDay(range.end);
+        picker->okButton()->click();
+    });
+    view->rangeButton()->click();
+}
+
+// The value shown under a label; "" while no such figure shows.
+QString figure(const QWidget *screen, const QString &label) {
+    for (const AnalyticItem *item : screen->findChildren<AnalyticItem *>())
+        if (item->label() == label) return item->value();
+    return {};
+}
+
+void TestWidgetAdminE2e::statisticsFollowTheChosenRange() {
+    QVERIFY(test::signInDemo(*m_f.app));
+    showInbox();
+    if (QTest::currentTestFailed()) return;
+    WidgetSettings *hub = openHub(QStringLiteral("Nuvaro Docs"));
+    QVERIFY(hub);
+    const JalaliDate today = jalaliToday();
+    const JalaliRange thisWeek{jalaliAddDays(today, -7), today};
+    const JalaliRange quietDays{jalaliAddDays(today, -40), jalaliAddDays(today, -30)};
+
+    auto *mine = openEntry<OpAnalyticsScreen>(hub, Entry::MyStatistics);
+    QVERIFY(mine);
+    chooseRange(mine->view(), thisWeek);
+    QTRY_VERIFY(mine->view()->viewButton()->isVisible());
+    QTest::mouseClick(mine->view()->viewButton(), Qt::LeftButton);
+    QTRY_VERIFY_WITH_TIMEOUT(mine->view()->tiles(), 10000);
+    const QString sent = figure(mine, m_f.texts->statsSent());
+    QVERIFY2(sent.toInt() > 0, qPrintable(sent));
+    QCOMPARE(figure(mine, m_f.texts->statsParticipation()).right(1), QStringLiteral("%"));
+    // Days with no conversation: the old figures go at once, and the new ones are all zero.
+    chooseRange(mine->view(), quietDays);
+    QTRY_VERIFY(mine->view()->viewButton()->isVisible());
+    QVERIFY(!mine->view()->tiles());
+    QTest::mouseClick(mine->view()->viewButton(), Qt::LeftButton);
+    QTRY_VERIFY_WITH_TIMEOUT(mine->view()->tiles(), 10000);
+    QCOMPARE(figure(mine, m_f.texts->statsSent()), QStringLiteral("0"));
+    QCOMPARE(mine->view()->rangeButton()->startText(), jalaliSlashed(quietDays.start));
+    QTest::keyClick(mine, Qt::Key_Escape);
+
+    auto *widget = openEntry<WidgetAnalyticsScreen>(hub, Entry::WidgetStatistics);
+    QVERIFY(widget);
+    chooseRange(widget->view(), thisWeek);
+    QTRY_VERIFY(widget->view()->viewButton()->isVisible());
+    QTest::mouseClick(widget->view()->viewButton(), Qt::LeftButton);
+    QTRY_VERIFY_WITH_TIMEOUT(widget->view()->tiles(), 10000);
+    QVERIFY(figure(widget, m_f.texts->statsWithConversation()).toInt() > 0);
+    QVERIFY(figure(widget, m_f.texts->statsAll()).toInt() > figure(widget, m_f.texts->statsSent()).toInt());
 }
 
 QTEST_MAIN(TestWidgetAdminE2e)

@@ -1,15 +1,30 @@
-#include "core/jalali_date.h"
+#include "core/jalali_calendar.h"
 #include "data/op_analytics_model.h"
 #include "data/widget_analytics_model.h"
+#include "support/dialog_answerer.h"
 #include "support/fake_repositories.h"
 #include "support/json_fixture.h"
+#include "support/store_fixture.h"
+#include "support/ui_fixture.h"
+#include "ui/analytics/analytic_item.h"
+#include "ui/analytics/jalali_month_grid.h"
+#include "ui/analytics/jalali_range_picker.h"
+#include "ui/analytics/range_button.h"
 #include "ui/op_analytics/bloc/op_analytics_bloc.h"
+#include "ui/op_analytics/op_analytics_screen.h"
+#include "ui/utils/retry_panel.h"
 #include "ui/widget_analytics/bloc/widget_analytics_bloc.h"
+#include "ui/widget_analytics/widget_analytics_screen.h"
 
 #include <QApplication>
+#include <QLabel>
+#include <QPushButton>
 #include <QTest>
+#include <QToolButton>
 
 using namespace nuvaro;
+
+Q_DECLARE_METATYPE(nuvaro::JalaliDate)
 
 namespace {
 
@@ -41,6 +56,23 @@ Operator demoOperator() {
     return op;
 }
 
+// "label=value" of every figure a screen shows, in reading order.
+QStringList figuresOf(const QWidget *screen) {
+    QStringList figures;
+    for (const AnalyticItem *item : screen->findChildren<AnalyticItem *>())
+        figures.append(item->label() + u'=' + item->value());
+    return figures;
+}
+
+std::optional<JalaliRange> span(JalaliDate start, JalaliDate end) {
+    return JalaliRange{start, end};
+}
+
+template <class Record>
+Record recordOf(const char *text) {
+    return Record::fromJson(test::j(text));
+}
+
 } // namespace
 
 class TestAnalytics : public QObject {
@@ -52,6 +84,15 @@ private Q_SLOTS:
     void recordsNeedEveryMember();
     void operatorFiguresAreAskedForTheRange();
     void widgetFiguresAreAskedWithoutTheOperator();
+    void pickerMovesByKeyboardWithinItsLimits_data();
+    void pickerMovesByKeyboardWithinItsLimits();
+    void pickerPutsTheChosenDaysInOrder();
+    void figuresShowOnlyUnderTheirOwnRange();
+    void widgetFiguresFollowTheirRows();
+
+private:
+    test::StoreFixture m_store;
+    test::UiFixture m_f;
 };
 
 // Worked out apart from the code under test (from the zone's own rules) for Asia/Tehran, which moved its
@@ -154,6 +195,153 @@ void TestAnalytics::widgetFiguresAreAskedWithoutTheOperator() {
     fakes.client.answerOk(QStringLiteral("analytics/wi.php"), test::j(kWidgetRecord));
     bloc->add(WidgetAnalyticsGetAnalyticsEvent{{1399, 12, 30}, {1400, 1, 1}});
     QCOMPARE(shown<WidgetAnalyticsLoaded>(*bloc).record->am, qint64(76));
+}
+
+void TestAnalytics::pickerMovesByKeyboardWithinItsLimits_data() {
+    QTest::addColumn<bool>("rtl");
+    QTest::addColumn<QList<int>>("keys");
+    QTest::addColumn<JalaliDate>("cursor");
+    // The offered range ends on 1403/09/10; the limits are 1403/08/25 and 1403/09/24.
+    QTest::newRow("left goes back, left to right")
+        << false << QList<int>{Qt::Key_Left} << JalaliDate{1403, 9, 9};
+    QTest::newRow("left goes on, right to left")
+        << true << QList<int>{Qt::Key_Left} << JalaliDate{1403, 9, 11};
+    QTest::newRow("right goes on, left to right")
+        << false << QList<int>{Qt::Key_Right} << JalaliDate{1403, 9, 11};
+    QTest::newRow("a week down") << true << QList<int>{Qt::Key_Down} << JalaliDate{1403, 9, 17};
+    QTest::newRow("not past the latest day")
+        << false << QList<int>{Qt::Key_Down, Qt::Key_Down} << JalaliDate{1403, 9, 24};
+    QTest::newRow("a month back, held at the earliest day")
+        << false << QList<int>{Qt::Key_PageUp} << JalaliDate{1403, 8, 25};
+    QTest::newRow("the month's last day") << false << QList<int>{Qt::Key_End} << JalaliDate{1403, 9, 24};
+    QTest::newRow("the month's first day") << true << QList<int>{Qt::Key_Home} << JalaliDate{1403, 9, 1};
+}
+
+void TestAnalytics::pickerMovesByKeyboardWithinItsLimits() {
+    QFETCH(bool, rtl);
+    QFETCH(QList<int>, keys);
+    QFETCH(JalaliDate, cursor);
+    m_f.make(test::testConfig(m_store.dir.path()), rtl ? QStringLiteral("fa") : QStringLiteral("en"));
+    JalaliRangePicker picker(nullptr, *m_f.texts, false, {{1403, 9, 1}, {1403, 9, 10}}, {1403, 8, 25},
+                             {1403, 9, 24});
+    picker.setLayoutDirection(rtl ? Qt::RightToLeft : Qt::LeftToRight);
+    for (int key : keys)
+        QTest::keyClick(picker.grid(), Qt::Key(key));
+    QCOMPARE(picker.grid()->cursor(), cursor);
+    // Saturday opens the week on the start side: the right in Persian.
+    picker.grid()->resize(7 * 40, 7 * 30);
+    const QRect saturday = picker.grid()->cellRect({1403, 9, 3});
+    QVERIFY(rtl ? saturday.right() >= 6 * 40 : saturday.left() == 0);
+    m_f.reset();
+}
+
+void TestAnalytics::pickerPutsTheChosenDaysInOrder() {
+    m_f.make(test::testConfig(m_store.dir.path()), QStringLiteral("en"));
+    JalaliRangePicker picker(nullptr, *m_f.texts, false, {{1403, 9, 1}, {1403, 9, 10}}, {1403, 8, 25},
+                             {1403, 9, 24});
+    QCOMPARE(picker.range(), span({1403, 9, 1}, {1403, 9, 10}));
+    QCOMPARE(picker.monthLabel()->text(), QStringLiteral("Azar 1403"));
+    QVERIFY(picker.previousButton()->isEnabled() && !picker.nextButton()->isEnabled());
+    // Enter on the cursor starts a range; the next day chosen, earlier, becomes its start.
+    QTest::keyClick(picker.grid(), Qt::Key_Return);
+    QVERIFY(!picker.range() && !picker.okButton()->isEnabled());
+    QTest::keyClick(picker.grid(), Qt::Key_Up);
+    QTest::keyClick(picker.grid(), Qt::Key_Enter);
+    QCOMPARE(picker.range(), span({1403, 9, 3}, {1403, 9, 10}));
+    QVERIFY(picker.okButton()->isEnabled());
+    // A day beyond the limits cannot be chosen.
+    picker.chooseDay({1403, 8, 20});
+    QCOMPARE(picker.range(), span({1403, 9, 3}, {1403, 9, 10}));
+    m_f.reset();
+}
+
+// Figures of one range never show under another's days; a failed request ends the busy text with a way to
+// ask again.
+void TestAnalytics::figuresShowOnlyUnderTheirOwnRange() {
+    m_f.make(test::testConfig(m_store.dir.path()), QStringLiteral("en"));
+    Operator op = demoOperator();
+    op.name = QStringLiteral("Sara");
+    op.post = QStringLiteral("Sales");
+    OpAnalyticsScreen screen(*m_f.ui, {op, QStringLiteral("w1"), false, QStringLiteral("Shop")});
+    screen.resize(700, 900);
+    screen.show();
+    QTRY_VERIFY(!screen.showsLoading());
+    RangeStatsView *view = screen.view();
+    QVERIFY(!view->viewButton()->isVisible() && !view->busyArea()->isVisible() && !view->tiles());
+    QVERIFY(view->rangeButton()->startText().isEmpty());
+
+    // Offered this month up to today; Enter starts again from today, Up and Enter go a week back.
+    const JalaliDate today = jalaliToday();
+    test::answerNextModal<JalaliRangePicker>([today](JalaliRangePicker *picker) {
+        QCOMPARE(picker->range(), span({today.year, today.month, 1}, today));
+        QTest::keyClick(picker->grid(), Qt::Key_Return);
+        QTest::keyClick(picker->grid(), Qt::Key_Up);
+        QTest::keyClick(picker->grid(), Qt::Key_Return);
+        QTest::keyClick(picker->grid(), Qt::Key_Return, Qt::ControlModifier);
+    });
+    view->rangeButton()->click();
+    QCOMPARE(view->range(), span(jalaliAddDays(today, -7), today));
+    QCOMPARE(view->rangeButton()->endText(), jalaliSlashed(today));
+    QTRY_VERIFY(view->viewButton()->isVisible());
+    QTRY_VERIFY(screen.focusWidget() == view->viewButton());
+
+    screen.showState(OpAnalyticsLoaded{recordOf<OpAnalyticsModel>(kOpRecord), false, false});
+    QCOMPARE(figuresOf(&screen),
+             (QStringList{"Participation in the response=40%", "Total activity time=1h 30m",
+                          "Average time per day=0h 30m", "Satisfaction=4.5", "Accepted conversations=7",
+                          "Average response time=0h 1m", "Average time to close=0h 14m", "Sent messages=31",
+                          "Received messages=28", "All messages=59"}));
+    QVERIFY(!view->viewButton()->isVisible());
+
+    // Dismissing the picker changes nothing.
+    test::answerNextModal<JalaliRangePicker>([](JalaliRangePicker *picker) { picker->reject(); });
+    view->rangeButton()->click();
+    QCOMPARE(figuresOf(&screen).size(), 10);
+
+    // Another range drops the figures and offers to ask for the new one.
+    test::answerNextModal<JalaliRangePicker>([](JalaliRangePicker *picker) {
+        QTest::keyClick(picker->grid(), Qt::Key_Return);
+        QTest::keyClick(picker->grid(), Qt::Key_Return);
+        picker->okButton()->click();
+    });
+    view->rangeButton()->click();
+    QCOMPARE(view->range(), span(today, today));
+    QTRY_VERIFY(view->viewButton()->isVisible());
+    QVERIFY(figuresOf(&screen).isEmpty());
+
+    // No service answers here: the busy text ends in the failure and its retry.
+    view->viewButton()->click();
+    QTRY_VERIFY(view->retryPanel()->isVisible());
+    QVERIFY(!view->busyArea()->isVisible() && !view->viewButton()->isVisible());
+    screen.showState(OpAnalyticsLoaded{std::nullopt, true, false});
+    QVERIFY(view->busyArea()->isVisible() && !view->retryPanel()->isVisible());
+}
+
+void TestAnalytics::widgetFiguresFollowTheirRows() {
+    m_f.make(test::testConfig(m_store.dir.path()), QStringLiteral("en"));
+    MWidget widget;
+    widget.au = QStringLiteral("w1");
+    widget.name = QStringLiteral("Shop");
+    widget.config.color = QColor(0x8E, 0x44, 0xAD);
+    WidgetAnalyticsScreen screen(*m_f.ui, {widget, false}, nullptr, false);
+    screen.resize(700, 1000);
+    screen.show();
+    screen.view()->setRange({{1403, 9, 1}, {1403, 9, 10}});
+    screen.showState(WidgetAnalyticsLoaded{recordOf<WidgetAnalyticsModel>(kWidgetRecord), false, false});
+    QCOMPARE(figuresOf(&screen),
+             (QStringList{"Average new user per day=3", "Users with conversation=6",
+                          "Users without conversation=4", "Total new users=10", "Accepted conversations=5",
+                          "Average response time=0h 1m", "Average time to close=0h 17m", "Sent messages=40",
+                          "Received messages=36", "All messages=76", "Satisfaction=4.0"}));
+    // Wide panels take two thirds of the row, narrow ones one third.
+    const QList<AnalyticItem *> items = screen.findChildren<AnalyticItem *>();
+    const QWidget *wide = items.at(1)->parentWidget();
+    const QWidget *narrow = items.at(3)->parentWidget();
+    QCOMPARE(wide->height(), 130);
+    QVERIFY(qAbs(wide->width() - 2 * narrow->width()) <= 12);
+    // No picture can be fetched here: the disc of the widget's colour stands in its place.
+    const QImage picture = screen.view()->pictureLabel()->pixmap().toImage();
+    QCOMPARE(picture.pixelColor(picture.width() / 2, picture.height() / 2), widget.config.color.value());
 }
 
 int main(int argc, char **argv) {

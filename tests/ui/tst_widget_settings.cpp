@@ -250,11 +250,13 @@ void TestWidgetSettings::creatorSeesEveryEntryInOrder() {
     QCOMPARE(shown->row(Entry::Departments)->title(), m_f.texts->wiSettingsDepartments());
     QVERIFY(shown->row(Entry::QuickReply)->isEnabled());
     QVERIFY(shown->row(Entry::Rating)->isEnabled());
-    // A screen of a later version is shown, but cannot be pressed into nothing.
     QVERIFY(shown->row(Entry::Hooks)->isEnabled());
     QVERIFY(shown->row(Entry::HelpCenter)->isEnabled());
     QVERIFY(shown->row(Entry::AiCharge)->isEnabled());
-    QVERIFY(!shown->row(Entry::WidgetStatistics)->isEnabled());
+    QVERIFY(shown->row(Entry::WidgetStatistics)->isEnabled());
+    QVERIFY(shown->row(Entry::MyStatistics)->isEnabled());
+    // An entry that opens nothing is shown, but cannot be pressed into nothing.
+    QVERIFY(!shown->row(Entry::EndOfConversation)->isEnabled());
     // Three of the five operators show.
     int avatars = 0;
     for (QLabel *label : shown->row(Entry::Operators)->findChildren<QLabel *>())

@@ -52,5 +52,6 @@ std::vector<Scene> formScenes();
 std::vector<Scene> automationScenes();
 std::vector<Scene> helpCenterScenes();
 std::vector<Scene> botScenes();
+std::vector<Scene> analyticsScenes();
 
 } // namespace nuvaro

@@ -22,9 +22,10 @@ int main(int argc, char *argv[]) {
     std::vector<nuvaro::Scene> scenes = nuvaro::allScenes();
     for (nuvaro::Scene &scene : nuvaro::inboxScenes())
         scenes.push_back(std::move(scene));
-    for (auto *family : {&nuvaro::chatScenes, &nuvaro::infoScenes, &nuvaro::settingsScenes,
-                         &nuvaro::workingHoursScenes, &nuvaro::teamScenes, &nuvaro::formScenes,
-                         &nuvaro::automationScenes, &nuvaro::helpCenterScenes, &nuvaro::botScenes}) {
+    for (auto *family :
+         {&nuvaro::chatScenes, &nuvaro::infoScenes, &nuvaro::settingsScenes, &nuvaro::workingHoursScenes,
+          &nuvaro::teamScenes, &nuvaro::formScenes, &nuvaro::automationScenes, &nuvaro::helpCenterScenes,
+          &nuvaro::botScenes, &nuvaro::analyticsScenes}) {
         for (nuvaro::Scene &scene : (*family)())
             scenes.push_back(std::move(scene));
     }

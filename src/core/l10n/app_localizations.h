@@ -534,7 +534,38 @@
     X(groupSent)                                                                                             \
     X(groupError)                                                                                            \
     X(groupOk)                                                                                               \
-    X(botCfgLoadFailed)
+    X(botCfgLoadFailed)                                                                                      \
+    X(statsOpTitle)                                                                                          \
+    X(statsWidgetTitle)                                                                                      \
+    X(statsFrom)                                                                                             \
+    X(statsTo)                                                                                               \
+    X(statsRange)                                                                                            \
+    X(statsBusy)                                                                                             \
+    X(statsView)                                                                                             \
+    X(statsFailed)                                                                                           \
+    X(statsPickerTitle)                                                                                      \
+    X(statsPickFirst)                                                                                        \
+    X(statsPickLast)                                                                                         \
+    X(statsPickerOk)                                                                                         \
+    X(statsPickerCancel)                                                                                     \
+    X(statsPreviousMonth)                                                                                    \
+    X(statsNextMonth)                                                                                        \
+    X(statsWeekdayInitials)                                                                                  \
+    X(statsMonthNames)                                                                                       \
+    X(statsParticipation)                                                                                    \
+    X(statsTotalActivity)                                                                                    \
+    X(statsAveragePerDay)                                                                                    \
+    X(statsSatisfaction)                                                                                     \
+    X(statsAccepted)                                                                                         \
+    X(statsResponseTime)                                                                                     \
+    X(statsCloseTime)                                                                                        \
+    X(statsSent)                                                                                             \
+    X(statsReceived)                                                                                         \
+    X(statsAll)                                                                                              \
+    X(statsNewPerDay)                                                                                        \
+    X(statsWithConversation)                                                                                 \
+    X(statsWithoutConversation)                                                                              \
+    X(statsTotalNew)
 
 namespace nuvaro {
 

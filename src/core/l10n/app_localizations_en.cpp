@@ -1360,7 +1360,9 @@ QString AppLocalizationsEn::dfDelete() const {
     return QStringLiteral("Delete");
 }
 QString AppLocalizationsEn::dfEmpty() const {
-    return QStringLiteral("The question and answer text for the robot has not been registered. In this section, you can add questions and answers, Make your robot more powerful. (These items cannot be seen directly by users)");
+    return QStringLiteral("The question and answer text for the robot has not been registered. In this "
+                          "section, you can add questions and answers, Make your robot more powerful. (These "
+                          "items cannot be seen directly by users)");
 }
 QString AppLocalizationsEn::dfAddNew() const {
     return QStringLiteral("+ Add new at this position");
@@ -1618,6 +1620,102 @@ QString AppLocalizationsEn::groupOk() const {
 
 QString AppLocalizationsEn::botCfgLoadFailed() const {
     return QStringLiteral("The bot settings could not be read.");
+}
+
+QString AppLocalizationsEn::statsOpTitle() const {
+    return QStringLiteral("Operator Statistics");
+}
+QString AppLocalizationsEn::statsWidgetTitle() const {
+    return QStringLiteral("Widget statistics");
+}
+QString AppLocalizationsEn::statsFrom() const {
+    return QStringLiteral("From");
+}
+QString AppLocalizationsEn::statsTo() const {
+    return QStringLiteral("To");
+}
+QString AppLocalizationsEn::statsRange() const {
+    return QStringLiteral("Date range");
+}
+QString AppLocalizationsEn::statsBusy() const {
+    return QStringLiteral("We are processing the information. Due to the complex encryption of the "
+                          "information, this process may take a few minutes. Please do not leave the page");
+}
+QString AppLocalizationsEn::statsView() const {
+    return QStringLiteral("View Statistics");
+}
+QString AppLocalizationsEn::statsFailed() const {
+    return QStringLiteral("The statistics for this range could not be loaded.");
+}
+QString AppLocalizationsEn::statsPickerTitle() const {
+    return QStringLiteral("Choose the range");
+}
+QString AppLocalizationsEn::statsPickFirst() const {
+    return QStringLiteral("Choose the first day of the range");
+}
+QString AppLocalizationsEn::statsPickLast() const {
+    return QStringLiteral("Choose the last day of the range");
+}
+QString AppLocalizationsEn::statsPickerOk() const {
+    return QStringLiteral("OK");
+}
+QString AppLocalizationsEn::statsPickerCancel() const {
+    return QStringLiteral("Cancel");
+}
+QString AppLocalizationsEn::statsPreviousMonth() const {
+    return QStringLiteral("Previous month");
+}
+QString AppLocalizationsEn::statsNextMonth() const {
+    return QStringLiteral("Next month");
+}
+QString AppLocalizationsEn::statsWeekdayInitials() const {
+    return QStringLiteral("Sa,Su,Mo,Tu,We,Th,Fr");
+}
+QString AppLocalizationsEn::statsMonthNames() const {
+    return QStringLiteral(
+        "Farvardin,Ordibehesht,Khordad,Tir,Mordad,Shahrivar,Mehr,Aban,Azar,Dey,Bahman,Esfand");
+}
+QString AppLocalizationsEn::statsParticipation() const {
+    return QStringLiteral("Participation in the response");
+}
+QString AppLocalizationsEn::statsTotalActivity() const {
+    return QStringLiteral("Total activity time");
+}
+QString AppLocalizationsEn::statsAveragePerDay() const {
+    return QStringLiteral("Average time per day");
+}
+QString AppLocalizationsEn::statsSatisfaction() const {
+    return QStringLiteral("Satisfaction");
+}
+QString AppLocalizationsEn::statsAccepted() const {
+    return QStringLiteral("Accepted conversations");
+}
+QString AppLocalizationsEn::statsResponseTime() const {
+    return QStringLiteral("Average response time");
+}
+QString AppLocalizationsEn::statsCloseTime() const {
+    return QStringLiteral("Average time to close");
+}
+QString AppLocalizationsEn::statsSent() const {
+    return QStringLiteral("Sent messages");
+}
+QString AppLocalizationsEn::statsReceived() const {
+    return QStringLiteral("Received messages");
+}
+QString AppLocalizationsEn::statsAll() const {
+    return QStringLiteral("All messages");
+}
+QString AppLocalizationsEn::statsNewPerDay() const {
+    return QStringLiteral("Average new user per day");
+}
+QString AppLocalizationsEn::statsWithConversation() const {
+    return QStringLiteral("Users with conversation");
+}
+QString AppLocalizationsEn::statsWithoutConversation() const {
+    return QStringLiteral("Users without conversation");
+}
+QString AppLocalizationsEn::statsTotalNew() const {
+    return QStringLiteral("Total new users");
 }
 
 } // namespace nuvaro

@@ -1121,7 +1121,8 @@ QString AppLocalizationsFa::formNoFields() const {
     return QStringLiteral("فرم هنوز فیلدی ندارد.");
 }
 QString AppLocalizationsFa::formStoreFailed() const {
-    return QStringLiteral("تغییرات ذخیره نشد؛ ویرایش‌ها سر جایشان است. دوباره تلاش "
+    return QStringLiteral("تغییرات ذخیره نشد؛ ویرایش‌ها سر جایشان است. دوباره "
+                          "تلاش "
                           "کنید.");
 }
 QString AppLocalizationsFa::fieldKindNothing() const {
@@ -1359,7 +1360,9 @@ QString AppLocalizationsFa::dfDelete() const {
     return QStringLiteral("حذف");
 }
 QString AppLocalizationsFa::dfEmpty() const {
-    return QStringLiteral("متن پرسش و پاسخ ربات ثبت نشده است. در این بخش می توانید با اضافه کردن پرسش و پاسخ، ربات خود را قدرتمندتر کنید. (این موارد به طور مستقیم توسط کاربران قابل مشاهده نیستند)");
+    return QStringLiteral(
+        "متن پرسش و پاسخ ربات ثبت نشده است. در این بخش می توانید با اضافه کردن پرسش و پاسخ، ربات خود را "
+        "قدرتمندتر کنید. (این موارد به طور مستقیم توسط کاربران قابل مشاهده نیستند)");
 }
 QString AppLocalizationsFa::dfAddNew() const {
     return QStringLiteral("+ ایجاد پرسش و پاسخ جدید در همینجا");
@@ -1617,6 +1620,101 @@ QString AppLocalizationsFa::groupOk() const {
 
 QString AppLocalizationsFa::botCfgLoadFailed() const {
     return QStringLiteral("تنظیمات ربات خوانده نشد.");
+}
+
+QString AppLocalizationsFa::statsOpTitle() const {
+    return QStringLiteral("آمار اپراتور");
+}
+QString AppLocalizationsFa::statsWidgetTitle() const {
+    return QStringLiteral("آمار ویجت");
+}
+QString AppLocalizationsFa::statsFrom() const {
+    return QStringLiteral("از");
+}
+QString AppLocalizationsFa::statsTo() const {
+    return QStringLiteral("تا");
+}
+QString AppLocalizationsFa::statsRange() const {
+    return QStringLiteral("بازه زمانی");
+}
+QString AppLocalizationsFa::statsBusy() const {
+    return QStringLiteral("درحال پردازش اطلاعات هستیم، به دلیل رمزنگاری پیچیده اطلاعات این فرآیند ممکن است "
+                          "دقایقی طول بکشد لطفا صفحه را ترک نکنید");
+}
+QString AppLocalizationsFa::statsView() const {
+    return QStringLiteral("مشاهده آمار");
+}
+QString AppLocalizationsFa::statsFailed() const {
+    return QStringLiteral("آمار این بازه دریافت نشد.");
+}
+QString AppLocalizationsFa::statsPickerTitle() const {
+    return QStringLiteral("انتخاب بازه");
+}
+QString AppLocalizationsFa::statsPickFirst() const {
+    return QStringLiteral("روز اول بازه را انتخاب کنید");
+}
+QString AppLocalizationsFa::statsPickLast() const {
+    return QStringLiteral("روز آخر بازه را انتخاب کنید");
+}
+QString AppLocalizationsFa::statsPickerOk() const {
+    return QStringLiteral("تایید");
+}
+QString AppLocalizationsFa::statsPickerCancel() const {
+    return QStringLiteral("انصراف");
+}
+QString AppLocalizationsFa::statsPreviousMonth() const {
+    return QStringLiteral("ماه قبل");
+}
+QString AppLocalizationsFa::statsNextMonth() const {
+    return QStringLiteral("ماه بعد");
+}
+QString AppLocalizationsFa::statsWeekdayInitials() const {
+    return QStringLiteral("ش,ی,د,س,چ,پ,ج");
+}
+QString AppLocalizationsFa::statsMonthNames() const {
+    return QStringLiteral("فروردین,اردیبهشت,خرداد,تیر,مرداد,شهریور,مهر,آبان,آذر,دی,بهمن,اسفند");
+}
+QString AppLocalizationsFa::statsParticipation() const {
+    return QStringLiteral("درصد مشارکت در پاسخگویی");
+}
+QString AppLocalizationsFa::statsTotalActivity() const {
+    return QStringLiteral("کل زمان فعالیت");
+}
+QString AppLocalizationsFa::statsAveragePerDay() const {
+    return QStringLiteral("میانگین زمان در روز");
+}
+QString AppLocalizationsFa::statsSatisfaction() const {
+    return QStringLiteral("امتیاز نظر سنجی کاربران");
+}
+QString AppLocalizationsFa::statsAccepted() const {
+    return QStringLiteral("مکالمات قبول شده");
+}
+QString AppLocalizationsFa::statsResponseTime() const {
+    return QStringLiteral("میانگین زمان پاسخ");
+}
+QString AppLocalizationsFa::statsCloseTime() const {
+    return QStringLiteral("میانگین زمان بستن گفتگو");
+}
+QString AppLocalizationsFa::statsSent() const {
+    return QStringLiteral("تعداد پیام ارسالی");
+}
+QString AppLocalizationsFa::statsReceived() const {
+    return QStringLiteral("تعداد پیام دریافتی");
+}
+QString AppLocalizationsFa::statsAll() const {
+    return QStringLiteral("کل پیام ها");
+}
+QString AppLocalizationsFa::statsNewPerDay() const {
+    return QStringLiteral("میانگین کاربر جدید در روز");
+}
+QString AppLocalizationsFa::statsWithConversation() const {
+    return QStringLiteral("کاربران دارای مکالمه");
+}
+QString AppLocalizationsFa::statsWithoutConversation() const {
+    return QStringLiteral("کاربر بدون مکالمه");
+}
+QString AppLocalizationsFa::statsTotalNew() const {
+    return QStringLiteral("کل کاربران جدید");
 }
 
 } // namespace nuvaro

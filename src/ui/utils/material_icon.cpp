@@ -87,4 +87,16 @@ QPixmap roundPixmap(const QPixmap &picture, int size) {
     return round;
 }
 
+QPixmap roundOver(const QPixmap &picture, const QColor &under, int size) {
+    QPixmap result(size, size);
+    result.fill(Qt::transparent);
+    QPainter painter(&result);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(under);
+    painter.drawEllipse(0, 0, size, size);
+    if (!picture.isNull()) painter.drawPixmap(0, 0, roundPixmap(picture, size));
+    return result;
+}
+
 } // namespace nuvaro

@@ -31,5 +31,7 @@ void paintMaterialIcon(QPainter *painter, const QRect &rect, const QString &name
                        int size);
 // A picture cut to a circle of the given size.
 QPixmap roundPixmap(const QPixmap &picture, int size);
+// A round picture over a disc of a colour, so a transparent picture still reads as its owner.
+QPixmap roundOver(const QPixmap &picture, const QColor &under, int size);
 
 } // namespace nuvaro

@@ -16,6 +16,7 @@
 #include "ui/mail/mail_screen.h"
 #include "ui/menu_maker/menu_maker_screen.h"
 #include "ui/offline_mode/offline_mode_screen.h"
+#include "ui/op_analytics/op_analytics_screen.h"
 #include "ui/quick_reply/quick_reply_screen.h"
 #include "ui/rating/rating_screen.h"
 #include "ui/start_conv/start_conv_screen.h"
@@ -31,6 +32,7 @@
 #include "ui/utils/ui_context.h"
 #include "ui/wi_delete/wi_delete_screen.h"
 #include "ui/wi_operators/wi_operators.h"
+#include "ui/widget_analytics/widget_analytics_screen.h"
 #include "ui/widget_info/widget_info_screen.h"
 #include "ui/widget_settings/bloc/wi_settings_bloc.h"
 #include "ui/widget_settings/hub_row.h"
@@ -95,19 +97,6 @@ bool refreshesOnReturn(Entry entry) {
     default:
         return false;
     }
-}
-
-// A round picture over a disc of the widget's colour, so a transparent picture still reads as the widget.
-QPixmap roundOver(const QPixmap &picture, const QColor &under, int size) {
-    QPixmap result(size, size);
-    result.fill(Qt::transparent);
-    QPainter painter(&result);
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.setPen(Qt::NoPen);
-    painter.setBrush(under);
-    painter.drawEllipse(0, 0, size, size);
-    if (!picture.isNull()) painter.drawPixmap(0, 0, roundPixmap(picture, size));
-    return result;
 }
 
 QLabel *pictureLabel(int size, QWidget *parent) {
@@ -286,6 +275,8 @@ bool WidgetSettings::available(Entry entry) const {
     case Entry::EditWidget:
     case Entry::Assign:
     case Entry::Departments:
+    case Entry::WidgetStatistics:
+    case Entry::MyStatistics:
     case Entry::WorkingHour:
     case Entry::QuickReply:
     case Entry::Rating:
@@ -349,6 +340,13 @@ void WidgetSettings::openScreen(Entry entry) {
         break;
     case Entry::Departments:
         m_context.navigator->open(new DepartementsScreen(m_context, {widget, m_setup.dark, {}, {}}), closed);
+        break;
+    case Entry::WidgetStatistics:
+        m_context.navigator->open(new WidgetAnalyticsScreen(m_context, {widget, m_setup.dark}), closed);
+        break;
+    case Entry::MyStatistics:
+        m_context.navigator->open(
+            new OpAnalyticsScreen(m_context, {m_setup.op, widget.au, m_setup.dark, widget.name}), closed);
         break;
     case Entry::WorkingHour:
         m_context.navigator->open(new WorkingHoursScreen(m_context, {widget, m_setup.dark}), closed);

@@ -1,0 +1,133 @@
+#include "ui/analytics/range_stats_view.h"
+
+#include "core/l10n/app_localizations.h"
+#include "ui/analytics/jalali_range_picker.h"
+#include "ui/analytics/range_button.h"
+#include "ui/utils/activity_indicator.h"
+#include "ui/utils/material_icon.h"
+#include "ui/utils/retry_panel.h"
+#include "ui/utils/theme.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace nuvaro {
+
+RangeStatsView::RangeStatsView(const AppLocalizations &texts, bool dark, QWidget *parent)
+    : QWidget(parent)
+    , m_texts(texts)
+    , m_dark(dark)
+    , m_column(new QVBoxLayout(this))
+    , m_picture(new QLabel(this))
+    , m_name(new QLabel(this))
+    , m_subline(new QLabel(this))
+    , m_rangeButton(new RangeButton(texts, dark, this))
+    , m_busy(buildBusy())
+    , m_view(new QPushButton(materialIcon(QStringLiteral("bar_chart"), Qt::white), texts.statsView(), this))
+    , m_failed(new RetryPanel(texts.statsFailed(), texts.tryAgain(), dark, this)) {
+    m_column->setContentsMargins(0, 20, 0, 20);
+    m_column->setSpacing(14);
+    m_picture->setObjectName(QStringLiteral("statsPicture"));
+    m_picture->setFixedSize(kPicture, kPicture);
+    m_column->addWidget(m_picture, 0, Qt::AlignHCenter);
+    m_column->addLayout(buildTitle());
+    m_column->addSpacing(6);
+    connect(m_rangeButton, &QPushButton::clicked, this, &RangeStatsView::openPicker);
+    m_column->addWidget(m_rangeButton, 0, Qt::AlignHCenter);
+    m_column->addSpacing(6);
+    m_column->addWidget(m_busy);
+    m_view->setObjectName(QStringLiteral("statsView"));
+    m_view->setProperty("role", QStringLiteral("filled"));
+    m_view->setAutoDefault(false);
+    m_view->setMinimumSize(200, 46);
+    connect(m_view, &QPushButton::clicked, this, &RangeStatsView::ask);
+    m_column->addWidget(m_view, 0, Qt::AlignHCenter);
+    connect(m_failed, &RetryPanel::retryRequested, this, &RangeStatsView::ask);
+    m_column->addWidget(m_failed);
+    m_column->addStretch(1);
+    showResults(false, false, std::nullopt);
+}
+
+QLayout *RangeStatsView::buildTitle() {
+    m_name->setObjectName(QStringLiteral("statsName"));
+    m_name->setProperty("role", QStringLiteral("title"));
+    auto *edit = new MaterialIcon(QStringLiteral("edit"), 16, this);
+    edit->setColor(Theme::forMode(m_dark).mutedText());
+    auto *nameRow = new QHBoxLayout;
+    nameRow->setSpacing(6);
+    nameRow->addStretch();
+    nameRow->addWidget(m_name);
+    nameRow->addWidget(edit);
+    nameRow->addStretch();
+    m_subline->setObjectName(QStringLiteral("statsSubline"));
+    m_subline->setProperty("role", QStringLiteral("muted"));
+    m_subline->setAlignment(Qt::AlignCenter);
+    auto *title = new QVBoxLayout;
+    title->setSpacing(4);
+    title->addLayout(nameRow);
+    title->addWidget(m_subline);
+    return title;
+}
+
+QWidget *RangeStatsView::buildBusy() {
+    auto *busy = new QWidget(this);
+    busy->setObjectName(QStringLiteral("statsBusy"));
+    auto *column = new QVBoxLayout(busy);
+    column->setSpacing(12);
+    column->addWidget(new ActivityIndicator(36, busy), 0, Qt::AlignHCenter);
+    auto *text = new QLabel(m_texts.statsBusy(), busy);
+    text->setObjectName(QStringLiteral("statsBusyText"));
+    text->setWordWrap(true);
+    text->setAlignment(Qt::AlignCenter);
+    text->setProperty("role", QStringLiteral("muted"));
+    column->addWidget(text);
+    return busy;
+}
+
+void RangeStatsView::setTitle(const QString &name, const QString &subline) {
+    m_name->setText(name);
+    m_subline->setText(subline);
+    m_subline->setVisible(!subline.isEmpty());
+}
+
+void RangeStatsView::setRange(const JalaliRange &range) {
+    m_range = range;
+    m_rangeButton->setRange(range.start, range.end);
+}
+
+void RangeStatsView::showResults(bool busy, bool failed, const std::optional<std::vector<StatRow>> &tiles) {
+    const bool ranged = m_range.has_value();
+    const bool held = ranged && !busy && tiles.has_value();
+    m_busy->setVisible(busy);
+    m_view->setVisible(ranged && !busy && !tiles && !failed);
+    m_failed->setVisible(ranged && !busy && !tiles && failed);
+    delete m_tiles;
+    m_tiles = nullptr;
+    if (held) {
+        m_tiles = buildStatTiles(*tiles, this);
+        m_column->insertWidget(m_column->count() - 1, m_tiles);
+    }
+    if (m_focusView && m_view->isVisibleTo(this)) {
+        m_focusView = false;
+        m_view->setFocus();
+    }
+}
+
+void RangeStatsView::openPicker() {
+    const JalaliDate today = jalaliToday();
+    const JalaliRange offered = m_range.value_or(JalaliRange{{today.year, today.month, 1}, today});
+    const std::optional<JalaliRange> chosen = JalaliRangePicker::pick(this, m_texts, m_dark, offered);
+    if (!chosen || chosen == m_range) return;
+    setRange(*chosen);
+    // The way to ask for the new range's figures is the next thing to press.
+    m_focusView = true;
+    Q_EMIT rangeChosen(*chosen);
+}
+
+void RangeStatsView::ask() {
+    if (m_range) Q_EMIT statisticsRequested(*m_range);
+}
+
+} // namespace nuvaro

@@ -1,0 +1,55 @@
+#include "ui/analytics/stat_tiles.h"
+
+#include "ui/analytics/analytic_item.h"
+
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QVBoxLayout>
+
+namespace nuvaro {
+namespace {
+
+constexpr int kPanelHeight = 130;
+
+int thirds(StatPanel::Span span) {
+    switch (span) {
+    case StatPanel::Span::Full:
+        return 3;
+    case StatPanel::Span::Wide:
+        return 2;
+    case StatPanel::Span::Narrow:
+        return 1;
+    }
+    return 1;
+}
+
+QFrame *buildPanel(const StatPanel &panel, QWidget *parent) {
+    auto *frame = new QFrame(parent);
+    frame->setProperty("role", QStringLiteral("card"));
+    frame->setFixedHeight(kPanelHeight);
+    auto *row = new QHBoxLayout(frame);
+    row->setContentsMargins(6, 6, 6, 6);
+    for (const StatTile &tile : panel.tiles)
+        row->addWidget(new AnalyticItem(tile.label, tile.value, frame), 1);
+    return frame;
+}
+
+} // namespace
+
+QWidget *buildStatTiles(const std::vector<StatRow> &rows, QWidget *parent) {
+    auto *tiles = new QWidget(parent);
+    tiles->setObjectName(QStringLiteral("statTiles"));
+    auto *column = new QVBoxLayout(tiles);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(10);
+    for (const StatRow &panels : rows) {
+        auto *row = new QHBoxLayout;
+        row->setSpacing(10);
+        for (const StatPanel &panel : panels)
+            row->addWidget(buildPanel(panel, tiles), thirds(panel.span));
+        column->addLayout(row);
+    }
+    return tiles;
+}
+
+} // namespace nuvaro
