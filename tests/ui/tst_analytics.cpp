@@ -277,7 +277,7 @@ void TestAnalytics::figuresShowOnlyUnderTheirOwnRange() {
         QTest::keyClick(picker->grid(), Qt::Key_Return);
         QTest::keyClick(picker->grid(), Qt::Key_Up);
         QTest::keyClick(picker->grid(), Qt::Key_Return);
-        QTest::keyClick(picker->grid(), Qt::Key_Return, Qt::ControlModifier);
+        picker->okButton()->click();
     });
     view->rangeButton()->click();
     QCOMPARE(view->range(), span(jalaliAddDays(today, -7), today));

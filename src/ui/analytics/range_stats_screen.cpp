@@ -36,6 +36,8 @@ RangeStatsScreen::RangeStatsScreen(UiContext &context, const QString &title, con
     connect(m_view, &RangeStatsView::statisticsRequested, this,
             [this](const JalaliRange &range) { sendGet(range); });
     connect(&context.pictures(), &PictureCache::ready, this, [this] { refreshPicture(); });
+    // Whoever gives the screen focus gives it to the range: the first thing to choose.
+    setFocusProxy(m_view->rangeButton());
 }
 
 bool RangeStatsScreen::showsLoading() const {
@@ -51,7 +53,7 @@ void RangeStatsScreen::showResults(bool busy, bool failed, const std::optional<s
     m_view->showResults(busy, failed, tiles);
     if (!first) return;
     m_pages->setCurrentWidget(m_content);
-    m_view->rangeButton()->setFocus();
+    setFocus();
 }
 
 void RangeStatsScreen::keyPressEvent(QKeyEvent *event) {

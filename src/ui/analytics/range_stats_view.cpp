@@ -8,6 +8,7 @@
 #include "ui/utils/retry_panel.h"
 #include "ui/utils/theme.h"
 
+#include <QApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
@@ -25,7 +26,7 @@ RangeStatsView::RangeStatsView(const AppLocalizations &texts, bool dark, QWidget
     , m_subline(new QLabel(this))
     , m_rangeButton(new RangeButton(texts, dark, this))
     , m_busy(buildBusy())
-    , m_view(new QPushButton(materialIcon(QStringLiteral("bar_chart"), Qt::white), texts.statsView(), this))
+    , m_view(buildViewButton())
     , m_failed(new RetryPanel(texts.statsFailed(), texts.tryAgain(), dark, this)) {
     m_column->setContentsMargins(0, 20, 0, 20);
     m_column->setSpacing(14);
@@ -38,10 +39,6 @@ RangeStatsView::RangeStatsView(const AppLocalizations &texts, bool dark, QWidget
     m_column->addWidget(m_rangeButton, 0, Qt::AlignHCenter);
     m_column->addSpacing(6);
     m_column->addWidget(m_busy);
-    m_view->setObjectName(QStringLiteral("statsView"));
-    m_view->setProperty("role", QStringLiteral("filled"));
-    m_view->setAutoDefault(false);
-    m_view->setMinimumSize(200, 46);
     connect(m_view, &QPushButton::clicked, this, &RangeStatsView::ask);
     m_column->addWidget(m_view, 0, Qt::AlignHCenter);
     connect(m_failed, &RetryPanel::retryRequested, this, &RangeStatsView::ask);
@@ -69,6 +66,32 @@ QLayout *RangeStatsView::buildTitle() {
     title->addLayout(nameRow);
     title->addWidget(m_subline);
     return title;
+}
+
+// The glyph and the text are laid out by hand: a styled button with an icon parts them in right-to-left
+// text.
+QPushButton *RangeStatsView::buildViewButton() {
+    auto *button = new QPushButton(this);
+    button->setObjectName(QStringLiteral("statsView"));
+    button->setProperty("role", QStringLiteral("filled"));
+    button->setAccessibleName(m_texts.statsView());
+    button->setAutoDefault(false);
+    button->setCursor(Qt::PointingHandCursor);
+    button->setMinimumSize(200, 46);
+    auto *glyph = new MaterialIcon(QStringLiteral("bar_chart"), 20, button);
+    glyph->setColor(Qt::white);
+    auto *text = new QLabel(m_texts.statsView(), button);
+    text->setStyleSheet(QStringLiteral("color: white; font-weight: bold;"));
+    auto *row = new QHBoxLayout(button);
+    row->setContentsMargins(20, 0, 20, 0);
+    row->setSpacing(8);
+    row->addStretch();
+    for (QWidget *part : std::initializer_list<QWidget *>{glyph, text}) {
+        part->setAttribute(Qt::WA_TransparentForMouseEvents);
+        row->addWidget(part);
+    }
+    row->addStretch();
+    return button;
 }
 
 QWidget *RangeStatsView::buildBusy() {
@@ -100,6 +123,9 @@ void RangeStatsView::setRange(const JalaliRange &range) {
 void RangeStatsView::showResults(bool busy, bool failed, const std::optional<std::vector<StatRow>> &tiles) {
     const bool ranged = m_range.has_value();
     const bool held = ranged && !busy && tiles.has_value();
+    // Asking hides what was pressed to ask; the keyboard goes back to the range rather than nowhere.
+    const QWidget *focused = QApplication::focusWidget();
+    const bool askedHere = focused && (focused == m_view || m_failed->isAncestorOf(focused));
     m_busy->setVisible(busy);
     m_view->setVisible(ranged && !busy && !tiles && !failed);
     m_failed->setVisible(ranged && !busy && !tiles && failed);
@@ -109,6 +135,7 @@ void RangeStatsView::showResults(bool busy, bool failed, const std::optional<std
         m_tiles = buildStatTiles(*tiles, this);
         m_column->insertWidget(m_column->count() - 1, m_tiles);
     }
+    if (askedHere && !focused->isVisible()) m_rangeButton->setFocus();
     if (m_focusView && m_view->isVisibleTo(this)) {
         m_focusView = false;
         m_view->setFocus();

@@ -54,6 +54,7 @@ Q_SIGNALS:
 private:
     QLayout *buildTitle();
     QWidget *buildBusy();
+    QPushButton *buildViewButton();
     void ask();
 
     const AppLocalizations &m_texts;
