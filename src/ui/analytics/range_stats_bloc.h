@@ -17,6 +17,7 @@ namespace nuvaro {
 template <class Names>
 class RangeStatsBloc : public Bloc<typename Names::Event, typename Names::State> {
 public:
+    using NameSet = Names;
     using Event = typename Names::Event;
     using Loaded = typename Names::Loaded;
     using Subject = typename Names::Subject;

@@ -44,6 +44,10 @@ bool RangeStatsScreen::showsLoading() const {
     return m_pages->currentWidget() == m_loading;
 }
 
+const AppLocalizations &RangeStatsScreen::texts() const {
+    return m_context.texts();
+}
+
 void RangeStatsScreen::showLoading() {
     m_pages->setCurrentWidget(m_loading);
 }

@@ -8,6 +8,7 @@ class QStackedWidget;
 
 namespace nuvaro {
 
+class AppLocalizations;
 class UiContext;
 
 // What both statistics screens are: the settings bar with Back, a turning arc until the state holder has
@@ -31,6 +32,7 @@ protected:
     virtual void sendGet(const JalaliRange &range) = 0;
     virtual void refreshPicture() = 0;
 
+    const AppLocalizations &texts() const;
     void showLoading();
     void showResults(bool busy, bool failed, const std::optional<std::vector<StatRow>> &tiles);
     void keyPressEvent(QKeyEvent *event) override;

@@ -1,5 +1,6 @@
 #include "ui/analytics/stat_tiles.h"
 
+#include "core/relative_time.h"
 #include "ui/analytics/analytic_item.h"
 
 #include <QFrame>
@@ -35,6 +36,10 @@ QFrame *buildPanel(const StatPanel &panel, QWidget *parent) {
 }
 
 } // namespace
+
+QString durationText(qint64 ms) {
+    return formatDuration(std::chrono::milliseconds(ms));
+}
 
 QWidget *buildStatTiles(const std::vector<StatRow> &rows, QWidget *parent) {
     auto *tiles = new QWidget(parent);

@@ -22,6 +22,9 @@ struct StatPanel {
 
 using StatRow = std::vector<StatPanel>;
 
+// A time in milliseconds as the tiles show it: whole hours and minutes.
+QString durationText(qint64 ms);
+
 // The figures of a statistics screen as rows of panels of equal height.
 QWidget *buildStatTiles(const std::vector<StatRow> &rows, QWidget *parent);
 

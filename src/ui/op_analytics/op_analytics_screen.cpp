@@ -3,8 +3,7 @@
 #include "app/app_context.h"
 #include "app/config.h"
 #include "core/l10n/app_localizations.h"
-#include "core/relative_time.h"
-#include "ui/op_analytics/bloc/op_analytics_bloc.h"
+#include "ui/analytics/conversation_rows.h"
 #include "ui/utils/material_icon.h"
 #include "ui/utils/picture_cache.h"
 #include "ui/utils/theme.h"
@@ -12,63 +11,31 @@
 
 #include <QLabel>
 
+#include <algorithm>
+#include <iterator>
+
 namespace nuvaro {
-namespace {
-
-QString duration(qint64 ms) {
-    return formatDuration(std::chrono::milliseconds(ms));
-}
-
-} // namespace
 
 OpAnalyticsScreen::OpAnalyticsScreen(UiContext &context, Setup setup, QWidget *parent, bool load)
-    : RangeStatsScreen(context, context.texts().statsOpTitle(), setup.widgetName, setup.dark, parent)
-    , m_setup(std::move(setup))
-    , m_bloc(OpAnalyticsBloc::create(context.app(), m_setup.op, m_setup.widgetAu)) {
+    : RangeStatsScreenOf(context, context.texts().statsOpTitle(), setup.widgetName, setup.dark, parent,
+                         OpAnalyticsBloc::create(context.app(), setup.op, setup.widgetAu), load)
+    , m_setup(std::move(setup)) {
     view()->setTitle(m_setup.op.name.value_or(m_setup.op.mail), m_setup.op.post.value_or(QString()));
     refreshPicture();
-    connect(m_bloc.get(), &BlocBase::stateChanged, this, [this] { showState(m_bloc->state()); });
-    showLoading();
-    if (load) m_bloc->add(OpAnalyticsLoadEvent{});
 }
 
-OpAnalyticsScreen::~OpAnalyticsScreen() {
-    m_bloc->close();
-}
-
-void OpAnalyticsScreen::showState(const OpAnalyticsState &state) {
-    const auto *loaded = std::get_if<OpAnalyticsLoaded>(&state);
-    if (!loaded) {
-        showLoading();
-        return;
-    }
-    std::optional<std::vector<StatRow>> tiles;
-    if (loaded->record) tiles = tileRows(*loaded->record, m_context.texts());
-    showResults(loaded->busy, loaded->failed, tiles);
-}
-
-std::vector<StatRow> OpAnalyticsScreen::tileRows(const OpAnalyticsModel &record, const AppLocalizations &t) {
+std::vector<StatRow> OpAnalyticsScreen::tileRows(const OpAnalyticsModel &record,
+                                                 const AppLocalizations &t) const {
     using Span = StatPanel::Span;
-    return {
+    std::vector<StatRow> rows{
         {{Span::Full, {{t.statsParticipation(), QString::number(record.ppr) + u'%'}}}},
         {{Span::Wide,
-          {{t.statsTotalActivity(), duration(record.at)}, {t.statsAveragePerDay(), duration(record.mtpd)}}},
+          {{t.statsTotalActivity(), durationText(record.at)},
+           {t.statsAveragePerDay(), durationText(record.mtpd)}}},
          {Span::Narrow, {{t.statsSatisfaction(), record.ps}}}},
-        {{Span::Narrow, {{t.statsAccepted(), QString::number(record.ac)}}},
-         {Span::Wide,
-          {{t.statsResponseTime(), duration(record.mtr)}, {t.statsCloseTime(), duration(record.mtc)}}}},
-        {{Span::Wide,
-          {{t.statsSent(), QString::number(record.cs)}, {t.statsReceived(), QString::number(record.cr)}}},
-         {Span::Narrow, {{t.statsAll(), QString::number(record.am)}}}},
     };
-}
-
-void OpAnalyticsScreen::sendLoad() {
-    m_bloc->add(OpAnalyticsLoadEvent{});
-}
-
-void OpAnalyticsScreen::sendGet(const JalaliRange &range) {
-    m_bloc->add(OpAnalyticsGetAnalyticsEvent{range.start, range.end});
+    std::ranges::move(conversationRows(record, t), std::back_inserter(rows));
+    return rows;
 }
 
 void OpAnalyticsScreen::refreshPicture() {

@@ -1,17 +1,13 @@
 #pragma once
 
 #include "data/operator.h"
-#include "ui/analytics/range_stats_screen.h"
-#include "ui/op_analytics/bloc/op_analytics_state.h"
-
-#include <memory>
+#include "ui/analytics/range_stats_screen_of.h"
+#include "ui/op_analytics/bloc/op_analytics_bloc.h"
 
 namespace nuvaro {
 
-class OpAnalyticsBloc;
-
 // How the signed-in operator worked in one widget over a chosen range of days.
-class OpAnalyticsScreen : public RangeStatsScreen {
+class OpAnalyticsScreen : public RangeStatsScreenOf<OpAnalyticsBloc> {
     Q_OBJECT
 public:
     struct Setup {
@@ -23,21 +19,14 @@ public:
 
     // `load`: false builds the screen without asking the state holder (the gallery draws given states).
     OpAnalyticsScreen(UiContext &context, Setup setup, QWidget *parent = nullptr, bool load = true);
-    ~OpAnalyticsScreen() override;
-
-    OpAnalyticsBloc &bloc() const { return *m_bloc; }
-    void showState(const OpAnalyticsState &state);
-
-    static std::vector<StatRow> tileRows(const OpAnalyticsModel &record, const AppLocalizations &texts);
 
 protected:
-    void sendLoad() override;
-    void sendGet(const JalaliRange &range) override;
+    std::vector<StatRow> tileRows(const OpAnalyticsModel &record,
+                                  const AppLocalizations &texts) const override;
     void refreshPicture() override;
 
 private:
     Setup m_setup;
-    std::shared_ptr<OpAnalyticsBloc> m_bloc;
 };
 
 } // namespace nuvaro

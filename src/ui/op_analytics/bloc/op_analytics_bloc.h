@@ -20,8 +20,10 @@ struct OpAnalyticsSubject {
 struct OpAnalyticsNames {
     using Event = OpAnalyticsEvent;
     using State = OpAnalyticsState;
+    using Load = OpAnalyticsLoadEvent;
     using Get = OpAnalyticsGetAnalyticsEvent;
     using Loaded = OpAnalyticsLoaded;
+    using Record = OpAnalyticsModel;
     using Subject = OpAnalyticsSubject;
 
     static QCoro::Task<std::optional<OpAnalyticsModel>>

@@ -14,8 +14,10 @@ class AppContext;
 struct WidgetAnalyticsNames {
     using Event = WidgetAnalyticsEvent;
     using State = WidgetAnalyticsState;
+    using Load = WidgetAnalyticsLoadEvent;
     using Get = WidgetAnalyticsGetAnalyticsEvent;
     using Loaded = WidgetAnalyticsLoaded;
+    using Record = WidgetAnalyticsModel;
     using Subject = MWidget;
 
     static QCoro::Task<std::optional<WidgetAnalyticsModel>>
