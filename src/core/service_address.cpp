@@ -15,4 +15,10 @@ QUrl purchasePageAddress(const QUrl &serviceBase, const QString &invoiceCode) {
                 QUrl::StrictMode);
 }
 
+QUrl soundAddress(const QUrl &serviceBase, int number) {
+    // The service has always been asked with the doubled slash; its sound folder answers there.
+    return QUrl(serviceAddress(serviceBase, QStringLiteral("//php/fx/") + QString::number(number) +
+                                                QStringLiteral(".mp3")));
+}
+
 } // namespace nuvaro

@@ -13,4 +13,7 @@ QString serviceAddress(const QUrl &serviceBase, const QString &path);
 // part of the address.
 QUrl purchasePageAddress(const QUrl &serviceBase, const QString &invoiceCode);
 
+// A notification sound the service keeps by number (0 to 25).
+QUrl soundAddress(const QUrl &serviceBase, int number);
+
 } // namespace nuvaro

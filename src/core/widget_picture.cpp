@@ -9,7 +9,27 @@
 namespace nuvaro {
 namespace {
 
-constexpr int kWidestPicture = 200;
+// Pictures up to `widestKept` go as chosen; wider ones are scaled to `scaledWidth` and sent as JPEG.
+std::optional<QByteArray> scaledUpload(const QByteArray &chosen, int widestKept, int scaledWidth,
+                                       int quality) {
+    QImage image;
+    if (!image.loadFromData(chosen) || image.isNull()) return std::nullopt;
+    if (image.width() <= widestKept) return chosen;
+    const int height = std::max(1, int(std::lround(double(image.height()) * scaledWidth / image.width())));
+    const QImage scaled = image.scaled(scaledWidth, height, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    QByteArray jpeg;
+    QBuffer buffer(&jpeg);
+    buffer.open(QIODevice::WriteOnly);
+    // JPEG has no transparency: a transparent corner would turn black, so it is laid on white first.
+    QImage flat(scaled.size(), QImage::Format_RGB32);
+    flat.fill(Qt::white);
+    {
+        QPainter painter(&flat);
+        painter.drawImage(0, 0, scaled);
+    }
+    if (!flat.save(&buffer, "JPEG", quality)) return std::nullopt;
+    return jpeg;
+}
 
 } // namespace
 
@@ -22,24 +42,11 @@ QString replaceablePicture(const QString &name) {
 }
 
 std::optional<QByteArray> widgetPictureUpload(const QByteArray &chosen) {
-    QImage image;
-    if (!image.loadFromData(chosen) || image.isNull()) return std::nullopt;
-    if (image.width() <= kWidestPicture) return chosen;
-    const int height = std::max(1, int(std::lround(double(image.height()) * kWidestPicture / image.width())));
-    const QImage scaled =
-        image.scaled(kWidestPicture, height, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-    QByteArray jpeg;
-    QBuffer buffer(&jpeg);
-    buffer.open(QIODevice::WriteOnly);
-    // JPEG has no transparency: a transparent corner would turn black, so it is laid on white first.
-    QImage flat(scaled.size(), QImage::Format_RGB32);
-    flat.fill(Qt::white);
-    {
-        QPainter painter(&flat);
-        painter.drawImage(0, 0, scaled);
-    }
-    if (!flat.save(&buffer, "JPEG", 90)) return std::nullopt;
-    return jpeg;
+    return scaledUpload(chosen, 200, 200, 90);
+}
+
+std::optional<QByteArray> profilePictureUpload(const QByteArray &chosen) {
+    return scaledUpload(chosen, 150, 100, 100);
 }
 
 } // namespace nuvaro

@@ -18,4 +18,8 @@ QString replaceablePicture(const QString &name);
 // and sent as JPEG, smaller ones go as chosen. None when the bytes are not a picture.
 std::optional<QByteArray> widgetPictureUpload(const QByteArray &chosen);
 
+// What is uploaded for a chosen operator picture: pictures wider than 150 pixels are scaled to 100 pixels
+// wide and sent as JPEG of the best quality, the others go as chosen. None when the bytes are not a picture.
+std::optional<QByteArray> profilePictureUpload(const QByteArray &chosen);
+
 } // namespace nuvaro

@@ -1,4 +1,6 @@
 #include "app/app_context.h"
+#include "app/start_sequence.h"
+#include "data/repository/operator_repository.h"
 #include "support/dialog_answerer.h"
 #include "support/menu_driver.h"
 #include "support/sim_inbox.h"
@@ -7,6 +9,9 @@
 #include "ui/analytics/analytic_item.h"
 #include "ui/analytics/jalali_range_picker.h"
 #include "ui/analytics/range_button.h"
+#include "ui/app_settings/app_settings_screen.h"
+#include "ui/app_settings/bloc/app_settings_bloc.h"
+#include "ui/app_settings/sound_row.h"
 #include "ui/asign/asign_list_model.h"
 #include "ui/asign/asign_make_screen.h"
 #include "ui/asign/asign_screen.h"
@@ -50,6 +55,7 @@
 #include "ui/menu_maker/menu_tree_model.h"
 #include "ui/offline_mode/offline_mode_screen.h"
 #include "ui/op_analytics/op_analytics_screen.h"
+#include "ui/op_info/op_info_screen.h"
 #include "ui/root/panel.h"
 #include "ui/root/root_window.h"
 #include "ui/start_conv/start_conv_screen.h"
@@ -58,10 +64,14 @@
 #include "ui/utils/busy_button.h"
 #include "ui/utils/clock_range_dialog.h"
 #include "ui/utils/color_picker/color_pick_dialog.h"
+#include "ui/utils/light_input.h"
 #include "ui/utils/notice_box.h"
 #include "ui/utils/reorder_list_view.h"
+#include "ui/utils/retry_panel.h"
 #include "ui/utils/screen_navigator.h"
 #include "ui/utils/toggle_switch.h"
+#include "ui/wallet/make_invoice_screen.h"
+#include "ui/wallet/wallet_screen.h"
 #include "ui/wi_delete/wi_delete_screen.h"
 #include "ui/wi_operators/membership_list_model.h"
 #include "ui/wi_operators/wi_operators.h"
@@ -134,6 +144,8 @@ private Q_SLOTS:
     void helpArticleIsMadeAttachedAndSent();
     void botIsSetChargedAndMessagesSent();
     void statisticsFollowTheChosenRange();
+    void newOperatorPassesTheFirstStepOnce();
+    void planIsOrderedAndSoundStored();
 
 private:
     void showInbox();
@@ -763,6 +775,75 @@ void TestWidgetAdminE2e::statisticsFollowTheChosenRange() {
     QTRY_VERIFY_WITH_TIMEOUT(widget->view()->tiles(), 10000);
     QVERIFY(figure(widget, m_f.texts->statsWithConversation()).toInt() > 0);
     QVERIFY(figure(widget, m_f.texts->statsAll()).toInt() > figure(widget, m_f.texts->statsSent()).toInt());
+}
+
+// A new operator, signed up and in as the sign-in screens would, is asked for a name and a job title first;
+// once they are stored the console goes on and never asks again.
+void TestWidgetAdminE2e::newOperatorPassesTheFirstStepOnce() {
+    OperatorRepository &operators = m_f.app->operatorRepository();
+    StartSequence(*m_f.app).prepareSession();
+    const QString mail = QStringLiteral("nima@example.com");
+    QVERIFY(test::awaitTask(operators.signup(QStringLiteral("Nima"), mail, QStringLiteral("nima-pass-77"))));
+    const std::optional<Operator> op = test::awaitTask(operators.login(mail, QStringLiteral("nima-pass-77")));
+    QVERIFY(op && op->firstStep == QStringLiteral("1"));
+    operators.saveLogin(op->au);
+    m_window = std::make_unique<RootWindow>(*m_f.ui, std::nullopt, true);
+    m_window->resize(1300, 800);
+    m_window->show();
+    OpInfoScreen *profile = nullptr;
+    QTRY_VERIFY_WITH_TIMEOUT(
+        (profile = qobject_cast<OpInfoScreen *>(m_f.ui->navigator ? m_f.ui->navigator->top() : nullptr)) &&
+            !profile->showsLoading(),
+        15000);
+    profile->nameInput()->controller()->setText(QStringLiteral("Nima Tehrani"));
+    profile->postInput()->controller()->setText(QStringLiteral("Support"));
+    // After the restart the operator has no widget yet: that question comes next, not the profile again.
+    test::DialogAnswerer answerer;
+    QTest::mouseClick(profile->okButton(), Qt::LeftButton);
+    QTRY_VERIFY_WITH_TIMEOUT(!answerer.texts.isEmpty(), 15000);
+    const std::optional<Operator> stored = test::awaitTask(operators.getOp(op->au));
+    QVERIFY(stored);
+    QCOMPARE(stored->firstStep, QStringLiteral("0"));
+    QCOMPARE(stored->name, std::optional<QString>(QStringLiteral("Nima Tehrani")));
+    QVERIFY(!qobject_cast<OpInfoScreen *>(m_f.ui->navigator ? m_f.ui->navigator->top() : nullptr));
+}
+
+void TestWidgetAdminE2e::planIsOrderedAndSoundStored() {
+    QVERIFY(test::signInDemo(*m_f.app));
+    showInbox();
+    if (QTest::currentTestFailed()) return;
+    chooseFromNextMenu(m_f.texts->convBilling());
+    list()->operatorButton()->click();
+    WalletScreen *wallet = nullptr;
+    QTRY_VERIFY_WITH_TIMEOUT((wallet = qobject_cast<WalletScreen *>(m_f.ui->navigator->top())) &&
+                                 !wallet->showsLoading() && wallet->retryPanel()->isHidden(),
+                             10000);
+    const int before = wallet->model()->rowCount();
+    answerNextModal<MakeInvoiceScreen>([](MakeInvoiceScreen *maker) {
+        maker->conversationSlider()->setValue(2000);
+        maker->make();
+    });
+    QTest::mouseClick(wallet->upgradeButton(), Qt::LeftButton);
+    QTRY_VERIFY_WITH_TIMEOUT(wallet->model()->rowCount() == before + 1, 10000);
+    QCOMPARE(wallet->model()->row(0).status, QStringLiteral("wait"));
+    QCOMPARE(wallet->model()->row(0).conversations, 2000.0);
+    QTest::keyClick(wallet, Qt::Key_Escape);
+
+    chooseFromNextMenu(m_f.texts->convAppSettings());
+    list()->operatorButton()->click();
+    AppSettingsScreen *settings = nullptr;
+    QTRY_VERIFY_WITH_TIMEOUT((settings = qobject_cast<AppSettingsScreen *>(m_f.ui->navigator->top())) &&
+                                 !settings->showsLoading(),
+                             10000);
+    chooseFromNextMenu(SoundRow::soundName(4, *m_f.texts));
+    settings->newMessageRow()->click();
+    QTRY_VERIFY(!settings->okButton()->isHidden());
+    QTest::mouseClick(settings->okButton(), Qt::LeftButton);
+    QTRY_VERIFY_WITH_TIMEOUT(settings->okButton()->isHidden(), 10000);
+    const std::optional<Operator> stored =
+        test::awaitTask(m_f.app->operatorRepository().getOp(settings->bloc().op().au));
+    QVERIFY(stored);
+    QCOMPARE(stored->appSettings.newMessageSound, 4);
 }
 
 QTEST_MAIN(TestWidgetAdminE2e)

@@ -6,6 +6,7 @@
 #include "support/await_task.h"
 #include "support/dialog_answerer.h"
 #include "support/fake_repositories.h"
+#include "support/invoice_fixture.h"
 #include "support/json_fixture.h"
 #include "support/store_fixture.h"
 #include "support/ui_fixture.h"
@@ -965,27 +966,8 @@ WiConfig sentConfig(const test::FakeServiceClient &client) {
     return WiConfig::validateFromString(client.last().value(QStringLiteral("config")));
 }
 
-Invoice invoice(const char *code, const char *status = "wait") {
-    Invoice made;
-    made.code = QString::fromLatin1(code);
-    made.account = QStringLiteral("w1");
-    made.conversations = 10;
-    made.price = 12100;
-    made.status = QString::fromLatin1(status);
-    return made;
-}
-
-Json invoiceList(const QList<Invoice> &invoices) {
-    Json list = Json::array();
-    for (const Invoice &each : invoices) {
-        Json item = Json::object();
-        item["code"] = each.code;
-        item["account"] = each.account;
-        item["data"] = json::dump(each.dataJson());
-        list.push_back(item);
-    }
-    return list;
-}
+using test::invoice;
+using test::invoiceList;
 
 struct ChargeHolder : test::FakeRepositories {
     std::shared_ptr<WidgetBotChargeBloc> bloc;

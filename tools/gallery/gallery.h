@@ -53,5 +53,6 @@ std::vector<Scene> automationScenes();
 std::vector<Scene> helpCenterScenes();
 std::vector<Scene> botScenes();
 std::vector<Scene> analyticsScenes();
+std::vector<Scene> accountScenes();
 
 } // namespace nuvaro

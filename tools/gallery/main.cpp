@@ -25,7 +25,7 @@ int main(int argc, char *argv[]) {
     for (auto *family :
          {&nuvaro::chatScenes, &nuvaro::infoScenes, &nuvaro::settingsScenes, &nuvaro::workingHoursScenes,
           &nuvaro::teamScenes, &nuvaro::formScenes, &nuvaro::automationScenes, &nuvaro::helpCenterScenes,
-          &nuvaro::botScenes, &nuvaro::analyticsScenes}) {
+          &nuvaro::botScenes, &nuvaro::analyticsScenes, &nuvaro::accountScenes}) {
         for (nuvaro::Scene &scene : (*family)())
             scenes.push_back(std::move(scene));
     }

@@ -565,7 +565,53 @@
     X(statsNewPerDay)                                                                                        \
     X(statsWithConversation)                                                                                 \
     X(statsWithoutConversation)                                                                              \
-    X(statsTotalNew)
+    X(statsTotalNew)                                                                                         \
+    X(walTitle)                                                                                              \
+    X(walRemaining)                                                                                          \
+    X(walConversations)                                                                                      \
+    X(walArchive)                                                                                            \
+    X(walUpload)                                                                                             \
+    X(walOperators)                                                                                          \
+    X(walCountValue)                                                                                         \
+    X(walMonthsValue)                                                                                        \
+    X(walUploadValue)                                                                                        \
+    X(walUnlimited)                                                                                          \
+    X(walUpgrade)                                                                                            \
+    X(walLoadFailed)                                                                                         \
+    X(walNoPlan)                                                                                             \
+    X(walAddFailed)                                                                                          \
+    X(planConversations)                                                                                     \
+    X(planArchive)                                                                                           \
+    X(planUpload)                                                                                            \
+    X(planNoBrand)                                                                                           \
+    X(planDiscount)                                                                                          \
+    X(appsTitle)                                                                                             \
+    X(appsSounds)                                                                                            \
+    X(appsNewMessage)                                                                                        \
+    X(appsNewVisitor)                                                                                        \
+    X(appsInConversation)                                                                                    \
+    X(appsEdit)                                                                                              \
+    X(appsNotifications)                                                                                     \
+    X(appsWaitingNotif)                                                                                      \
+    X(appsMyNotif)                                                                                           \
+    X(appsOk)                                                                                                \
+    X(appsElse)                                                                                              \
+    X(appsWidgetLink)                                                                                        \
+    X(appsSilent)                                                                                            \
+    X(appsSoundNumber)                                                                                       \
+    X(appsSaveFailed)                                                                                        \
+    X(opiTitle)                                                                                              \
+    X(opiName)                                                                                               \
+    X(opiPost)                                                                                               \
+    X(opiOk)                                                                                                 \
+    X(opiChangePicture)                                                                                      \
+    X(opiRemovePicture)                                                                                      \
+    X(opiChoosePicture)                                                                                      \
+    X(opiImageFilter)                                                                                        \
+    X(opiLoadFailed)                                                                                         \
+    X(opiPictureFailed)                                                                                      \
+    X(opiPictureUnreadable)                                                                                  \
+    X(opiSaveFailed)
 
 namespace nuvaro {
 

@@ -1718,4 +1718,143 @@ QString AppLocalizationsEn::statsTotalNew() const {
     return QStringLiteral("Total new users");
 }
 
+QString AppLocalizationsEn::walTitle() const {
+    return QStringLiteral("Purchase and billing");
+}
+QString AppLocalizationsEn::walRemaining() const {
+    return QStringLiteral("Remaning Charge");
+}
+QString AppLocalizationsEn::walConversations() const {
+    return QStringLiteral("Converation");
+}
+QString AppLocalizationsEn::walArchive() const {
+    return QStringLiteral("Time to archive");
+}
+QString AppLocalizationsEn::walUpload() const {
+    return QStringLiteral("Maximum Upload");
+}
+QString AppLocalizationsEn::walOperators() const {
+    return QStringLiteral("Operator Count");
+}
+QString AppLocalizationsEn::walCountValue() const {
+    return QStringLiteral("%1 عدد");
+}
+QString AppLocalizationsEn::walMonthsValue() const {
+    return QStringLiteral("%1 ماه");
+}
+QString AppLocalizationsEn::walUploadValue() const {
+    return QStringLiteral("تا %1 MB");
+}
+QString AppLocalizationsEn::walUnlimited() const {
+    return QStringLiteral("نامحدود");
+}
+QString AppLocalizationsEn::walUpgrade() const {
+    return QStringLiteral("Upgrade");
+}
+QString AppLocalizationsEn::walLoadFailed() const {
+    return QStringLiteral("The billing details could not be loaded.");
+}
+QString AppLocalizationsEn::walNoPlan() const {
+    return QStringLiteral("No plan could be made for this account yet.");
+}
+QString AppLocalizationsEn::walAddFailed() const {
+    return QStringLiteral("The invoice was not made.");
+}
+QString AppLocalizationsEn::planConversations() const {
+    return QStringLiteral("Conversations");
+}
+QString AppLocalizationsEn::planArchive() const {
+    return QStringLiteral("ماه آرشیو");
+}
+QString AppLocalizationsEn::planUpload() const {
+    return QStringLiteral("مگ آپلود");
+}
+QString AppLocalizationsEn::planNoBrand() const {
+    return QStringLiteral("حذف متن قدرت یافته از نوارو");
+}
+QString AppLocalizationsEn::planDiscount() const {
+    return QStringLiteral("%1% تخفیف");
+}
+QString AppLocalizationsEn::appsTitle() const {
+    return QStringLiteral("App Settings");
+}
+QString AppLocalizationsEn::appsSounds() const {
+    return QStringLiteral("Sound effects");
+}
+QString AppLocalizationsEn::appsNewMessage() const {
+    return QStringLiteral("New message sound");
+}
+QString AppLocalizationsEn::appsNewVisitor() const {
+    return QStringLiteral("New visitor voice");
+}
+QString AppLocalizationsEn::appsInConversation() const {
+    return QStringLiteral("New message during a conversation");
+}
+QString AppLocalizationsEn::appsEdit() const {
+    return QStringLiteral("Edit");
+}
+QString AppLocalizationsEn::appsNotifications() const {
+    return QStringLiteral("Notifications");
+}
+QString AppLocalizationsEn::appsWaitingNotif() const {
+    return QStringLiteral("Receive notifications from the waiting list");
+}
+QString AppLocalizationsEn::appsMyNotif() const {
+    return QStringLiteral("Receive notifications for my conversations");
+}
+QString AppLocalizationsEn::appsOk() const {
+    return QStringLiteral("OK");
+}
+QString AppLocalizationsEn::appsElse() const {
+    return QStringLiteral("Looking for something else?");
+}
+QString AppLocalizationsEn::appsWidgetLink() const {
+    return QStringLiteral("%1 widget Settings");
+}
+QString AppLocalizationsEn::appsSilent() const {
+    return QStringLiteral("بی صدا");
+}
+QString AppLocalizationsEn::appsSoundNumber() const {
+    return QStringLiteral("صدای شماره %1");
+}
+QString AppLocalizationsEn::appsSaveFailed() const {
+    return QStringLiteral("The settings were not saved.");
+}
+QString AppLocalizationsEn::opiTitle() const {
+    return QStringLiteral("Operator Detail");
+}
+QString AppLocalizationsEn::opiName() const {
+    return QStringLiteral("Name");
+}
+QString AppLocalizationsEn::opiPost() const {
+    return QStringLiteral("grade");
+}
+QString AppLocalizationsEn::opiOk() const {
+    return QStringLiteral("OK");
+}
+QString AppLocalizationsEn::opiChangePicture() const {
+    return QStringLiteral("Change picture");
+}
+QString AppLocalizationsEn::opiRemovePicture() const {
+    return QStringLiteral("Remove picture");
+}
+QString AppLocalizationsEn::opiChoosePicture() const {
+    return QStringLiteral("Choose a picture");
+}
+QString AppLocalizationsEn::opiImageFilter() const {
+    return QStringLiteral("Images (*.png *.jpg *.jpeg *.webp *.bmp *.gif)");
+}
+QString AppLocalizationsEn::opiLoadFailed() const {
+    return QStringLiteral("The operator could not be loaded.");
+}
+QString AppLocalizationsEn::opiPictureFailed() const {
+    return QStringLiteral("The picture was not stored.");
+}
+QString AppLocalizationsEn::opiPictureUnreadable() const {
+    return QStringLiteral("This file is not a picture that can be read.");
+}
+QString AppLocalizationsEn::opiSaveFailed() const {
+    return QStringLiteral("The changes were not saved.");
+}
+
 } // namespace nuvaro

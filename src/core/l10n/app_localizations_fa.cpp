@@ -1121,9 +1121,10 @@ QString AppLocalizationsFa::formNoFields() const {
     return QStringLiteral("فرم هنوز فیلدی ندارد.");
 }
 QString AppLocalizationsFa::formStoreFailed() const {
-    return QStringLiteral("تغییرات ذخیره نشد؛ ویرایش‌ها سر جایشان است. دوباره "
-                          "تلاش "
-                          "کنید.");
+    return QStringLiteral(
+        "تغییرات ذخیره نشد؛ ویرایش‌ها سر جایشان است. دوباره "
+        "تلاش "
+        "کنید.");
 }
 QString AppLocalizationsFa::fieldKindNothing() const {
     return QStringLiteral("هیچکدام");
@@ -1715,6 +1716,145 @@ QString AppLocalizationsFa::statsWithoutConversation() const {
 }
 QString AppLocalizationsFa::statsTotalNew() const {
     return QStringLiteral("کل کاربران جدید");
+}
+
+QString AppLocalizationsFa::walTitle() const {
+    return QStringLiteral("خرید و صورتحساب");
+}
+QString AppLocalizationsFa::walRemaining() const {
+    return QStringLiteral("اعتبار باقیمانده");
+}
+QString AppLocalizationsFa::walConversations() const {
+    return QStringLiteral("تعداد مکالمات");
+}
+QString AppLocalizationsFa::walArchive() const {
+    return QStringLiteral("مدت زمان آرشیو مکالمات");
+}
+QString AppLocalizationsFa::walUpload() const {
+    return QStringLiteral("حداکثر میزان آپلود در هر فایل");
+}
+QString AppLocalizationsFa::walOperators() const {
+    return QStringLiteral("تعداد اپراتور مجاز");
+}
+QString AppLocalizationsFa::walCountValue() const {
+    return QStringLiteral("%1 عدد");
+}
+QString AppLocalizationsFa::walMonthsValue() const {
+    return QStringLiteral("%1 ماه");
+}
+QString AppLocalizationsFa::walUploadValue() const {
+    return QStringLiteral("تا %1 MB");
+}
+QString AppLocalizationsFa::walUnlimited() const {
+    return QStringLiteral("نامحدود");
+}
+QString AppLocalizationsFa::walUpgrade() const {
+    return QStringLiteral("ارتقاء");
+}
+QString AppLocalizationsFa::walLoadFailed() const {
+    return QStringLiteral("اطلاعات خرید و صورتحساب دریافت نشد.");
+}
+QString AppLocalizationsFa::walNoPlan() const {
+    return QStringLiteral("هنوز طرحی برای این حساب ساخته نشده است.");
+}
+QString AppLocalizationsFa::walAddFailed() const {
+    return QStringLiteral("صورتحساب ساخته نشد.");
+}
+QString AppLocalizationsFa::planConversations() const {
+    return QStringLiteral("مکالمه");
+}
+QString AppLocalizationsFa::planArchive() const {
+    return QStringLiteral("ماه آرشیو");
+}
+QString AppLocalizationsFa::planUpload() const {
+    return QStringLiteral("مگ آپلود");
+}
+QString AppLocalizationsFa::planNoBrand() const {
+    return QStringLiteral("حذف متن قدرت یافته از نوارو");
+}
+QString AppLocalizationsFa::planDiscount() const {
+    return QStringLiteral("%1% تخفیف");
+}
+QString AppLocalizationsFa::appsTitle() const {
+    return QStringLiteral("تنظیمات اپ");
+}
+QString AppLocalizationsFa::appsSounds() const {
+    return QStringLiteral("افکت های صوتی");
+}
+QString AppLocalizationsFa::appsNewMessage() const {
+    return QStringLiteral("صدای پیام جدید");
+}
+QString AppLocalizationsFa::appsNewVisitor() const {
+    return QStringLiteral("صدای بازدید کننده جدید");
+}
+QString AppLocalizationsFa::appsInConversation() const {
+    return QStringLiteral("صدای دریافت پیام در حین مکالمه");
+}
+QString AppLocalizationsFa::appsEdit() const {
+    return QStringLiteral("ویرایش");
+}
+QString AppLocalizationsFa::appsNotifications() const {
+    return QStringLiteral("اعلانات");
+}
+QString AppLocalizationsFa::appsWaitingNotif() const {
+    return QStringLiteral("دریافت اعلان از لیست در انتظار");
+}
+QString AppLocalizationsFa::appsMyNotif() const {
+    return QStringLiteral("دریافت اعلان برای گفتگو های من");
+}
+QString AppLocalizationsFa::appsOk() const {
+    return QStringLiteral("تائید");
+}
+QString AppLocalizationsFa::appsElse() const {
+    return QStringLiteral("دنبال چیز دیگری می گردید؟");
+}
+QString AppLocalizationsFa::appsWidgetLink() const {
+    return QStringLiteral("تنظیمات ویجت %1");
+}
+QString AppLocalizationsFa::appsSilent() const {
+    return QStringLiteral("بی صدا");
+}
+QString AppLocalizationsFa::appsSoundNumber() const {
+    return QStringLiteral("صدای شماره %1");
+}
+QString AppLocalizationsFa::appsSaveFailed() const {
+    return QStringLiteral("تنظیمات ذخیره نشد.");
+}
+QString AppLocalizationsFa::opiTitle() const {
+    return QStringLiteral("جزئیات اپراتور");
+}
+QString AppLocalizationsFa::opiName() const {
+    return QStringLiteral("نام اپراتور");
+}
+QString AppLocalizationsFa::opiPost() const {
+    return QStringLiteral("موقعیت شغلی");
+}
+QString AppLocalizationsFa::opiOk() const {
+    return QStringLiteral("تائید");
+}
+QString AppLocalizationsFa::opiChangePicture() const {
+    return QStringLiteral("تغییر تصویر");
+}
+QString AppLocalizationsFa::opiRemovePicture() const {
+    return QStringLiteral("حذف تصویر");
+}
+QString AppLocalizationsFa::opiChoosePicture() const {
+    return QStringLiteral("انتخاب تصویر");
+}
+QString AppLocalizationsFa::opiImageFilter() const {
+    return QStringLiteral("تصاویر (*.png *.jpg *.jpeg *.webp *.bmp *.gif)");
+}
+QString AppLocalizationsFa::opiLoadFailed() const {
+    return QStringLiteral("اطلاعات اپراتور دریافت نشد.");
+}
+QString AppLocalizationsFa::opiPictureFailed() const {
+    return QStringLiteral("تصویر ذخیره نشد.");
+}
+QString AppLocalizationsFa::opiPictureUnreadable() const {
+    return QStringLiteral("این فایل تصویری نیست که بتوان آن را خواند.");
+}
+QString AppLocalizationsFa::opiSaveFailed() const {
+    return QStringLiteral("تغییرات ذخیره نشد.");
 }
 
 } // namespace nuvaro

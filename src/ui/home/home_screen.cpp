@@ -270,7 +270,7 @@ void HomeScreen::ensureConvScreen(const HomeShowApp &state) {
     bloc->seedWidgets(state.widgets);
     m_conv = new ConvScreen(m_context, std::move(routines), std::move(setup), this, std::move(bloc));
     connect(m_conv, &ConvScreen::unansweredChanged, this, &HomeScreen::setUnanswered);
-    connect(m_conv, &ConvScreen::widgetSettingsClosed, this, [this] { m_bloc->add(HomeContentChanged{}); });
+    connect(m_conv, &ConvScreen::settingsClosed, this, [this] { m_bloc->add(HomeContentChanged{}); });
     if (m_conv->unanswered() >= 0) setUnanswered(m_conv->unanswered());
 }
 

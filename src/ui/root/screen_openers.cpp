@@ -2,9 +2,12 @@
 
 #include "app/app_context.h"
 #include "data/repository/app_repository.h"
+#include "ui/app_settings/app_settings_screen.h"
 #include "ui/install_widget/install_widget_screen.h"
+#include "ui/op_info/op_info_screen.h"
 #include "ui/utils/screen_navigator.h"
 #include "ui/utils/ui_context.h"
+#include "ui/wallet/wallet_screen.h"
 #include "ui/widget_info/widget_info_screen.h"
 #include "ui/widget_settings/widget_settings.h"
 
@@ -37,6 +40,23 @@ void installScreenOpeners(UiContext &context) {
         if (!ui->navigator) return;
         const bool dark = ui->app().appRepository().dark();
         ui->navigator->open(new InstallWidgetScreen(*ui, {widget, dark}), std::move(closed));
+    };
+    context.openers.profile = [ui](QWidget *, const QString &opAu, std::function<void()> closed) {
+        if (!ui->navigator) return;
+        const bool dark = ui->app().appRepository().dark();
+        ui->navigator->open(new OpInfoScreen(*ui, {opAu, dark, {}}), std::move(closed));
+    };
+    context.openers.wallet = [ui](QWidget *, const Operator &op, std::function<void()> closed) {
+        if (!ui->navigator) return;
+        const bool dark = ui->app().appRepository().dark();
+        ui->navigator->open(new WalletScreen(*ui, {op, dark, {}}), std::move(closed));
+    };
+    context.openers.appSettings = [ui](QWidget *, const Operator &op, const QList<Di> &memberships,
+                                       const QList<MWidget> &widgets, std::function<void()> closed) {
+        if (!ui->navigator) return;
+        const bool dark = ui->app().appRepository().dark();
+        ui->navigator->open(new AppSettingsScreen(*ui, {op, memberships, widgets, dark, {}}),
+                            std::move(closed));
     };
 }
 

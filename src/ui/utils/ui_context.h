@@ -1,5 +1,6 @@
 #pragma once
 
+#include "data/di.h"
 #include "data/m_widget.h"
 #include "data/operator.h"
 
@@ -25,7 +26,10 @@ class ScreenNavigator;
 struct ScreenOpeners {
     std::function<void(QWidget *from, const QString &opAu, std::function<void()> closed)> profile;
     std::function<void(QWidget *from, const Operator &op, std::function<void()> closed)> wallet;
-    std::function<void(QWidget *from, const Operator &op, std::function<void()> closed)> appSettings;
+    // With the operator's memberships and widgets, which the settings link to.
+    std::function<void(QWidget *from, const Operator &op, const QList<Di> &memberships,
+                       const QList<MWidget> &widgets, std::function<void()> closed)>
+        appSettings;
     std::function<void(QWidget *from, const MWidget &widget, const QString &grade, const Operator &op,
                        std::function<void()> closed)>
         widgetSettings;

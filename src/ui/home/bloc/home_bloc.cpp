@@ -4,6 +4,7 @@
 #include "app/media_sound_player.h"
 #include "core/overloaded.h"
 #include "core/relative_time.h"
+#include "core/service_address.h"
 #include "core/service_time.h"
 #include "stream/socket_io_client.h"
 #include "ui/home/bloc/stream_event_decoder.h"
@@ -218,6 +219,13 @@ QCoro::Task<> HomeBloc::loadHelpQuestions() {
 
 // What the settings screens edit is read again, so that the chat offers what was just made there.
 QCoro::Task<> HomeBloc::reloadContent() {
+    // The app settings may have changed the sounds and notifications the inbox follows.
+    if (m_op) {
+        auto reading = orOnFailure(m_repositories.operators.getOp(m_op->au));
+        std::optional<Operator> fresh = co_await std::move(reading);
+        if (isClosed()) co_return;
+        if (fresh && m_op) m_op->appSettings = fresh->appSettings;
+    }
     auto gathering = loadHelpQuestions();
     co_await std::move(gathering);
     if (isClosed()) co_return;
@@ -686,10 +694,7 @@ void HomeBloc::emitShowApp(std::optional<Visitor> open, const QString &mode, con
 }
 
 QUrl HomeBloc::soundAddress(int number) const {
-    QString base = m_platform.serviceBaseAddress.toString();
-    while (base.endsWith(u'/'))
-        base.chop(1);
-    return QUrl(base + QStringLiteral("//php/fx/") + QString::number(number) + QStringLiteral(".mp3"));
+    return nuvaro::soundAddress(m_platform.serviceBaseAddress, number);
 }
 
 QString HomeBloc::nowText() const {

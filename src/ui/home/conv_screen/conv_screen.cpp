@@ -374,7 +374,12 @@ void ConvScreen::fillOperatorMenu() {
     QAction *settings = m_operatorMenu->addAction(materialIcon(QStringLiteral("settings"), theme.text()),
                                                   texts.convAppSettings());
     settings->setEnabled(m_op && openers.appSettings);
-    connect(settings, &QAction::triggered, this, [this] { m_context.openers.appSettings(this, *m_op, {}); });
+    connect(settings, &QAction::triggered, this, [this] {
+        const QPointer<ConvScreen> self(this);
+        m_context.openers.appSettings(this, *m_op, m_setup.di, m_widgets, [self] {
+            if (self) Q_EMIT self->settingsClosed();
+        });
+    });
     m_operatorMenu->addSeparator();
     QAction *title = m_operatorMenu->addAction(texts.convWidgetSettings());
     QFont bold = title->font();
@@ -393,7 +398,7 @@ void ConvScreen::fillOperatorMenu() {
             }
             const QPointer<ConvScreen> self(this);
             m_context.openers.widgetSettings(this, widget, grade, *m_op, [self] {
-                if (self) Q_EMIT self->widgetSettingsClosed();
+                if (self) Q_EMIT self->settingsClosed();
             });
         });
     }

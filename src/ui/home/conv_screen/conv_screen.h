@@ -111,8 +111,9 @@ public:
 Q_SIGNALS:
     // The sum of the "Me" and "Waiting" counts changed.
     void unansweredChanged(int count);
-    // A widget's settings, opened from the operator menu, have closed.
-    void widgetSettingsClosed();
+    // A widget's settings or the app settings, opened from the operator menu, have closed: what the inbox
+    // shows and plays may have changed.
+    void settingsClosed();
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;

@@ -1,0 +1,179 @@
+#include "ui/app_settings/app_settings_screen.h"
+
+#include "app/app_context.h"
+#include "app/config.h"
+#include "app/media_sound_player.h"
+#include "core/l10n/app_localizations.h"
+#include "core/service_address.h"
+#include "ui/app_settings/bloc/app_settings_bloc.h"
+#include "ui/app_settings/sound_row.h"
+#include "ui/utils/busy_button.h"
+#include "ui/utils/centered_column.h"
+#include "ui/utils/confirm_shortcut.h"
+#include "ui/utils/danger_line.h"
+#include "ui/utils/form_parts.h"
+#include "ui/utils/settings_frame.h"
+#include "ui/utils/settings_nav_bar.h"
+#include "ui/utils/switch_row.h"
+#include "ui/utils/toggle_switch.h"
+#include "ui/utils/ui_context.h"
+
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QSignalBlocker>
+#include <QStackedWidget>
+#include <QVBoxLayout>
+
+namespace nuvaro {
+namespace {
+
+constexpr int kContentWidth = 600;
+
+} // namespace
+
+AppSettingsScreen::AppSettingsScreen(UiContext &context, Setup setup, QWidget *parent, bool load)
+    : QWidget(parent)
+    , m_context(context)
+    , m_setup(std::move(setup))
+    , m_bloc(AppSettingsBloc::create(context.app(), m_setup.op)) {
+    if (!m_setup.player) m_setup.player = std::make_shared<MediaSoundPlayer>();
+    const AppLocalizations &texts = context.texts();
+    const SettingsFrame frame =
+        buildSettingsFrame(this, texts.appsTitle(), QString(), texts.appsSaveFailed(), texts, m_setup.dark);
+    connect(frame.bar, &SettingsNavBar::backRequested, this, &AppSettingsScreen::closeRequested);
+    m_pages = frame.pages;
+    m_loading = frame.loading;
+    m_content = buildContent();
+    m_pages->addWidget(m_content);
+    connect(m_bloc.get(), &BlocBase::stateChanged, this, [this] { showState(m_bloc->state()); });
+    if (load) m_bloc->add(AppSettingsLoad{});
+}
+
+AppSettingsScreen::~AppSettingsScreen() {
+    m_bloc->close();
+}
+
+QWidget *AppSettingsScreen::buildContent() {
+    const AppLocalizations &texts = m_context.texts();
+    auto *page = new QWidget;
+    auto *column = new QVBoxLayout(page);
+    column->setContentsMargins(0, 16, 0, 16);
+    column->setSpacing(10);
+    column->addWidget(sectionHeading(texts.appsSounds(), page));
+    m_newMessage = addSoundRow(column, texts.appsNewMessage(), page);
+    connect(m_newMessage, &SoundRow::soundChosen, this,
+            [this](int sound) { m_bloc->add(AppSettingsNewMessageSound{sound}); });
+    m_newVisitor = addSoundRow(column, texts.appsNewVisitor(), page);
+    connect(m_newVisitor, &SoundRow::soundChosen, this,
+            [this](int sound) { m_bloc->add(AppSettingsConversationFromVisitorSound{sound}); });
+    m_inConversation = addSoundRow(column, texts.appsInConversation(), page);
+    connect(m_inConversation, &SoundRow::soundChosen, this,
+            [this](int sound) { m_bloc->add(AppSettingsConversationSound{sound}); });
+
+    column->addSpacing(8);
+    column->addWidget(sectionHeading(texts.appsNotifications(), page));
+    m_waiting = addSwitchRow(column, texts.appsWaitingNotif(), QStringLiteral("appsWaiting"), page);
+    connect(m_waiting, &ToggleSwitch::toggled, this,
+            [this](bool on) { m_bloc->add(AppSettingsGetWaitingNotif{on}); });
+    m_mine = addSwitchRow(column, texts.appsMyNotif(), QStringLiteral("appsMine"), page);
+    connect(m_mine, &ToggleSwitch::toggled, this,
+            [this](bool on) { m_bloc->add(AppSettingsGetMyNotif{on}); });
+
+    m_saveFailed = dangerLine(texts.appsSaveFailed(), m_setup.dark, page);
+    m_saveFailed->setObjectName(QStringLiteral("appsSaveFailed"));
+    column->addWidget(m_saveFailed);
+    m_ok = new BusyButton(texts.appsOk(), page);
+    m_ok->setObjectName(QStringLiteral("appsOk"));
+    m_ok->setFixedSize(180, 46);
+    connect(m_ok, &BusyButton::pressedWhenIdle, this, &AppSettingsScreen::save);
+    column->addWidget(m_ok, 0, Qt::AlignHCenter);
+    addWidgetLinks(column, page);
+    column->addStretch(1);
+    onCtrlEnter(page, [this] { save(); });
+    return scrollingColumn(page, kContentWidth);
+}
+
+SoundRow *AppSettingsScreen::addSoundRow(QLayout *column, const QString &label, QWidget *page) {
+    auto *row = new SoundRow(label, m_context.texts(), m_setup.dark, page);
+    connect(row, &SoundRow::soundChosen, this, &AppSettingsScreen::preview);
+    column->addWidget(row);
+    return row;
+}
+
+void AppSettingsScreen::addWidgetLinks(QLayout *column, QWidget *page) {
+    if (m_setup.widgets.isEmpty()) return;
+    const AppLocalizations &texts = m_context.texts();
+    column->addItem(new QSpacerItem(0, 12));
+    column->addWidget(sectionHeading(texts.appsElse(), page));
+    for (const MWidget &widget : std::as_const(m_setup.widgets)) {
+        QPushButton *link =
+            textButton(texts.appsWidgetLink().arg(widget.name), QStringLiteral("appsWidgetLink"), page);
+        connect(link, &QPushButton::clicked, this, [this, widget] {
+            if (m_context.openers.widgetSettings)
+                m_context.openers.widgetSettings(this, widget, gradeIn(widget), m_bloc->op(), {});
+        });
+        column->addWidget(link);
+        m_links.append(link);
+    }
+}
+
+QString AppSettingsScreen::gradeIn(const MWidget &widget) const {
+    const QString me = m_setup.op.au;
+    for (const Di &membership : std::as_const(m_setup.memberships)) {
+        const bool mine = membership.opAu == me || (membership.op && membership.op->au == me);
+        if (membership.au == widget.au && mine) return membership.grade;
+    }
+    // A membership that is not found must not open the widget with more than an answering operator has.
+    return QStringLiteral("operator");
+}
+
+bool AppSettingsScreen::showsLoading() const {
+    return m_pages->currentWidget() == m_loading;
+}
+
+void AppSettingsScreen::showState(const AppSettingsState &state) {
+    const auto *shown = std::get_if<AppSettingsLoadAll>(&state);
+    if (!shown) {
+        m_pages->setCurrentWidget(m_loading);
+        return;
+    }
+    const OperatorSettings &settings = shown->settings;
+    m_newMessage->setSound(settings.newMessageSound);
+    m_newVisitor->setSound(settings.newMessageFromVisitorSound);
+    m_inConversation->setSound(settings.newMessageInConversation);
+    {
+        const QSignalBlocker quietWaiting(m_waiting);
+        const QSignalBlocker quietMine(m_mine);
+        m_waiting->setChecked(settings.notifWaiting);
+        m_mine->setChecked(settings.notifForMe);
+    }
+    m_ok->setVisible(!shown->saved);
+    m_ok->setBusy(shown->saving);
+    m_saveFailed->setVisible(shown->saveFailed);
+    if (m_pages->currentWidget() != m_content) {
+        m_pages->setCurrentWidget(m_content);
+        m_newMessage->setFocus();
+    }
+}
+
+void AppSettingsScreen::preview(int sound) {
+    if (sound == SoundRow::kSilent) return;
+    m_setup.player->play(soundAddress(m_context.app().config().serviceBaseAddress, sound));
+}
+
+void AppSettingsScreen::save() {
+    if (m_ok->isHidden() || m_ok->isBusy()) return;
+    m_bloc->add(AppSettingsSave{});
+}
+
+void AppSettingsScreen::keyPressEvent(QKeyEvent *event) {
+    if (event->key() == Qt::Key_Escape) {
+        Q_EMIT closeRequested();
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
+
+} // namespace nuvaro

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <variant>
+
+namespace nuvaro {
+
+struct AppSettingsLoad {};
+struct AppSettingsNewMessageSound {
+    int sound;
+};
+struct AppSettingsConversationFromVisitorSound {
+    int sound;
+};
+struct AppSettingsConversationSound {
+    int sound;
+};
+struct AppSettingsGetWaitingNotif {
+    bool on;
+};
+struct AppSettingsGetMyNotif {
+    bool on;
+};
+struct AppSettingsSave {};
+
+using AppSettingsEvent = std::variant<AppSettingsLoad, AppSettingsNewMessageSound,
+                                      AppSettingsConversationFromVisitorSound, AppSettingsConversationSound,
+                                      AppSettingsGetWaitingNotif, AppSettingsGetMyNotif, AppSettingsSave>;
+
+} // namespace nuvaro

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QString>
+
+namespace nuvaro {
+
+class AppLocalizations;
+struct Invoice;
+
+// A plan's figures as the wallet writes them ("400.0 عدد", "3 ماه", "تا 4 MB").
+struct PlanValues {
+    QString conversations;
+    QString archive;
+    QString upload;
+    QString operators;
+};
+
+PlanValues planValues(const Invoice &plan, const AppLocalizations &texts);
+
+} // namespace nuvaro
