@@ -114,7 +114,9 @@ void AppSettingsScreen::addWidgetLinks(QLayout *column, QWidget *page) {
             if (m_context.openers.widgetSettings)
                 m_context.openers.widgetSettings(this, widget, gradeIn(widget), m_bloc->op(), {});
         });
+        // Leading edge: the left in English, the right in Persian.
         column->addWidget(link);
+        column->setAlignment(link, Qt::AlignLeft);
         m_links.append(link);
     }
 }

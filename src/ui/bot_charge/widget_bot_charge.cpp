@@ -4,12 +4,10 @@
 #include "ui/bot_charge/ai_invoice_detail_screen.h"
 #include "ui/bot_charge/bloc/widget_bot_charge_bloc.h"
 #include "ui/bot_charge/make_ai_invoice_screen.h"
-#include "ui/invoices/invoice_list_model.h"
-#include "ui/invoices/invoice_row_delegate.h"
+#include "ui/invoices/invoice_list_section.h"
 #include "ui/invoices/invoice_tile.h"
 #include "ui/utils/centered_column.h"
 #include "ui/utils/danger_line.h"
-#include "ui/utils/fitted_list_view.h"
 #include "ui/utils/form_parts.h"
 #include "ui/utils/material_icon.h"
 #include "ui/utils/retry_panel.h"
@@ -20,6 +18,7 @@
 
 #include <QKeyEvent>
 #include <QLabel>
+#include <QListView>
 #include <QPointer>
 #include <QPushButton>
 #include <QScrollArea>
@@ -66,7 +65,6 @@ WidgetBotCharge::~WidgetBotCharge() {
 
 QWidget *WidgetBotCharge::buildContent() {
     const AppLocalizations &texts = m_context.texts();
-    const Theme theme = Theme::forMode(m_setup.dark);
     auto *page = new QWidget;
     auto *column = new QVBoxLayout(page);
     column->setContentsMargins(0, 16, 0, 16);
@@ -81,31 +79,24 @@ QWidget *WidgetBotCharge::buildContent() {
     m_addFailed->setAlignment(Qt::AlignHCenter);
     column->addWidget(m_addFailed);
 
-    m_model = new InvoiceListModel(this);
-    m_list = new FittedListView(page);
-    m_list->setObjectName(QStringLiteral("aiInvoices"));
-    m_list->setModel(m_model);
-    m_list->setItemDelegate(new InvoiceRowDelegate(texts, m_setup.dark, m_list));
-    m_list->setAccessibleName(texts.aiChargeTitle());
-    connect(m_list, &QListView::clicked, this,
-            [this](const QModelIndex &index) { openInvoice(index.row()); });
-    connect(m_list, &QListView::activated, this,
-            [this](const QModelIndex &index) { openInvoice(index.row()); });
-    column->addWidget(m_list);
-
-    m_empty = new QWidget(page);
-    auto *empty = new QVBoxLayout(m_empty);
-    empty->setContentsMargins(0, 24, 0, 0);
-    auto *icon = new MaterialIcon(QStringLiteral("history"), 48, m_empty);
-    icon->setColor(theme.mutedText());
-    empty->addWidget(icon, 0, Qt::AlignHCenter);
-    auto *none = new QLabel(texts.invNone(), m_empty);
-    none->setProperty("role", QStringLiteral("muted"));
-    none->setAlignment(Qt::AlignCenter);
-    empty->addWidget(none);
-    column->addWidget(m_empty);
+    m_invoices = new InvoiceListSection(texts, QStringLiteral("aiInvoices"), m_setup.dark, page);
+    m_invoices->list()->setAccessibleName(texts.aiChargeTitle());
+    connect(m_invoices, &InvoiceListSection::invoiceChosen, this, &WidgetBotCharge::openInvoice);
+    column->addWidget(m_invoices);
     column->addStretch(1);
     return scrollingColumn(page, kContentWidth);
+}
+
+InvoiceListModel *WidgetBotCharge::model() const {
+    return m_invoices->model();
+}
+
+QListView *WidgetBotCharge::list() const {
+    return m_invoices->list();
+}
+
+QWidget *WidgetBotCharge::emptyView() const {
+    return m_invoices->emptyView();
 }
 
 bool WidgetBotCharge::showsLoading() const {
@@ -116,8 +107,7 @@ void WidgetBotCharge::showState(const WidgetBotChargeState &state) {
     if (const auto *loaded = std::get_if<WidgetBotChargeLoaded>(&state)) {
         m_shown = *loaded;
         m_remaining->setValue(loaded->remaining + QStringLiteral("$"));
-        m_model->setRows(loaded->invoices);
-        m_empty->setVisible(loaded->invoices.isEmpty());
+        m_invoices->setInvoices(loaded->invoices);
         m_increase->setEnabled(!loaded->adding);
         m_addFailed->setVisible(loaded->addFailed);
         if (m_pages->currentWidget() != m_content) {
@@ -146,9 +136,8 @@ void WidgetBotCharge::orderMore() {
     m_bloc->add(WidgetBotChargeAddInvoice{*order});
 }
 
-void WidgetBotCharge::openInvoice(int row) {
-    if (row < 0 || row >= m_model->rowCount()) return;
-    AiInvoiceDetailScreen::showInvoice(m_context, this, m_model->row(row), m_setup.dark);
+void WidgetBotCharge::openInvoice(const Invoice &invoice) {
+    AiInvoiceDetailScreen::showInvoice(m_context, this, invoice, m_setup.dark);
 }
 
 void WidgetBotCharge::keyPressEvent(QKeyEvent *event) {

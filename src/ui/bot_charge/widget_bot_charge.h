@@ -17,6 +17,7 @@ class QStackedWidget;
 namespace nuvaro {
 
 class InvoiceListModel;
+class InvoiceListSection;
 class InvoiceTile;
 class RetryPanel;
 class UiContext;
@@ -44,14 +45,14 @@ public:
 
     InvoiceTile *remainingTile() const { return m_remaining; }
     QPushButton *increaseButton() const { return m_increase; }
-    InvoiceListModel *model() const { return m_model; }
-    QListView *list() const { return m_list; }
-    QWidget *emptyView() const { return m_empty; }
+    InvoiceListModel *model() const;
+    QListView *list() const;
+    QWidget *emptyView() const;
     QLabel *addFailedLine() const { return m_addFailed; }
     RetryPanel *retryPanel() const { return m_failed; }
 
     void orderMore();
-    void openInvoice(int row);
+    void openInvoice(const Invoice &invoice);
 
 Q_SIGNALS:
     void closeRequested();
@@ -74,9 +75,7 @@ private:
     InvoiceTile *m_remaining;
     QPushButton *m_increase;
     QLabel *m_addFailed;
-    InvoiceListModel *m_model;
-    QListView *m_list;
-    QWidget *m_empty;
+    InvoiceListSection *m_invoices;
 };
 
 } // namespace nuvaro

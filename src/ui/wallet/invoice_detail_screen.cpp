@@ -1,17 +1,12 @@
 #include "ui/wallet/invoice_detail_screen.h"
 
-#include "app/app_context.h"
-#include "app/config.h"
 #include "core/l10n/app_localizations.h"
 #include "core/number_format.h"
-#include "core/service_address.h"
 #include "ui/invoices/invoice_tile.h"
 #include "ui/utils/ui_context.h"
 #include "ui/wallet/plan_values.h"
 
-#include <QDesktopServices>
 #include <QGridLayout>
-#include <QPushButton>
 #include <QVBoxLayout>
 
 namespace nuvaro {
@@ -23,9 +18,7 @@ constexpr int kHeight = 360;
 
 InvoiceDetailScreen::InvoiceDetailScreen(UiContext &context, const Invoice &invoice, bool dark,
                                          QWidget *parent)
-    : PanelDialog(parent, kHeight, QString(), context.texts().invClose(), dark)
-    , m_pay(new QPushButton(context.texts().invPay(), card()))
-    , m_opener([](const QUrl &url) { QDesktopServices::openUrl(url); }) {
+    : PayableInvoiceDialog(context, kHeight, dark, parent) {
     const AppLocalizations &texts = context.texts();
     const PlanValues values = planValues(invoice, texts);
     auto *grid = new QGridLayout;
@@ -37,16 +30,7 @@ InvoiceDetailScreen::InvoiceDetailScreen(UiContext &context, const Invoice &invo
     grid->addWidget(new InvoiceTile(texts.invPayable(), priceToWords(invoice.price), dark, card()), 2, 0, 1,
                     2);
     cardLayout()->addLayout(grid);
-    cardLayout()->addStretch(1);
-    m_pay->setObjectName(QStringLiteral("invPay"));
-    m_pay->setProperty("role", QStringLiteral("filled"));
-    m_pay->setMinimumHeight(42);
-    m_pay->setAutoDefault(false);
-    m_pay->setVisible(invoice.status != QLatin1String("purchased"));
-    const QUrl page = purchasePageAddress(context.app().config().serviceBaseAddress, invoice.code);
-    connect(m_pay, &QPushButton::clicked, this, [this, page] { m_opener(page); });
-    cardLayout()->addWidget(m_pay);
-    if (m_pay->isVisibleTo(this)) m_pay->setFocus();
+    addPayButton(context, invoice);
 }
 
 void InvoiceDetailScreen::showInvoice(UiContext &context, QWidget *parent, const Invoice &invoice,

@@ -1,12 +1,10 @@
 #include "ui/wallet/wallet_screen.h"
 
 #include "core/l10n/app_localizations.h"
-#include "ui/invoices/invoice_list_model.h"
-#include "ui/invoices/invoice_row_delegate.h"
+#include "ui/invoices/invoice_list_section.h"
 #include "ui/invoices/invoice_tile.h"
 #include "ui/utils/centered_column.h"
 #include "ui/utils/danger_line.h"
-#include "ui/utils/fitted_list_view.h"
 #include "ui/utils/form_parts.h"
 #include "ui/utils/material_icon.h"
 #include "ui/utils/retry_panel.h"
@@ -23,6 +21,7 @@
 #include <QGridLayout>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QListView>
 #include <QPointer>
 #include <QPushButton>
 #include <QScrollArea>
@@ -111,31 +110,24 @@ QWidget *WalletScreen::buildContent() {
     divider->setStyleSheet(QStringLiteral("color: %1;").arg(cssColor(theme.border())));
     column->addWidget(divider);
 
-    m_model = new InvoiceListModel(this);
-    m_list = new FittedListView(page);
-    m_list->setObjectName(QStringLiteral("walInvoices"));
-    m_list->setModel(m_model);
-    m_list->setItemDelegate(new InvoiceRowDelegate(texts, m_setup.dark, m_list));
-    m_list->setAccessibleName(texts.walTitle());
-    connect(m_list, &QListView::clicked, this,
-            [this](const QModelIndex &index) { openInvoice(index.row()); });
-    connect(m_list, &QListView::activated, this,
-            [this](const QModelIndex &index) { openInvoice(index.row()); });
-    column->addWidget(m_list);
-
-    m_empty = new QWidget(page);
-    auto *empty = new QVBoxLayout(m_empty);
-    empty->setContentsMargins(0, 24, 0, 0);
-    auto *icon = new MaterialIcon(QStringLiteral("history"), 48, m_empty);
-    icon->setColor(theme.mutedText());
-    empty->addWidget(icon, 0, Qt::AlignHCenter);
-    auto *none = new QLabel(texts.invNone(), m_empty);
-    none->setProperty("role", QStringLiteral("muted"));
-    none->setAlignment(Qt::AlignCenter);
-    empty->addWidget(none);
-    column->addWidget(m_empty);
+    m_invoices = new InvoiceListSection(texts, QStringLiteral("walInvoices"), m_setup.dark, page);
+    m_invoices->list()->setAccessibleName(texts.walTitle());
+    connect(m_invoices, &InvoiceListSection::invoiceChosen, this, &WalletScreen::openInvoice);
+    column->addWidget(m_invoices);
     column->addStretch(1);
     return scrollingColumn(page, kContentWidth);
+}
+
+InvoiceListModel *WalletScreen::model() const {
+    return m_invoices->model();
+}
+
+QListView *WalletScreen::list() const {
+    return m_invoices->list();
+}
+
+QWidget *WalletScreen::emptyView() const {
+    return m_invoices->emptyView();
 }
 
 bool WalletScreen::showsLoading() const {
@@ -150,8 +142,7 @@ void WalletScreen::showState(const WalletState &state) {
         m_archive->setValue(values.archive);
         m_upload->setValue(values.upload);
         m_operators->setValue(values.operators);
-        m_model->setRows(loaded->invoices);
-        m_empty->setVisible(loaded->invoices.isEmpty());
+        m_invoices->setInvoices(loaded->invoices);
         m_upgrade->setEnabled(!loaded->adding);
         m_addFailed->setVisible(loaded->addFailed);
         if (m_pages->currentWidget() != m_content) {
@@ -184,9 +175,8 @@ void WalletScreen::upgrade() {
     m_bloc->add(WalletEventAddInvoice{*order});
 }
 
-void WalletScreen::openInvoice(int row) {
-    if (row < 0 || row >= m_model->rowCount()) return;
-    InvoiceDetailScreen::showInvoice(m_context, this, m_model->row(row), m_setup.dark);
+void WalletScreen::openInvoice(const Invoice &invoice) {
+    InvoiceDetailScreen::showInvoice(m_context, this, invoice, m_setup.dark);
 }
 
 void WalletScreen::keyPressEvent(QKeyEvent *event) {

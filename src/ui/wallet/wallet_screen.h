@@ -17,6 +17,7 @@ class QStackedWidget;
 namespace nuvaro {
 
 class InvoiceListModel;
+class InvoiceListSection;
 class InvoiceTile;
 class RetryPanel;
 class UiContext;
@@ -45,14 +46,14 @@ public:
 
     InvoiceTile *conversationsTile() const { return m_conversations; }
     QPushButton *upgradeButton() const { return m_upgrade; }
-    InvoiceListModel *model() const { return m_model; }
-    QListView *list() const { return m_list; }
-    QWidget *emptyView() const { return m_empty; }
+    InvoiceListModel *model() const;
+    QListView *list() const;
+    QWidget *emptyView() const;
     QLabel *addFailedLine() const { return m_addFailed; }
     RetryPanel *retryPanel() const { return m_failed; }
 
     void upgrade();
-    void openInvoice(int row);
+    void openInvoice(const Invoice &invoice);
 
 Q_SIGNALS:
     void closeRequested();
@@ -81,9 +82,7 @@ private:
     InvoiceTile *m_operators;
     QPushButton *m_upgrade;
     QLabel *m_addFailed;
-    InvoiceListModel *m_model;
-    QListView *m_list;
-    QWidget *m_empty;
+    InvoiceListSection *m_invoices;
 };
 
 } // namespace nuvaro
