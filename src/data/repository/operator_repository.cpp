@@ -1,5 +1,7 @@
 #include "data/repository/operator_repository.h"
 
+#include "core/widget_picture.h"
+
 namespace nuvaro {
 
 QCoro::Task<std::optional<Operator>> OperatorRepository::login(QString mail, QString password) {
@@ -25,20 +27,24 @@ QCoro::Task<bool> OperatorRepository::setPasswordByCode(QString code, QString pa
 
 QCoro::Task<std::optional<Operator>> OperatorRepository::getOp(QString au) {
     auto op = co_await m_remote.getOp(broswerId(), au);
-    if (op)
-        setFirstStep(op->firstStep);
+    if (op) setFirstStep(op->firstStep);
     co_return op;
 }
 
-QCoro::Task<QList<Di>> OperatorRepository::getDi(QString au) { co_return co_await m_remote.getDi(broswerId(), au); }
+QCoro::Task<QList<Di>> OperatorRepository::getDi(QString au) {
+    co_return co_await m_remote.getDi(broswerId(), au);
+}
 
 QCoro::Task<std::optional<Operator>> OperatorRepository::changeOp(QString au, QString name, QString post) {
     co_return co_await m_remote.changeOp(broswerId(), au, name, post);
 }
 
-QCoro::Task<bool> OperatorRepository::setProfilePhoto(std::optional<QByteArray> file, QString newp, QString lastp,
-                                                      QString au) {
-    co_return co_await m_remote.setProfilePhoto(broswerId(), std::move(file), newp, lastp, au);
+QCoro::Task<bool> OperatorRepository::setProfilePhoto(std::optional<QByteArray> file, QString newp,
+                                                      QString lastp, QString au) {
+    // The picture being replaced is named only when it is the owner's own: the service would otherwise
+    // drop a shared default for everybody.
+    co_return co_await m_remote.setProfilePhoto(broswerId(), std::move(file), newp, replaceablePicture(lastp),
+                                                au);
 }
 
 QCoro::Task<std::optional<QString>> OperatorRepository::uploadLandingPhoto(QByteArray file, QString wiau) {
@@ -77,6 +83,8 @@ QCoro::Task<bool> OperatorRepository::addInvoice(Invoice invoice) {
     co_return co_await m_remote.addInvoice(broswerId(), std::move(invoice));
 }
 
-QCoro::Task<bool> OperatorRepository::makeFree(QString au) { co_return co_await m_remote.makeFree(broswerId(), au); }
+QCoro::Task<bool> OperatorRepository::makeFree(QString au) {
+    co_return co_await m_remote.makeFree(broswerId(), au);
+}
 
 } // namespace nuvaro

@@ -94,11 +94,12 @@ void JalaliMonthGrid::paintEvent(QPaintEvent *) {
     for (int column = 0; column < kColumns && column < m_weekdays.size(); ++column)
         painter.drawText(cellAt(0, column), Qt::AlignCenter, m_weekdays.at(column));
     const int days = jalaliDaysInMonth(m_cursor.year, m_cursor.month);
+    const JalaliDate today = jalaliToday();
     for (int day = 1; day <= days; ++day)
-        paintDay(painter, {m_cursor.year, m_cursor.month, day});
+        paintDay(painter, {m_cursor.year, m_cursor.month, day}, today);
 }
 
-void JalaliMonthGrid::paintDay(QPainter &painter, const JalaliDate &day) const {
+void JalaliMonthGrid::paintDay(QPainter &painter, const JalaliDate &day, const JalaliDate &today) const {
     const Theme theme = Theme::forMode(m_dark);
     const QRect cell = cellRect(day);
     const bool chosenEnd = (m_start && day == *m_start) || (m_end && day == *m_end);
@@ -129,7 +130,7 @@ void JalaliMonthGrid::paintDay(QPainter &painter, const JalaliDate &day) const {
         painter.setBrush(Qt::NoBrush);
         painter.setPen(QPen(chosenEnd ? theme.text() : theme.primary(), 2));
         painter.drawEllipse(circle.adjusted(-1, -1, 1, 1));
-    } else if (day == jalaliToday() && !chosenEnd) {
+    } else if (day == today && !chosenEnd) {
         painter.setBrush(Qt::NoBrush);
         painter.setPen(QPen(theme.border(), 1.5));
         painter.drawEllipse(circle);

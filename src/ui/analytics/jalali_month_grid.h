@@ -43,7 +43,7 @@ private:
     int firstColumn() const;
     QRect cellAt(int row, int column) const;
     std::optional<JalaliDate> dayAt(const QPoint &point) const;
-    void paintDay(QPainter &painter, const JalaliDate &day) const;
+    void paintDay(QPainter &painter, const JalaliDate &day, const JalaliDate &today) const;
     bool inSelection(const JalaliDate &day) const;
 
     JalaliDate m_earliest;

@@ -2,7 +2,6 @@
 
 #include "app/app_context.h"
 #include "core/random_code.h"
-#include "core/widget_picture.h"
 #include "data/repository/operator_repository.h"
 
 namespace nuvaro {
@@ -53,14 +52,11 @@ QCoro::Task<> OpInfoBloc::getOp() {
     emitEdit(false);
 }
 
-// The picture being replaced is named to the service only when it is the operator's own: the shared
-// default would otherwise be dropped for everybody.
 QCoro::Task<> OpInfoBloc::replacePicture(std::optional<QByteArray> file, QString newp) {
     if (!m_op || busy()) co_return;
     emitEdit(true);
     OperatorRepository &operators = m_repositories.operators;
-    auto sending = orOnFailure(
-        operators.setProfilePhoto(std::move(file), newp, replaceablePicture(m_op->picture), m_op->au));
+    auto sending = orOnFailure(operators.setProfilePhoto(std::move(file), newp, m_op->picture, m_op->au));
     const bool stored = co_await std::move(sending);
     if (!stored) {
         emitEdit(false, OpInfoEdit::Problem::Picture);

@@ -2,7 +2,6 @@
 
 #include "app/app_context.h"
 #include "core/random_code.h"
-#include "core/widget_picture.h"
 #include "data/repository/operator_repository.h"
 #include "data/repository/widget_repository.h"
 
@@ -138,8 +137,8 @@ void WiInfoBloc::articlesChanged(QStringList codes) {
 
 QCoro::Task<bool> WiInfoBloc::replacePicture(std::optional<QByteArray> file, QString name) {
     const QString current = m_widget->config.picture.value_or(kDefaultPicture);
-    auto upload = m_repositories.operators.setProfilePhoto(std::move(file), std::move(name),
-                                                           replaceablePicture(current), kWidgetPictureOwner);
+    auto upload = m_repositories.operators.setProfilePhoto(std::move(file), std::move(name), current,
+                                                           kWidgetPictureOwner);
     co_return co_await orOnFailure(std::move(upload));
 }
 
