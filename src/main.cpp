@@ -12,6 +12,7 @@
 #include "ui/utils/ui_context.h"
 
 #include <QApplication>
+#include <QIcon>
 #include <QTextStream>
 #include <QTimer>
 
@@ -51,6 +52,9 @@ int main(int argc, char *argv[]) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Nuvaro"));
     QApplication::setApplicationDisplayName(QStringLiteral("Nuvaro"));
+    // Desktops match the window to its entry and icon by this name; an installed console has both.
+    QGuiApplication::setDesktopFileName(QStringLiteral("nuvaro-console"));
+    QApplication::setWindowIcon(QIcon::fromTheme(QStringLiteral("nuvaro-console")));
     nuvaro::AppFonts::load();
 
     std::unique_ptr<nuvaro::AppContext> context;

@@ -1,6 +1,6 @@
 'use strict';
-// Small generated media so that pictures and sounds the console asks for exist without
-// shipping binary files: flat-colour PNGs and a short tone (as WAV, whatever its name says).
+// Small generated pictures, so that avatars, default pictures and layout sketches the console
+// asks for exist without shipping binary files: flat-colour PNGs.
 const zlib = require('node:zlib');
 
 const CRC_TABLE = Array.from({ length: 256 }, (_, n) => {
@@ -100,21 +100,4 @@ function avatarPng(name) {
   return discPng(96, colourOf(name), [255, 255, 255]);
 }
 
-function tone(n) {
-  const rate = 22050;
-  const samples = Math.round(rate * 0.18);
-  const freq = 520 + (Number(n) % 26) * 40;
-  const data = Buffer.alloc(samples * 2);
-  for (let i = 0; i < samples; i++) {
-    const fade = Math.min(1, (samples - i) / (samples * 0.5));
-    data.writeInt16LE(Math.round(Math.sin((2 * Math.PI * freq * i) / rate) * 9000 * fade), i * 2);
-  }
-  const h = Buffer.alloc(44);
-  h.write('RIFF', 0, 'ascii'); h.writeUInt32LE(36 + data.length, 4); h.write('WAVE', 8, 'ascii');
-  h.write('fmt ', 12, 'ascii'); h.writeUInt32LE(16, 16); h.writeUInt16LE(1, 20); h.writeUInt16LE(1, 22);
-  h.writeUInt32LE(rate, 24); h.writeUInt32LE(rate * 2, 28); h.writeUInt16LE(2, 32); h.writeUInt16LE(16, 34);
-  h.write('data', 36, 'ascii'); h.writeUInt32LE(data.length, 40);
-  return Buffer.concat([h, data]);
-}
-
-module.exports = { avatarPng, discPng, layoutPng, tone, crc32 };
+module.exports = { avatarPng, discPng, layoutPng, crc32 };

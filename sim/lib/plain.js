@@ -2,11 +2,13 @@
 // Requests outside the envelope: stored JSON files, the dollar price, the hooks upload,
 // multipart uploads and everything served back from them (pictures, files, voices,
 // downloads), the purchase page and the notification sounds.
+const fs = require('node:fs');
+const path = require('node:path');
 const { ok, fail, jsonParam } = require('./ops/answer');
 const { sendJson, sendBytes, sendEmpty, sendText, readJsonBody } = require('./respond');
 const { readMultipart } = require('./uploads');
 const { purchase } = require('./ops/billing');
-const { tone, layoutPng } = require('./media');
+const { layoutPng } = require('./media');
 
 const JSON_LIMIT = 8 * 1024 * 1024;
 const BUILT_IN_PICTURES = new Set(['none', 'defwi']);
@@ -128,8 +130,25 @@ function download(req, res, ctx, match, url) {
   return sendBytes(res, 200, found.type, found.bytes, { 'content-disposition': `attachment; filename="${name}"` });
 }
 
+// The console hands these to Qt Multimedia, which goes by the bytes, not the name, so they
+// are real MP3s made by assets/make-sounds.sh, read once on first use. Only the files present
+// there exist: any other number is a 404.
+const SOUNDS_DIR = path.join(__dirname, '..', 'assets', 'fx');
+let sounds;
+
+function soundFiles() {
+  if (!sounds) {
+    sounds = new Map(fs.readdirSync(SOUNDS_DIR)
+      .filter((name) => /^\d+\.mp3$/.test(name))
+      .map((name) => [name, fs.readFileSync(path.join(SOUNDS_DIR, name))]));
+  }
+  return sounds;
+}
+
 function sound(req, res, ctx, match) {
-  sendBytes(res, 200, 'audio/wav', tone(match[1]));
+  const bytes = soundFiles().get(`${match[1]}.mp3`);
+  if (!bytes) return sendText(res, 404, 'not found');
+  return sendBytes(res, 200, 'audio/mpeg', bytes);
 }
 
 function appImage(req, res, ctx, match) {

@@ -1,4 +1,6 @@
 'use strict';
+const fs = require('node:fs');
+const path = require('node:path');
 const test = require('node:test');
 const assert = require('node:assert/strict');
 const { startSim, BROWSER } = require('../test-support/harness');
@@ -90,11 +92,34 @@ test('hooks are stored by a JSON POST and refused when malformed', async (t) => 
   assert.equal((await post('not json')).status, 400);
 });
 
-test('notification sounds and built-in pictures exist', async (t) => {
+// An MPEG audio frame header: 11 set sync bits, then version and layer; layer III is 01.
+function startsWithMp3(bytes) {
+  if (bytes.subarray(0, 3).toString('latin1') === 'ID3') return true;
+  return bytes.length > 4 && bytes[0] === 0xff && (bytes[1] & 0xe0) === 0xe0 && ((bytes[1] >> 1) & 3) === 1;
+}
+
+test('notification sounds are distinct MP3s, also at the doubled-slash address the console asks for', async (t) => {
   const s = await startSim(t);
-  const sound = await download(`${s.base}//php/fx/9.mp3`);
-  assert.equal(sound.status, 200);
-  assert.equal(sound.bytes.subarray(0, 4).toString('latin1'), 'RIFF');
+  const first = await download(`${s.base}//php/fx/1.mp3`);
+  const last = await download(`${s.base}/php/fx/26.mp3`);
+  for (const [n, sound] of [[1, first], [26, last]]) {
+    assert.deepEqual([sound.status, sound.type], [200, 'audio/mpeg']);
+    assert.ok(startsWithMp3(sound.bytes), `sound ${n} does not start like an MP3`);
+    assert.deepEqual(sound.bytes, fs.readFileSync(path.join(__dirname, '..', 'assets', 'fx', `${n}.mp3`)));
+  }
+  const bodies = new Set();
+  for (let n = 1; n <= 26; n++) {
+    const sound = await download(`${s.base}//php/fx/${n}.mp3`);
+    assert.equal(sound.status, 200, `sound ${n}`);
+    assert.ok(sound.bytes.length > 500 && sound.bytes.length < 8192, `sound ${n} is ${sound.bytes.length} bytes`);
+    bodies.add(sound.bytes.toString('base64'));
+  }
+  assert.equal(bodies.size, 26);
+  for (const missing of ['99', '0', '27']) assert.equal((await download(`${s.base}/php/fx/${missing}.mp3`)).status, 404, missing);
+});
+
+test('built-in pictures exist', async (t) => {
+  const s = await startSim(t);
   const avatar = await download(`${s.base}/pictures/op/opsarapic.png`);
   assert.equal(avatar.bytes.subarray(1, 4).toString('latin1'), 'PNG');
 });

@@ -9,14 +9,21 @@ MediaSoundPlayer::MediaSoundPlayer() = default;
 MediaSoundPlayer::~MediaSoundPlayer() = default;
 
 void MediaSoundPlayer::play(const QUrl &address) {
-    if (!m_player) {
-        m_output = std::make_unique<QAudioOutput>();
-        m_player = std::make_unique<QMediaPlayer>();
-        m_player->setAudioOutput(m_output.get());
-    }
+    ensurePlayer();
     m_player->stop();
     m_player->setSource(address);
     m_player->play();
+}
+
+void MediaSoundPlayer::ensurePlayer() {
+    if (m_player) return;
+    m_output = std::make_unique<QAudioOutput>();
+    m_player = std::make_unique<QMediaPlayer>();
+    m_player->setAudioOutput(m_output.get());
+    QObject::connect(m_player.get(), &QMediaPlayer::errorOccurred, m_player.get(),
+                     [this](QMediaPlayer::Error, const QString &reason) {
+                         m_failures.report(m_player->source(), reason);
+                     });
 }
 
 } // namespace nuvaro

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/sound_failure_log.h"
 #include "core/sound_player.h"
 
 #include <memory>
@@ -10,7 +11,8 @@ class QMediaPlayer;
 namespace nuvaro {
 
 // A sound player over Qt Multimedia. The player is made on the first sound, so a console that never
-// plays one never opens an audio device.
+// plays one never opens an audio device. A sound that fails is still tried the next time (the service
+// may have it by then), but reported once.
 class MediaSoundPlayer : public SoundPlayer {
 public:
     MediaSoundPlayer();
@@ -19,8 +21,11 @@ public:
     void play(const QUrl &address) override;
 
 private:
+    void ensurePlayer();
+
     std::unique_ptr<QAudioOutput> m_output;
     std::unique_ptr<QMediaPlayer> m_player;
+    SoundFailureLog m_failures;
 };
 
 } // namespace nuvaro

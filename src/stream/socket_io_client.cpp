@@ -32,7 +32,7 @@ SocketIoClient::SocketIoClient(QUrl address, Options options, QObject *parent)
     m_pingWatch.setSingleShot(true);
     m_reconnectTimer.setSingleShot(true);
     // The receiving connections live as long as the socket: a frame with no listener would be lost.
-    connect(&m_socket, &QWebSocket::textMessageReceived, this, &SocketIoClient::onText);
+    connect(&m_socket, &QWebSocket::textMessageReceived, this, &SocketIoClient::receiveFrame);
     connect(&m_socket, &QWebSocket::binaryMessageReceived, this,
             [] { qDebug() << "socket: binary frame skipped"; });
     connect(&m_socket, &QWebSocket::disconnected, this, [this] {
@@ -130,7 +130,7 @@ bool SocketIoClient::emitEvent(const QString &event, const Json &payload) {
     return true;
 }
 
-void SocketIoClient::onText(const QString &frame) {
+void SocketIoClient::receiveFrame(const QString &frame) {
     m_sinceFrame.restart();
     if (frame.isEmpty()) return;
     const QChar type = frame.front();

@@ -46,11 +46,13 @@ public:
     // The delay before reconnection attempt n (0-based) with the given random draw in [0, 1).
     static int backoffDelay(const Options &options, int attempt, double draw);
 
+    // One text frame as the transport delivers it. Public so that frames can be fed without a server.
+    void receiveFrame(const QString &frame);
+
 Q_SIGNALS:
     void eventReceived(const QString &event);
 
 private:
-    void onText(const QString &frame);
     void onEngineOpen(QStringView body);
     void onSocketPacket(QStringView body);
     void onSocketEvent(QStringView body);

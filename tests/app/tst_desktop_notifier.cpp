@@ -1,4 +1,5 @@
 #include "app/desktop_notifier.h"
+#include "app/sound_failure_log.h"
 #include "support/dbus_session.h"
 #include "support/recording_notification_service.h"
 
@@ -59,6 +60,7 @@ private Q_SLOTS:
     void activationNamesOnlyItsOwnNotifications();
     void slowServiceDoesNotHoldTheCaller();
     void missingServiceIsReportedOnceAndALaterOneIsUsed();
+    void soundThatFailsIsReportedOncePerSound();
 
 private:
     std::unique_ptr<DbusSession> m_session;
@@ -223,6 +225,22 @@ void TestDesktopNotifier::missingServiceIsReportedOnceAndALaterOneIsUsed() {
     lateService.invoke(lateService.notifications().first().id);
     QTRY_COMPARE(activated.count(), 1);
     QCOMPARE(activated.first().first().toString(), QStringLiteral("conversation-2"));
+}
+
+void TestDesktopNotifier::soundThatFailsIsReportedOncePerSound() {
+    const QUrl first(QStringLiteral("http://127.0.0.1:9//php/fx/1.mp3"));
+    const QUrl second(QStringLiteral("http://127.0.0.1:9//php/fx/2.mp3"));
+    SoundFailureLog log;
+    QTest::failOnWarning(QRegularExpression(QStringLiteral("^sound ")));
+    // One failed play often arrives as several player errors, and the same sound fails again later.
+    const QList<std::pair<QUrl, bool>> failures = {{first, true}, {first, false}, {first, false}, {second, true},
+                                                   {first, false}, {second, false}};
+    for (const auto &[sound, logged] : failures) {
+        if (logged)
+            QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^sound .*could not be played")));
+        QCOMPARE(log.report(sound, QStringLiteral("Connection refused")), logged);
+    }
+    QCOMPARE(log.failedSounds(), (QSet<QUrl>{first, second}));
 }
 
 QTEST_GUILESS_MAIN(TestDesktopNotifier)

@@ -2,12 +2,17 @@
 
 #include "data/source/sqlite_database.h"
 
+#include <QStringEncoder>
 #include <QtEndian>
+
+#include <algorithm>
 
 namespace nuvaro {
 namespace {
 
 enum Tag : quint8 { kNull = 0, kFalse = 1, kTrue = 2, kText = 3 };
+
+constexpr qsizetype kUsualRecordSize = 512;
 
 class Cursor {
 public:
@@ -38,16 +43,27 @@ private:
 
 } // namespace
 
-RecordWriter::RecordWriter(int fieldCount) { m_data.append(static_cast<char>(fieldCount)); }
+RecordWriter::RecordWriter(int fieldCount) {
+    // Most stored records fit: one allocation for the whole record instead of one per field.
+    m_data.reserve(kUsualRecordSize);
+    m_data.append(static_cast<char>(fieldCount));
+}
 
 RecordWriter &RecordWriter::text(int number, const QString &value) {
-    const QByteArray utf8 = value.toUtf8();
-    char length[4];
-    qToLittleEndian(static_cast<quint32>(utf8.size()), length);
-    m_data.append(static_cast<char>(number));
-    m_data.append(static_cast<char>(kText));
-    m_data.append(length, 4);
-    m_data.append(utf8);
+    // The UTF-8 is written straight into the record, in room for its longest form (three bytes for each
+    // UTF-16 unit), and the length is filled in afterwards: no text is converted into a buffer of its own.
+    constexpr qsizetype kHeader = 6;
+    const qsizetype at = m_data.size();
+    const qsizetype room = at + kHeader + value.size() * 3;
+    if (room > m_data.capacity()) m_data.reserve(std::max(room, 2 * m_data.capacity()));
+    m_data.resize(room);
+    char *const start = m_data.data() + at;
+    QStringEncoder encoder(QStringEncoder::Utf8);
+    char *const end = encoder.appendToBuffer(start + kHeader, value);
+    start[0] = static_cast<char>(number);
+    start[1] = static_cast<char>(kText);
+    qToLittleEndian(static_cast<quint32>(end - start - kHeader), start + 2);
+    m_data.truncate(end - m_data.constData());
     return *this;
 }
 
