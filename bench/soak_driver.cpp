@@ -19,6 +19,7 @@
 
 #include <csignal>
 #include <cstdio>
+#include <unordered_set>
 
 using namespace nuvaro;
 
@@ -27,8 +28,10 @@ namespace {
 constexpr int kFirstLifetimeMs = 65'000; // the first console lives past a minute, to read its memory there
 constexpr int kShortestLifetimeMs = 2'000;
 constexpr int kLongestLifetimeMs = 30'000;
-constexpr int kLastLifetimeMs = 90'000; // the last one runs on quiet input, so it can catch up
+constexpr int kMinuteMs = 60'000;        // memory is read a minute into the first and the last console
+constexpr int kQuietMs = 60'000;         // the last console then runs on quiet input, so it can catch up
 constexpr int kWriteEveryMs = 40;        // besides the scripted visitors' own lines
+constexpr int kLostShown = 30;
 
 qint64 residentKb(qint64 pid) {
     QFile status(QStringLiteral("/proc/%1/status").arg(pid));
@@ -72,20 +75,21 @@ public:
             AppContext app(test::simConfig(m_dataDir, m_sim.baseUrl()));
             if (!test::signInDemo(app)) return fail("the demo operator could not sign in");
         }
+        // Nothing is written until the first console listens: what came before is history it never claimed.
+        m_sim.control(QStringLiteral("visitors"), Json{{"running", false}});
         const QDeadlineTimer end(qint64(m_minutes) * 60'000);
         bool first = true;
         while (!end.hasExpired()) {
             const int lifetime = first ? kFirstLifetimeMs
                                        : QRandomGenerator::global()->bounded(kShortestLifetimeMs, kLongestLifetimeMs);
-            if (!runConsole(std::min<qint64>(lifetime, std::max<qint64>(end.remainingTime(), kShortestLifetimeMs)),
-                            first, true))
+            const qint64 left = std::max<qint64>(end.remainingTime(), kShortestLifetimeMs);
+            if (!runConsole(std::min<qint64>(lifetime, left), first ? &m_rssFirstMinute : nullptr))
                 return fail("the console did not start", m_lastOutput);
             first = false;
             checkStore();
         }
-        // Quiet input: the last console only has to catch up with what it missed.
-        m_sim.control(QStringLiteral("visitors"), Json{{"running", false}});
-        if (!runConsole(kLastLifetimeMs, false, false)) return fail("the console did not start", m_lastOutput);
+        // The last console: a minute of the same load, its memory read, then quiet input to catch up with.
+        if (!runConsole(kMinuteMs + kQuietMs, &m_rssEnd, kMinuteMs)) return fail("the console did not start", m_lastOutput);
         checkStore();
         return report();
     }
@@ -104,8 +108,9 @@ private:
                 QStringLiteral("--file-host"), QStringLiteral("127.0.0.1"), QStringLiteral("--data-dir"), m_dataDir};
     }
 
-    // Runs one console for `lifetimeMs` (writing as visitors meanwhile when `writing`), then kills it.
-    bool runConsole(qint64 lifetimeMs, bool first, bool writing) {
+    // Runs one console for `lifetimeMs`, writing as visitors for the first `writingMs` of it, then kills it.
+    // With `rss`, its resident memory a minute in is kept there.
+    bool runConsole(qint64 lifetimeMs, qint64 *rss, qint64 writingMs = -1) {
         QProcess console;
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
@@ -113,14 +118,22 @@ private:
         console.setProcessChannelMode(QProcess::MergedChannels);
         console.start(m_console, consoleArguments());
         if (!console.waitForStarted(10'000)) return false;
+        if (!m_writing && !startWriting(console)) return false;
         const QDeadlineTimer lifetime(lifetimeMs);
-        QDeadlineTimer firstMinute(60'000);
+        const QDeadlineTimer writing(writingMs < 0 ? lifetimeMs : writingMs);
+        const QDeadlineTimer minute(kMinuteMs);
+        bool quiet = false;
         while (!lifetime.hasExpired() && console.state() == QProcess::Running) {
-            if (writing) writeOne();
+            if (!writing.hasExpired()) {
+                writeOne();
+            } else if (!quiet) {
+                quiet = true;
+                m_sim.control(QStringLiteral("visitors"), Json{{"running", false}});
+            }
             console.waitForReadyRead(kWriteEveryMs);
             m_lastOutput += QString::fromLocal8Bit(console.readAll());
             m_lastOutput = m_lastOutput.right(20'000);
-            if (first && firstMinute.hasExpired() && m_rssFirstMinute < 0) m_rssFirstMinute = residentKb(console.processId());
+            if (rss && *rss < 0 && minute.hasExpired()) *rss = residentKb(console.processId());
         }
         if (console.state() != QProcess::Running) {
             std::fprintf(stderr, "soak: the console ended by itself (exit %d)\n%s\n", console.exitCode(),
@@ -128,10 +141,28 @@ private:
             ++m_crashes;
             return true;
         }
-        m_rssEnd = residentKb(console.processId());
         ::kill(static_cast<pid_t>(console.processId()), SIGKILL);
         console.waitForFinished(10'000);
         ++m_kills;
+        return true;
+    }
+
+    // Once the first console has joined its rooms, the messages held so far are set aside and the
+    // scripted visitors start.
+    bool startWriting(QProcess &console) {
+        const QDeadlineTimer patience(60'000);
+        while (!test::joinedShopRooms(m_sim)) {
+            if (patience.hasExpired() || console.state() != QProcess::Running) return false;
+            console.waitForReadyRead(200);
+            m_lastOutput += QString::fromLocal8Bit(console.readAll());
+        }
+        const Json state = m_sim.control(QStringLiteral("state"));
+        for (const auto &[channel, messages] : state["messages"].items()) {
+            for (const Json &message : messages)
+                m_history.insert(message["id"].dump());
+        }
+        m_sim.control(QStringLiteral("visitors"), Json{{"running", true}});
+        m_writing = true;
         return true;
     }
 
@@ -169,8 +200,13 @@ private:
             for (const Message &message : app.visitorRepository().getMessageBox(channelId).values())
                 stored.insert(message.id);
             for (const Json &message : messages) {
+                if (m_history.count(message["id"].dump()) > 0) continue;
                 ++sent;
-                if (!stored.contains(QString::fromStdString(message["id"].get<std::string>()))) ++lost;
+                if (stored.contains(QString::fromStdString(message["id"].get<std::string>()))) continue;
+                if (++lost <= kLostShown)
+                    std::fprintf(stderr, "soak: lost %s in %s at %s (%lld of %lld of the channel stored)\n",
+                                 message["id"].dump().c_str(), channel.c_str(), message["time"].dump().c_str(),
+                                 static_cast<long long>(stored.size()), static_cast<long long>(messages.size()));
             }
         }
         std::printf("RESULT soak_lost_messages ratio=%.6f lost=%lld sent=%lld written_by_driver=%d kills=%d "
@@ -188,6 +224,8 @@ private:
     QTemporaryDir m_dir;
     QString m_dataDir;
     Audience m_audience;
+    std::unordered_set<std::string> m_history;
+    bool m_writing = false;
     QString m_lastOutput;
     QString m_integrity = QStringLiteral("ok");
     qint64 m_rssFirstMinute = -1;

@@ -14,8 +14,14 @@ namespace {
 
 const QUrl kBase(QStringLiteral("https://service.example/"));
 
+// Decoded by hand: Qt's own decoding turns noncharacters such as U+FFFF into U+FFFD, which would blame the
+// builder for the reader.
+QString decoded(const QString &encoded) {
+    return QString::fromUtf8(QByteArray::fromPercentEncoding(encoded.toLatin1()));
+}
+
 QString queryValue(const QUrl &address, const QString &key) {
-    return QUrlQuery(address).queryItemValue(key, QUrl::FullyDecoded);
+    return decoded(QUrlQuery(address).queryItemValue(key, QUrl::FullyEncoded));
 }
 
 void checkQuery(const QStringList &pieces) {
@@ -25,10 +31,10 @@ void checkQuery(const QStringList &pieces) {
     const QString path = QStringLiteral("php/op/list.php");
     const QString joined = joinQuery(path, pairs);
     fuzz::require(joined.startsWith(path), "the path stays in front");
-    const auto read = QUrlQuery(joined.mid(path.size() + 1)).queryItems(QUrl::FullyDecoded);
+    const auto read = QUrlQuery(joined.mid(path.size() + 1)).queryItems(QUrl::FullyEncoded);
     fuzz::require(read.size() == pairs.size(), "every pair stays one pair");
     for (qsizetype i = 0; i < pairs.size(); ++i)
-        fuzz::require(read[i].first == pairs[i].first && read[i].second == pairs[i].second,
+        fuzz::require(decoded(read[i].first) == pairs[i].first && decoded(read[i].second) == pairs[i].second,
                       "every pair reads back as it went in");
 }
 

@@ -100,14 +100,19 @@ QCoro::Task<std::optional<Message>> VisitorRepository::sendMessage(Message messa
 
 QCoro::Task<Box<Message> *> VisitorRepository::updateMessagesBox(QString chone, QString chtwo,
                                                                  QString channel) {
-    const auto messages = co_await m_remote.receive(broswerId(), chone, chtwo, after(channel));
-    if (messages) {
-        for (const Message &message : *messages) {
-            m_boxes.internalSendMessage(message, channel);
-            if (message.time) after(channel, *message.time);
-        }
-    }
+    auto fetch = fetchNewMessages(chone, chtwo, channel);
+    co_await std::move(fetch);
     co_return &m_boxes.getMessageBox(channel);
+}
+
+QCoro::Task<bool> VisitorRepository::fetchNewMessages(QString chone, QString chtwo, QString channel) {
+    const auto messages = co_await m_remote.receive(broswerId(), chone, chtwo, after(channel));
+    if (!messages) co_return false;
+    for (const Message &message : *messages) {
+        m_boxes.internalSendMessage(message, channel);
+        if (message.time) after(channel, *message.time);
+    }
+    co_return true;
 }
 
 QCoro::Task<std::optional<Visitor>> VisitorRepository::setActiveOp(Visitor visitor, QString op) {

@@ -34,6 +34,8 @@ public:
     }
     QString after(const QString &channel) const { return m_sp.after(channel); }
     QString after(const QString &channel, const QString &time) { return m_sp.after(channel, time); }
+    QStringList catchUpPending() const { return m_sp.catchUpPending(); }
+    void setCatchUpPending(const QStringList &conversations) { m_sp.setCatchUpPending(conversations); }
     Box<Message> &getMessageBox(const QString &channel) { return m_boxes.getMessageBox(channel); }
     Message internalSendMessage(Message message, const QString &channel = QString()) {
         return m_boxes.internalSendMessage(std::move(message), channel);
@@ -45,6 +47,8 @@ public:
     QCoro::Task<std::optional<Message>> sendMessage(Message message, QString chone, QString chtwo,
                                                     QString client, QString wiau, Json mail);
     QCoro::Task<Box<Message> *> updateMessagesBox(QString chone, QString chtwo, QString channel);
+    // The same fetch, telling whether the service answered.
+    QCoro::Task<bool> fetchNewMessages(QString chone, QString chtwo, QString channel);
     QCoro::Task<std::optional<Visitor>> setActiveOp(Visitor visitor, QString op);
     // `descr` goes back as it is stored: the service replaces the description with whatever it is sent.
     QCoro::Task<std::optional<Visitor>> setVisitorData(QString au, QString wiau, QString name, QString mail,

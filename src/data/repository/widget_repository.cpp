@@ -2,10 +2,13 @@
 
 namespace nuvaro {
 
-QCoro::Task<std::optional<QList<Visitor>>> WidgetRepository::updateVisitors(QString browser, QStringList widgets) {
+QCoro::Task<std::optional<QList<Visitor>>> WidgetRepository::updateVisitors(
+    QString browser, QStringList widgets, std::function<void(const QList<Visitor> &)> beforeSave) {
     auto visitors = co_await m_remote.updateVisitors(browser, widgets);
-    if (visitors)
+    if (visitors) {
+        if (beforeSave) beforeSave(*visitors);
         m_boxes.saveVisitors(*visitors);
+    }
     co_return visitors;
 }
 

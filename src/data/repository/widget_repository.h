@@ -3,6 +3,8 @@
 #include "data/source/widget_box_data_source.h"
 #include "data/source/widget_remote_data_source.h"
 
+#include <functional>
+
 namespace nuvaro {
 
 // Widgets and the cached conversation list of all of them. Callers pass the browser identifier.
@@ -27,7 +29,10 @@ public:
     }
 
     // Remote
-    QCoro::Task<std::optional<QList<Visitor>>> updateVisitors(QString browser, QStringList widgets);
+    // `beforeSave` sees the fetched list before it replaces the stored one: what the new list implies is
+    // recorded first, and survives the console stopping in between.
+    QCoro::Task<std::optional<QList<Visitor>>> updateVisitors(
+        QString browser, QStringList widgets, std::function<void(const QList<Visitor> &)> beforeSave = {});
     QCoro::Task<std::optional<Visitor>> getVisitorFromServer(QString browser, QString au, QString wiau) {
         return m_remote.getVisitorFromServer(std::move(browser), std::move(au), std::move(wiau));
     }

@@ -124,11 +124,12 @@ public:
         if (m_pending) notify();
     }
 
-    // Empties the box and adds the records in order, in one transaction.
-    void replaceAll(const QList<T> &records) {
+    // Empties the box and adds the records in order, in one transaction. The records move into the mirror:
+    // a bulk write of thousands of them copies none.
+    void replaceAll(QList<T> records) {
         std::vector<QByteArray> encoded;
         encoded.reserve(static_cast<std::size_t>(records.size()));
-        for (const T &record : records)
+        for (const T &record : std::as_const(records))
             encoded.push_back(m_adapter->write(record));
         const qint64 firstKey = m_nextKey;
         m_deferred.clear();
@@ -138,8 +139,8 @@ public:
         });
         std::map<qint64, T> fresh;
         qint64 key = firstKey;
-        for (const T &record : records)
-            fresh.emplace_hint(fresh.end(), key++, record);
+        for (T &record : records)
+            fresh.emplace_hint(fresh.end(), key++, std::move(record));
         m_records.swap(fresh);
         m_nextKey = key;
         rebuildIndex();
@@ -213,6 +214,7 @@ private:
     }
     void rebuildIndex() {
         m_index.clear();
+        if (m_indexText) m_index.reserve(static_cast<qsizetype>(m_records.size()));
         for (const auto &[key, record] : m_records)
             index(key, record);
     }

@@ -31,4 +31,13 @@ QString VisitoreSpDataSource::after(const QString &channel, const QString &time)
     return time;
 }
 
+QStringList VisitoreSpDataSource::catchUpPending() const {
+    const QString stored = m_store.getString(modePrefixed(m_store, QStringLiteral("-catch-up"))).value_or(QString());
+    return stored.split(u'\n', Qt::SkipEmptyParts);
+}
+
+void VisitoreSpDataSource::setCatchUpPending(const QStringList &conversations) {
+    m_store.setString(modePrefixed(m_store, QStringLiteral("-catch-up")), conversations.join(u'\n'));
+}
+
 } // namespace nuvaro

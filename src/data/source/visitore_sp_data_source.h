@@ -20,6 +20,10 @@ public:
     QString getLastVisitorChecked(const QString &visitorAu, const QString &operatorAu) const;
     QString after(const QString &channel) const;
     QString after(const QString &channel, const QString &time);
+    // Conversations ("visitor widget") that moved on while the console was not listening and whose messages
+    // are still to be fetched. Kept until fetched, so a console stopped halfway goes on where it stopped.
+    QStringList catchUpPending() const;
+    void setCatchUpPending(const QStringList &conversations);
 
 private:
     PreferenceStore &m_store;

@@ -40,7 +40,7 @@ bool WidgetBoxDataSource::saveVisitors(const QList<Visitor> &visitors) {
         if (entry.second.id == kOperatorRecordId) records.append(entry.second);
     }
     records.append(visitors);
-    box.replaceAll(records);
+    box.replaceAll(std::move(records));
     // Listeners that attach while the bulk write settles still see one change a moment later.
     QTimer::singleShot(1000, &box, [&box] {
         try {

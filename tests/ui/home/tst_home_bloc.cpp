@@ -248,6 +248,8 @@ private Q_SLOTS:
     void moveThatCannotReachTheServiceStays();
     void toAllMessage();
     void reconnectionCatchesUp();
+    void startCatchesUpWhatTheStoppedConsoleMissed();
+    void conversationStaysToCatchUpUntilFetched();
 };
 
 void TestHomeBloc::loadStopsEarly_data() {
@@ -904,6 +906,55 @@ void TestHomeBloc::reconnectionCatchesUp() {
     QCOMPARE(f.boxOf(QStringLiteral("v1"), QStringLiteral("w1")).size(), 1);
     QCOMPARE(f.stored(QStringLiteral("v1")).lastMessageTs,
              std::optional<QString>(QStringLiteral("2024-06-01 00:00:00")));
+}
+
+// A console that was closed or killed missed the stream as surely as one whose socket dropped: on the next
+// start the conversations that moved, or began, meanwhile fetch their messages. A first sign-in fetches none.
+void TestHomeBloc::startCatchesUpWhatTheStoppedConsoleMissed() {
+    const QString before = QStringLiteral("2024-01-01 10:00:00");
+    const QString later = QStringLiteral("2024-06-01 00:00:00");
+    const Json fresh = Json::array({visitorJson(QStringLiteral("v1"), QStringLiteral("w1"), QStringLiteral("[]"), later),
+                                    visitorJson(QStringLiteral("v2"), QStringLiteral("w2"), QStringLiteral("[]"), before),
+                                    visitorJson(QStringLiteral("v3"), QStringLiteral("w1"), QStringLiteral("[]"), later)});
+    for (const bool storedBefore : {true, false}) {
+        Fixture f;
+        if (storedBefore) {
+            f.widgets.saveVisitor(
+                Visitor::fromJson(visitorJson(QStringLiteral("v1"), QStringLiteral("w1"), QStringLiteral("[]"), before)));
+            f.widgets.saveVisitor(
+                Visitor::fromJson(visitorJson(QStringLiteral("v2"), QStringLiteral("w2"), QStringLiteral("[]"), before)));
+        }
+        f.client.answerOk(QStringLiteral("conv/get.php"), fresh);
+        f.client.answerOk(QStringLiteral("chat/receive.php"), Json::array());
+        f.load();
+        QTRY_COMPARE(f.bloc->runningHandlers(), 0);
+        QStringList caughtUp;
+        for (const auto &request : f.client.requests) {
+            if (request.path == QStringLiteral("chat/receive.php"))
+                caughtUp.append(request.value(QStringLiteral("chone")));
+        }
+        QCOMPARE(caughtUp, storedBefore ? QStringList({QStringLiteral("v1"), QStringLiteral("v3")}) : QStringList());
+    }
+}
+
+// The conversations still to catch up are kept in the store: a fetch the service refuses (or a console
+// stopped before it) leaves them there for the next connection, and a fetch that succeeds clears them.
+void TestHomeBloc::conversationStaysToCatchUpUntilFetched() {
+    Fixture f;
+    f.widgets.saveVisitor(Visitor::fromJson(visitorJson(QStringLiteral("v1"), QStringLiteral("w1"), QStringLiteral("[]"))));
+    f.client.answerOk(QStringLiteral("conv/get.php"),
+                      Json::array({visitorJson(QStringLiteral("v1"), QStringLiteral("w1"), QStringLiteral("[]"),
+                                               QStringLiteral("2024-06-01 00:00:00"))}));
+    f.client.answerStatus(QStringLiteral("chat/receive.php"), QStringLiteral("Fail"));
+    f.load();
+    QTRY_COMPARE(f.bloc->runningHandlers(), 0);
+    QCOMPARE(f.visitors.catchUpPending(), QStringList{QStringLiteral("v1 w1")});
+
+    f.client.answerOk(QStringLiteral("chat/receive.php"), Json::array());
+    f.socket->goDown();
+    f.socket->goUp();
+    QTRY_COMPARE(f.bloc->runningHandlers(), 0);
+    QCOMPARE(f.visitors.catchUpPending(), QStringList());
 }
 
 QTEST_GUILESS_MAIN(TestHomeBloc)

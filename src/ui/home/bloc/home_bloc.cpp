@@ -20,6 +20,56 @@
 namespace nuvaro {
 namespace {
 
+using LastMessageTimes = QHash<QString, std::optional<QString>>;
+
+LastMessageTimes storedLastMessageTimes(WidgetRepository &widgets) {
+    LastMessageTimes times;
+    for (const Visitor &visitor : widgets.getVisitorsBox().values())
+        times.insert(visitor.au, visitor.lastMessageTs);
+    return times;
+}
+
+// Fetches the conversation list and stores it. The conversations that moved on, or began, since the stored
+// list are first added to those whose messages are still to be fetched: a console stopped (even killed)
+// right after storing the list still knows what it has to fetch. A store that knew no conversation is a
+// first sign-in on this machine: its conversations are fetched when opened, not all at once.
+QCoro::Task<std::optional<QList<Visitor>>> refreshConversations(WidgetRepository &widgets, VisitorRepository &visitors,
+                                                                QString browser, QStringList widgetAus) {
+    const LastMessageTimes before = storedLastMessageTimes(widgets);
+    auto update = widgets.updateVisitors(browser, widgetAus, [&](const QList<Visitor> &fresh) {
+        if (before.isEmpty()) return;
+        QStringList pending = visitors.catchUpPending();
+        for (const Visitor &visitor : fresh) {
+            const auto known = before.constFind(visitor.au);
+            if (known != before.constEnd() && *known == visitor.lastMessageTs) continue;
+            const QString conversation = visitor.au + u' ' + visitor.widgetAu;
+            if (!pending.contains(conversation)) pending.append(conversation);
+        }
+        visitors.setCatchUpPending(pending);
+    });
+    co_return co_await std::move(update);
+}
+
+// Fetches the new messages of every conversation still to catch up, each dropped from the list once the
+// service has answered for it.
+QCoro::Task<> catchUpPending(VisitorRepository &visitors) {
+    for (const QString &conversation : visitors.catchUpPending()) {
+        const QString au = conversation.section(u' ', 0, 0);
+        const QString widget = conversation.section(u' ', 1, 1);
+        bool fetched = false;
+        try {
+            auto fetch = visitors.fetchNewMessages(au, widget, channelIdMaker(au, widget));
+            fetched = co_await std::move(fetch);
+        } catch (const std::exception &error) {
+            qCWarning(lcStream) << "conversation not caught up:" << error.what();
+        }
+        if (!fetched) continue;
+        QStringList pending = visitors.catchUpPending();
+        pending.removeAll(conversation);
+        visitors.setCatchUpPending(pending);
+    }
+}
+
 const QString kTimePattern = QStringLiteral("yyyy-MM-dd HH:mm:ss");
 const QString kCreator = QStringLiteral("creator");
 
@@ -159,7 +209,8 @@ QCoro::Task<> HomeBloc::load(HomeLoad event) {
     if (m_platform.listeners) m_platform.listeners->initViListBox(m_repositories.widgets);
     emitShowApp(std::nullopt);
 
-    if (auto visitors = co_await m_repositories.widgets.updateVisitors(m_browserId, widgetAus())) {
+    auto refresh = refreshConversations(m_repositories.widgets, m_repositories.visitors, m_browserId, widgetAus());
+    if (auto visitors = co_await std::move(refresh)) {
         for (Visitor &visitor : *visitors)
             visitor.unread = checkLastVisit(visitor);
     }
@@ -290,26 +341,19 @@ void HomeBloc::connect() {
 void HomeBloc::onConnected() {
     qCInfo(lcStream) << "Connected!";
     m_socket->emitEvent(QStringLiteral("join"), roomsPayload(m_rooms));
-    if (++m_connections > 1) spawn(catchUpAfterReconnect());
+    // Every connection catches up, the first one included: a console that was closed (or killed) missed
+    // the stream as surely as one whose socket dropped, and messages can arrive between the list fetched
+    // at start and the rooms joined here.
+    spawn(catchUpAfterReconnect());
 }
 
-// What happened while the socket was down reaches the store: the conversation list is fetched again, and
-// the conversations that moved on meanwhile fetch their new messages.
+// What happened while the console was not listening reaches the store: the conversation list is fetched
+// again, and the conversations that moved on meanwhile fetch their new messages.
 QCoro::Task<> HomeBloc::catchUpAfterReconnect() {
-    QHash<QString, std::optional<QString>> before;
-    for (const Visitor &visitor : m_repositories.widgets.getVisitorsBox().values())
-        before.insert(visitor.au, visitor.lastMessageTs);
-    const auto fresh = co_await m_repositories.widgets.updateVisitors(m_browserId, widgetAus());
-    if (!fresh) co_return;
-    for (const Visitor &visitor : *fresh) {
-        if (before.contains(visitor.au) && before.value(visitor.au) == visitor.lastMessageTs) continue;
-        try {
-            co_await m_repositories.visitors.updateMessagesBox(visitor.au, visitor.widgetAu,
-                                                               channelIdMaker(visitor.au, visitor.widgetAu));
-        } catch (const std::exception &error) {
-            qCWarning(lcStream) << "conversation not caught up:" << error.what();
-        }
-    }
+    auto refresh = refreshConversations(m_repositories.widgets, m_repositories.visitors, m_browserId, widgetAus());
+    co_await std::move(refresh);
+    auto catchUp = catchUpPending(m_repositories.visitors);
+    co_await std::move(catchUp);
 }
 
 void HomeBloc::onSocketMessage(const Json &payload) {

@@ -173,7 +173,6 @@ private:
 
     QStringList m_rooms;
     QTimer m_loop;
-    int m_connections = 0;
     int m_droppedOutOfScope = 0;
     QSet<QString> m_scopeWidgets;
     QSet<QString> m_scopeChannels;
