@@ -264,6 +264,13 @@ void TestBoxStore::indexFollowsEveryWrite() {
     box.replaceAll({message(QStringLiteral("d"), QStringLiteral("4"))});
     QVERIFY(!box.firstKeyOf(QStringLiteral("a")));
     QVERIFY(box.firstKeyOf(QStringLiteral("d")));
+    // Writes between a whole-box change and the next search count as well.
+    box.replaceAll({message(QStringLiteral("d"), QStringLiteral("4")), message(QStringLiteral("e"), QStringLiteral("5"))});
+    const qint64 f = box.add(message(QStringLiteral("f"), QStringLiteral("6")));
+    box.remove(box.keys().first());
+    QVERIFY(!box.firstKeyOf(QStringLiteral("d")));
+    QVERIFY(box.firstKeyOf(QStringLiteral("e")));
+    QCOMPARE(box.firstKeyOf(QStringLiteral("f")), std::optional<qint64>(f));
     box.clear();
     QVERIFY(!box.firstKeyOf(QStringLiteral("d")));
 }

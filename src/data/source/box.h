@@ -190,12 +190,13 @@ private:
 
     std::optional<qint64> keyOf(const QString &text, bool last) const {
         Q_ASSERT(m_indexText); // only boxes given an index are searched this way
+        if (m_indexStale) buildIndex();
         const auto keys = m_index.constFind(text);
         if (keys == m_index.constEnd() || keys->isEmpty()) return std::nullopt;
         return last ? keys->back() : keys->front();
     }
-    void index(qint64 key, const T &record) {
-        if (!m_indexText) return;
+    void index(qint64 key, const T &record) const {
+        if (!m_indexText || m_indexStale) return;
         // Keys arrive mostly in increasing order; the list stays sorted.
         IndexKeys &keys = m_index[m_indexText(record)];
         auto at = keys.end();
@@ -204,7 +205,7 @@ private:
         keys.insert(at, key);
     }
     void unindex(qint64 key) {
-        if (!m_indexText) return;
+        if (!m_indexText || m_indexStale) return;
         const auto stored = m_records.find(key);
         if (stored == m_records.end()) return;
         const auto keys = m_index.find(m_indexText(stored->second));
@@ -212,9 +213,16 @@ private:
         keys->removeOne(key);
         if (keys->isEmpty()) m_index.erase(keys);
     }
+    // After a change of the whole box the index is built again when it is first searched: a bulk write of
+    // thousands of records does not wait for it, and a box replaced again before anyone searches it never
+    // builds it at all.
     void rebuildIndex() {
         m_index.clear();
-        if (m_indexText) m_index.reserve(static_cast<qsizetype>(m_records.size()));
+        m_indexStale = m_indexText != nullptr;
+    }
+    void buildIndex() const {
+        m_indexStale = false;
+        m_index.reserve(static_cast<qsizetype>(m_records.size()));
         for (const auto &[key, record] : m_records)
             index(key, record);
     }
@@ -237,7 +245,8 @@ private:
     IndexText m_indexText = nullptr;
     std::vector<qint64> m_deferred; // keys written when the database's open group commits (may repeat)
     using IndexKeys = QVarLengthArray<qint64, 2>; // most texts name one record: no allocation for them
-    QHash<QString, IndexKeys> m_index;
+    mutable QHash<QString, IndexKeys> m_index;
+    mutable bool m_indexStale = false;
 };
 
 } // namespace nuvaro

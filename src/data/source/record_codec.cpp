@@ -2,7 +2,6 @@
 
 #include "data/source/sqlite_database.h"
 
-#include <QStringEncoder>
 #include <QtEndian>
 
 #include <algorithm>
@@ -58,8 +57,7 @@ RecordWriter &RecordWriter::text(int number, const QString &value) {
     if (room > m_data.capacity()) m_data.reserve(std::max(room, 2 * m_data.capacity()));
     m_data.resize(room);
     char *const start = m_data.data() + at;
-    QStringEncoder encoder(QStringEncoder::Utf8);
-    char *const end = encoder.appendToBuffer(start + kHeader, value);
+    char *const end = m_encoder.appendToBuffer(start + kHeader, value);
     start[0] = static_cast<char>(number);
     start[1] = static_cast<char>(kText);
     qToLittleEndian(static_cast<quint32>(end - start - kHeader), start + 2);

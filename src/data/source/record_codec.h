@@ -3,6 +3,7 @@
 #include <QByteArray>
 #include <QHash>
 #include <QString>
+#include <QStringEncoder>
 #include <QVariant>
 
 #include <optional>
@@ -23,6 +24,9 @@ public:
 
 private:
     QByteArray m_data;
+    // One encoder for all the fields; stateless, so that a text ending in half a surrogate pair cannot
+    // change how the next field is written.
+    QStringEncoder m_encoder{QStringEncoder::Utf8, QStringConverter::Flag::Stateless};
 };
 
 // The fields of one stored record. Decoding fails (StoreError) when the data ends early or holds an
