@@ -250,6 +250,7 @@ private Q_SLOTS:
     void reconnectionCatchesUp();
     void startCatchesUpWhatTheStoppedConsoleMissed();
     void conversationStaysToCatchUpUntilFetched();
+    void messageOfTheLastHeardSecondIsCaughtUp();
 };
 
 void TestHomeBloc::loadStopsEarly_data() {
@@ -450,6 +451,7 @@ void TestHomeBloc::messageUpdatesVisitorAndBox() {
     QCOMPARE(v1.lastMessage, std::optional<QString>(QStringLiteral("v1") + kSep + q("سلام")));
     QCOMPARE(v1.lastMessageTs, std::optional<QString>(QStringLiteral("2024-05-01 12:00:00")));
     QCOMPARE(v1.lastAction, QStringLiteral("2024-05-01 12:00:00"));
+    QCOMPARE(f.visitors.data(QStringLiteral("-stream-heard-until")), QStringLiteral("2024-05-01 12:00:00"));
     QVERIFY(!v1.isTyping);
     QCOMPARE(f.boxOf(QStringLiteral("v1"), QStringLiteral("w1")).size(), 1);
     QVERIFY(listenerRuns > 0);
@@ -955,6 +957,30 @@ void TestHomeBloc::conversationStaysToCatchUpUntilFetched() {
     f.socket->goUp();
     QTRY_COMPARE(f.bloc->runningHandlers(), 0);
     QCOMPARE(f.visitors.catchUpPending(), QStringList());
+}
+
+// Service times have whole seconds: a console stopped right after storing one message of a second may have
+// missed another of the same second, which leaves the conversation's last time unchanged. Conversations of
+// the last second the stream was heard, or later, are fetched again; older ones are not.
+void TestHomeBloc::messageOfTheLastHeardSecondIsCaughtUp() {
+    const QString heard = QStringLiteral("2024-06-01 00:00:05");
+    Fixture f;
+    f.widgets.saveVisitor(Visitor::fromJson(visitorJson(QStringLiteral("v1"), QStringLiteral("w1"), QStringLiteral("[]"), heard)));
+    f.widgets.saveVisitor(Visitor::fromJson(
+        visitorJson(QStringLiteral("v2"), QStringLiteral("w2"), QStringLiteral("[]"), QStringLiteral("2024-06-01 00:00:04"))));
+    f.visitors.data(QStringLiteral("-stream-heard-until"), heard);
+    f.client.answerOk(QStringLiteral("conv/get.php"),
+                      Json::array({visitorJson(QStringLiteral("v1"), QStringLiteral("w1"), QStringLiteral("[]"), heard),
+                                   visitorJson(QStringLiteral("v2"), QStringLiteral("w2"), QStringLiteral("[]"),
+                                               QStringLiteral("2024-06-01 00:00:04"))}));
+    Json missed = Json::parse(
+        message(QStringLiteral("m9"), QStringLiteral("v1"), QStringLiteral("v1"), QStringLiteral("w1")).toJson().toStdString());
+    f.client.answerOk(QStringLiteral("chat/receive.php"), Json::array({missed}));
+    f.load();
+    QTRY_COMPARE(f.bloc->runningHandlers(), 0);
+    QCOMPARE(f.lastRequestTo(QStringLiteral("chat/receive.php")).value(QStringLiteral("chone")), QStringLiteral("v1"));
+    QCOMPARE(f.boxOf(QStringLiteral("v1"), QStringLiteral("w1")).size(), 1);
+    QCOMPARE(f.boxOf(QStringLiteral("v2"), QStringLiteral("w2")).size(), 0);
 }
 
 QTEST_GUILESS_MAIN(TestHomeBloc)

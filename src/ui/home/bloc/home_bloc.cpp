@@ -22,6 +22,11 @@ namespace {
 
 using LastMessageTimes = QHash<QString, std::optional<QString>>;
 
+// The service time of the newest message the stream brought into the store. Service times have whole
+// seconds: a conversation whose last message is of that second or later may hold messages the store lacks
+// (sent in that same second after the last one stored, or while nothing listened).
+const QString kHeardUntil = QStringLiteral("-stream-heard-until");
+
 LastMessageTimes storedLastMessageTimes(WidgetRepository &widgets) {
     LastMessageTimes times;
     for (const Visitor &visitor : widgets.getVisitorsBox().values())
@@ -36,12 +41,15 @@ LastMessageTimes storedLastMessageTimes(WidgetRepository &widgets) {
 QCoro::Task<std::optional<QList<Visitor>>> refreshConversations(WidgetRepository &widgets, VisitorRepository &visitors,
                                                                 QString browser, QStringList widgetAus) {
     const LastMessageTimes before = storedLastMessageTimes(widgets);
+    const QString heardUntil = visitors.data(kHeardUntil);
     auto update = widgets.updateVisitors(browser, widgetAus, [&](const QList<Visitor> &fresh) {
         if (before.isEmpty()) return;
         QStringList pending = visitors.catchUpPending();
         for (const Visitor &visitor : fresh) {
             const auto known = before.constFind(visitor.au);
-            if (known != before.constEnd() && *known == visitor.lastMessageTs) continue;
+            const bool unchanged = known != before.constEnd() && *known == visitor.lastMessageTs;
+            const bool sinceHeard = !heardUntil.isEmpty() && visitor.lastMessageTs.value_or(QString()) >= heardUntil;
+            if (unchanged && !sinceHeard) continue;
             const QString conversation = visitor.au + u' ' + visitor.widgetAu;
             if (!pending.contains(conversation)) pending.append(conversation);
         }
@@ -442,6 +450,10 @@ QCoro::Task<> HomeBloc::onMessage(MStream event) {
     }
     if (visitor) widgets.saveVisitor(*visitor);
     m_repositories.visitors.internalSendMessage(message);
+    // Stored in the same commit as the message, so the mark never runs ahead of what the store holds.
+    if (message.type != QStringLiteral("seen") && message.time &&
+        *message.time > m_repositories.visitors.data(kHeardUntil))
+        m_repositories.visitors.data(kHeardUntil, *message.time);
     add(HomeOnNeedUpdate{});
     if (visitor) playNewMessageSound(message, *visitor);
 }
