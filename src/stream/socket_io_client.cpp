@@ -1,5 +1,8 @@
 #include "stream/socket_io_client.h"
 
+#include <cstdint>
+#include <limits>
+
 #include <QDebug>
 #include <QUrlQuery>
 
@@ -19,6 +22,23 @@ constexpr QChar kSocketEvent = u'2';
 constexpr QChar kSocketConnectError = u'4';
 constexpr QChar kSocketBinaryEvent = u'5';
 constexpr QChar kSocketBinaryAck = u'6';
+
+// The longest wait the handshake may set: QTimer counts in int milliseconds, and a server that asks for
+// days means nothing good either.
+constexpr qint64 kLongestWaitMs = 24 * 60 * 60 * 1000;
+
+// A handshake number: a whole, positive number the client can hold, or the fallback. Whatever the server
+// sends (a fraction, a text, a number beyond 64 bits) is read without a conversion that could overflow.
+qint64 handshakeNumber(const Json &handshake, const char *name, qint64 fallback, qint64 largest) {
+    const auto found = handshake.find(name);
+    if (found == handshake.end() || !found->is_number_integer()) return fallback;
+    if (found->is_number_unsigned()) {
+        const auto value = found->get<std::uint64_t>();
+        return value > 0 && value <= static_cast<std::uint64_t>(largest) ? static_cast<qint64>(value) : fallback;
+    }
+    const auto value = found->get<std::int64_t>();
+    return value > 0 && value <= largest ? value : fallback;
+}
 
 } // namespace
 
@@ -156,9 +176,9 @@ void SocketIoClient::onEngineOpen(QStringView body) {
         dropTransport(QStringLiteral("parse error"));
         return;
     }
-    m_pingIntervalMs = handshake->value("pingInterval", qint64(25000));
-    m_pingTimeoutMs = handshake->value("pingTimeout", qint64(20000));
-    m_maxPayload = handshake->value("maxPayload", qint64(1000000));
+    m_pingIntervalMs = handshakeNumber(*handshake, "pingInterval", 25000, kLongestWaitMs);
+    m_pingTimeoutMs = handshakeNumber(*handshake, "pingTimeout", 20000, kLongestWaitMs);
+    m_maxPayload = handshakeNumber(*handshake, "maxPayload", 1000000, std::numeric_limits<qint64>::max());
     armPingWatch();
     m_socket.sendTextMessage(QString(kEngineMessage) + kSocketConnect);
 }

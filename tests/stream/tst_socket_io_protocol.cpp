@@ -20,6 +20,8 @@ private Q_SLOTS:
     void connectErrorEndsTheSession();
     void binaryPacketsAreSkipped();
     void acknowledgedEventsAndOtherPackets();
+    void handshakeNumbersOutOfRangeKeepTheDefaults_data();
+    void handshakeNumbersOutOfRangeKeepTheDefaults();
 
 private:
     QWebSocket *accept(SocketIoClient &client, const QString &openPacket);
@@ -147,6 +149,29 @@ void TestSocketIoProtocol::acknowledgedEventsAndOtherPackets() {
     QVERIFY(disconnected.wait(5000));
     QCOMPARE(disconnected.first().first().toString(), QStringLiteral("io server disconnect"));
     QVERIFY(!again.wait(1800));
+}
+
+// A server (or anything posing as one) decides the handshake's numbers: whatever they are, the client reads
+// them without overflowing and keeps its defaults for the ones it cannot use.
+void TestSocketIoProtocol::handshakeNumbersOutOfRangeKeepTheDefaults_data() {
+    QTest::addColumn<QString>("maxPayload");
+    QTest::addColumn<qint64>("expected");
+    QTest::newRow("usable") << QStringLiteral("64") << qint64(64);
+    QTest::newRow("beyond 64 bits") << QStringLiteral("1777777777777777777777777777777777777777777") << qint64(1000000);
+    QTest::newRow("largest unsigned") << QStringLiteral("18446744073709551615") << qint64(1000000);
+    QTest::newRow("fraction") << QStringLiteral("1.5e300") << qint64(1000000);
+    QTest::newRow("negative") << QStringLiteral("-5") << qint64(1000000);
+    QTest::newRow("zero") << QStringLiteral("0") << qint64(1000000);
+    QTest::newRow("text") << QStringLiteral("\"64\"") << qint64(1000000);
+}
+
+void TestSocketIoProtocol::handshakeNumbersOutOfRangeKeepTheDefaults() {
+    QFETCH(QString, maxPayload);
+    QFETCH(qint64, expected);
+    SocketIoClient client(QUrl(QStringLiteral("http://127.0.0.1:9/")));
+    client.receiveFrame(QStringLiteral("0{\"sid\":\"s1\",\"pingInterval\":1e300,\"pingTimeout\":-1,\"maxPayload\":") +
+                        maxPayload + u'}');
+    QCOMPARE(client.maxPayload(), expected);
 }
 
 QTEST_GUILESS_MAIN(TestSocketIoProtocol)
