@@ -188,8 +188,12 @@ void SocketIoClient::onSocketPacket(QStringView body) {
     const QChar type = body.front();
     if (type == kSocketConnect) {
         const auto answer = json::tryParse(body.mid(1).toString());
-        m_sid = answer && answer->is_object() ? QString::fromStdString(answer->value("sid", std::string()))
-                                              : QString();
+        // Only a text is a session id: anything else the server sends there is ignored, never thrown.
+        m_sid.clear();
+        if (answer && answer->is_object()) {
+            const auto sid = answer->find("sid");
+            if (sid != answer->end() && sid->is_string()) m_sid = QString::fromStdString(sid->get<std::string>());
+        }
         m_attempts = 0;
         setState(State::Connected);
         Q_EMIT connected();

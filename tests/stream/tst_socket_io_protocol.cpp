@@ -172,6 +172,9 @@ void TestSocketIoProtocol::handshakeNumbersOutOfRangeKeepTheDefaults() {
     client.receiveFrame(QStringLiteral("0{\"sid\":\"s1\",\"pingInterval\":1e300,\"pingTimeout\":-1,\"maxPayload\":") +
                         maxPayload + u'}');
     QCOMPARE(client.maxPayload(), expected);
+    // A session id that is not a text is ignored rather than thrown out of the frame handler.
+    client.receiveFrame(QStringLiteral("40{\"sid\":40}"));
+    QCOMPARE(client.sessionId(), QString());
 }
 
 QTEST_GUILESS_MAIN(TestSocketIoProtocol)
