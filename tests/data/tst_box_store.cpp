@@ -28,6 +28,7 @@ private Q_SLOTS:
     void groupedWritesCommitOnceWhenIdle();
     void failedUnitInAGroupKeepsTheRest();
     void indexFollowsEveryWrite();
+    void releasedBoxReadsAndWritesAsBefore();
 };
 
 namespace {
@@ -273,6 +274,50 @@ void TestBoxStore::indexFollowsEveryWrite() {
     QCOMPARE(box.firstKeyOf(QStringLiteral("f")), std::optional<qint64>(f));
     box.clear();
     QVERIFY(!box.firstKeyOf(QStringLiteral("d")));
+}
+
+// A released box answers every read and write as a loaded one does, in a group or not, and new records
+// added meanwhile reach the table without loading the others.
+void TestBoxStore::releasedBoxReadsAndWritesAsBefore() {
+    StoreFixture store;
+    auto &box = store.boxes->box<Message>(QStringLiteral("ch1"));
+    box.indexBy([](const Message &m) { return m.id; });
+    box.trackChanges();
+    box.add(message(QStringLiteral("a"), QStringLiteral("1")));
+    const qint64 b = box.add(message(QStringLiteral("b"), QStringLiteral("2")));
+    store.boxes->groupWritesUntilIdle();
+    box.put(b, message(QStringLiteral("b"), QStringLiteral("2 edited"))); // held back until the commit
+    const qint64 revision = box.revision();
+
+    box.release();
+    QVERIFY(box.isReleased());
+    QCOMPARE(box.size(), 2);
+    QCOMPARE(box.firstKeyOf(QStringLiteral("b")), std::optional<qint64>(b));
+    const qint64 c = box.add(message(QStringLiteral("c"), QStringLiteral("3")));
+    QVERIFY(box.isReleased()); // a new record does not load the box
+    QCOMPARE(box.size(), 3);
+    QCOMPARE(box.lastKeyOf(QStringLiteral("c")), std::optional<qint64>(c));
+    QCOMPARE(box.changesSince(revision).keys, QList<qint64>{c});
+
+    QStringList data;
+    for (const Message &m : box.values())
+        data.append(m.data);
+    QCOMPARE(data, (QStringList{QStringLiteral("1"), QStringLiteral("2 edited"), QStringLiteral("3")}));
+    QVERIFY(!box.isReleased());
+
+    box.release();
+    box.put(b, message(QStringLiteral("b2"), QStringLiteral("2 again"))); // a record already there
+    QVERIFY(!box.firstKeyOf(QStringLiteral("b")));
+    QCOMPARE(box.firstKeyOf(QStringLiteral("b2")), std::optional<qint64>(b));
+    box.release();
+    box.remove(c);
+    QCOMPARE(box.size(), 2);
+    store.database->commitGroup();
+    store.open();
+    data.clear();
+    for (const Message &m : store.boxes->box<Message>(QStringLiteral("ch1")).values())
+        data.append(m.data);
+    QCOMPARE(data, (QStringList{QStringLiteral("1"), QStringLiteral("2 again")}));
 }
 
 QTEST_GUILESS_MAIN(TestBoxStore)

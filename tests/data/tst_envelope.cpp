@@ -42,6 +42,20 @@ void TestEnvelope::roundTripOfPersianText() {
     const Envelope other("another-key-1234", "fedcba9876543210");
     const QString sealed = m_envelope.theEncoder(text);
     QVERIFY(other.theDecoder(sealed) != text);
+    // Every padding a sealed text can end with; without its padding it still reads, with a stray character
+    // it does not.
+    for (int length = 1; length <= 48; ++length) {
+        const QString plain(length, u'ب');
+        const QString cipher = m_envelope.theEncoder(plain);
+        QCOMPARE(m_envelope.decipher(cipher), std::optional<QString>(plain));
+        QString unpadded = cipher;
+        while (unpadded.endsWith(u'='))
+            unpadded.chop(1);
+        QCOMPARE(m_envelope.decipher(unpadded), std::optional<QString>(plain));
+        QString stray = cipher;
+        stray[length % cipher.size()] = u'*';
+        QCOMPARE(m_envelope.decipher(stray), std::nullopt);
+    }
 }
 
 void TestEnvelope::queryFormHasAnEmptyTextP() {

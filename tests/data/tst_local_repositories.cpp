@@ -161,6 +161,22 @@ void TestLocalRepositories::messagesAreStoredOnce() {
     visitors.internalSendMessage(message, QStringLiteral("chB"));
     QCOMPARE(visitors.getMessageBox(QStringLiteral("chA")).size(), 1);
     QCOMPARE(visitors.getMessageBox(QStringLiteral("chB")).size(), 1);
+
+    // Conversations the stream wrote to long ago let go of their messages in memory, and still take each
+    // message once.
+    for (int i = 0; i < 12; ++i) {
+        message.id = QStringLiteral("m%1").arg(i);
+        visitors.internalSendMessage(message, QStringLiteral("ch%1").arg(i % 6));
+    }
+    QVERIFY(m_store->boxes->box<Message>(QStringLiteral("chA")).isReleased());
+    QVERIFY(m_store->boxes->box<Message>(QStringLiteral("ch0")).isReleased());
+    message.id = QStringLiteral("7");
+    visitors.internalSendMessage(message, QStringLiteral("chA"));
+    message.id = QStringLiteral("m0");
+    visitors.internalSendMessage(message, QStringLiteral("ch0"));
+    QCOMPARE(visitors.getMessageBox(QStringLiteral("chA")).values().size(), 1);
+    QCOMPARE(visitors.getMessageBox(QStringLiteral("ch0")).values().size(), 2);
+    QVERIFY(!m_store->boxes->box<Message>(QStringLiteral("ch0")).isReleased());
 }
 
 namespace {

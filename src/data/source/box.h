@@ -9,16 +9,27 @@
 #include <QVarLengthArray>
 
 #include <algorithm>
+#include <atomic>
 #include <map>
 #include <memory>
 #include <optional>
 #include <set>
+#include <thread>
+#include <unordered_map>
 #include <vector>
 
 namespace nuvaro {
 
+// The hash of a box index's texts (message ids, visitor codes), looked up on every stream message. It is Qt's
+// seeded text hash; it is not declared noexcept so that the standard map keeps each entry's hash, and
+// growing the map then never hashes a text again (a message box's index grows by doubling all day).
+struct BoxIndexHash {
+    std::size_t operator()(const QString &text) const { return qHash(text, QHashSeed::globalSeed()); }
+};
+
 // A named box of records with integer keys in insertion order. Reads come from the in-memory mirror;
-// every write stores the whole record and is committed before it returns.
+// every write stores the whole record and is committed before it returns. A released box keeps no mirror
+// until it is read again (see release()).
 template <class T>
 class Box : public BoxBase {
 public:
@@ -31,27 +42,42 @@ public:
 
     int typeId() const override { return m_adapter->typeId(); }
 
-    qsizetype size() const { return static_cast<qsizetype>(m_records.size()); }
-    bool isEmpty() const { return m_records.empty(); }
+    qsizetype size() const { return m_released ? m_releasedSize : static_cast<qsizetype>(m_records.size()); }
+    bool isEmpty() const { return size() == 0; }
     QList<T> values() const {
         QList<T> list;
         list.reserve(size());
-        for (const auto &[key, record] : m_records)
+        for (const auto &[key, record] : mirror())
             list.append(record);
         return list;
     }
     QList<qint64> keys() const {
         QList<qint64> list;
         list.reserve(size());
-        for (const auto &entry : m_records)
+        for (const auto &entry : mirror())
             list.append(entry.first);
         return list;
     }
     std::optional<T> get(qint64 key) const {
-        const auto found = m_records.find(key);
-        return found == m_records.end() ? std::nullopt : std::optional<T>(found->second);
+        const auto &records = mirror();
+        const auto found = records.find(key);
+        return found == records.end() ? std::nullopt : std::optional<T>(found->second);
     }
-    const std::map<qint64, T> &entries() const { return m_records; }
+    const std::map<qint64, T> &entries() const { return mirror(); }
+
+    // Lets go of the records held in memory; the box stays usable. The next read loads them from the table
+    // again, while records added meanwhile go straight to the table. The index and the count are kept, so
+    // that a new record is checked against the box and added without loading it. For boxes that grow all
+    // day and are seldom read (the conversations nobody has open).
+    void release() {
+        if (m_released || m_batchDepth > 0) return;
+        writeDeferred();
+        if (m_indexStale) buildIndex();
+        m_releasedSize = static_cast<qsizetype>(m_records.size());
+        std::map<qint64, T>().swap(m_records);
+        m_released = true;
+    }
+    bool isReleased() const { return m_released; }
 
     // Keeps the keys of the records by a text they carry (a message's id, a visitor's "au"), so that
     // finding one does not walk the whole box. Kept up to date by every write.
@@ -71,6 +97,13 @@ public:
     }
 
     void put(qint64 key, T record) {
+        if (m_released) {
+            if (key >= m_nextKey) {
+                addReleased(key, record);
+                return;
+            }
+            mirror(); // the record may be there: its index entry and any held-back write need the mirror
+        }
         SqliteDatabase &database = m_table.database();
         if (database.isGrouping()) {
             // Within a group only the last version of a record is written, when the group commits.
@@ -88,7 +121,7 @@ public:
     }
 
     void remove(qint64 key) {
-        if (!m_records.count(key)) return;
+        if (!mirror().count(key)) return;
         m_table.remove(name(), key);
         unindex(key);
         m_records.erase(key);
@@ -100,6 +133,7 @@ public:
         m_deferred.clear();
         m_table.clear(name());
         m_records.clear();
+        m_released = false;
         m_index.clear();
         logReset();
         notify();
@@ -125,24 +159,47 @@ public:
     }
 
     // Empties the box and adds the records in order, in one transaction. The records move into the mirror:
-    // a bulk write of thousands of them copies none.
+    // a bulk write of thousands of them copies none. A large list is encoded, and then moved into the new
+    // mirror, by a helper thread while this one writes the records encoded so far: the table's inserts take
+    // longest, and the rest hides behind them.
     void replaceAll(QList<T> records) {
-        std::vector<QByteArray> encoded;
-        encoded.reserve(static_cast<std::size_t>(records.size()));
-        for (const T &record : std::as_const(records))
-            encoded.push_back(m_adapter->write(record));
+        const qsizetype count = records.size();
         const qint64 firstKey = m_nextKey;
+        std::vector<QByteArray> encoded(static_cast<std::size_t>(count));
+        std::map<qint64, T> fresh;
+        std::atomic<qsizetype> ready{0};
+        const auto prepare = [&] {
+            for (qsizetype i = 0; i < count; ++i) {
+                encoded[static_cast<std::size_t>(i)] = m_adapter->write(std::as_const(records)[i]);
+                ready.store(i + 1, std::memory_order_release);
+                if ((i & 63) == 63 || i + 1 == count) ready.notify_one();
+            }
+            qint64 key = firstKey;
+            for (T &record : records)
+                fresh.emplace_hint(fresh.end(), key++, std::move(record));
+        };
+        std::jthread helper; // joined before the lists it works on go, even when the write fails
+        if (count >= kHelpedReplaceFrom)
+            helper = std::jthread(prepare);
+        else
+            prepare();
         m_deferred.clear();
         m_table.database().transaction([&] {
             m_table.clear(name());
-            m_table.putMany(name(), firstKey, m_adapter->typeId(), encoded);
+            const QByteArray boxName = name().toUtf8();
+            qsizetype available = ready.load(std::memory_order_acquire);
+            for (qsizetype i = 0; i < count; ++i) {
+                while (available <= i) {
+                    ready.wait(available, std::memory_order_acquire);
+                    available = ready.load(std::memory_order_acquire);
+                }
+                m_table.putUtf8(boxName, firstKey + i, m_adapter->typeId(), encoded[static_cast<std::size_t>(i)]);
+            }
         });
-        std::map<qint64, T> fresh;
-        qint64 key = firstKey;
-        for (T &record : records)
-            fresh.emplace_hint(fresh.end(), key++, std::move(record));
+        if (helper.joinable()) helper.join();
         m_records.swap(fresh);
-        m_nextKey = key;
+        m_released = false;
+        m_nextKey = firstKey + count;
         rebuildIndex();
         logReset();
         notify();
@@ -175,25 +232,48 @@ private:
     }
 
     void reloadFromTable() {
-        std::map<qint64, T> records;
         qint64 nextKey = 0;
+        std::map<qint64, T> records = readTable(nextKey);
+        m_records.swap(records);
+        m_released = false;
+        m_nextKey = std::max(m_nextKey, nextKey);
+        rebuildIndex();
+        logReset();
+    }
+    std::map<qint64, T> readTable(qint64 &nextKey) const {
+        std::map<qint64, T> records;
         for (const BoxTable::Row &row : m_table.load(name())) {
             if (row.type != m_adapter->typeId()) throw StoreError("box record of another type");
             records.emplace_hint(records.end(), row.key, m_adapter->read(RecordFields::decode(row.data)));
             nextKey = row.key + 1;
         }
-        m_records.swap(records);
-        m_nextKey = std::max(m_nextKey, nextKey);
-        rebuildIndex();
-        logReset();
+        return records;
+    }
+    // The records, loaded again if the box was released. Nothing changed meanwhile that the index, the key
+    // counter or the change log do not know already.
+    const std::map<qint64, T> &mirror() const {
+        if (m_released) {
+            qint64 nextKey = 0;
+            m_records = readTable(nextKey);
+            m_released = false;
+        }
+        return m_records;
+    }
+    void addReleased(qint64 key, const T &record) {
+        m_table.put(name(), key, m_adapter->typeId(), m_adapter->write(record));
+        index(key, record);
+        ++m_releasedSize;
+        m_nextKey = key + 1;
+        logChange(key);
+        notify();
     }
 
     std::optional<qint64> keyOf(const QString &text, bool last) const {
         Q_ASSERT(m_indexText); // only boxes given an index are searched this way
         if (m_indexStale) buildIndex();
-        const auto keys = m_index.constFind(text);
-        if (keys == m_index.constEnd() || keys->isEmpty()) return std::nullopt;
-        return last ? keys->back() : keys->front();
+        const auto keys = m_index.find(text);
+        if (keys == m_index.end() || keys->second.isEmpty()) return std::nullopt;
+        return last ? keys->second.back() : keys->second.front();
     }
     void index(qint64 key, const T &record) const {
         if (!m_indexText || m_indexStale) return;
@@ -210,8 +290,8 @@ private:
         if (stored == m_records.end()) return;
         const auto keys = m_index.find(m_indexText(stored->second));
         if (keys == m_index.end()) return;
-        keys->removeOne(key);
-        if (keys->isEmpty()) m_index.erase(keys);
+        keys->second.removeOne(key);
+        if (keys->second.isEmpty()) m_index.erase(keys);
     }
     // After a change of the whole box the index is built again when it is first searched: a bulk write of
     // thousands of records does not wait for it, and a box replaced again before anyone searches it never
@@ -222,8 +302,9 @@ private:
     }
     void buildIndex() const {
         m_indexStale = false;
-        m_index.reserve(static_cast<qsizetype>(m_records.size()));
-        for (const auto &[key, record] : m_records)
+        const auto &records = mirror();
+        m_index.reserve(records.size());
+        for (const auto &[key, record] : records)
             index(key, record);
     }
 
@@ -238,14 +319,18 @@ private:
 
     BoxTable &m_table;
     std::shared_ptr<const TypeAdapter<T>> m_adapter;
-    std::map<qint64, T> m_records;
+    static constexpr qsizetype kHelpedReplaceFrom = 1000;
+
+    mutable std::map<qint64, T> m_records;
+    mutable bool m_released = false;
+    qsizetype m_releasedSize = 0; // the record count while released
     qint64 m_nextKey = 0;
     int m_batchDepth = 0;
     bool m_pending = false;
     IndexText m_indexText = nullptr;
     std::vector<qint64> m_deferred; // keys written when the database's open group commits (may repeat)
     using IndexKeys = QVarLengthArray<qint64, 2>; // most texts name one record: no allocation for them
-    mutable QHash<QString, IndexKeys> m_index;
+    mutable std::unordered_map<QString, IndexKeys, BoxIndexHash> m_index;
     mutable bool m_indexStale = false;
 };
 

@@ -36,14 +36,6 @@ void BoxTable::putUtf8(const QByteArray &box, qint64 key, int type, const QByteA
     m_put->bindText(1, box).bind(2, key).bind(3, qint64(type)).bind(4, data).run();
 }
 
-void BoxTable::putMany(const QString &box, qint64 firstKey, int type,
-                       const std::vector<QByteArray> &records) {
-    const QByteArray name = box.toUtf8();
-    qint64 key = firstKey;
-    for (const QByteArray &record : records)
-        m_put->bindText(1, name).bind(2, key++).bind(3, qint64(type)).bind(4, record).run();
-}
-
 void BoxTable::remove(const QString &box, qint64 key) {
     m_remove->bind(1, box).bind(2, key).run();
 }

@@ -26,8 +26,6 @@ public:
     void put(const QString &box, qint64 key, int type, const QByteArray &data);
     // The same with the box name already in UTF-8, for many writes to one box.
     void putUtf8(const QByteArray &box, qint64 key, int type, const QByteArray &data);
-    // Consecutive keys from firstKey, in one statement loop; the caller holds the transaction.
-    void putMany(const QString &box, qint64 firstKey, int type, const std::vector<QByteArray> &records);
     void remove(const QString &box, qint64 key);
     void clear(const QString &box);
     SqliteDatabase &database() { return m_database; }

@@ -67,6 +67,10 @@ QString messageId(const Message &message) {
     return message.id;
 }
 
+// How many conversations keep their messages in memory: the one open on screen and those the stream wrote
+// to just before, which are likely to be written to or opened again soon.
+constexpr qsizetype kConversationsInMemory = 4;
+
 } // namespace
 
 Box<Message> &VisitorBoxDataSource::channelBox(const QString &channel) {
@@ -74,8 +78,18 @@ Box<Message> &VisitorBoxDataSource::channelBox(const QString &channel) {
         m_lastBox = &m_store.box<Message>(channel);
         m_lastBox->indexBy(messageId);
         m_lastChannel = channel;
+        keepRecent(channel);
     }
     return *m_lastBox;
+}
+
+void VisitorBoxDataSource::keepRecent(const QString &channel) {
+    m_recentChannels.removeOne(channel);
+    m_recentChannels.prepend(channel);
+    while (m_recentChannels.size() > kConversationsInMemory) {
+        const QString oldest = m_recentChannels.takeLast();
+        if (m_store.isOpen(oldest)) m_store.box<Message>(oldest).release();
+    }
 }
 
 Box<Message> &VisitorBoxDataSource::getMessageBox(const QString &channel) {

@@ -3,6 +3,8 @@
 #include "data/message.h"
 #include "data/source/box_store.h"
 
+#include <QStringList>
+
 namespace nuvaro {
 
 // The message boxes of the conversations, one box per channel.
@@ -20,7 +22,12 @@ private:
     // The box a message goes to, opened once and indexed by message id.
     Box<Message> &channelBox(const QString &channel);
 
+    // Keeps the records of the conversations used last in memory and releases the others' (see
+    // Box::release): a console that runs all day would otherwise hold every message it received.
+    void keepRecent(const QString &channel);
+
     BoxStore &m_store;
+    QStringList m_recentChannels; // most recent first
     QString m_lastChannel; // live messages mostly come to one conversation after another of the same
     Box<Message> *m_lastBox = nullptr;
 };

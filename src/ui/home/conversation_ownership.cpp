@@ -1,5 +1,6 @@
 #include "ui/home/conversation_ownership.h"
 
+#include "data/fast_json_reader.h"
 #include "data/json.h"
 
 #include <QSet>
@@ -31,9 +32,29 @@ Entry toEntry(const QString &text) {
     return {text.left(colon), text.mid(colon + 1), true};
 }
 
+// The usual holder list, a JSON list of texts, read with the stream's fast reader: every stream message asks
+// who holds its conversation. Anything else is left to the general reader.
+bool readTextEntries(const QString &text, QList<Entry> &list) {
+    thread_local FastJsonReader reader;
+    const QByteArray utf8 = text.toUtf8();
+    const auto root = reader.parse(std::string_view(utf8.constData(), static_cast<std::size_t>(utf8.size())));
+    simdjson::dom::array items;
+    if (!root || root->get_array().get(items) != simdjson::SUCCESS) return false;
+    for (const simdjson::dom::element item : items) {
+        std::string_view entry;
+        if (item.get_string().get(entry) != simdjson::SUCCESS) {
+            list.clear();
+            return false;
+        }
+        list.append(toEntry(QString::fromUtf8(entry.data(), static_cast<qsizetype>(entry.size()))));
+    }
+    return true;
+}
+
 QList<Entry> entries(Visitor &visitor) {
     const QString text = normalise(visitor);
     QList<Entry> list;
+    if (readTextEntries(text, list)) return list;
     const auto parsed = json::tryParse(text);
     if (parsed && parsed->is_array()) {
         for (const Json &item : *parsed)

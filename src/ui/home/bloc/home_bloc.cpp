@@ -458,7 +458,7 @@ QCoro::Task<> HomeBloc::onMessage(MStream event) {
     if (visitor) playNewMessageSound(message, *visitor);
 }
 
-void HomeBloc::playNewMessageSound(const Message &message, Visitor visitor) {
+void HomeBloc::playNewMessageSound(const Message &message, const Visitor &visitor) {
     if (isQuietKind(message.type) || message.from == ownAu()) return;
     const bool fromPartner = isPartner(message.from.value_or(QString()));
     const bool wanted = !fromPartner && onMeOrWaiting(visitor);
@@ -475,12 +475,13 @@ void HomeBloc::playNewMessageSound(const Message &message, Visitor visitor) {
     }
 }
 
-bool HomeBloc::onMeOrWaiting(Visitor visitor) const {
+bool HomeBloc::onMeOrWaiting(const Visitor &visitor) const {
     const auto widget = std::find_if(m_widgets.begin(), m_widgets.end(),
                                      [&](const MWidget &known) { return known.au == visitor.widgetAu; });
     if (widget == m_widgets.end() || !m_op) return false;
+    // The ownership checks tidy the visitor's holder list in place; reading it twice tidies nothing more.
     Visitor probe = visitor;
-    return thisVisitorOnMe(*m_op, visitor, *widget) || thisVisitorOnWait(*m_op, probe, *widget);
+    return thisVisitorOnMe(*m_op, probe, *widget) || thisVisitorOnWait(*m_op, probe, *widget);
 }
 
 QCoro::Task<> HomeBloc::onOnline(MStream event) {

@@ -129,8 +129,8 @@ private:
     void onVisitorChanged(const MStream &event);
     QCoro::Task<> onToAllMessage();
     bool inScope(const Message &message, const QString &visitorAu) const;
-    void playNewMessageSound(const Message &message, Visitor visitor);
-    bool onMeOrWaiting(Visitor visitor) const;
+    void playNewMessageSound(const Message &message, const Visitor &visitor);
+    bool onMeOrWaiting(const Visitor &visitor) const;
 
     void sharePresence(qint64 now);
     void registerPushToken();
