@@ -30,6 +30,10 @@ void compareRounds(const char *name, const std::function<double(int round)> &our
                    const std::function<double(int round)> &reference) {
     double oursRuns[2] = {};
     double referenceRuns[2] = {};
+    // One round of each that is not counted: the simulator compiles its sending path while it serves the first
+    // burst, and whichever side took that burst would pay for it.
+    ours(kWarmUpRound);
+    reference(kWarmUpRound);
     for (int round = 0; round < 2; ++round) {
         if (round % 2 == 0) {
             oursRuns[round] = ours(round);

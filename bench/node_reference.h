@@ -16,8 +16,12 @@ namespace nuvaro::bench {
 // its first event to its last, or 0 when it did not report.
 double nodeClientEventsPerSecond(test::SimProcess &sim, const QString &room, int count, const Json &burst);
 
-// Runs both sides twice, each round with the other going first so that neither gains from a server that
-// has warmed up, and prints the rounds and the RESULT line of the figure (events per second).
+// The round number of the uncounted round each side runs first (its burst needs ids of its own).
+constexpr int kWarmUpRound = 99;
+
+// Runs each side once uncounted, then both sides twice, each round with the other going first so that
+// neither gains from a server that has warmed up, and prints the rounds and the RESULT line of the figure
+// (events per second).
 void compareRounds(const char *name, const std::function<double(int round)> &ours,
                    const std::function<double(int round)> &reference);
 
