@@ -274,6 +274,16 @@ void TestBoxStore::indexFollowsEveryWrite() {
     QCOMPARE(box.firstKeyOf(QStringLiteral("f")), std::optional<qint64>(f));
     box.clear();
     QVERIFY(!box.firstKeyOf(QStringLiteral("d")));
+    // Adding only what the index does not hold yet; a listener told of the addition finds it already.
+    std::optional<qint64> seen;
+    const auto watch = connect(&box, &BoxBase::changed, this, [&] { seen = box.firstKeyOf(QStringLiteral("g")); });
+    const auto g = box.addIfNew(message(QStringLiteral("g"), QStringLiteral("7")));
+    QVERIFY(g);
+    QCOMPARE(seen, g);
+    disconnect(watch);
+    QCOMPARE(box.addIfNew(message(QStringLiteral("g"), QStringLiteral("again"))), std::nullopt);
+    QCOMPARE(box.size(), 1);
+    QCOMPARE(box.get(*g)->data, QStringLiteral("7"));
 }
 
 // A released box answers every read and write as a loaded one does, in a group or not, and new records
@@ -294,6 +304,7 @@ void TestBoxStore::releasedBoxReadsAndWritesAsBefore() {
     QCOMPARE(box.size(), 2);
     QCOMPARE(box.firstKeyOf(QStringLiteral("b")), std::optional<qint64>(b));
     const qint64 c = box.add(message(QStringLiteral("c"), QStringLiteral("3")));
+    QCOMPARE(box.addIfNew(message(QStringLiteral("c"), QStringLiteral("3 again"))), std::nullopt);
     QVERIFY(box.isReleased()); // a new record does not load the box
     QCOMPARE(box.size(), 3);
     QCOMPARE(box.lastKeyOf(QStringLiteral("c")), std::optional<qint64>(c));

@@ -97,27 +97,30 @@ public:
     }
 
     void put(qint64 key, T record) {
-        if (m_released) {
-            if (key >= m_nextKey) {
-                addReleased(key, record);
-                return;
-            }
-            mirror(); // the record may be there: its index entry and any held-back write need the mirror
+        // A record that may be there needs the mirror: its index entry and any held-back write.
+        if (m_released && key < m_nextKey) mirror();
+        store(key, std::move(record), true);
+        announce(key);
+    }
+
+    // Adds the record unless the index holds its text already, finding and indexing it with one lookup (the
+    // stream adds every message this way). The new key, or none when a record with that text is there. For
+    // boxes given an index.
+    std::optional<qint64> addIfNew(T record) {
+        Q_ASSERT(m_indexText);
+        if (m_indexStale) buildIndex();
+        const auto [entry, created] = m_index.try_emplace(m_indexText(record));
+        if (!created && !entry->second.isEmpty()) return std::nullopt;
+        const qint64 key = m_nextKey;
+        try {
+            store(key, std::move(record), false); // touches no index entry: `entry` stays valid
+        } catch (...) {
+            if (entry->second.isEmpty()) m_index.erase(entry);
+            throw;
         }
-        SqliteDatabase &database = m_table.database();
-        if (database.isGrouping()) {
-            // Within a group only the last version of a record is written, when the group commits.
-            if (m_deferred.empty()) database.beforeGroupCommit(this, [this] { writeDeferred(); });
-            m_deferred.push_back(key);
-        } else {
-            m_table.put(name(), key, m_adapter->typeId(), m_adapter->write(record));
-        }
-        unindex(key);
-        const auto stored = m_records.insert_or_assign(key, std::move(record)).first;
-        index(key, stored->second);
-        m_nextKey = std::max(m_nextKey, key + 1);
-        logChange(key);
-        notify();
+        entry->second.append(key); // the newest key: the list stays in order
+        announce(key);
+        return key;
     }
 
     void remove(qint64 key) {
@@ -259,11 +262,29 @@ private:
         }
         return m_records;
     }
-    void addReleased(qint64 key, const T &record) {
-        m_table.put(name(), key, m_adapter->typeId(), m_adapter->write(record));
-        index(key, record);
-        ++m_releasedSize;
-        m_nextKey = key + 1;
+    // Writes the record (now, or when the open group commits) and keeps it in the mirror; a released box
+    // takes only new keys here, which go straight to the table.
+    void store(qint64 key, T record, bool indexIt) {
+        if (m_released) {
+            m_table.put(name(), key, m_adapter->typeId(), m_adapter->write(record));
+            if (indexIt) index(key, record);
+            ++m_releasedSize;
+        } else {
+            SqliteDatabase &database = m_table.database();
+            if (database.isGrouping()) {
+                // Within a group only the last version of a record is written, when the group commits.
+                if (m_deferred.empty()) database.beforeGroupCommit(this, [this] { writeDeferred(); });
+                m_deferred.push_back(key);
+            } else {
+                m_table.put(name(), key, m_adapter->typeId(), m_adapter->write(record));
+            }
+            unindex(key);
+            const auto stored = m_records.insert_or_assign(key, std::move(record)).first;
+            if (indexIt) index(key, stored->second);
+        }
+        m_nextKey = std::max(m_nextKey, key + 1);
+    }
+    void announce(qint64 key) {
         logChange(key);
         notify();
     }

@@ -2,6 +2,7 @@
 
 #include <openssl/evp.h>
 
+#include <array>
 #include <cstdint>
 #include <memory>
 
@@ -11,29 +12,41 @@ namespace {
 using CipherContext = std::unique_ptr<EVP_CIPHER_CTX, decltype(&EVP_CIPHER_CTX_free)>;
 using Cipher = std::unique_ptr<EVP_CIPHER, decltype(&EVP_CIPHER_free)>;
 
-// Every stream message is deciphered: the cipher is looked up once, and each thread keeps one context that
-// every run sets up afresh (key, IV and direction), instead of the library looking the cipher up and the
-// context being made per message.
+// Every stream message is deciphered: the cipher is looked up once, and each thread keeps one context. The
+// key schedule is the costly part of setting a context up, so a context last set up for the same key and
+// direction only takes the new IV.
 const EVP_CIPHER *aes128Cbc() {
     static const Cipher cipher(EVP_CIPHER_fetch(nullptr, "AES-128-CBC", nullptr), &EVP_CIPHER_free);
     return cipher.get();
 }
 
-EVP_CIPHER_CTX *threadContext() {
-    thread_local const CipherContext context(EVP_CIPHER_CTX_new(), &EVP_CIPHER_CTX_free);
-    return context.get();
+struct ThreadCipher {
+    CipherContext context{EVP_CIPHER_CTX_new(), &EVP_CIPHER_CTX_free};
+    QByteArray key;
+    int direction = -1; // none: the next run sets the context up in full
+};
+
+// The thread's context, set up for the key, IV and direction; null when that fails.
+EVP_CIPHER_CTX *preparedContext(const QByteArray &key, const QByteArray &iv, int direction) {
+    thread_local ThreadCipher state;
+    const EVP_CIPHER *cipher = aes128Cbc();
+    if (!state.context || !cipher) return nullptr;
+    const auto *ivBytes = reinterpret_cast<const unsigned char *>(iv.constData());
+    const bool keyed = state.direction == direction && state.key == key;
+    const int done = keyed ? EVP_CipherInit_ex2(state.context.get(), nullptr, nullptr, ivBytes, direction, nullptr)
+                           : EVP_CipherInit_ex2(state.context.get(), cipher,
+                                                reinterpret_cast<const unsigned char *>(key.constData()), ivBytes,
+                                                direction, nullptr);
+    state.direction = done == 1 ? direction : -1;
+    state.key = key;
+    return done == 1 ? state.context.get() : nullptr;
 }
 
 std::optional<QByteArray> run(bool encrypt, const QByteArray &key, const QByteArray &iv,
                               const QByteArray &input) {
     if (key.size() != 16 || iv.size() != 16) return std::nullopt;
-    EVP_CIPHER_CTX *context = threadContext();
-    const EVP_CIPHER *cipher = aes128Cbc();
-    if (!context || !cipher) return std::nullopt;
-    const auto *keyBytes = reinterpret_cast<const unsigned char *>(key.constData());
-    const auto *ivBytes = reinterpret_cast<const unsigned char *>(iv.constData());
-    if (EVP_CipherInit_ex2(context, cipher, keyBytes, ivBytes, encrypt ? 1 : 0, nullptr) != 1)
-        return std::nullopt;
+    EVP_CIPHER_CTX *context = preparedContext(key, iv, encrypt ? 1 : 0);
+    if (!context) return std::nullopt;
     QByteArray output(input.size() + 16, Qt::Uninitialized);
     int written = 0;
     int finalWritten = 0;
@@ -48,14 +61,23 @@ std::optional<QByteArray> run(bool encrypt, const QByteArray &key, const QByteAr
     return output;
 }
 
-// The value of a base64 digit of the standard alphabet, or -1.
+// The value of each byte as a base64 digit of the standard alphabet, or -1.
+constexpr std::array<std::int8_t, 256> kBase64Digits = [] {
+    std::array<std::int8_t, 256> digits{};
+    digits.fill(-1);
+    for (int i = 0; i < 26; ++i) {
+        digits[static_cast<std::size_t>('A' + i)] = static_cast<std::int8_t>(i);
+        digits[static_cast<std::size_t>('a' + i)] = static_cast<std::int8_t>(26 + i);
+    }
+    for (int i = 0; i < 10; ++i)
+        digits[static_cast<std::size_t>('0' + i)] = static_cast<std::int8_t>(52 + i);
+    digits['+'] = 62;
+    digits['/'] = 63;
+    return digits;
+}();
+
 int base64Digit(char c) {
-    if (c >= 'A' && c <= 'Z') return c - 'A';
-    if (c >= 'a' && c <= 'z') return c - 'a' + 26;
-    if (c >= '0' && c <= '9') return c - '0' + 52;
-    if (c == '+') return 62;
-    if (c == '/') return 63;
-    return -1;
+    return kBase64Digits[static_cast<unsigned char>(c)];
 }
 
 // Decodes the form every sealed payload has (whole groups of four, padded at the end) in one pass; none for
@@ -69,29 +91,32 @@ std::optional<QByteArray> decodePaddedBase64(std::string_view text) {
     QByteArray out(static_cast<qsizetype>(text.size() / 4 * 3 - padding), Qt::Uninitialized);
     char *write = out.data();
     const std::size_t digits = text.size() - padding;
-    std::uint32_t group = 0;
-    for (std::size_t i = 0; i < digits; ++i) {
-        const int value = base64Digit(text[i]);
-        if (value < 0) return std::nullopt;
-        group = (group << 6) | static_cast<std::uint32_t>(value);
-        if (i % 4 == 3) {
-            *write++ = static_cast<char>(group >> 16);
-            *write++ = static_cast<char>(group >> 8);
-            *write++ = static_cast<char>(group);
-            group = 0;
-        }
+    std::size_t at = 0;
+    for (; at + 4 <= digits; at += 4) {
+        const int a = base64Digit(text[at]), b = base64Digit(text[at + 1]);
+        const int c = base64Digit(text[at + 2]), d = base64Digit(text[at + 3]);
+        if ((a | b | c | d) < 0) return std::nullopt;
+        const auto group = static_cast<std::uint32_t>(a << 18 | b << 12 | c << 6 | d);
+        *write++ = static_cast<char>(group >> 16);
+        *write++ = static_cast<char>(group >> 8);
+        *write++ = static_cast<char>(group);
     }
-    if (padding == 1) {
-        *write++ = static_cast<char>(group >> 10);
-        *write++ = static_cast<char>(group >> 2);
-    } else if (padding == 2) {
-        *write++ = static_cast<char>(group >> 4);
+    if (padding > 0) {
+        const int a = base64Digit(text[at]), b = base64Digit(text[at + 1]);
+        const int c = padding == 1 ? base64Digit(text[at + 2]) : 0;
+        if ((a | b | c) < 0) return std::nullopt;
+        const auto group = static_cast<std::uint32_t>(a << 18 | b << 12 | c << 6);
+        *write++ = static_cast<char>(group >> 16);
+        if (padding == 1) *write++ = static_cast<char>(group >> 8);
     }
     return out;
 }
 
 std::optional<QByteArray> decodeBase64(std::string_view text) {
     if (auto fast = decodePaddedBase64(text)) return fast;
+    for (char c : text) {
+        if (static_cast<unsigned char>(c) > 127) return std::nullopt;
+    }
     const auto decoded = QByteArray::fromBase64Encoding(
         QByteArray::fromRawData(text.data(), static_cast<qsizetype>(text.size())),
         QByteArray::AbortOnBase64DecodingErrors);
@@ -111,9 +136,6 @@ QString Envelope::encipher(const QString &plain) const {
 }
 
 std::optional<QByteArray> Envelope::decipherBytes(std::string_view base64) const {
-    for (char c : base64) {
-        if (static_cast<unsigned char>(c) > 127) return std::nullopt;
-    }
     const auto decoded = decodeBase64(base64);
     if (!decoded || decoded->isEmpty()) return std::nullopt;
     auto plain = run(false, m_key, m_iv, *decoded);

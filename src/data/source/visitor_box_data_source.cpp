@@ -103,7 +103,7 @@ Box<Message> &VisitorBoxDataSource::getMessageBox(const QString &channel) {
 
 Message VisitorBoxDataSource::internalSendMessage(Message message, const QString &channel) {
     Box<Message> &box = channelBox(message.channel.value_or(channel));
-    if (!box.firstKeyOf(message.id)) box.add(message);
+    box.addIfNew(message);
     return message;
 }
 

@@ -80,10 +80,7 @@ bool anyEntry(const QList<Entry> &list, Predicate predicate) {
                        [&](const Entry &entry) { return entry.split && predicate(entry); });
 }
 
-} // namespace
-
-bool thisVisitorOnMe(const Operator &op, Visitor &visitor, const MWidget &widget) {
-    const QList<Entry> list = entries(visitor);
+bool heldByMe(const Operator &op, const QList<Entry> &list, const MWidget &widget) {
     for (const Team &team : widget.config.departements) {
         if (anyEntry(list, [&](const Entry &e) { return e.code == team.code && e.state == op.au; }))
             return true;
@@ -95,14 +92,28 @@ bool thisVisitorOnMe(const Operator &op, Visitor &visitor, const MWidget &widget
     return false;
 }
 
-bool thisVisitorOnWait(const Operator &op, Visitor &visitor, const MWidget &widget) {
-    const QList<Entry> list = entries(visitor);
+bool waitingForMe(const Operator &op, const QList<Entry> &list, const MWidget &widget) {
     for (const Team &team : widget.config.departements) {
         if (servedBy(team, op.au) &&
             anyEntry(list, [&](const Entry &e) { return e.code == team.code && waitingState(e.state); }))
             return true;
     }
     return false;
+}
+
+} // namespace
+
+bool thisVisitorOnMe(const Operator &op, Visitor &visitor, const MWidget &widget) {
+    return heldByMe(op, entries(visitor), widget);
+}
+
+bool thisVisitorOnWait(const Operator &op, Visitor &visitor, const MWidget &widget) {
+    return waitingForMe(op, entries(visitor), widget);
+}
+
+bool thisVisitorOnMeOrWait(const Operator &op, Visitor &visitor, const MWidget &widget) {
+    const QList<Entry> list = entries(visitor);
+    return heldByMe(op, list, widget) || waitingForMe(op, list, widget);
 }
 
 bool thisVisitorOnOther(const Operator &op, Visitor &visitor, const MWidget &widget) {

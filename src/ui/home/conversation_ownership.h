@@ -19,6 +19,8 @@ inline const QString kOperatorsChat = QStringLiteral("operatorsChat");
 bool thisVisitorOnMe(const Operator &op, Visitor &visitor, const MWidget &widget);
 bool thisVisitorOnOther(const Operator &op, Visitor &visitor, const MWidget &widget);
 bool thisVisitorOnWait(const Operator &op, Visitor &visitor, const MWidget &widget);
+// thisVisitorOnMe || thisVisitorOnWait, reading the visitor's holders once (asked on every stream message).
+bool thisVisitorOnMeOrWait(const Operator &op, Visitor &visitor, const MWidget &widget);
 bool thisVisitorClosed(Visitor &visitor);
 bool thisVisitorBlocked(Visitor &visitor);
 

@@ -126,6 +126,7 @@ void TestConversationOwnership::predicates() {
     if (thisVisitorClosed(visitor)) got += u'C';
     if (thisVisitorBlocked(visitor)) got += u'B';
     QCOMPARE(got, expected);
+    QCOMPARE(thisVisitorOnMeOrWait(me, visitor, w), got.contains(u'M') || got.contains(u'W'));
 }
 
 void TestConversationOwnership::normalisationIsWrittenBack() {

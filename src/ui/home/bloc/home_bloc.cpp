@@ -479,9 +479,8 @@ bool HomeBloc::onMeOrWaiting(const Visitor &visitor) const {
     const auto widget = std::find_if(m_widgets.begin(), m_widgets.end(),
                                      [&](const MWidget &known) { return known.au == visitor.widgetAu; });
     if (widget == m_widgets.end() || !m_op) return false;
-    // The ownership checks tidy the visitor's holder list in place; reading it twice tidies nothing more.
-    Visitor probe = visitor;
-    return thisVisitorOnMe(*m_op, probe, *widget) || thisVisitorOnWait(*m_op, probe, *widget);
+    Visitor probe = visitor; // the check tidies the holder list of the visitor it is given
+    return thisVisitorOnMeOrWait(*m_op, probe, *widget);
 }
 
 QCoro::Task<> HomeBloc::onOnline(MStream event) {
