@@ -302,18 +302,23 @@ void TestBoxStore::releasedBoxReadsAndWritesAsBefore() {
     box.release();
     QVERIFY(box.isReleased());
     QCOMPARE(box.size(), 2);
-    QCOMPARE(box.firstKeyOf(QStringLiteral("b")), std::optional<qint64>(b));
+    QCOMPARE(box.firstKeyOf(QStringLiteral("x")), std::nullopt); // surely not there: answered from memory
     const qint64 c = box.add(message(QStringLiteral("c"), QStringLiteral("3")));
+    const auto d = box.addIfNew(message(QStringLiteral("d"), QStringLiteral("4")));
+    QVERIFY(d);
+    QVERIFY(box.isReleased()); // new records do not load the box
+    QCOMPARE(box.size(), 4);
+    QCOMPARE(box.changesSince(revision).keys, (QList<qint64>{c, *d}));
+    // A text the box may hold: only the records can tell.
     QCOMPARE(box.addIfNew(message(QStringLiteral("c"), QStringLiteral("3 again"))), std::nullopt);
-    QVERIFY(box.isReleased()); // a new record does not load the box
-    QCOMPARE(box.size(), 3);
     QCOMPARE(box.lastKeyOf(QStringLiteral("c")), std::optional<qint64>(c));
-    QCOMPARE(box.changesSince(revision).keys, QList<qint64>{c});
+    QCOMPARE(box.firstKeyOf(QStringLiteral("b")), std::optional<qint64>(b));
 
     QStringList data;
     for (const Message &m : box.values())
         data.append(m.data);
-    QCOMPARE(data, (QStringList{QStringLiteral("1"), QStringLiteral("2 edited"), QStringLiteral("3")}));
+    QCOMPARE(data, (QStringList{QStringLiteral("1"), QStringLiteral("2 edited"), QStringLiteral("3"),
+                                QStringLiteral("4")}));
     QVERIFY(!box.isReleased());
 
     box.release();
@@ -322,13 +327,13 @@ void TestBoxStore::releasedBoxReadsAndWritesAsBefore() {
     QCOMPARE(box.firstKeyOf(QStringLiteral("b2")), std::optional<qint64>(b));
     box.release();
     box.remove(c);
-    QCOMPARE(box.size(), 2);
+    QCOMPARE(box.size(), 3);
     store.database->commitGroup();
     store.open();
     data.clear();
     for (const Message &m : store.boxes->box<Message>(QStringLiteral("ch1")).values())
         data.append(m.data);
-    QCOMPARE(data, (QStringList{QStringLiteral("1"), QStringLiteral("2 again")}));
+    QCOMPARE(data, (QStringList{QStringLiteral("1"), QStringLiteral("2 again"), QStringLiteral("4")}));
 }
 
 QTEST_GUILESS_MAIN(TestBoxStore)

@@ -6,6 +6,7 @@
 
 #include <QHash>
 #include <QList>
+#include <QSet>
 #include <QVarLengthArray>
 
 #include <algorithm>
@@ -65,16 +66,24 @@ public:
     }
     const std::map<qint64, T> &entries() const { return mirror(); }
 
-    // Lets go of the records held in memory; the box stays usable. The next read loads them from the table
-    // again, while records added meanwhile go straight to the table. The index and the count are kept, so
-    // that a new record is checked against the box and added without loading it. For boxes that grow all
-    // day and are seldom read (the conversations nobody has open).
+    // Lets go of the records held in memory, and of the index; the box stays usable. The next read loads
+    // them from the table again, while records added meanwhile go straight to the table. Kept: the count
+    // and the hashes of the index texts, so that a record whose text is surely new is added without loading
+    // the box (a text whose hash is known loads it: only the records can tell). For boxes that grow all day
+    // and are seldom read (the conversations nobody has open).
     void release() {
         if (m_released || m_batchDepth > 0) return;
         writeDeferred();
-        if (m_indexStale) buildIndex();
         m_releasedSize = static_cast<qsizetype>(m_records.size());
+        m_releasedTexts.clear();
+        if (m_indexText) {
+            m_releasedTexts.reserve(m_releasedSize);
+            for (const auto &[key, record] : m_records)
+                m_releasedTexts.insert(BoxIndexHash{}(m_indexText(record)));
+        }
         std::map<qint64, T>().swap(m_records);
+        decltype(m_index)().swap(m_index);
+        m_indexStale = m_indexText != nullptr;
         m_released = true;
     }
     bool isReleased() const { return m_released; }
@@ -84,6 +93,7 @@ public:
     using IndexText = QString (*)(const T &);
     void indexBy(IndexText text) {
         if (m_indexText == text) return;
+        mirror(); // the hashes a released box keeps are of the old texts
         m_indexText = text;
         rebuildIndex();
     }
@@ -108,6 +118,15 @@ public:
     // boxes given an index.
     std::optional<qint64> addIfNew(T record) {
         Q_ASSERT(m_indexText);
+        if (m_released) {
+            if (!m_releasedTexts.contains(BoxIndexHash{}(m_indexText(record)))) {
+                const qint64 key = m_nextKey;
+                store(key, std::move(record), true);
+                announce(key);
+                return key;
+            }
+            mirror();
+        }
         if (m_indexStale) buildIndex();
         const auto [entry, created] = m_index.try_emplace(m_indexText(record));
         if (!created && !entry->second.isEmpty()) return std::nullopt;
@@ -136,7 +155,7 @@ public:
         m_deferred.clear();
         m_table.clear(name());
         m_records.clear();
-        m_released = false;
+        forgetReleased();
         m_index.clear();
         logReset();
         notify();
@@ -201,7 +220,7 @@ public:
         });
         if (helper.joinable()) helper.join();
         m_records.swap(fresh);
-        m_released = false;
+        forgetReleased();
         m_nextKey = firstKey + count;
         rebuildIndex();
         logReset();
@@ -238,7 +257,7 @@ private:
         qint64 nextKey = 0;
         std::map<qint64, T> records = readTable(nextKey);
         m_records.swap(records);
-        m_released = false;
+        forgetReleased();
         m_nextKey = std::max(m_nextKey, nextKey);
         rebuildIndex();
         logReset();
@@ -258,16 +277,20 @@ private:
         if (m_released) {
             qint64 nextKey = 0;
             m_records = readTable(nextKey);
-            m_released = false;
+            forgetReleased(); // the index is still marked stale: it is built when first searched
         }
         return m_records;
+    }
+    void forgetReleased() const {
+        m_released = false;
+        QSet<std::size_t>().swap(m_releasedTexts);
     }
     // Writes the record (now, or when the open group commits) and keeps it in the mirror; a released box
     // takes only new keys here, which go straight to the table.
     void store(qint64 key, T record, bool indexIt) {
         if (m_released) {
             m_table.put(name(), key, m_adapter->typeId(), m_adapter->write(record));
-            if (indexIt) index(key, record);
+            if (indexIt && m_indexText) m_releasedTexts.insert(BoxIndexHash{}(m_indexText(record)));
             ++m_releasedSize;
         } else {
             SqliteDatabase &database = m_table.database();
@@ -291,6 +314,7 @@ private:
 
     std::optional<qint64> keyOf(const QString &text, bool last) const {
         Q_ASSERT(m_indexText); // only boxes given an index are searched this way
+        if (m_released && !m_releasedTexts.contains(BoxIndexHash{}(text))) return std::nullopt;
         if (m_indexStale) buildIndex();
         const auto keys = m_index.find(text);
         if (keys == m_index.end() || keys->second.isEmpty()) return std::nullopt;
@@ -344,6 +368,7 @@ private:
 
     mutable std::map<qint64, T> m_records;
     mutable bool m_released = false;
+    mutable QSet<std::size_t> m_releasedTexts; // while released: the hashes of the index texts
     qsizetype m_releasedSize = 0; // the record count while released
     qint64 m_nextKey = 0;
     int m_batchDepth = 0;

@@ -2,6 +2,10 @@
 
 #include <QSet>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 namespace nuvaro {
 namespace {
 
@@ -67,9 +71,19 @@ QString messageId(const Message &message) {
     return message.id;
 }
 
-// How many conversations keep their messages in memory: the one open on screen and those the stream wrote
-// to just before, which are likely to be written to or opened again soon.
-constexpr qsizetype kConversationsInMemory = 4;
+// How many conversations keep their messages in memory once read: the one open on screen and the one before
+// it. The stream adds to the others without reading them.
+constexpr qsizetype kConversationsInMemory = 2;
+
+// A box this large gives back enough memory to be worth handing the freed pages to the system at once: a
+// console that runs all day would otherwise keep the peak of every catch-up.
+constexpr qsizetype kGiveBackFrom = 500;
+
+void giveBackFreedMemory() {
+#ifdef __GLIBC__
+    malloc_trim(0);
+#endif
+}
 
 } // namespace
 
@@ -88,7 +102,11 @@ void VisitorBoxDataSource::keepRecent(const QString &channel) {
     m_recentChannels.prepend(channel);
     while (m_recentChannels.size() > kConversationsInMemory) {
         const QString oldest = m_recentChannels.takeLast();
-        if (m_store.isOpen(oldest)) m_store.box<Message>(oldest).release();
+        if (!m_store.isOpen(oldest)) continue;
+        Box<Message> &box = m_store.box<Message>(oldest);
+        const bool large = !box.isReleased() && box.size() >= kGiveBackFrom;
+        box.release();
+        if (large) giveBackFreedMemory();
     }
 }
 
