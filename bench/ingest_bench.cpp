@@ -11,7 +11,6 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QEventLoop>
-#include <QFile>
 #include <QLoggingCategory>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -61,15 +60,6 @@ double cpuSeconds() {
            usage.ru_stime.tv_usec / 1e6;
 }
 
-// Processor seconds another process has used so far (for the simulator's share of the run).
-double cpuSecondsOf(qint64 pid) {
-    QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
-    if (!stat.open(QIODevice::ReadOnly)) return 0;
-    const QList<QByteArray> fields = stat.readAll().split(' ');
-    if (fields.size() < 15) return 0;
-    return (fields[13].toDouble() + fields[14].toDouble()) / sysconf(_SC_CLK_TCK);
-}
-
 double oursEventsPerSecond(test::SimProcess &sim, int round) {
     QTemporaryDir dir;
     AppContext app(test::simConfig(dir.path() + QStringLiteral("/data"), sim.baseUrl()));
@@ -100,7 +90,7 @@ double oursEventsPerSecond(test::SimProcess &sim, int round) {
         }
     });
     const double cpuBefore = cpuSeconds();
-    const double simBefore = cpuSecondsOf(sim.pid());
+    const double simBefore = bench::cpuSecondsOf(sim.pid());
     sim.control(QStringLiteral("burst"), burst(QStringLiteral("bench-%1").arg(round)));
     QTimer::singleShot(300000, &loop, &QEventLoop::quit);
     if (elapsedNs == 0) loop.exec();
@@ -108,7 +98,7 @@ double oursEventsPerSecond(test::SimProcess &sim, int round) {
     std::fprintf(stderr,
                  "%d events in %d commits, %.1f us of processor time each (simulator %.1f us), %.2f s wall\n",
                  kEvents, commits, (cpuSeconds() - cpuBefore) * 1e6 / kEvents,
-                 (cpuSecondsOf(sim.pid()) - simBefore) * 1e6 / kEvents, elapsedNs / 1e9);
+                 (bench::cpuSecondsOf(sim.pid()) - simBefore) * 1e6 / kEvents, elapsedNs / 1e9);
     bloc->close();
     if (elapsedNs == 0) {
         std::fprintf(stderr, "only %lld of %d events stored\n",

@@ -2,12 +2,22 @@
 
 #include "support/sim_process.h"
 
+#include <QFile>
 #include <QProcess>
 #include <QRegularExpression>
 
 #include <cstdio>
+#include <unistd.h>
 
 namespace nuvaro::bench {
+
+double cpuSecondsOf(qint64 pid) {
+    QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
+    if (!stat.open(QIODevice::ReadOnly)) return 0;
+    const QList<QByteArray> fields = stat.readAll().split(' ');
+    if (fields.size() < 15) return 0;
+    return (fields[13].toDouble() + fields[14].toDouble()) / sysconf(_SC_CLK_TCK);
+}
 
 double nodeClientEventsPerSecond(test::SimProcess &sim, const QString &room, int count, const Json &burst) {
     QProcess node;
@@ -17,12 +27,17 @@ double nodeClientEventsPerSecond(test::SimProcess &sim, const QString &room, int
     while (!node.canReadLine() && node.waitForReadyRead(30000)) {
     }
     node.readLine(); // "ready"
+    const double simBefore = cpuSecondsOf(sim.pid());
     sim.control(QStringLiteral("burst"), burst);
     node.waitForFinished(600000);
     const QString report = QString::fromUtf8(node.readAll());
-    static const QRegularExpression pattern(QStringLiteral(R"(received (\d+) in ([\d.]+) ms)"));
+    static const QRegularExpression pattern(
+        QStringLiteral(R"(received (\d+) in ([\d.]+) ms, processor ([\d.]+) ms)"));
     const auto match = pattern.match(report);
     if (!match.hasMatch()) return 0;
+    std::fprintf(stderr, "reference: %d events, %.1f us of processor time each (simulator %.1f us), %.2f s wall\n",
+                 count, match.captured(3).toDouble() * 1000 / count,
+                 (cpuSecondsOf(sim.pid()) - simBefore) * 1e6 / count, match.captured(2).toDouble() / 1000);
     return match.captured(1).toDouble() / (match.captured(2).toDouble() / 1000.0);
 }
 

@@ -16,6 +16,9 @@ namespace nuvaro::bench {
 // its first event to its last, or 0 when it did not report.
 double nodeClientEventsPerSecond(test::SimProcess &sim, const QString &room, int count, const Json &burst);
 
+// Processor seconds another process has used so far (for the simulator's share of a run).
+double cpuSecondsOf(qint64 pid);
+
 // The round number of the uncounted round each side runs first (its burst needs ids of its own).
 constexpr int kWarmUpRound = 99;
 

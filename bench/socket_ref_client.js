@@ -10,6 +10,7 @@ const count = Number(countText);
 const socket = io(url, { transports: ['websocket'] });
 let received = 0;
 let first = 0;
+let processorAtFirst = null;
 
 socket.on('connect', () => {
   socket.emit('join', { rooms: [room] });
@@ -21,11 +22,16 @@ socket.on('connect', () => {
 socket.on('message', (payload) => {
   const event = JSON.parse(payload).data;
   if (typeof event.type !== 'string') return;
-  if (received === 0) first = process.hrtime.bigint();
+  if (received === 0) {
+    first = process.hrtime.bigint();
+    processorAtFirst = process.cpuUsage();
+  }
   received += 1;
   if (received === count) {
     const ms = Number(process.hrtime.bigint() - first) / 1e6;
-    process.stdout.write(`received ${received} in ${ms.toFixed(1)} ms\n`);
+    const processor = process.cpuUsage(processorAtFirst);
+    const processorMs = (processor.user + processor.system) / 1000;
+    process.stdout.write(`received ${received} in ${ms.toFixed(1)} ms, processor ${processorMs.toFixed(1)} ms\n`);
     socket.close();
     process.exit(0);
   }
