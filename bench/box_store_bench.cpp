@@ -22,7 +22,7 @@ namespace {
 
 constexpr int kSinglePuts = 2000;
 constexpr int kBulkSize = 10000;
-constexpr int kRounds = 5;
+constexpr int kRounds = 9;
 
 // A visitor record of a realistic size: the test fixture's visitor with Persian texts filled in.
 Visitor sampleVisitor(int i) {
@@ -75,9 +75,52 @@ private:
     sqlite3_stmt *m_clear = nullptr;
 };
 
-void report(const char *name, double ours, double reference, const char *unit) {
-    std::printf("RESULT %s ratio=%.3f ours=%.0f %s reference=%.0f %s\n", name, ours / reference, ours, unit,
-                reference, unit);
+// The rates of every round, kept in order: round i of one side ran beside round i of the other.
+struct Figures {
+    std::vector<double> put;
+    std::vector<double> bulk;
+};
+
+void measureOurs(const QString &dir, const QList<Visitor> &visitors, Figures &figures) {
+    SqliteDatabase database(dir + QStringLiteral("/ours"));
+    BoxStore boxes(database);
+    registerRecordAdapters(boxes);
+    auto &box = boxes.box<Visitor>(QStringLiteral("op-visitors"));
+    QElapsedTimer timer;
+    timer.start();
+    for (int i = 0; i < kSinglePuts; ++i)
+        box.put(i, visitors[i]);
+    figures.put.push_back(kSinglePuts / (timer.nsecsElapsed() / 1e9));
+    WidgetBoxDataSource widgets(boxes);
+    timer.restart();
+    widgets.saveVisitors(visitors);
+    figures.bulk.push_back(kBulkSize / (timer.nsecsElapsed() / 1e9));
+}
+
+void measureRaw(const QString &dir, const std::vector<QByteArray> &encoded, Figures &figures) {
+    RawStore raw(dir + QStringLiteral("/raw.db"));
+    QElapsedTimer timer;
+    timer.start();
+    for (int i = 0; i < kSinglePuts; ++i)
+        raw.insert(i, encoded[static_cast<std::size_t>(i)]);
+    figures.put.push_back(kSinglePuts / (timer.nsecsElapsed() / 1e9));
+    timer.restart();
+    raw.exec("BEGIN IMMEDIATE");
+    raw.clear();
+    for (int i = 0; i < kBulkSize; ++i)
+        raw.insert(kSinglePuts + i, encoded[static_cast<std::size_t>(i)]);
+    raw.exec("COMMIT");
+    figures.bulk.push_back(kBulkSize / (timer.nsecsElapsed() / 1e9));
+}
+
+// The ratio is the median of the rounds' own ratios: a round the machine slowed down slows both sides.
+void report(const char *name, const std::vector<double> &ours, const std::vector<double> &reference,
+            const char *unit) {
+    std::vector<double> ratios;
+    for (std::size_t i = 0; i < ours.size(); ++i)
+        ratios.push_back(ours[i] / reference[i]);
+    std::printf("RESULT %s ratio=%.3f ours=%.0f %s reference=%.0f %s\n", name, median(ratios), median(ours), unit,
+                median(reference), unit);
 }
 
 } // namespace
@@ -92,41 +135,19 @@ int main(int argc, char *argv[]) {
         encoded.push_back(adapter.write(visitors.last()));
     }
 
-    std::vector<double> oursPut, rawPut, oursBulk, rawBulk;
+    Figures ours, raw;
     for (int round = 0; round < kRounds; ++round) {
         QTemporaryDir dir;
-        {
-            SqliteDatabase database(dir.path() + QStringLiteral("/ours"));
-            BoxStore boxes(database);
-            registerRecordAdapters(boxes);
-            auto &box = boxes.box<Visitor>(QStringLiteral("op-visitors"));
-            QElapsedTimer timer;
-            timer.start();
-            for (int i = 0; i < kSinglePuts; ++i)
-                box.put(i, visitors[i]);
-            oursPut.push_back(kSinglePuts / (timer.nsecsElapsed() / 1e9));
-            WidgetBoxDataSource widgets(boxes);
-            timer.restart();
-            widgets.saveVisitors(visitors);
-            oursBulk.push_back(kBulkSize / (timer.nsecsElapsed() / 1e9));
-        }
-        {
-            RawStore raw(dir.path() + QStringLiteral("/raw.db"));
-            QElapsedTimer timer;
-            timer.start();
-            for (int i = 0; i < kSinglePuts; ++i)
-                raw.insert(i, encoded[static_cast<std::size_t>(i)]);
-            rawPut.push_back(kSinglePuts / (timer.nsecsElapsed() / 1e9));
-            timer.restart();
-            raw.exec("BEGIN IMMEDIATE");
-            raw.clear();
-            for (int i = 0; i < kBulkSize; ++i)
-                raw.insert(kSinglePuts + i, encoded[static_cast<std::size_t>(i)]);
-            raw.exec("COMMIT");
-            rawBulk.push_back(kBulkSize / (timer.nsecsElapsed() / 1e9));
+        // Each side goes first in every other round: neither gains from what the other left the disk doing.
+        if (round % 2 == 0) {
+            measureOurs(dir.path(), visitors, ours);
+            measureRaw(dir.path(), encoded, raw);
+        } else {
+            measureRaw(dir.path(), encoded, raw);
+            measureOurs(dir.path(), visitors, ours);
         }
     }
-    report("box_store_single_put", median(oursPut), median(rawPut), "writes/s");
-    report("box_store_save_visitors_10k", median(oursBulk), median(rawBulk), "records/s");
+    report("box_store_single_put", ours.put, raw.put, "writes/s");
+    report("box_store_save_visitors_10k", ours.bulk, raw.bulk, "records/s");
     return 0;
 }

@@ -1,6 +1,6 @@
 // End-to-end ingest: visitor messages per second from socket frame to the conversation list and the
 // conversation's message box, durably written, against the official Node client merely receiving the same
-// burst from the simulator, side by side in one run.
+// bursts from the simulator at the same time.
 #include "app/app_context.h"
 #include "node_reference.h"
 #include "stream/socket_io_client.h"
@@ -16,6 +16,7 @@
 #include <QTimer>
 
 #include <cstdio>
+#include <optional>
 #include <sys/resource.h>
 #include <unistd.h>
 
@@ -60,10 +61,11 @@ double cpuSeconds() {
            usage.ru_stime.tv_usec / 1e6;
 }
 
-double oursEventsPerSecond(test::SimProcess &sim, int round) {
+// One burst taken through the console's whole inbox, with the Node client receiving it alongside when asked.
+bench::RoundFigures sideBySide(test::SimProcess &sim, int round, bool withReference) {
     QTemporaryDir dir;
     AppContext app(test::simConfig(dir.path() + QStringLiteral("/data"), sim.baseUrl()));
-    if (!test::signInDemo(app)) return 0;
+    if (!test::signInDemo(app)) return {};
 
     HomeBloc::Platform platform = HomeBloc::platformOf(app, [] {});
     platform.makeSoundPlayer = nullptr;
@@ -89,6 +91,11 @@ double oursEventsPerSecond(test::SimProcess &sim, int round) {
             loop.quit();
         }
     });
+    std::optional<bench::NodeReceiver> reference;
+    if (withReference) {
+        reference.emplace(sim.baseUrl().toString(), kRoom, kEvents);
+        if (!reference->isReady()) return {};
+    }
     const double cpuBefore = cpuSeconds();
     const double simBefore = bench::cpuSecondsOf(sim.pid());
     sim.control(QStringLiteral("burst"), burst(QStringLiteral("bench-%1").arg(round)));
@@ -103,9 +110,9 @@ double oursEventsPerSecond(test::SimProcess &sim, int round) {
     if (elapsedNs == 0) {
         std::fprintf(stderr, "only %lld of %d events stored\n",
                      static_cast<long long>(box.size() - target + kEvents), kEvents);
-        return 0;
+        return {};
     }
-    return kEvents / (elapsedNs / 1e9);
+    return {kEvents / (elapsedNs / 1e9), reference ? reference->eventsPerSecond() : 0};
 }
 
 } // namespace
@@ -120,14 +127,9 @@ int main(int argc, char *argv[]) {
     }
     // "--ours-only" runs the console's side once, for profiling.
     if (app.arguments().contains(QStringLiteral("--ours-only"))) {
-        std::printf("ours %.0f events/s\n", oursEventsPerSecond(sim, 0));
+        std::printf("ours %.0f events/s\n", sideBySide(sim, 0, false).ours);
         return 0;
     }
-    bench::compareRounds(
-        "stream_ingest", [&](int round) { return oursEventsPerSecond(sim, round); },
-        [&](int round) {
-            return bench::nodeClientEventsPerSecond(sim, kRoom, kEvents,
-                                                    burst(QStringLiteral("ref-%1").arg(round)));
-        });
+    bench::compareSideBySide("stream_ingest", [&](int round) { return sideBySide(sim, round, true); });
     return 0;
 }

@@ -1,31 +1,46 @@
 #pragma once
 
-#include "data/json.h"
-
+#include <QProcess>
 #include <QString>
 
 #include <functional>
 
-namespace nuvaro::test {
-class SimProcess;
-}
-
 namespace nuvaro::bench {
 
-// The official Node Socket.IO client taking a burst the simulator sends to a room: events per second from
-// its first event to its last, or 0 when it did not report.
-double nodeClientEventsPerSecond(test::SimProcess &sim, const QString &room, int count, const Json &burst);
+// The official Node Socket.IO client, joined to a room before a burst is sent there: it takes the burst
+// beside the console's client, so both receive the same events at the same pace.
+class NodeReceiver {
+public:
+    // Starts the client and waits until it has joined; `count` events of type "message" end its run.
+    NodeReceiver(const QString &address, const QString &room, int count);
+    ~NodeReceiver();
+    NodeReceiver(const NodeReceiver &) = delete;
+    NodeReceiver &operator=(const NodeReceiver &) = delete;
+
+    bool isReady() const { return m_ready; }
+    // Events per second from its first event to its last, once it has them all, or 0 when it did not report.
+    double eventsPerSecond();
+
+private:
+    QProcess m_node;
+    int m_count;
+    bool m_ready = false;
+};
 
 // Processor seconds another process has used so far (for the simulator's share of a run).
 double cpuSecondsOf(qint64 pid);
 
-// The round number of the uncounted round each side runs first (its burst needs ids of its own).
+struct RoundFigures {
+    double ours = 0;
+    double reference = 0;
+};
+
+// The round number of the uncounted round run first (its burst needs ids of its own).
 constexpr int kWarmUpRound = 99;
 
-// Runs each side once uncounted, then both sides twice, each round with the other going first so that
-// neither gains from a server that has warmed up, and prints the rounds and the RESULT line of the figure
-// (events per second).
-void compareRounds(const char *name, const std::function<double(int round)> &ours,
-                   const std::function<double(int round)> &reference);
+// Runs one round uncounted (the simulator compiles its sending path on its first burst), then three, each
+// round one burst taken by both sides at once: the simulator's pace, which bounds both and varies from burst
+// to burst, is the same for both. Prints the rounds and the RESULT line of the figure (events per second).
+void compareSideBySide(const char *name, const std::function<RoundFigures(int round)> &round);
 
 } // namespace nuvaro::bench

@@ -1,10 +1,11 @@
 // Stream events received and decoded per second: the console's Socket.IO client against the official
-// Node client taking the same burst from the simulator, side by side in one run.
+// Node client, both taking the same bursts from the simulator at once.
 #include "data/m_stream.h"
 #include "data/source/envelope.h"
 #include "node_reference.h"
 #include "stream/socket_io_client.h"
 #include "support/sim_process.h"
+#include "ui/home/bloc/stream_event_decoder.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -30,7 +31,8 @@ Json burst() {
     return body;
 }
 
-double oursEventsPerSecond(test::SimProcess &sim, const Envelope &envelope) {
+// One burst taken by the console's client (received and read as the inbox reads it) and the Node client side by side.
+bench::RoundFigures sideBySide(test::SimProcess &sim, const Envelope &envelope) {
     SocketIoClient client(sim.baseUrl());
     QEventLoop loop;
     int received = 0;
@@ -39,8 +41,8 @@ double oursEventsPerSecond(test::SimProcess &sim, const Envelope &envelope) {
     client.on(QStringLiteral("message"), [&](const Json &payload) {
         if (received == 0) timer.start();
         ++received;
-        const Json outer = json::parseUtf8(payload.get_ref<const std::string &>());
-        if (MStream::fromJson(outer["data"], envelope).message()) ++decoded;
+        const auto event = decodeStreamEvent(payload, envelope);
+        if (event && event->message()) ++decoded;
         if (received == kEvents) loop.quit();
     });
     QObject::connect(&client, &SocketIoClient::connected, &loop, &QEventLoop::quit);
@@ -49,13 +51,14 @@ double oursEventsPerSecond(test::SimProcess &sim, const Envelope &envelope) {
     Json join = Json::object();
     join["rooms"] = Json::array({kRoom.toStdString()});
     client.emitEvent(QStringLiteral("join"), join);
-    QTimer::singleShot(300, &loop, &QEventLoop::quit);
-    loop.exec();
+    bench::NodeReceiver reference(sim.baseUrl().toString(), kRoom, kEvents);
+    if (!reference.isReady()) return {};
     sim.control(QStringLiteral("burst"), burst());
+    QTimer::singleShot(300000, &loop, &QEventLoop::quit);
     if (received < kEvents) loop.exec();
     const double seconds = timer.nsecsElapsed() / 1e9;
     if (decoded != kEvents) std::fprintf(stderr, "only %d of %d events decoded\n", decoded, kEvents);
-    return kEvents / seconds;
+    return {received == kEvents ? kEvents / seconds : 0, reference.eventsPerSecond()};
 }
 
 } // namespace
@@ -69,8 +72,6 @@ int main(int argc, char *argv[]) {
         return 1;
     }
     const Envelope envelope(test::SimProcess::kKey, test::SimProcess::kIv);
-    bench::compareRounds(
-        "socket_io_receive_decode", [&](int) { return oursEventsPerSecond(sim, envelope); },
-        [&](int) { return bench::nodeClientEventsPerSecond(sim, kRoom, kEvents, burst()); });
+    bench::compareSideBySide("socket_io_receive_decode", [&](int) { return sideBySide(sim, envelope); });
     return 0;
 }

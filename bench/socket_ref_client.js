@@ -1,6 +1,6 @@
 'use strict';
-// The reference receiver: the official Node Socket.IO client takes the same burst the console's client
-// takes, decoding each payload's JSON text, and reports how long the burst took from first to last event.
+// The reference receiver: the official Node Socket.IO client takes the same burst beside the console's
+// client, decoding each payload's JSON text, and reports how long the burst took from first to last event.
 // usage: node socket_ref_client.js URL ROOM COUNT
 const path = require('node:path');
 const { io } = require(require.resolve('socket.io-client', { paths: [path.join(__dirname, '..', 'sim')] }));
@@ -21,7 +21,8 @@ socket.on('connect', () => {
 
 socket.on('message', (payload) => {
   const event = JSON.parse(payload).data;
-  if (typeof event.type !== 'string') return;
+  // Only the burst counts: presence that the console beside it shares in the room is not part of it.
+  if (event.type !== 'message') return;
   if (received === 0) {
     first = process.hrtime.bigint();
     processorAtFirst = process.cpuUsage();
