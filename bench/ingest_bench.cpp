@@ -79,9 +79,13 @@ bench::RoundFigures sideBySide(test::SimProcess &sim, int round, bool withRefere
     QEventLoop loop;
     QElapsedTimer timer;
     qint64 elapsedNs = 0;
+    qint64 lastEventNs = 0;
+    bool bursting = false; // what the console shares or hears before the burst is not timed
     auto *socket = dynamic_cast<SocketIoClient *>(bloc->socket());
-    QObject::connect(socket, &SocketIoClient::eventReceived, &loop, [&timer] {
+    QObject::connect(socket, &SocketIoClient::eventReceived, &loop, [&timer, &lastEventNs, &bursting] {
+        if (!bursting) return;
         if (!timer.isValid()) timer.start();
+        lastEventNs = timer.nsecsElapsed();
     });
     int commits = 0;
     app.database().setGroupCommitListener([&] {
@@ -98,14 +102,17 @@ bench::RoundFigures sideBySide(test::SimProcess &sim, int round, bool withRefere
     }
     const double cpuBefore = cpuSeconds();
     const double simBefore = bench::cpuSecondsOf(sim.pid());
+    bursting = true;
     sim.control(QStringLiteral("burst"), burst(QStringLiteral("bench-%1").arg(round)));
     QTimer::singleShot(300000, &loop, &QEventLoop::quit);
     if (elapsedNs == 0) loop.exec();
     app.database().setGroupCommitListener(nullptr);
     std::fprintf(stderr,
-                 "%d events in %d commits, %.1f us of processor time each (simulator %.1f us), %.2f s wall\n",
+                 "%d events in %d commits, %.1f us of processor time each (simulator %.1f us), %.2f s wall, "
+                 "%.2f ms from the last event to its commit\n",
                  kEvents, commits, (cpuSeconds() - cpuBefore) * 1e6 / kEvents,
-                 (bench::cpuSecondsOf(sim.pid()) - simBefore) * 1e6 / kEvents, elapsedNs / 1e9);
+                 (bench::cpuSecondsOf(sim.pid()) - simBefore) * 1e6 / kEvents, elapsedNs / 1e9,
+                 (elapsedNs - lastEventNs) / 1e6);
     bloc->close();
     if (elapsedNs == 0) {
         std::fprintf(stderr, "only %lld of %d events stored\n",

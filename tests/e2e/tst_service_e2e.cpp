@@ -8,9 +8,27 @@
 #include "support/store_fixture.h"
 
 #include <QTest>
+#include <QTimer>
 
 using namespace nuvaro;
 using test::awaitTask;
+
+namespace {
+
+// A caller that goes on to its next request when one fails, as the catch-up does: how many of them failed.
+QCoro::Task<int> failuresInARow(OperatorRepository *operators, int requests) {
+    int failed = 0;
+    for (int i = 0; i < requests; ++i) {
+        try {
+            co_await operators->getOp(QStringLiteral("opdemo"));
+        } catch (const TransportError &) {
+            ++failed;
+        }
+    }
+    co_return failed;
+}
+
+} // namespace
 
 // The real service client against the simulator: envelopes, answers, uploads and failures over HTTP.
 class TestServiceE2e : public QObject {
@@ -26,6 +44,7 @@ private Q_SLOTS:
     void faults_data();
     void faults();
     void wrongKeyIsRefused();
+    void abortEndsRequestsMadeAfterIt();
 
 private:
     std::unique_ptr<HttpServiceClient> client(std::chrono::milliseconds apiTimeout = std::chrono::seconds(20),
@@ -191,6 +210,23 @@ void TestServiceE2e::wrongKeyIsRefused() {
     auto wrong = client(std::chrono::seconds(20), "another-key-0000");
     OperatorRepository operators(*m_store->preferences, *wrong);
     QVERIFY_THROWS_EXCEPTION(TransportError, awaitTask(operators.getOp(QStringLiteral("opdemo"))));
+}
+
+// A client going away ends what waits on it, and also what its callers ask of it afterwards: the second request
+// would otherwise be answered by a network that no longer exists, and its caller would never end.
+void TestServiceE2e::abortEndsRequestsMadeAfterIt() {
+    Json fault = Json::object();
+    fault["path"] = "op/get-op.php";
+    fault["kind"] = "delay";
+    fault["ms"] = 4000;
+    fault["count"] = 10;
+    m_sim->control(QStringLiteral("fault"), fault);
+    auto closing = client();
+    OperatorRepository operators(*m_store->preferences, *closing);
+    auto requests = failuresInARow(&operators, 2);
+    QTimer::singleShot(100, closing.get(), [&closing] { closing->abortAll(); });
+    QCOMPARE(awaitTask(std::move(requests)), 2);
+    m_sim->control(QStringLiteral("faults/clear"));
 }
 
 QTEST_GUILESS_MAIN(TestServiceE2e)

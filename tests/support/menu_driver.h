@@ -3,12 +3,15 @@
 #include <QAction>
 #include <QApplication>
 #include <QMenu>
+#include <QPointer>
 #include <QTest>
 #include <QTimer>
 
 namespace nuvaro::test {
 
-// Picks an item of the menu that is about to open, as the operator would.
+// Picks an item of the menu that is about to open, as the operator would. The offscreen platform can leave
+// the closed menu as the active window, and shortcuts of the window that opened it would then never fire: that
+// window is made active again, as a desktop does.
 inline void chooseFromNextMenu(const QString &text) {
     auto *poll = new QTimer;
     poll->setInterval(20);
@@ -17,8 +20,12 @@ inline void chooseFromNextMenu(const QString &text) {
         if (!menu) return;
         for (QAction *action : menu->actions()) {
             if (action->text() == text) {
+                const QPointer<QWidget> owner = menu->parentWidget() ? menu->parentWidget()->window() : nullptr;
                 menu->setActiveAction(action);
                 QTest::keyClick(menu, Qt::Key_Return);
+                QTimer::singleShot(0, [owner] {
+                    if (owner && owner->isVisible()) owner->activateWindow();
+                });
                 break;
             }
         }

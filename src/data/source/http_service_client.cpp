@@ -48,6 +48,7 @@ HttpServiceClient::HttpServiceClient(QUrl baseAddress, Envelope envelope, Timeou
 }
 
 void HttpServiceClient::abortAll() {
+    m_aborted = true;
     const auto replies = m_network.findChildren<QNetworkReply *>();
     for (QNetworkReply *reply : replies) {
         if (reply->isRunning()) reply->abort();
@@ -64,6 +65,8 @@ QNetworkRequest HttpServiceClient::request(const QString &path, std::chrono::mil
 QCoro::Task<QByteArray> HttpServiceClient::finish(QNetworkReply *reply, QString path) {
     std::unique_ptr<QNetworkReply, void (*)(QNetworkReply *)> owned(
         reply, [](QNetworkReply *r) { r->deleteLater(); });
+    // Its network goes with the client: a request left running would never answer, and its caller never end.
+    if (m_aborted) reply->abort();
     co_await reply;
     const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
     if (reply->error() != QNetworkReply::NoError && status == 0)

@@ -38,7 +38,8 @@ public:
     static constexpr const char *kApiPath = "api/v1.php";
 
     // Ends every request still on its way: each waiting caller gets a TransportError now instead of
-    // waiting for an answer that can no longer arrive.
+    // waiting for an answer that can no longer arrive. Requests made after it (a caller that moves on to its
+    // next request when one fails) end the same way at once.
     void abortAll();
 
 private:
@@ -48,6 +49,7 @@ private:
 
     QUrl m_base;
     Envelope m_envelope;
+    bool m_aborted = false;
     Timeouts m_timeouts;
     QNetworkAccessManager m_network;
 };
