@@ -26,6 +26,7 @@ private Q_SLOTS:
     void preferencesKeepTheirType();
     void filesArePrivate();
     void groupedWritesCommitOnceWhenIdle();
+    void logIsCopiedBackBesideTheWriter();
     void failedUnitInAGroupKeepsTheRest();
     void indexFollowsEveryWrite();
     void releasedBoxReadsAndWritesAsBefore();
@@ -224,6 +225,39 @@ void TestBoxStore::groupedWritesCommitOnceWhenIdle() {
              (QStringList{QStringLiteral("0"), QStringLiteral("1")}));
     store.open();
     QCOMPARE(store.boxes->box<Message>(QStringLiteral("ch1")).values().at(1).data, QStringLiteral("b3"));
+}
+
+// The helper thread copies the log back into the file while the writer goes on; the writer's next commit then
+// starts the log again from its beginning, and nothing written is lost on the way.
+void TestBoxStore::logIsCopiedBackBesideTheWriter() {
+    StoreFixture store;
+    auto &box = store.boxes->box<Message>(QStringLiteral("ch1"));
+    int written = 0;
+    const auto write = [&] {
+        box.add(message(QString::number(written), QStringLiteral("a line of text to fill the log")));
+        ++written;
+    };
+    while (store.database->checkpointsDone() == 0 && written < 20000)
+        write();
+    // A copy made after the last write has all of the log: the next commit starts it again.
+    const int copies = store.database->checkpointsDone();
+    write();
+    QTRY_VERIFY(store.database->checkpointsDone() > copies);
+    write();
+    int busy = -1, logFrames = -1, copied = -1;
+    {
+        auto state = store.database->prepare("PRAGMA wal_checkpoint(PASSIVE)");
+        QVERIFY(state->step());
+        busy = static_cast<int>(state->integer(0));
+        logFrames = static_cast<int>(state->integer(1));
+        copied = static_cast<int>(state->integer(2));
+    }
+    QCOMPARE(busy, 0);
+    QVERIFY2(logFrames < 100, qPrintable(QString::number(logFrames)));
+    QCOMPARE(copied, logFrames);
+    store.open();
+    QCOMPARE(store.boxes->box<Message>(QStringLiteral("ch1")).size(), written);
+    QCOMPARE(store.database->integrityCheck(), QStringLiteral("ok"));
 }
 
 void TestBoxStore::failedUnitInAGroupKeepsTheRest() {

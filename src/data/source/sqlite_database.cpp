@@ -136,6 +136,12 @@ SqliteDatabase::SqliteDatabase(const QString &directory)
     execute("PRAGMA journal_mode=WAL");
     execute("PRAGMA synchronous=NORMAL");
     execute("PRAGMA foreign_keys=ON");
+    // The helper thread copies the log back at the size SQLite itself would (its hook replaces SQLite's own).
+    m_checkpointer = std::make_unique<WalCheckpointer>(m_path);
+    if (m_checkpointer->isRunning())
+        sqlite3_wal_hook(m_db, &SqliteDatabase::logGrew, this);
+    else
+        m_checkpointer.reset();
 }
 
 SqliteDatabase::~SqliteDatabase() {
@@ -145,7 +151,15 @@ SqliteDatabase::~SqliteDatabase() {
         qWarning() << "store: last writes not committed:" << error.what();
     }
     m_turnContext.reset();
+    // The helper's connection goes first: the last one to close copies back the whole log and removes it.
+    m_checkpointer.reset();
     sqlite3_close_v2(m_db);
+}
+
+int SqliteDatabase::logGrew(void *database, sqlite3 *, const char *, int pages) {
+    constexpr int kCopyBackFrom = 1000; // pages, SQLite's own default
+    if (pages >= kCopyBackFrom) static_cast<SqliteDatabase *>(database)->m_checkpointer->request();
+    return SQLITE_OK;
 }
 
 void SqliteDatabase::execute(const char *sql) {

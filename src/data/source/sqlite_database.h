@@ -1,5 +1,7 @@
 #pragma once
 
+#include "data/source/wal_checkpointer.h"
+
 #include <QByteArray>
 #include <QObject>
 #include <QString>
@@ -77,12 +79,15 @@ public:
     // Called after every group commit (the crash test reports what is durable with it).
     void setGroupCommitListener(std::function<void()> listener) { m_groupCommitted = std::move(listener); }
     QString integrityCheck();
+    // How often the log has been copied back into the file by the helper thread (none without it).
+    int checkpointsDone() const { return m_checkpointer ? m_checkpointer->completed() : 0; }
     const QString &path() const { return m_path; }
     sqlite3 *handle() const { return m_db; }
 
 private:
     void runUnit(const char *begin, const char *end, std::initializer_list<const char *> undo,
                  const std::function<void()> &work);
+    static int logGrew(void *database, sqlite3 *db, const char *name, int pages);
 
     QString m_path;
     sqlite3 *m_db = nullptr;
@@ -91,6 +96,7 @@ private:
     std::unique_ptr<QObject> m_turnContext; // cancels a pending group commit when the database goes
     std::function<void()> m_groupCommitted;
     std::vector<std::pair<const void *, std::function<void()>>> m_beforeCommit;
+    std::unique_ptr<WalCheckpointer> m_checkpointer;
 };
 
 } // namespace nuvaro
