@@ -152,6 +152,7 @@ SqliteDatabase::~SqliteDatabase() {
     }
     m_turnContext.reset();
     // The helper's connection goes first: the last one to close copies back the whole log and removes it.
+    sqlite3_wal_hook(m_db, nullptr, nullptr);
     m_checkpointer.reset();
     sqlite3_close_v2(m_db);
 }

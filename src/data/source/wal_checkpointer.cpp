@@ -33,8 +33,10 @@ WalCheckpointer::~WalCheckpointer() {
 }
 
 void WalCheckpointer::request() {
+    // Every commit asks while the log is long: only the first of them wakes the helper.
     {
         const std::lock_guard lock(m_mutex);
+        if (m_requested) return;
         m_requested = true;
     }
     m_wake.notify_one();

@@ -24,7 +24,8 @@ public:
     WalCheckpointer &operator=(const WalCheckpointer &) = delete;
 
     bool isRunning() const { return m_thread.joinable(); }
-    // Asks for a copy soon; cheap, from any thread. Requests that come while one is under way make one more.
+    // Asks for a copy soon; cheap, from any thread. Requests that come while one is under way make one more;
+    // requests that come before the helper wakes make none.
     void request();
     // How many copies have been made so far.
     int completed() const { return m_completed.load(std::memory_order_acquire); }
