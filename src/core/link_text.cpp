@@ -1,5 +1,7 @@
 #include "core/link_text.h"
 
+#include "core/bidi_text.h"
+
 #include <QRegularExpression>
 
 namespace nuvaro {
@@ -35,13 +37,15 @@ QList<LinkSpan> detectLinks(const QString &text) {
             raw.chop(1);
         if (raw.isEmpty()) continue;
         const bool mail = !match.captured(QStringLiteral("mail")).isEmpty();
-        spans.append({match.capturedStart(0), raw.size(), raw, mail ? raw : withoutScheme(raw)});
+        // The label is what the link opens, in the order it is written.
+        const QString display = neutralizeBidiControls(mail ? raw : withoutScheme(raw));
+        spans.append({match.capturedStart(0), raw.size(), raw, display});
     }
     return spans;
 }
 
 std::optional<QUrl> safeLinkTarget(const QString &raw) {
-    const QString trimmed = raw.trimmed();
+    const QString trimmed = neutralizeBidiControls(raw).trimmed();
     if (trimmed.isEmpty()) return std::nullopt;
     static const QRegularExpression schemePattern(QStringLiteral(R"(^([A-Za-z][A-Za-z0-9+.-]*):)"));
     static const QRegularExpression mailPattern(QStringLiteral(R"(^[^\s@/:]+@[^\s@/:]+\.[^\s@/:]+$)"));

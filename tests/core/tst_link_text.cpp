@@ -1,3 +1,4 @@
+#include "core/bidi_text.h"
 #include "core/link_text.h"
 
 #include <QTest>
@@ -11,6 +12,8 @@ private Q_SLOTS:
     void detection();
     void targets_data();
     void targets();
+    void bidiControls_data();
+    void bidiControls();
 };
 
 void TestLinkText::detection_data() {
@@ -30,6 +33,10 @@ void TestLinkText::detection_data() {
                          << QStringList{"a.example", "http://b.example/x"}
                          << QStringList{"a.example", "b.example/x"};
     QTest::newRow("plain words") << "no links here, version 1.2" << QStringList{} << QStringList{};
+    // The label of a reordered address reads as what it opens.
+    QTest::newRow("override in an address")
+        << QStringLiteral("get https://\u202Efdp.exe") << QStringList{QStringLiteral("https://\u202Efdp.exe")}
+        << QStringList{"fdp.exe"};
 }
 
 void TestLinkText::detection() {
@@ -78,6 +85,8 @@ void TestLinkText::targets_data() {
                           << "";
     QTest::newRow("empty") << ""
                            << "";
+    QTest::newRow("override opens what it shows")
+        << QStringLiteral("https://\u202Efdp.exe") << "https://fdp.exe";
 }
 
 void TestLinkText::targets() {
@@ -89,6 +98,26 @@ void TestLinkText::targets() {
     const auto page = safeWebPageTarget(raw);
     QCOMPARE(page ? page->toString() : QString(),
              target.startsWith(QStringLiteral("mailto:")) ? QString() : target);
+}
+
+void TestLinkText::bidiControls_data() {
+    QTest::addColumn<QString>("written");
+    QTest::addColumn<QString>("shown");
+    const QString word = QStringLiteral("fdp.exe");
+    for (char16_t code : {0x202A, 0x202B, 0x202C, 0x202D, 0x202E, 0x2066, 0x2067, 0x2068, 0x2069}) {
+        QTest::newRow(qPrintable(QString::number(code, 16)))
+            << QString(QChar(code)) + word + QString(QChar(code)) << word;
+    }
+    // What Persian writing needs stays: the zero-width non-joiner and the direction marks.
+    const QString persian = QStringLiteral("می\u200Cخواهم \u200Fسلام\u200E");
+    QTest::newRow("persian marks") << persian << persian;
+    QTest::newRow("empty") << QString() << QString();
+}
+
+void TestLinkText::bidiControls() {
+    QFETCH(QString, written);
+    QFETCH(QString, shown);
+    QCOMPARE(neutralizeBidiControls(written), shown);
 }
 
 QTEST_GUILESS_MAIN(TestLinkText)

@@ -430,7 +430,8 @@ private Q_SLOTS:
     void textDraftIsReplacedByTheServiceCopy();
     void draftStaysWhenTheServiceIsUnreachable();
     void noChargeRemovesTheDraft();
-    void fileMessagesHaveNoDraft();
+    void filesRecordingsAndArticlesKeepAnOutboxCopy_data();
+    void filesRecordingsAndArticlesKeepAnOutboxCopy();
     void syncStoresNewMessagesAndTheirTime();
     void visitorChangesAreSaved();
     void conversationListAndQuickRepliesAreStored();
@@ -573,20 +574,52 @@ void TestRepositoryOperations::noChargeRemovesTheDraft() {
     QVERIFY(r.visitors.getMessageBox(QStringLiteral("w1v1")).isEmpty());
 }
 
-void TestRepositoryOperations::fileMessagesHaveNoDraft() {
+void TestRepositoryOperations::filesRecordingsAndArticlesKeepAnOutboxCopy_data() {
+    QTest::addColumn<QString>("type");
+    QTest::addColumn<bool>("draft");
+    QTest::newRow("file") << "FILE" << true;
+    QTest::newRow("voice") << "VOICE" << true;
+    QTest::newRow("article") << "article" << true;
+    QTest::newRow("edit") << "EDIT" << false;
+    QTest::newRow("delete") << "DELETE" << false;
+    QTest::newRow("fields") << "fields" << false;
+}
+
+// A refused file message would otherwise be lost with its upload: it waits in the box like a text.
+void TestRepositoryOperations::filesRecordingsAndArticlesKeepAnOutboxCopy() {
+    QFETCH(QString, type);
+    QFETCH(bool, draft);
     Repositories r;
-    r.client.answerOk(QStringLiteral("chat/send.php"),
-                      j(R"({"id":"77","type":"FILE","data":"f.pdf","time":"2024-05-01 10:00:00"})"));
-    QCOMPARE(run(r.visitors.sendMessage(textMessage(QStringLiteral("FILE")), QStringLiteral("v1"),
-                                        QStringLiteral("w1"), QStringLiteral("w1"), QStringLiteral("w1"),
-                                        j(R"({"x":1})"))),
-             std::nullopt);
-    QCOMPARE(r.visitors.getMessageBox(QStringLiteral("w1v1")).values().first().id, QStringLiteral("77"));
-    run(r.visitors.sendMessage(textMessage(QStringLiteral("EDIT")), QStringLiteral("v1"),
-                               QStringLiteral("w1"), QStringLiteral("w1"), QStringLiteral("w1"),
-                               j(R"({"x":1})")));
+    const auto send = [&] {
+        return run(r.visitors.send(textMessage(type), QStringLiteral("v1"), QStringLiteral("w1"),
+                                   QStringLiteral("w1"), QStringLiteral("w1"), j(R"({"x":1})")));
+    };
+    using Outcome = VisitorRepository::Sent::Outcome;
+    const Box<Message> &box = r.visitors.getMessageBox(QStringLiteral("w1v1"));
+
+    r.client.answerStatus(QStringLiteral("chat/send.php"), QStringLiteral("Error"));
+    const auto refused = send();
+    QCOMPARE(refused.outcome, Outcome::Refused);
+    QCOMPARE(refused.draft.has_value(), draft);
+    QCOMPARE(box.size(), draft ? 1 : 0);
+    if (draft) {
+        QCOMPARE(box.values().first().id, QStringLiteral("sendingm1"));
+        QCOMPARE(box.values().first().time, std::optional<QString>(VisitorRepository::kDraftTime));
+    }
+    // Only texts, voices and files carry mail.
+    const bool mailed = type == QStringLiteral("FILE") || type == QStringLiteral("VOICE");
     QCOMPARE(r.client.last().value(QStringLiteral("mail")),
-             QString()); // only texts, voices and files carry mail
+             mailed ? QStringLiteral(R"({"x":1})") : QString());
+
+    Json stored = j(R"({"id":"77","data":"f.pdf","time":"2024-05-01 10:00:00"})");
+    stored["type"] = type.toStdString();
+    r.client.answerOk(QStringLiteral("chat/send.php"), stored);
+    const auto taken = send();
+    QCOMPARE(taken.outcome, Outcome::Taken);
+    QCOMPARE(taken.draft.has_value(), draft);
+    // The draft became the service's copy; without one, the copy is stored as it came.
+    QCOMPARE(box.size(), 1);
+    QCOMPARE(box.values().first().id, QStringLiteral("77"));
 }
 
 void TestRepositoryOperations::syncStoresNewMessagesAndTheirTime() {

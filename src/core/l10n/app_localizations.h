@@ -131,6 +131,8 @@
     X(chatSendAgain)                                                                                         \
     X(chatFileNotSent)                                                                                       \
     X(chatVoiceNotSent)                                                                                      \
+    X(chatEditNotStored)                                                                                     \
+    X(chatDeleteNotStored)                                                                                   \
     X(chatDismiss)                                                                                           \
     X(chatNoMicrophone)                                                                                      \
     X(chatNoEncoder)                                                                                         \

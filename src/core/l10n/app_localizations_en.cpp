@@ -382,6 +382,12 @@ QString AppLocalizationsEn::chatFileNotSent() const {
 QString AppLocalizationsEn::chatVoiceNotSent() const {
     return QStringLiteral("The voice message was not sent");
 }
+QString AppLocalizationsEn::chatEditNotStored() const {
+    return QStringLiteral("The edit was not stored; the message stays as it was");
+}
+QString AppLocalizationsEn::chatDeleteNotStored() const {
+    return QStringLiteral("The message was not deleted");
+}
 QString AppLocalizationsEn::chatDismiss() const {
     return QStringLiteral("Dismiss");
 }

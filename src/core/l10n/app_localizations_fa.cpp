@@ -380,6 +380,12 @@ QString AppLocalizationsFa::chatFileNotSent() const {
 QString AppLocalizationsFa::chatVoiceNotSent() const {
     return QStringLiteral("پیام صوتی ارسال نشد");
 }
+QString AppLocalizationsFa::chatEditNotStored() const {
+    return QStringLiteral("ویرایش ذخیره نشد؛ پیام همان‌گونه که بود ماند");
+}
+QString AppLocalizationsFa::chatDeleteNotStored() const {
+    return QStringLiteral("پیام حذف نشد");
+}
 QString AppLocalizationsFa::chatDismiss() const {
     return QStringLiteral("رها کردن");
 }

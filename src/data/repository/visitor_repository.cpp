@@ -8,13 +8,6 @@
 namespace nuvaro {
 namespace {
 
-bool hasDraft(const QString &type) {
-    static const QStringList withoutDraft = {QStringLiteral("DELETE"),  QStringLiteral("EDIT"),
-                                             QStringLiteral("VOICE"),   QStringLiteral("FILE"),
-                                             QStringLiteral("article"), QStringLiteral("fields")};
-    return !withoutDraft.contains(type);
-}
-
 QString channelOf(const Message &message) {
     if (!message.channel || message.channel->isEmpty())
         throw StoreError("a message without a channel cannot be stored");
@@ -28,6 +21,16 @@ std::optional<qint64> keyOf(const Box<Message> &box, const QString &id) {
 
 } // namespace
 
+bool VisitorRepository::keepsDraft(const QString &type) {
+    return type != QStringLiteral("DELETE") && type != QStringLiteral("EDIT") &&
+           type != QStringLiteral("fields");
+}
+
+bool VisitorRepository::isPlainText(const QString &type) {
+    return keepsDraft(type) && type != QStringLiteral("VOICE") && type != QStringLiteral("FILE") &&
+           type != QStringLiteral("article");
+}
+
 Message VisitorRepository::noChargeMarker() {
     Message marker;
     marker.id = marker.type = marker.data = kNoCharge;
@@ -39,9 +42,17 @@ Message VisitorRepository::noChargeMarker() {
 QCoro::Task<std::optional<Message>> VisitorRepository::sendMessage(Message message, QString chone,
                                                                    QString chtwo, QString client,
                                                                    QString wiau, Json mail) {
+    const Sent sent = co_await send(std::move(message), std::move(chone), std::move(chtwo), std::move(client),
+                                    std::move(wiau), std::move(mail));
+    if (sent.outcome == Sent::Outcome::NoCharge) co_return noChargeMarker();
+    co_return sent.draft;
+}
+
+QCoro::Task<VisitorRepository::Sent> VisitorRepository::send(Message message, QString chone, QString chtwo,
+                                                             QString client, QString wiau, Json mail) {
     const QString channel = channelOf(message);
     std::optional<Message> draft;
-    if (hasDraft(message.type)) {
+    if (keepsDraft(message.type)) {
         draft = message;
         draft->id = QStringLiteral("sending") + message.id;
         draft->time = kDraftTime;
@@ -87,15 +98,15 @@ QCoro::Task<std::optional<Message>> VisitorRepository::sendMessage(Message messa
             m_boxes.internalSendMessage(stored, channel);
         }
         if (stored.time) after(channel, *stored.time);
-        co_return draft;
+        co_return Sent{Sent::Outcome::Taken, draft};
     }
     if (answer.is_object() && answer.value("status_message", Json()) == Json("No Charge")) {
         if (draft) {
             if (const auto key = keyOf(box, draft->id)) box.remove(*key);
         }
-        co_return noChargeMarker();
+        co_return Sent{Sent::Outcome::NoCharge, std::nullopt};
     }
-    co_return draft;
+    co_return Sent{Sent::Outcome::Refused, draft};
 }
 
 QCoro::Task<Box<Message> *> VisitorRepository::updateMessagesBox(QString chone, QString chtwo,

@@ -41,9 +41,26 @@ public:
         return m_boxes.internalSendMessage(std::move(message), channel);
     }
 
+    // What became of a message sent to the service.
+    struct Sent {
+        enum class Outcome { Taken, Refused, NoCharge };
+        Outcome outcome = Outcome::Refused;
+        // The message's copy in its conversation's box: the service's once taken, the "sending" draft while
+        // it waits to be sent again. None for edits, deletions and forms, which have no copy of their own.
+        std::optional<Message> draft;
+    };
+
+    // Texts, files, recordings and articles show at once as a draft that the service's copy replaces, and
+    // one the service does not take stays as the conversation's outbox, sent again by its draft.
+    static bool keepsDraft(const QString &type);
+    // The kinds an operator answers with in words: they become the conversation's last message.
+    static bool isPlainText(const QString &type);
+
     // Remote
-    // Plain texts show at once as a draft that the service's copy replaces; the result is the draft, a
-    // "noCharge" marker when the account has no charge left, or none for the kinds without a draft.
+    QCoro::Task<Sent> send(Message message, QString chone, QString chtwo, QString client, QString wiau,
+                           Json mail);
+    // The same send read as the draft, a "noCharge" marker when the account has no charge left, or none
+    // for the kinds without a draft.
     QCoro::Task<std::optional<Message>> sendMessage(Message message, QString chone, QString chtwo,
                                                     QString client, QString wiau, Json mail);
     QCoro::Task<Box<Message> *> updateMessagesBox(QString chone, QString chtwo, QString channel);

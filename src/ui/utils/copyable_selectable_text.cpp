@@ -1,5 +1,6 @@
 #include "ui/utils/copyable_selectable_text.h"
 
+#include "core/bidi_text.h"
 #include "core/link_text.h"
 #include "ui/utils/material_icon.h"
 #include "ui/utils/theme.h"
@@ -47,7 +48,8 @@ CopyableSelectableText::~CopyableSelectableText() {
     if (m_button) m_button->deleteLater();
 }
 
-QString CopyableSelectableText::toHtml(const QString &text) {
+QString CopyableSelectableText::toHtml(const QString &written) {
+    const QString text = neutralizeBidiControls(written);
     QString html;
     qsizetype position = 0;
     for (const LinkSpan &span : detectLinks(text)) {

@@ -1,4 +1,5 @@
 #include "app/app_context.h"
+#include "core/connection_notice.h"
 #include "core/l10n/app_localizations.h"
 #include "support/store_fixture.h"
 #include "support/ui_fixture.h"
@@ -18,6 +19,7 @@
 #include <QApplication>
 #include <QLabel>
 #include <QListWidget>
+#include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
@@ -293,6 +295,75 @@ private Q_SLOTS:
         QVERIFY(shownText.contains(QStringLiteral("maximum 2 MB")));
         QVERIFY(!std::holds_alternative<ChatScreenShowMessages>(chat->bloc().state()) ||
                 !std::get<ChatScreenShowMessages>(chat->bloc().state()).uploading);
+    }
+
+    void anEditTheServiceDidNotStoreComesBackToTheField() {
+        ChatScreen *chat = makeChat();
+        ChatScreenShowMessages state = baseState();
+        const Message own = message("87", "2024-04-01 10:00:00", "TEXT", "op1", "old");
+        state.messages = {own};
+        chat->showState(state);
+        state.editMode = true;
+        state.replyOn = own;
+        chat->showState(state);
+        QCOMPARE(chat->field()->toPlainText(), QStringLiteral("old"));
+        // The correction goes; edit mode ends while it is on its way.
+        chat->field()->setPlainText(QStringLiteral("corrected"));
+        state.editMode = false;
+        state.replyOn.reset();
+        chat->showState(state);
+        QVERIFY(chat->field()->toPlainText().isEmpty());
+
+        QSignalSpy said(&m_f.app->connectionNotice(), &ConnectionNotice::said);
+        state.editMode = true;
+        state.replyOn = own;
+        state.unstored = ChatUnstoredChange{1, false, QStringLiteral("corrected")};
+        chat->showState(state);
+        QCOMPARE(chat->field()->toPlainText(), QStringLiteral("corrected"));
+        QCOMPARE(said.count(), 1);
+        QCOMPARE(said.first().first().toString(), m_f.texts->chatEditNotStored());
+
+        // Drawn again: said once, and what the operator types since stays.
+        chat->field()->moveCursor(QTextCursor::End);
+        chat->field()->insertPlainText(QStringLiteral("!"));
+        chat->showState(state);
+        QCOMPARE(chat->field()->toPlainText(), QStringLiteral("corrected!"));
+        QCOMPARE(said.count(), 1);
+
+        // A deletion that was not stored is said as well, and leaves the field alone.
+        state.unstored = ChatUnstoredChange{2, true, QString()};
+        chat->showState(state);
+        QCOMPARE(said.count(), 2);
+        QCOMPARE(said.last().first().toString(), m_f.texts->chatDeleteNotStored());
+        QCOMPARE(chat->field()->toPlainText(), QStringLiteral("corrected!"));
+    }
+
+    void visitorTextCannotReorderWhatIsShown() {
+        const QString rlo(QChar(0x202E));
+        Visitor spoofer = visitor();
+        spoofer.name = QStringLiteral("Sara") + rlo + QStringLiteral("gnp.exe");
+        ChatScreen *chat = makeChat(spoofer);
+        ChatScreenShowMessages state = baseState();
+        state.visitor = spoofer;
+        const Message text = message("m1", "2024-04-01 10:00:00", "TEXT", "vi1",
+                                     QStringLiteral("see ") + rlo + QStringLiteral("fdp.exe"));
+        const Message file =
+            message("m2", "2024-04-01 10:01:00", "FILE", "vi1",
+                    QStringLiteral(
+                        "{\"name\":\"\\u2067cod.exe\\u2069\",\"url\":\"https://files.test/a\",\"size\":1}"));
+        Message answer = message("m3", "2024-04-01 10:02:00", "TEXT", "op1", QStringLiteral("ok"));
+        answer.reply = QStringLiteral("m1");
+        state.messages = {text, file, answer};
+        chat->showState(state);
+
+        QCOMPARE(chat->nameButton()->text(), QStringLiteral("Saragnp.exe"));
+        const ChatMessageModel *model = chat->messageModel();
+        QCOMPARE(model->row(1).key, QStringLiteral("m1"));
+        const ChatRow &row = model->row(1);
+        chat->messageView()->delegate()->geometry(row, 900);
+        QCOMPARE(row.cache.document->toPlainText(), QStringLiteral("see fdp.exe"));
+        QCOMPARE(model->row(2).file->name, QStringLiteral("cod.exe"));
+        QCOMPARE(model->row(3).replied->text, QStringLiteral("see fdp.exe"));
     }
 
     void operatorChatsHaveNoMenuAndNoDepartments() {

@@ -326,6 +326,149 @@ private Q_SLOTS:
             QStringLiteral("{\"name\":\"%1\",\"url\":\"http://files.test/f/abc.png\",\"size\":5}").arg(name));
     }
 
+    void refusedAttachmentsAndArticlesWaitAndGoAgainOnce_data() {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("upload"); // the upload it needs first; empty for none
+        QTest::newRow("file") << "FILE"
+                              << "php/chat/upload-file.php";
+        QTest::newRow("voice") << "VOICE"
+                               << "php/chat/upload-voice-file.php";
+        QTest::newRow("article") << "article"
+                                 << "";
+    }
+    void refusedAttachmentsAndArticlesWaitAndGoAgainOnce() {
+        QFETCH(QString, kind);
+        QFETCH(QString, upload);
+        Fixture fixture;
+        auto bloc = fixture.open();
+        const Visitor before = fixture.visitor();
+        if (!upload.isEmpty()) {
+            Json answer = Json::object();
+            answer["status_message"] = "Ok";
+            answer["data"] = "https://files.test/f/abc.pdf";
+            fixture.client.answers.insert(upload, answer);
+        }
+        fixture.client.answerStatus(kSend, QStringLiteral("Error"));
+        if (kind == QStringLiteral("FILE")) {
+            bloc->add(ChatScreenSendFile{QByteArray("bytes"), QStringLiteral("fdp.pdf"), 5});
+        } else if (kind == QStringLiteral("VOICE")) {
+            bloc->add(ChatScreenSendVoice{QByteArray("voice")});
+        } else {
+            Message article = fixture.typed(QStringLiteral("c1"));
+            article.type = kind;
+            bloc->add(ChatScreenSendMessage{article});
+        }
+        QTRY_COMPARE(fixture.countOf(kSend), 1);
+        QCoreApplication::processEvents();
+
+        // It stays in the list as not sent, the conversation untouched.
+        const auto &state = Fixture::shown(*bloc);
+        QCOMPARE(state.messages.size(), 1);
+        const Message waiting = state.messages.first();
+        QVERIFY(waiting.id.startsWith(QStringLiteral("sending")));
+        QCOMPARE(waiting.type, kind);
+        QVERIFY(!state.inFlight.contains(waiting.id));
+        QVERIFY(!state.failedUpload);
+        QCOMPARE(fixture.visitor().activeOp, before.activeOp);
+        const QString sentData = fixture.client.last().value(QStringLiteral("data"));
+
+        // Send again: the same message goes, the file is not uploaded a second time, and it lands once.
+        Json stored = storedMessage(QStringLiteral("95"), sentData);
+        stored["type"] = kind.toStdString();
+        fixture.client.answerOk(kSend, stored);
+        bloc->add(ChatScreenRetryMessage{waiting.id});
+        bloc->add(ChatScreenRetryMessage{waiting.id});
+        QTRY_COMPARE(Fixture::shown(*bloc).messages.first().id, QStringLiteral("95"));
+        QCoreApplication::processEvents();
+        QCOMPARE(fixture.countOf(kSend), 2);
+        QCOMPARE(fixture.client.last().value(QStringLiteral("data")), sentData);
+        QCOMPARE(fixture.client.last().value(QStringLiteral("cid")), waiting.id.mid(7));
+        if (!upload.isEmpty()) QCOMPARE(fixture.countOf(upload), 1);
+        QCOMPARE(fixture.visitors.getMessageBox(fixture.channel).size(), 1);
+    }
+
+    void refusedEditOrDeletionChangesNothingAndKeepsTheEdit_data() {
+        QTest::addColumn<bool>("unreachable");
+        QTest::newRow("refused") << false;
+        QTest::newRow("unreachable") << true;
+    }
+    void refusedEditOrDeletionChangesNothingAndKeepsTheEdit() {
+        QFETCH(bool, unreachable);
+        Fixture fixture;
+        fixture.addMessage(QStringLiteral("87"), kOp, QStringLiteral("d1"),
+                           QStringLiteral("2024-05-01 10:00:00"));
+        auto bloc = fixture.open();
+        if (unreachable)
+            fixture.client.unreachable.insert(kSend);
+        else
+            fixture.client.answerStatus(kSend, QStringLiteral("Error"));
+        const Message original = Fixture::shown(*bloc).messages.first();
+        bloc->add(ChatScreenEditMessage{original});
+        bloc->add(ChatScreenSendMessage{fixture.typed(QStringLiteral("corrected"))});
+        QTRY_VERIFY(Fixture::shown(*bloc).unstored.has_value());
+        const auto &state = Fixture::shown(*bloc);
+        QCOMPARE(fixture.client.last().value(QStringLiteral("type")), QStringLiteral("EDIT"));
+        QCOMPARE(state.messages.size(), 1);
+        QCOMPARE(state.messages.first().data, QStringLiteral("87"));
+        // Still editing the same message, with what the operator wrote.
+        QVERIFY(state.editMode);
+        QVERIFY(!state.replyMode);
+        QCOMPARE(state.replyOn->id, QStringLiteral("87"));
+        QCOMPARE(state.unstored->text, QStringLiteral("corrected"));
+        QVERIFY(!state.unstored->deletion);
+        const int serial = state.unstored->serial;
+
+        // A deletion from the menu meanwhile is a deletion, not an edit, and the edit is still on.
+        Message deletion = fixture.typed(QStringLiteral("87"));
+        deletion.id.clear();
+        deletion.type = QStringLiteral("DELETE");
+        bloc->add(ChatScreenSendMessage{deletion});
+        QTRY_COMPARE(Fixture::shown(*bloc).unstored->serial, serial + 1);
+        QCOMPARE(fixture.client.last().value(QStringLiteral("type")), QStringLiteral("DELETE"));
+        QVERIFY(Fixture::shown(*bloc).unstored->deletion);
+        QVERIFY(Fixture::shown(*bloc).editMode);
+        QCOMPARE(fixture.visitors.getMessageBox(fixture.channel).size(), 1);
+    }
+
+    void theMessageAfterAnEditAnswersNothing() {
+        Fixture fixture;
+        fixture.addMessage(QStringLiteral("87"), kOp, QStringLiteral("d1"),
+                           QStringLiteral("2024-05-01 10:00:00"));
+        fixture.addMessage(QStringLiteral("88"), kVisitor, QStringLiteral("d1"),
+                           QStringLiteral("2024-05-01 10:01:00"));
+        auto bloc = fixture.open();
+        Json edit = storedMessage(QStringLiteral("89"), QStringLiteral("corrected"));
+        edit["type"] = "EDIT";
+        edit["reply"] = "87";
+        fixture.client.answerOk(kSend, edit);
+        const Message edited = Fixture::shown(*bloc).messages.first();
+        bloc->add(ChatScreenEditMessage{edited});
+        bloc->add(ChatScreenSendMessage{fixture.typed(QStringLiteral("corrected"))});
+        QTRY_COMPARE(fixture.countOf(kSend), 1);
+        QCOMPARE(fixture.client.last().value(QStringLiteral("reply")), QStringLiteral("87"));
+        QTRY_VERIFY(!Fixture::shown(*bloc).editMode);
+        QVERIFY(!Fixture::shown(*bloc).replyOn);
+
+        fixture.client.answerOk(kSend, storedMessage(QStringLiteral("90"), QStringLiteral("next")));
+        Message next = fixture.typed(QStringLiteral("next"));
+        next.id = QStringLiteral("fghij");
+        bloc->add(ChatScreenSendMessage{next});
+        QTRY_COMPARE(fixture.countOf(kSend), 2);
+        QCOMPARE(fixture.client.last().value(QStringLiteral("type")), QStringLiteral("TEXT"));
+        QCOMPARE(fixture.client.last().value(QStringLiteral("reply")), QStringLiteral("0"));
+
+        // Choosing Reply while editing ends the edit: the text answers the message, it edits nothing.
+        bloc->add(ChatScreenEditMessage{edited});
+        bloc->add(ChatScreenReplyMessage{Fixture::shown(*bloc).messages.at(1)});
+        QVERIFY(!Fixture::shown(*bloc).editMode);
+        Message answer = fixture.typed(QStringLiteral("answer"));
+        answer.id = QStringLiteral("klmno");
+        bloc->add(ChatScreenSendMessage{answer});
+        QTRY_COMPARE(fixture.countOf(kSend), 3);
+        QCOMPARE(fixture.client.last().value(QStringLiteral("type")), QStringLiteral("TEXT"));
+        QCOMPARE(fixture.client.last().value(QStringLiteral("reply")), QStringLiteral("88"));
+    }
+
     void closingNamesTheDepartmentOrAll() {
         for (const bool all : {false, true}) {
             Fixture fixture;

@@ -1,6 +1,7 @@
 #include "ui/home/chat_info_screen/chat_info_screen.h"
 
 #include "app/app_context.h"
+#include "core/bidi_text.h"
 #include "core/connection_notice.h"
 #include "core/l10n/app_localizations.h"
 #include "core/link_text.h"
@@ -256,7 +257,8 @@ void ChatInfoScreen::draw(const ChatInfoScreenLoad &state) {
     const Visitor &visitor = state.visitor;
     if (fieldsMatch(visitor)) m_edited = false;
     if (!m_edited) {
-        m_name->setText(visitor.name && !visitor.name->isEmpty() ? *visitor.name : visitor.ip);
+        m_name->setText(
+            neutralizeBidiControls(visitor.name && !visitor.name->isEmpty() ? *visitor.name : visitor.ip));
         m_phone->edit()->setText(visitor.phone.value_or(QString()));
         m_mail->edit()->setText(visitor.mail.value_or(QString()));
         m_name->setCursorPosition(0);
@@ -304,7 +306,7 @@ void ChatInfoScreen::drawStatistics(const ChatInfoScreenLoad &state) {
 }
 
 bool ChatInfoScreen::fieldsMatch(const Visitor &visitor) const {
-    return m_name->text() == visitor.name.value_or(QString()) &&
+    return m_name->text() == neutralizeBidiControls(visitor.name.value_or(QString())) &&
            m_phone->edit()->text() == visitor.phone.value_or(QString()) &&
            m_mail->edit()->text() == visitor.mail.value_or(QString());
 }

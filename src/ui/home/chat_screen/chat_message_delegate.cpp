@@ -1,5 +1,6 @@
 #include "ui/home/chat_screen/chat_message_delegate.h"
 
+#include "core/bidi_text.h"
 #include "core/l10n/app_localizations.h"
 #include "core/number_format.h"
 #include "core/relative_time.h"
@@ -56,8 +57,8 @@ QString fieldsHtml(const QString &data) {
                                       : QString::fromStdString(found->dump());
         };
         if (!html.isEmpty()) html += QStringLiteral("<br>");
-        html += QStringLiteral("<b>") + text("name").toHtmlEscaped() + QStringLiteral("</b><br>") +
-                CopyableSelectableText::toHtml(text("value"));
+        html += QStringLiteral("<b>") + neutralizeBidiControls(text("name")).toHtmlEscaped() +
+                QStringLiteral("</b><br>") + CopyableSelectableText::toHtml(text("value"));
     }
     return html;
 }

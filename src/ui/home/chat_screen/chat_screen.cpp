@@ -1,6 +1,7 @@
 #include "ui/home/chat_screen/chat_screen.h"
 
 #include "app/app_context.h"
+#include "core/bidi_text.h"
 #include "core/l10n/app_localizations.h"
 #include "core/overloaded.h"
 #include "core/random_code.h"
@@ -221,7 +222,8 @@ void ChatScreen::buildHeader(QWidget *page) {
 }
 
 void ChatScreen::showVisitorName(const Visitor &visitor) {
-    m_nameButton->setText(visitor.name && !visitor.name->isEmpty() ? *visitor.name : visitor.ip);
+    m_nameButton->setText(
+        neutralizeBidiControls(visitor.name && !visitor.name->isEmpty() ? *visitor.name : visitor.ip));
 }
 
 void ChatScreen::buildInput(QWidget *content) {
@@ -495,7 +497,7 @@ void ChatScreen::drawMessages(const ChatScreenShowMessages &state) {
 
     m_typing->setVisible(state.visitor.isTyping);
     if (state.visitor.isTyping) {
-        const QStringList lines = state.visitor.isTypingVal.split(u'\n');
+        const QStringList lines = neutralizeBidiControls(state.visitor.isTypingVal).split(u'\n');
         m_typingText->setText(lines.mid(0, 10).join(u'\n'));
     }
     if (state.failedUpload) {
@@ -558,6 +560,7 @@ void ChatScreen::drawBanner(const ChatScreenShowMessages &state) {
     } else {
         m_banner->hide();
     }
+    tellUnstoredChange(state);
     // Entering edit mode puts the edited text into the field once; leaving it takes the text away.
     if (state.editMode && !m_editTextApplied && state.replyOn) {
         m_editTextApplied = true;
@@ -568,6 +571,21 @@ void ChatScreen::drawBanner(const ChatScreenShowMessages &state) {
         m_editTextApplied = false;
         m_field->clear();
     }
+}
+
+// What the operator wrote for an edit the service did not store comes back to the field, still editing.
+void ChatScreen::tellUnstoredChange(const ChatScreenShowMessages &state) {
+    if (!state.unstored || state.unstored->serial == m_unstoredShown) return;
+    m_unstoredShown = state.unstored->serial;
+    const AppLocalizations &texts = m_context.texts();
+    if (!state.unstored->deletion && state.editMode) {
+        m_editTextApplied = true;
+        m_field->setPlainText(state.unstored->text);
+        m_field->moveCursor(QTextCursor::End);
+        m_field->setFocus();
+    }
+    m_context.app().connectionNotice().say(state.unstored->deletion ? texts.chatDeleteNotStored()
+                                                                    : texts.chatEditNotStored());
 }
 
 void ChatScreen::drawInputState(const ChatScreenShowMessages &state) {
@@ -653,10 +671,11 @@ void ChatScreen::sendText(const QString &type, const QString &data) {
     message.visitor = m_setup.visitor.au;
     message.department = m_shown ? m_shown->team.code : QString();
     message.channel = channelIdMaker(m_setup.visitor.widgetAu, m_setup.visitor.au);
-    m_bloc->add(ChatScreenSendMessage{message});
-    Q_EMIT messageSent(message);
+    // Cleared first: a send the service refuses at once may already have put the text back.
     m_field->clear();
     m_field->setFocus();
+    m_bloc->add(ChatScreenSendMessage{message});
+    Q_EMIT messageSent(message);
 }
 
 void ChatScreen::sendSuggestion(const ChatSuggestion &suggestion) {

@@ -102,6 +102,7 @@ private:
     void drawMessages(const ChatScreenShowMessages &state);
     void drawRows();
     void drawBanner(const ChatScreenShowMessages &state);
+    void tellUnstoredChange(const ChatScreenShowMessages &state);
     void drawInputState(const ChatScreenShowMessages &state);
     void updateLook();
     void onFieldChanged();
@@ -125,6 +126,7 @@ private:
     std::shared_ptr<ChatScreenBloc> m_bloc;
     std::optional<ChatScreenShowMessages> m_shown;
     bool m_editTextApplied = false;
+    int m_unstoredShown = 0; // the serial of the last unstored edit or deletion told to the operator
     int m_rowLimit = 150; // the newest rows drawn; grows as the operator scrolls up
     bool m_ignoreFieldChange = false;
 

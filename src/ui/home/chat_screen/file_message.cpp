@@ -1,5 +1,6 @@
 #include "ui/home/chat_screen/file_message.h"
 
+#include "core/bidi_text.h"
 #include "core/service_address.h"
 
 #include "data/json.h"
@@ -20,7 +21,8 @@ QString memberText(const Json &object, const char *name) {
 std::optional<FileMessage> FileMessage::read(const QString &data) {
     const Json parsed = Json::parse(data.toStdString(), nullptr, false);
     if (!parsed.is_object() || !parsed.contains("url")) return std::nullopt;
-    FileMessage file{memberText(parsed, "name"), memberText(parsed, "url"), memberText(parsed, "size")};
+    FileMessage file{neutralizeBidiControls(memberText(parsed, "name")), memberText(parsed, "url"),
+                     memberText(parsed, "size")};
     if (file.url.isEmpty()) return std::nullopt;
     return file;
 }

@@ -1,5 +1,6 @@
 #include "ui/home/chat_screen/message_preview.h"
 
+#include "core/bidi_text.h"
 #include "core/l10n/app_localizations.h"
 #include "ui/home/chat_screen/file_message.h"
 
@@ -17,7 +18,7 @@ MessagePreview messagePreviewMaker(const Message &message, const AppLocalization
     }
     if (type == QStringLiteral("article")) return {texts.chatArticle(), QStringLiteral("article")};
     if (type == QStringLiteral("VOICE")) return {texts.chatVoice(), QStringLiteral("insert_drive_file")};
-    return {message.data, QString()};
+    return {neutralizeBidiControls(message.data), QString()};
 }
 
 QString messagePreviewTextMode(const std::optional<Message> &message, const AppLocalizations &texts) {

@@ -1,5 +1,6 @@
 #include "ui/home/conv_screen/conversation_item.h"
 
+#include "core/bidi_text.h"
 #include "ui/home/conv_screen/conversation_rows_model.h"
 #include "ui/utils/app_fonts.h"
 #include "ui/utils/material_icon.h"
@@ -128,10 +129,10 @@ void ConversationItem::paint(QPainter *painter, const QStyleOptionViewItem &opti
     painter->setFont(nameFont);
     painter->setPen(theme.text());
     const QRect nameRect = fromStart(row, direction, textStart, top, nameWidth, lineHeight);
-    textLine(
-        painter, nameRect,
-        QFontMetrics(nameFont).elidedText(index.data(Qt::DisplayRole).toString(), Qt::ElideRight, nameWidth),
-        direction);
+    textLine(painter, nameRect,
+             QFontMetrics(nameFont).elidedText(neutralizeBidiControls(index.data(Qt::DisplayRole).toString()),
+                                               Qt::ElideRight, nameWidth),
+             direction);
     const QRect markRect = fromStart(row, direction, textStart + textWidth - timeWidth - markSize,
                                      top + (lineHeight - markSize) / 2, markSize, markSize);
     if (visitsMode)
@@ -155,9 +156,10 @@ void ConversationItem::paint(QPainter *painter, const QStyleOptionViewItem &opti
     painter->setFont(previewFont);
     painter->setPen(strong ? theme.text() : theme.mutedText());
     const int dotSpace = strong ? 14 : 0;
-    const QString preview = QFontMetrics(previewFont)
-                                .elidedText(index.data(Rows::PreviewRole).toString().simplified(),
-                                            Qt::ElideRight, textWidth - dotSpace);
+    const QString preview =
+        QFontMetrics(previewFont)
+            .elidedText(neutralizeBidiControls(index.data(Rows::PreviewRole).toString()).simplified(),
+                        Qt::ElideRight, textWidth - dotSpace);
     textLine(painter, fromStart(row, direction, textStart, top, textWidth - dotSpace, lineHeight), preview,
              direction);
     if (strong) {

@@ -127,7 +127,9 @@ QCoro::Task<> ChatScreenBloc::handle(ChatScreenEvent event) {
             },
             [&](ChatScreenReplyMessage &e) {
                 return now([this, message = e.message] {
+                    // Replying ends an edit: the field's next text answers this message, it edits none.
                     m_replyMode = true;
+                    m_editMode = false;
                     m_replyOn = message;
                     emitMessages();
                 });
@@ -184,6 +186,7 @@ QCoro::Task<> ChatScreenBloc::load(ChatScreenLoad event) {
     m_teamSeen.clear();
     m_uploading = false;
     m_failedUpload.reset();
+    m_unstored.reset();
     m_visitor = visitor;
     m_channel = channelIdMaker(visitor.au, visitor.widgetAu);
     m_isOperatorChat = visitor.id == QStringLiteral("operator");
@@ -430,6 +433,7 @@ void ChatScreenBloc::emitMessages() {
     state.replyOn = m_replyOn;
     state.inFlight = m_repositories.visitors.sendingDrafts();
     if (m_failedUpload) state.failedUpload = ChatFailedUpload{m_failedUpload->voice, m_failedUpload->name};
+    state.unstored = m_unstored;
     state.teams = m_teams;
     state.isOperatorChat = m_isOperatorChat;
     emitState(std::move(state));
@@ -440,21 +444,31 @@ void ChatScreenBloc::emitMessages() {
 QCoro::Task<> ChatScreenBloc::sendMessage(Message message) {
     if (!m_visitor) co_return;
     m_repositories.operators.typingTime(QStringLiteral("0"));
-    const bool editing = m_editMode;
-    if (editing) {
+    message.from = m_operator.au;
+    // A deletion from a message's menu, or a file or recording sent while editing, is no part of what the
+    // field is doing: the edit or reply the field is in stays.
+    const bool deletion = message.type == QStringLiteral("DELETE");
+    const bool attachment = message.type == QStringLiteral("FILE") || message.type == QStringLiteral("VOICE");
+    const bool editing = m_editMode && !deletion && !attachment;
+    std::optional<Message> target;
+    if (!deletion && !(m_editMode && attachment)) {
+        // The edited message is no reply target: a reply goes out only when the operator chose Reply.
+        target = std::exchange(m_replyOn, std::nullopt);
+        if (editing) {
+            message.type = QStringLiteral("EDIT");
+            message.reply = target ? target->id : QString();
+        } else if (m_replyMode && target) {
+            message.reply = target->id;
+        }
         m_editMode = false;
-        message.type = QStringLiteral("EDIT");
-        message.from = m_operator.au;
-        message.reply = m_replyOn ? m_replyOn->id : QString();
-    } else {
         m_replyMode = false;
-        const std::optional<Message> repliedTo = std::exchange(m_replyOn, std::nullopt);
-        message.from = m_operator.au;
-        if (repliedTo) message.reply = repliedTo->id;
     }
     if (!message.channel) message.channel = channelIdMaker(widgetAu(), m_visitor->au);
+    const Message sent = message;
     const Delivery delivery = co_await deliver(std::move(message));
-    if (!delivery.taken) co_return;
+    if (delivery.outcome == Delivery::Outcome::NotTaken && (editing || deletion))
+        keepUnstoredChange(sent, target);
+    if (!delivery.taken()) co_return;
     const std::optional<Message> &result = delivery.stored;
     if (!result) {
         openChannelBox();
@@ -470,35 +484,53 @@ QCoro::Task<> ChatScreenBloc::sendMessage(Message message) {
     emitMessages();
 }
 
+// An edit or deletion the service did not store changes nothing in the list; an edit goes back to the field,
+// still editing the same message, unless the operator has moved on to another edit or reply meanwhile.
+void ChatScreenBloc::keepUnstoredChange(const Message &sent, const std::optional<Message> &edited) {
+    const bool deletion = sent.type == QStringLiteral("DELETE");
+    if (!deletion && edited && !m_editMode && !m_replyMode) {
+        m_editMode = true;
+        m_replyOn = edited;
+    }
+    const int serial = m_unstored ? m_unstored->serial + 1 : 1;
+    m_unstored = ChatUnstoredChange{serial, deletion, deletion ? QString() : sent.data};
+    emitMessages();
+}
+
 QCoro::Task<ChatScreenBloc::Delivery> ChatScreenBloc::deliver(Message message) {
     const QString client = m_isOperatorChat ? QStringLiteral("opop") : widgetAu();
     const Json mail = getMailDataFromWidgetAndVisitor(m_widget, *m_visitor, m_platform.now());
     const QString visitorAu = m_visitor->au;
     const QString widget = widgetAu();
-    emitMessages(); // a text's draft shows at once, and reply or edit mode ends with it
+    emitMessages(); // a draft shows at once, and reply or edit mode ends with it
+    using Outcome = VisitorRepository::Sent::Outcome;
+    VisitorRepository::Sent sent;
     Delivery delivery;
     try {
-        delivery.stored =
-            co_await m_repositories.visitors.sendMessage(message, visitorAu, widget, client, widget, mail);
+        sent = co_await m_repositories.visitors.send(message, visitorAu, widget, client, widget, mail);
     } catch (const std::exception &error) {
         // The draft stays, now shown as not sent.
         reportFailure(error);
         emitMessages();
-        co_return Delivery();
+        delivery.outcome = isClosed() ? Delivery::Outcome::Ended : Delivery::Outcome::NotTaken;
+        co_return delivery;
     }
-    if (isClosed()) co_return Delivery();
-    if (delivery.stored && delivery.stored->id == VisitorRepository::kNoCharge) {
+    if (isClosed()) co_return delivery;
+    if (sent.outcome == Outcome::NoCharge) {
         co_await sleepFor(m_platform.closeSideDelayMs);
         add(ChatScreenCloseSide{true});
-        co_return Delivery();
+        co_return delivery;
     }
-    if (delivery.stored && isDraftId(delivery.stored->id)) {
+    if (sent.outcome == Outcome::Refused) {
         // The service did not take it: the conversation did not change hands and has no new last message.
         qCInfo(lcChat) << "a message was not taken by the service and waits to be sent again";
         emitMessages();
-        co_return Delivery();
+        delivery.outcome = Delivery::Outcome::NotTaken;
+        co_return delivery;
     }
-    delivery.taken = true;
+    delivery.outcome = Delivery::Outcome::Taken;
+    // Files, recordings and articles leave the conversation's last message and its holder as they were.
+    if (VisitorRepository::isPlainText(message.type)) delivery.stored = std::move(sent.draft);
     co_return delivery;
 }
 
@@ -526,7 +558,7 @@ QCoro::Task<> ChatScreenBloc::retryMessage(QString id) {
     message.id = id.mid(kSendingPrefix.size());
     message.channel = m_channel;
     const Delivery delivery = co_await deliver(std::move(message));
-    if (!delivery.taken) co_return;
+    if (!delivery.taken()) co_return;
     if (delivery.stored) updateVisitorAfterSend(*delivery.stored);
     openChannelBox();
     emitMessages();
@@ -586,6 +618,8 @@ QCoro::Task<> ChatScreenBloc::sendFile(ChatScreenSendFile event) {
     data["url"] = address->toStdString();
     data["size"] = event.size;
     Message message;
+    // Its own code names its draft, so that two files waiting to be sent again are two.
+    message.id = generateCode(5);
     message.type = QStringLiteral("FILE");
     message.data = QString::fromStdString(data.dump());
     message.department = m_team.code;
@@ -614,6 +648,7 @@ QCoro::Task<> ChatScreenBloc::sendVoice(ChatScreenSendVoice event) {
     }
     emitMessages();
     Message message;
+    message.id = generateCode(5);
     message.type = QStringLiteral("VOICE");
     message.data = *address;
     message.department = m_team.code;

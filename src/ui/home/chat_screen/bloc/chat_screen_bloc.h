@@ -73,12 +73,16 @@ private:
     QCoro::Task<> newMessage();
     void changeTeam(const Team &team);
     QCoro::Task<> sendMessage(Message message);
-    // What the service made of a send: `taken` false when it failed, was refused or ran out of charge (all
-    // three already dealt with); `stored` is the service's copy of a text, none for the other kinds.
+    // What the service made of a send. `NotTaken`: refused or lost on the way, the draft (if any) waits to
+    // be sent again; `Ended`: the chat ends (no charge left) or went meanwhile. `stored` is the service's
+    // copy of a text, none for the other kinds.
     struct Delivery {
-        bool taken = false;
+        enum class Outcome { Taken, NotTaken, Ended };
+        Outcome outcome = Outcome::Ended;
         std::optional<Message> stored;
+        bool taken() const { return outcome == Outcome::Taken; }
     };
+    void keepUnstoredChange(const Message &sent, const std::optional<Message> &edited);
     QCoro::Task<Delivery> deliver(Message message);
     QCoro::Task<> sendFile(ChatScreenSendFile event);
     QCoro::Task<> sendVoice(ChatScreenSendVoice event);
@@ -142,6 +146,7 @@ private:
         qint64 size = 0;
     };
     std::optional<PendingUpload> m_failedUpload;
+    std::optional<ChatUnstoredChange> m_unstored;
 };
 
 } // namespace nuvaro

@@ -54,7 +54,8 @@ struct ChatScreenChangeTeam {
 struct ChatScreenBotResponseClicked {
     MDialog dialog;
 };
-// Sends again a text the service did not take; `id` is the id the list shows ("sending" + its code).
+// Sends again a message the service did not take (a file or recording goes as the address it was uploaded
+// to, never uploaded twice); `id` is the id the list shows ("sending" + its code).
 struct ChatScreenRetryMessage {
     QString id;
 };

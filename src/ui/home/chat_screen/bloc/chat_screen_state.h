@@ -26,6 +26,14 @@ struct ChatFailedUpload {
     QString name;
 };
 
+// An edit or a deletion the service did not store. Each one has its own `serial`, so that the screen puts
+// the operator's text back and says so once however often the state is drawn.
+struct ChatUnstoredChange {
+    int serial = 0;
+    bool deletion = false;
+    QString text; // the edited text the operator wrote
+};
+
 struct ChatScreenInitial {};
 struct ChatScreenClose {
     bool noCharge = false;
@@ -47,6 +55,7 @@ struct ChatScreenShowMessages {
     // Drafts ("sending" ids) whose send is still running; any other draft was not taken by the service.
     QSet<QString> inFlight;
     std::optional<ChatFailedUpload> failedUpload;
+    std::optional<ChatUnstoredChange> unstored;
     QList<Team> teams;
     bool isOperatorChat = false;
 };
