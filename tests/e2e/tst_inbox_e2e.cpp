@@ -1,6 +1,7 @@
 #include "app/app_context.h"
 #include "app/desktop_notifier.h"
 #include "app/start_sequence.h"
+#include "core/connection_notice.h"
 #include "core/relative_time.h"
 #include "data/source/visitore_sp_data_source.h"
 #include "support/dbus_session.h"
@@ -67,6 +68,36 @@ int rowWith(const ChatMessageModel *model, const QString &data) {
 void typeInto(ChatInputField *field, const QString &text) {
     QTest::sendKeyEvent(QTest::Click, field, Qt::Key_unknown, text, Qt::NoModifier);
     QTest::keyClick(field, Qt::Key_Return);
+}
+
+// The simulator's stored messages whose data contains `part`.
+QList<Json> simMessages(test::SimProcess &sim, const QString &part) {
+    QList<Json> found;
+    const Json state = sim.control(QStringLiteral("state"));
+    for (const auto &[channel, messages] : state["messages"].items()) {
+        for (const Json &message : messages) {
+            if (QString::fromStdString(message.value("data", std::string())).contains(part))
+                found.append(message);
+        }
+    }
+    return found;
+}
+
+// The next send of a message is refused by the service.
+void refuseNextSend(test::SimProcess &sim) {
+    Json fault = Json::object();
+    fault["path"] = "chat/send.php";
+    fault["kind"] = "status";
+    fault["status_message"] = "Error";
+    sim.control(QStringLiteral("fault"), fault);
+}
+
+int rowWithFile(const ChatMessageModel *model, const QString &name) {
+    for (int row = 0; row < model->rowCount(); ++row) {
+        if (model->row(row).file && model->row(row).file->name == name && model->row(row).leftAt == 0)
+            return row;
+    }
+    return -1;
 }
 
 } // namespace
@@ -259,6 +290,16 @@ void TestInboxE2e::chatSendsRepliesEditsUploadsAndCloses() {
     QTRY_VERIFY_WITH_TIMEOUT(rowWith(model, edited) >= 0, 10000);
     QTRY_COMPARE(rowWith(model, replied), -1);
 
+    // The next text answers nothing: the edit left no reply target behind.
+    const QString fresh = QString::fromUtf8("یک پیام تازه بعد از ویرایش");
+    typeInto(chat->field(), fresh);
+    QTRY_VERIFY_WITH_TIMEOUT(rowWith(model, fresh) >= 0 &&
+                                 !model->row(rowWith(model, fresh)).key.startsWith(QStringLiteral("sending")),
+                             10000);
+    QVERIFY(!model->row(rowWith(model, fresh)).replied);
+    QCOMPARE(simMessages(*m_sim, fresh).size(), 1);
+    QCOMPARE(simMessages(*m_sim, fresh).first().value("reply", std::string()), "0");
+
     // Deleting it from its menu takes it out.
     const QRect menu = chat->messageView()->partRect(rowWith(model, edited), ChatMessageDelegate::Part::Menu);
     chooseFromNextMenu(m_f.texts->chatDelete());
@@ -279,12 +320,27 @@ void TestInboxE2e::chatSendsRepliesEditsUploadsAndCloses() {
         }(),
         15000);
 
+    // The service refuses a file's message: it waits as not sent and goes again once, not uploaded twice.
+    const auto uploads = [&] { return m_sim->control(QStringLiteral("state"))["uploads"].size(); };
+    const std::size_t uploadedBefore = uploads();
+    refuseNextSend(*m_sim);
+    chat->offerFile(QStringLiteral("refused.txt"), QByteArray(1024, 'r'));
+    QTRY_VERIFY_WITH_TIMEOUT(rowWithFile(model, QStringLiteral("refused.txt")) >= 0 &&
+                                 model->row(rowWithFile(model, QStringLiteral("refused.txt"))).delivery ==
+                                     ChatRow::Delivery::NotSent,
+                             15000);
+    QCOMPARE(uploads(), uploadedBefore + 1);
+    const QRect fileRetry = chat->messageView()->partRect(rowWithFile(model, QStringLiteral("refused.txt")),
+                                                          ChatMessageDelegate::Part::Retry);
+    QTest::mouseClick(chat->messageView()->viewport(), Qt::LeftButton, {}, fileRetry.center());
+    QTRY_VERIFY_WITH_TIMEOUT(model->row(rowWithFile(model, QStringLiteral("refused.txt"))).delivery ==
+                                 ChatRow::Delivery::Stored,
+                             10000);
+    QCOMPARE(uploads(), uploadedBefore + 1);
+    QCOMPARE(simMessages(*m_sim, QStringLiteral("refused.txt")).size(), 1);
+
     // The service refuses a text: it stays as not sent; once the fault is gone the retry lands once.
-    Json fault = Json::object();
-    fault["path"] = "chat/send.php";
-    fault["kind"] = "status";
-    fault["status_message"] = "Error";
-    m_sim->control(QStringLiteral("fault"), fault);
+    refuseNextSend(*m_sim);
     const QString refused = QString::fromUtf8("این یکی بار اول نمی‌رسه");
     typeInto(chat->field(), refused);
     QTRY_VERIFY_WITH_TIMEOUT(rowWith(model, refused) >= 0 &&
@@ -302,6 +358,23 @@ void TestInboxE2e::chatSendsRepliesEditsUploadsAndCloses() {
             copies += message.value("data", std::string()) == refused.toStdString() ? 1 : 0;
     }
     QCOMPARE(copies, 1);
+
+    // A refused edit leaves the message as it was and the correction in the field, still editing it.
+    QTest::keyClick(chat->field(), Qt::Key_Up, Qt::ControlModifier);
+    QTRY_COMPARE(chat->field()->toPlainText(), refused);
+    QSignalSpy said(&m_f.app->connectionNotice(), &ConnectionNotice::said);
+    refuseNextSend(*m_sim);
+    chat->field()->clear();
+    const QString correction = QString::fromUtf8("این اصلاح ذخیره نمی‌شه");
+    typeInto(chat->field(), correction);
+    QTRY_COMPARE_WITH_TIMEOUT(said.count(), 1, 10000);
+    QCOMPARE(said.first().first().toString(), m_f.texts->chatEditNotStored());
+    QCOMPARE(chat->field()->toPlainText(), correction);
+    QVERIFY(std::get<ChatScreenShowMessages>(chat->bloc().state()).editMode);
+    QVERIFY(rowWith(model, refused) >= 0);
+    QCOMPARE(rowWith(model, correction), -1);
+    QTest::keyClick(chat->field(), Qt::Key_Escape);
+    QTRY_VERIFY(!std::get<ChatScreenShowMessages>(chat->bloc().state()).editMode);
 
     // Closing it from the conversation menu moves it to the archive.
     chooseFromNextMenu(m_f.texts->chatCloseConversation());
