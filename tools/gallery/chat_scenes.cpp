@@ -161,6 +161,26 @@ std::vector<Scene> chatScenes() {
                   [](ChatScreen *, ChatScreenShowMessages &state) {
                       state.failedUpload = ChatFailedUpload{false, QStringLiteral("invoice-1403.pdf")};
                   }),
+        chatScene(QStringLiteral("chat-file-not-sent"),
+                  [](ChatScreen *, ChatScreenShowMessages &state) {
+                      state.messages.append(
+                          said(QStringLiteral("sendingf1"), kOp, -1,
+                               QStringLiteral(
+                                   R"({"name":"invoice-1403.pdf","url":"https://files.nuvaro.local/files/)"
+                                   R"(invoice-1403.pdf","size":"98304"})"),
+                               QStringLiteral("FILE")));
+                  }),
+        chatScene(QStringLiteral("chat-edit-not-stored"),
+                  [](ChatScreen *chat, ChatScreenShowMessages &state) {
+                      ChatScreenShowMessages sending = state;
+                      sending.editMode = true;
+                      sending.replyOn = state.messages.at(7);
+                      chat->showState(sending);
+                      state.editMode = true;
+                      state.replyOn = state.messages.at(7);
+                      state.unstored =
+                          ChatUnstoredChange{1, false, state.messages.at(7).data + QStringLiteral(" 🌷")};
+                  }),
         chatScene(QStringLiteral("chat-recording"),
                   [](ChatScreen *chat, ChatScreenShowMessages &) { chat->showRecordingLook(true); }),
     };
