@@ -342,12 +342,7 @@ private Q_SLOTS:
         Fixture fixture;
         auto bloc = fixture.open();
         const Visitor before = fixture.visitor();
-        if (!upload.isEmpty()) {
-            Json answer = Json::object();
-            answer["status_message"] = "Ok";
-            answer["data"] = "https://files.test/f/abc.pdf";
-            fixture.client.answers.insert(upload, answer);
-        }
+        if (!upload.isEmpty()) fixture.client.answerOk(upload, Json("https://files.test/f/abc.pdf"));
         fixture.client.answerStatus(kSend, QStringLiteral("Error"));
         if (kind == QStringLiteral("FILE")) {
             bloc->add(ChatScreenSendFile{QByteArray("bytes"), QStringLiteral("fdp.pdf"), 5});
