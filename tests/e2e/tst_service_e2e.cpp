@@ -155,7 +155,8 @@ void TestServiceE2e::uploadThenDownload() {
 }
 
 void TestServiceE2e::storedFiles() {
-    QCOMPARE(awaitTask(m_widgets->getDialogFlow(QStringLiteral("no-such-widget"))), std::nullopt);
+    QCOMPARE(awaitTask(m_widgets->getDialogFlow(QStringLiteral("no-such-widget"))).outcome(),
+             ListRead<MDialog>::Outcome::NothingStored);
     const QString browser = m_operators->broswerId();
     MDialog node;
     node.c = QStringLiteral("n1");

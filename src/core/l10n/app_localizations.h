@@ -399,6 +399,7 @@
     X(hooksEdit)                                                                                             \
     X(hooksDelete)                                                                                           \
     X(hooksStoreFailed)                                                                                      \
+    X(hooksLoadFailed)                                                                                       \
     X(hookShowOnce)                                                                                          \
     X(hookMessageText)                                                                                       \
     X(hookConditions)                                                                                        \
@@ -440,6 +441,8 @@
     X(menuNewButtonTitle)                                                                                    \
     X(menuAddGroupShort)                                                                                     \
     X(menuStoreFailed)                                                                                       \
+    X(menuLoadFailed)                                                                                        \
+    X(menuLinkInvalid)                                                                                       \
     X(menuDiscardTitle)                                                                                      \
     X(menuDiscardAsk)                                                                                        \
     X(menuStay)                                                                                              \
@@ -456,6 +459,7 @@
     X(dfOk)                                                                                                  \
     X(dfCancel)                                                                                              \
     X(dfStoreFailed)                                                                                         \
+    X(dfLoadFailed)                                                                                          \
     X(hcTitle)                                                                                               \
     X(hcAttachBanner)                                                                                        \
     X(hcEmpty)                                                                                               \
@@ -476,6 +480,8 @@
     X(hcMore)                                                                                                \
     X(hcAddArticle)                                                                                          \
     X(hcStoreFailed)                                                                                         \
+    X(hcLoadFailed)                                                                                          \
+    X(hcFeaturedNotStored)                                                                                   \
     X(artMakerTitle)                                                                                         \
     X(artEdit)                                                                                               \
     X(artDelete)                                                                                             \
