@@ -323,9 +323,7 @@ std::pair<int, qsizetype> readStored(const QString &kind, const QString &file, b
                           file.isEmpty() ? std::optional<Json>() : std::optional(json::parse(file)));
     if (unreachable) r.client.unreachable.insert(paths.value(kind));
     const QString au = QStringLiteral("w1");
-    auto outcome = [](const auto &read) {
-        return std::make_pair(int(read.outcome()), read.items().size());
-    };
+    auto outcome = [](const auto &read) { return std::make_pair(int(read.outcome()), read.items().size()); };
     if (kind == QLatin1String("hooks")) return outcome(test::awaitTask(r.widgets.getHooks(au)));
     if (kind == QLatin1String("menu")) return outcome(test::awaitTask(r.widgets.getQAButtons(au)));
     if (kind == QLatin1String("flow")) return outcome(test::awaitTask(r.widgets.getDialogFlow(au)));
@@ -345,11 +343,10 @@ void TestAutomationContent::storedListsTellAFailedReadFromAnEmptyOne_data() {
                                    {"flow", MDialog::listToJson({node("q1", "Hours", "9 to 5")})},
                                    {"help", HelpCat::listToJson({category("c1", {"a1"})})}};
     // Each kind's own mistyped item: a code that is a number.
-    const QHash<QString, QString> badItem{
-        {"hooks", R"([{"t":1,"m":"x","o":"false","c":[]}])"},
-        {"menu", R"([{"code":1}])"},
-        {"flow", R"([{"c":1,"w":[],"r":"","df":"main"}])"},
-        {"help", R"([{"code":1,"title":"","content":"","questions":[]}])"}};
+    const QHash<QString, QString> badItem{{"hooks", R"([{"t":1,"m":"x","o":"false","c":[]}])"},
+                                          {"menu", R"([{"code":1}])"},
+                                          {"flow", R"([{"c":1,"w":[],"r":"","df":"main"}])"},
+                                          {"help", R"([{"code":1,"title":"","content":"","questions":[]}])"}};
     const int read = int(Outcome::Read);
     const int failed = int(Outcome::Failed);
     for (const QString kind : {"hooks", "menu", "flow", "help"}) {
@@ -359,9 +356,10 @@ void TestAutomationContent::storedListsTellAFailedReadFromAnEmptyOne_data() {
         QTest::newRow(name + ": an empty list") << kind << "[]" << false << read << 0;
         QTest::newRow(name + ": an empty body") << kind << "" << false << int(Outcome::NothingStored) << 0;
         QTest::newRow(name + ": no answer") << kind << list << true << failed << 0;
-        QTest::newRow(name + ": not a list") << kind << R"({"status_message":"Fail"})" << false << failed << 0;
-        QTest::newRow(name + ": an item that does not read") << kind << badItem.value(kind) << false << failed
-                                                             << 0;
+        QTest::newRow(name + ": not a list")
+            << kind << R"({"status_message":"Fail"})" << false << failed << 0;
+        QTest::newRow(name + ": an item that does not read")
+            << kind << badItem.value(kind) << false << failed << 0;
     }
 }
 
@@ -822,7 +820,8 @@ struct HelpHolder : test::FakeRepositories {
             HelpCenterSettingsBloc::Repositories{operators, widgets, visitors}, widget(),
             [] { return kNow; });
         QObject::connect(bloc.get(), &BlocBase::stateChanged, bloc.get(), [this] {
-            if (const auto *loaded = std::get_if<HelpCenterSettingsLoaded>(&bloc->state())) seen.append(*loaded);
+            if (const auto *loaded = std::get_if<HelpCenterSettingsLoaded>(&bloc->state()))
+                seen.append(*loaded);
         });
         bloc->add(HelpCenterSettingsEventLoad{});
     }
@@ -1380,11 +1379,10 @@ void TestAutomationContent::failedReadsShowOnlyARetry() {
     flow->showState(DialogFlowLoadFailed{});
     help->showState(HelpCenterSettingsLoadFailed{});
     QVERIFY(hooks->showsRetry() && menu->showsRetry() && flow->showsRetry() && help->showsRetry());
-    const QList<std::pair<QString, RetryPanel *>> panels{
-        {m_f.texts->hooksLoadFailed(), hooks->retryPanel()},
-        {m_f.texts->menuLoadFailed(), menu->retryPanel()},
-        {m_f.texts->dfLoadFailed(), flow->retryPanel()},
-        {m_f.texts->hcLoadFailed(), help->retryPanel()}};
+    const QList<std::pair<QString, RetryPanel *>> panels{{m_f.texts->hooksLoadFailed(), hooks->retryPanel()},
+                                                         {m_f.texts->menuLoadFailed(), menu->retryPanel()},
+                                                         {m_f.texts->dfLoadFailed(), flow->retryPanel()},
+                                                         {m_f.texts->hcLoadFailed(), help->retryPanel()}};
     for (const auto &[text, panel] : panels) {
         QCOMPARE(panel->findChild<QLabel *>(QStringLiteral("retryText"))->text(), text);
         QVERIFY(panel->retryButton()->isVisible());
@@ -1410,7 +1408,7 @@ void TestAutomationContent::refusedFeaturedArticlesAreSaidAndReadAgain() {
     const HelpCenterSettingsLoaded after = h.seen.last();
     QVERIFY(after.featuredStoreFailed);
     QVERIFY(!after.storeFailed);
-    QCOMPARE(after.categories, grown); // the help center itself was taken
+    QCOMPARE(after.categories, grown);                        // the help center itself was taken
     QCOMPARE(h.bloc->widget().config.mAr, QStringList{"a1"}); // what the service holds
     // The next change stores the featured articles again, from what the service holds.
     h.client.answerOk(QStringLiteral("wi/edit.php"), Json(true));

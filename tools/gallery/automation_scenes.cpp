@@ -219,13 +219,14 @@ std::vector<Scene> automationScenes() {
         readFailedScene<HooksListScreen, WidgetHooksLoadFailed>(
             QStringLiteral("hooks-read-failed"),
             [](UiContext &c, bool dark) {
-                return new HooksListScreen(c, {sampleBookstore(c.texts().isRightToLeft()), dark}, nullptr, false);
+                return new HooksListScreen(c, {sampleBookstore(c.texts().isRightToLeft()), dark}, nullptr,
+                                           false);
             }),
         readFailedScene<MenuMakerScreen, MenuMakerLoadFailed>(
             QStringLiteral("menu-maker-read-failed"),
             [](UiContext &c, bool dark) {
-                return new MenuMakerScreen(c, {sampleBookstore(c.texts().isRightToLeft()), dark, {}, {}, {}, {}},
-                                           nullptr, false);
+                return new MenuMakerScreen(
+                    c, {sampleBookstore(c.texts().isRightToLeft()), dark, {}, {}, {}, {}}, nullptr, false);
             }),
         readFailedScene<DialogFlowScreen, DialogFlowLoadFailed>(
             QStringLiteral("dialog-flow-read-failed"),

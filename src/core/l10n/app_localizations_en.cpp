@@ -1338,7 +1338,8 @@ QString AppLocalizationsEn::menuLoadFailed() const {
     return QStringLiteral("The menu could not be read. Nothing can be changed until it is.");
 }
 QString AppLocalizationsEn::menuLinkInvalid() const {
-    return QStringLiteral("The link of the button “%1” is not valid; the menu was not saved. Enter an http or https link.");
+    return QStringLiteral(
+        "The link of the button “%1” is not valid; the menu was not saved. Enter an http or https link.");
 }
 QString AppLocalizationsEn::menuDiscardTitle() const {
     return QStringLiteral("Unsaved changes");
@@ -1458,7 +1459,8 @@ QString AppLocalizationsEn::hcLoadFailed() const {
     return QStringLiteral("The help center could not be read. Nothing can be changed until it is.");
 }
 QString AppLocalizationsEn::hcFeaturedNotStored() const {
-    return QStringLiteral("The help center was saved, but the widget’s featured articles were not; they are what the service holds.");
+    return QStringLiteral("The help center was saved, but the widget’s featured articles were not; they are "
+                          "what the service holds.");
 }
 QString AppLocalizationsEn::artMakerTitle() const {
     return QStringLiteral("Add article");

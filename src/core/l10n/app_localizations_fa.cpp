@@ -1459,7 +1459,8 @@ QString AppLocalizationsFa::hcLoadFailed() const {
     return QStringLiteral("مرکز راهنما خوانده نشد. تا خوانده نشود چیزی تغییر نمی کند.");
 }
 QString AppLocalizationsFa::hcFeaturedNotStored() const {
-    return QStringLiteral("مرکز راهنما ذخیره شد، اما مقاله های منتخب ابزارک ذخیره نشد؛ آنچه سرور نگه داشته نمایش داده می شود.");
+    return QStringLiteral(
+        "مرکز راهنما ذخیره شد، اما مقاله های منتخب ابزارک ذخیره نشد؛ آنچه سرور نگه داشته نمایش داده می شود.");
 }
 QString AppLocalizationsFa::artMakerTitle() const {
     return QStringLiteral("افزودن مقاله جدید");

@@ -55,8 +55,8 @@ HelpCenterSettingsScreen::HelpCenterSettingsScreen(UiContext &context, Setup set
     , m_setup(std::move(setup))
     , m_bloc(HelpCenterSettingsBloc::create(context.app(), m_setup.widget)) {
     const AppLocalizations &texts = context.texts();
-    const SettingsFrame frame =
-        buildSettingsFrame(this, texts.hcTitle(), m_setup.widget.name, texts.hcLoadFailed(), texts, m_setup.dark);
+    const SettingsFrame frame = buildSettingsFrame(this, texts.hcTitle(), m_setup.widget.name,
+                                                   texts.hcLoadFailed(), texts, m_setup.dark);
     connect(frame.bar, &SettingsNavBar::backRequested, this, &HelpCenterSettingsScreen::closeRequested);
     m_pages = frame.pages;
     m_loading = frame.loading;

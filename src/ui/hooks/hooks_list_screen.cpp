@@ -40,9 +40,8 @@ HooksListScreen::HooksListScreen(UiContext &context, Setup setup, QWidget *paren
     , m_setup(std::move(setup))
     , m_bloc(WidgetHooksBloc::create(context.app(), m_setup.widget)) {
     const AppLocalizations &texts = context.texts();
-    const SettingsFrame frame =
-        buildSettingsFrame(this, texts.hooksTitle(), m_setup.widget.name, texts.hooksLoadFailed(), texts,
-                           m_setup.dark);
+    const SettingsFrame frame = buildSettingsFrame(this, texts.hooksTitle(), m_setup.widget.name,
+                                                   texts.hooksLoadFailed(), texts, m_setup.dark);
     connect(frame.bar, &SettingsNavBar::backRequested, this, &HooksListScreen::closeRequested);
     m_pages = frame.pages;
     m_loading = frame.loading;

@@ -1,7 +1,7 @@
 #include "ui/menu_maker/menu_maker_screen.h"
 
-#include "core/link_text.h"
 #include "core/l10n/app_localizations.h"
+#include "core/link_text.h"
 #include "ui/asign/operators_row.h"
 #include "ui/departements/departement_operators_screen.h"
 #include "ui/hooks/condition_list_model.h"
@@ -362,7 +362,8 @@ void MenuMakerScreen::draw(const MenuMakerItemLoaded &state) {
     m_save->setBusy(state.saving);
     m_storeFailed->setVisible(state.storeFailed);
     const bool linkRefused = !state.invalidLink.isEmpty();
-    if (linkRefused) m_invalidLink->setText(m_context.texts().menuLinkInvalid().arg(isolated(state.invalidLink)));
+    if (linkRefused)
+        m_invalidLink->setText(m_context.texts().menuLinkInvalid().arg(isolated(state.invalidLink)));
     m_invalidLink->setVisible(linkRefused);
     m_delete->setVisible(state.itemOpen);
     m_footer->setVisible(m_save->isVisibleTo(m_footer) || state.storeFailed || linkRefused || state.itemOpen);
@@ -454,7 +455,8 @@ void MenuMakerScreen::drawCommand(const MenuMakerItemLoaded &state) {
                                                                          : texts.menuEventHint());
         m_context.focus().setGlobalFocous(m_value, QStringLiteral("groupValueItem+") + open.code, false);
         const QString value = open.jobs.first().v;
-        m_linkRefused->setVisible(command == QLatin1String("openLink") && !value.isEmpty() && !isWebLink(value));
+        m_linkRefused->setVisible(command == QLatin1String("openLink") && !value.isEmpty() &&
+                                  !isWebLink(value));
     }
     m_filledCommand = command;
 }

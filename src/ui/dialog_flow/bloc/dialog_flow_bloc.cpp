@@ -61,13 +61,10 @@ QCoro::Task<> DialogFlowBloc::load(QString widgetAu) {
     auto fetchWidget = m_repositories.widgets.getWidget(m_repositories.operators.broswerId(), m_widgetAu);
     std::optional<MWidget> widget = co_await orOnFailure(std::move(fetchWidget));
     if (widget) m_widget = std::move(widget);
-    auto fetchFlow = m_repositories.widgets.getDialogFlow(m_widgetAu);
+    auto fetchFlow =
+        readOrShowFailure(m_repositories.widgets.getDialogFlow(m_widgetAu), DialogFlowLoadFailed{});
     const ListRead<MDialog> flow = co_await std::move(fetchFlow);
-    if (flow.failed()) {
-        reportFailure(flow.error());
-        emitState(DialogFlowLoadFailed{});
-        co_return;
-    }
+    if (flow.failed()) co_return;
     m_flow = flow.items();
     m_path = {MDialog::root()};
     m_storeFailed = false;

@@ -49,16 +49,12 @@ QCoro::Task<> HelpCenterSettingsBloc::load() {
 }
 
 QCoro::Task<bool> HelpCenterSettingsBloc::readCategories() {
-    auto reading = m_repositories.widgets.getHelpCenter(m_widget.au);
+    auto reading =
+        readOrShowFailure(m_repositories.widgets.getHelpCenter(m_widget.au), HelpCenterSettingsLoadFailed{});
     const ListRead<HelpCat> read = co_await std::move(reading);
     m_loaded = !read.failed();
-    if (!m_loaded) {
-        reportFailure(read.error());
-        emitState(HelpCenterSettingsLoadFailed{});
-        co_return false;
-    }
-    m_categories = read.items();
-    co_return true;
+    if (m_loaded) m_categories = read.items();
+    co_return m_loaded;
 }
 
 QCoro::Task<> HelpCenterSettingsBloc::change(HelpCenterSettingsCatChanged changed) {

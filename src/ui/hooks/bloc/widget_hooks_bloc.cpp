@@ -45,13 +45,9 @@ QCoro::Task<> WidgetHooksBloc::load() {
     if (m_saving) co_return;
     m_loaded = false;
     emitState(WidgetHooksInitial{});
-    auto reading = m_repositories.widgets.getHooks(m_widget.au);
+    auto reading = readOrShowFailure(m_repositories.widgets.getHooks(m_widget.au), WidgetHooksLoadFailed{});
     const ListRead<Hook> read = co_await std::move(reading);
-    if (read.failed()) {
-        reportFailure(read.error());
-        emitState(WidgetHooksLoadFailed{});
-        co_return;
-    }
+    if (read.failed()) co_return;
     m_hooks = read.items();
     m_loaded = true;
     m_storeFailed = false;

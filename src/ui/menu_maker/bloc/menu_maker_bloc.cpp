@@ -36,13 +36,10 @@ QCoro::Task<> MenuMakerBloc::load() {
     if (m_saving) co_return;
     m_loaded = false;
     emitState(MenuMakerInitial{});
-    auto fetchMenus = m_repositories.widgets.getQAButtons(m_widget.au);
+    auto fetchMenus =
+        readOrShowFailure(m_repositories.widgets.getQAButtons(m_widget.au), MenuMakerLoadFailed{});
     const ListRead<MenuChat> items = co_await std::move(fetchMenus);
-    if (items.failed()) {
-        reportFailure(items.error());
-        emitState(MenuMakerLoadFailed{});
-        co_return;
-    }
+    if (items.failed()) co_return;
     m_data = items.items();
     auto fetchOperators = m_repositories.widgets.getDi(m_repositories.operators.broswerId(), m_widget.au);
     m_dis = co_await orOnFailure(std::move(fetchOperators));
