@@ -55,6 +55,18 @@ protected:
         co_return T{};
     }
 
+    // Awaits a read that tells its own failure (`failed()`, `error()`): a failed one is reported and
+    // `failedState` shown in its place, so that the screen offers to read again rather than an empty view.
+    template <class Read>
+    QCoro::Task<Read> readOrShowFailure(QCoro::Task<Read> reading, State failedState) {
+        Read read = co_await std::move(reading);
+        if (read.failed()) {
+            reportFailure(read.error());
+            emitState(std::move(failedState));
+        }
+        co_return read;
+    }
+
 private:
     QCoro::Task<> run(Event event) {
         auto self = this->shared_from_this();

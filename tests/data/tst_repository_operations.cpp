@@ -695,7 +695,9 @@ void TestRepositoryOperations::conversationListAndQuickRepliesAreStored() {
 
 void TestRepositoryOperations::storedFilesAndUploads() {
     Repositories r;
-    QCOMPARE(run(r.widgets.getDialogFlow(QStringLiteral("w1"))), std::nullopt); // an empty body: none
+    const ListRead<MDialog> nothing = run(r.widgets.getDialogFlow(QStringLiteral("w1")));
+    QCOMPARE(nothing.outcome(), ListRead<MDialog>::Outcome::NothingStored); // an empty body: an empty list
+    QVERIFY(nothing && nothing.items().isEmpty());
     QCOMPARE(r.client.last().path, QStringLiteral("php/flows/jsons/w1.json"));
     QCOMPARE(r.client.last().query.first().first, QStringLiteral("un"));
     QCOMPARE(r.client.last().query.first().second.size(), 10);
@@ -704,8 +706,7 @@ void TestRepositoryOperations::storedFilesAndUploads() {
                           j(R"([{"c":"a","t":"","w":[],"r":"x--fasele--y","df":"main"},null])"));
     QCOMPARE(run(r.widgets.getDialogFlow(QStringLiteral("w1")))->first().r, QStringLiteral("x\ny"));
     r.client.unreachable.insert(QStringLiteral("help-center/jsons/w%2F..%2Fx.json"));
-    QCOMPARE(run(r.widgets.getHelpCenter(QStringLiteral("w/../x"))),
-             std::optional<QList<HelpCat>>(QList<HelpCat>()));
+    QVERIFY(run(r.widgets.getHelpCenter(QStringLiteral("w/../x"))).failed());
     QVERIFY(r.client.last().enveloped);
 
     r.client.answers.insert(QStringLiteral("php/chat/upload-file.php"),

@@ -41,6 +41,8 @@ private Q_SLOTS:
     void textMessageRoundTrip();
     void uploadThenDownload();
     void storedFiles();
+    void storedFileFaultsAreFailedReads_data();
+    void storedFileFaultsAreFailedReads();
     void faults_data();
     void faults();
     void wrongKeyIsRefused();
@@ -155,7 +157,8 @@ void TestServiceE2e::uploadThenDownload() {
 }
 
 void TestServiceE2e::storedFiles() {
-    QCOMPARE(awaitTask(m_widgets->getDialogFlow(QStringLiteral("no-such-widget"))), std::nullopt);
+    QCOMPARE(awaitTask(m_widgets->getDialogFlow(QStringLiteral("no-such-widget"))).outcome(),
+             ListRead<MDialog>::Outcome::NothingStored);
     const QString browser = m_operators->broswerId();
     MDialog node;
     node.c = QStringLiteral("n1");
@@ -170,6 +173,39 @@ void TestServiceE2e::storedFiles() {
     QCOMPARE(flow->first().r, node.r);
     const auto help = awaitTask(m_widgets->getHelpCenter(QStringLiteral("wishop")));
     QVERIFY(help);
+}
+
+// Whatever goes wrong with a stored file, plain or enveloped, reads as failed and never as an empty list.
+void TestServiceE2e::storedFileFaultsAreFailedReads_data() {
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<QString>("kind");
+    QTest::newRow("plain file, http 500") << "php/flows/jsons/"
+                                          << "http500";
+    QTest::newRow("plain file, dropped") << "php/flows/jsons/"
+                                         << "drop";
+    QTest::newRow("enveloped file, http 500") << "hooks/jsons/"
+                                              << "http500";
+    QTest::newRow("enveloped file, a refusal instead of the list") << "hooks/jsons/"
+                                                                   << "status";
+}
+
+void TestServiceE2e::storedFileFaultsAreFailedReads() {
+    QFETCH(QString, path);
+    QFETCH(QString, kind);
+    Json fault = Json::object();
+    fault["path"] = path.toStdString();
+    fault["kind"] = kind.toStdString();
+    fault["status_message"] = "Fail";
+    fault["count"] = 2; // the network layer resends once a request whose connection closed unanswered
+    m_sim->control(QStringLiteral("fault"), fault);
+    const auto read = [this, &path] {
+        return path.startsWith(QLatin1String("hooks"))
+                   ? int(awaitTask(m_widgets->getHooks(QStringLiteral("wishop"))).outcome())
+                   : int(awaitTask(m_widgets->getDialogFlow(QStringLiteral("wishop"))).outcome());
+    };
+    QCOMPARE(read(), int(ListRead<Hook>::Outcome::Failed));
+    m_sim->control(QStringLiteral("faults/clear"));
+    QCOMPARE(read(), int(ListRead<Hook>::Outcome::Read));
 }
 
 void TestServiceE2e::faults_data() {

@@ -140,6 +140,7 @@ private Q_SLOTS:
     void teamHoursAndRulesAreStored();
     void visitorFormsAndMailAreStored();
     void hooksAndMenusAreStored();
+    void unreadHooksAreNotTakenForNone();
     void botAnswersAreStored();
     void helpArticleIsMadeAttachedAndSent();
     void botIsSetChargedAndMessagesSent();
@@ -513,6 +514,46 @@ void TestWidgetAdminE2e::hooksAndMenusAreStored() {
     menu->openRow(menu->model()->index(1, 0, menu->childList()->rootIndex()));
     QVERIFY(menu->operatorsRow()->isVisible());
     QVERIFY(!menu->operatorsRow()->showsAll());
+}
+
+// The shop's hooks file fails once: the screen offers a retry instead of an empty list, so a new hook is
+// stored beside the one the service holds and never in its place.
+void TestWidgetAdminE2e::unreadHooksAreNotTakenForNone() {
+    QVERIFY(test::signInDemo(*m_f.app));
+    showInbox();
+    if (QTest::currentTestFailed()) return;
+    WidgetSettings *hub = openHub(QStringLiteral("فروشگاه کتاب نوا"));
+    QVERIFY(hub);
+    Json fault = Json::object();
+    fault["path"] = "hooks/jsons/";
+    fault["kind"] = "http500";
+    m_sim->control(QStringLiteral("fault"), fault);
+    auto *hooks = openEntry<HooksListScreen>(hub, Entry::Hooks);
+    QVERIFY(hooks);
+    QVERIFY(hooks->showsRetry());
+    QVERIFY(!hooks->addButton()->isVisible());
+    QVERIFY(!hooks->newHookButton()->isVisible());
+    QTest::mouseClick(hooks->retryPanel()->retryButton(), Qt::LeftButton);
+    QTRY_COMPARE_WITH_TIMEOUT(hooks->model()->rowCount(), 1, 10000);
+    QTest::mouseClick(hooks->newHookButton(), Qt::LeftButton);
+    auto *maker = qobject_cast<HookMakerScreen *>(m_f.ui->navigator->top());
+    QVERIFY(maker);
+    QTest::keyClicks(maker->messageField(), QStringLiteral("Need a gift idea?"));
+    answerNextModal<ConditionMakerScreen>([](ConditionMakerScreen *dialog) {
+        dialog->choose(QStringLiteral("opOnline"));
+        dialog->confirm();
+    });
+    maker->newConditionButton()->click();
+    QTest::mouseClick(maker->okButton(), Qt::LeftButton);
+    QTRY_COMPARE_WITH_TIMEOUT(m_f.ui->navigator->top(), hooks, 10000);
+    QTRY_COMPARE_WITH_TIMEOUT(hooks->model()->rowCount(), 2, 10000);
+    QTest::keyClick(hooks, Qt::Key_Escape);
+
+    // Read back: both are stored.
+    hooks = openEntry<HooksListScreen>(hub, Entry::Hooks);
+    QVERIFY(hooks);
+    QCOMPARE(hooks->model()->rowCount(), 2);
+    QCOMPARE(hooks->model()->row(0).t, QStringLiteral("hcart00001"));
 }
 
 void TestWidgetAdminE2e::botAnswersAreStored() {

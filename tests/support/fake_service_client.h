@@ -87,7 +87,7 @@ public:
     }
     QCoro::Task<std::optional<Json>> readJsonFile(QString path, QueryPairs query, bool enveloped) override {
         requests.append({QStringLiteral("F"), path, Json(), std::move(query), {}, {}, enveloped});
-        if (unreachable.contains(path)) co_return Json::array();
+        if (unreachable.contains(path)) throw TransportError(path + QStringLiteral(": unreachable"));
         co_return files.value(path, std::optional<Json>());
     }
 

@@ -1,3 +1,4 @@
+#include "core/connection_notice.h"
 #include "core/l10n/app_localizations.h"
 #include "core/link_text.h"
 #include "core/service_address.h"
@@ -35,6 +36,7 @@
 #include "ui/hooks/bloc/widget_hooks_bloc.h"
 #include "ui/hooks/condition_maker_screen.h"
 #include "ui/hooks/hook_maker_screen.h"
+#include "ui/hooks/hooks_list_screen.h"
 #include "ui/invoices/invoice_list_model.h"
 #include "ui/menu_maker/bloc/menu_maker_bloc.h"
 #include "ui/menu_maker/menu_edits.h"
@@ -45,6 +47,7 @@
 #include "ui/utils/notice_box.h"
 #include "ui/utils/panel_dialog.h"
 #include "ui/utils/reorder_list_view.h"
+#include "ui/utils/retry_panel.h"
 #include "ui/utils/toggle_switch.h"
 #include "ui/widget_settings/bloc/wi_settings_bloc.h"
 
@@ -169,6 +172,15 @@ MDialog node(const char *code, const char *title, const char *answer, const char
     return made;
 }
 
+HelpCat category(const char *code, std::initializer_list<const char *> articles) {
+    HelpCat made;
+    made.code = QString::fromLatin1(code);
+    for (const char *article : articles)
+        made.questions.append(
+            HelpQustion{QString::fromLatin1(article), QString::fromLatin1(article), {}, {}});
+    return made;
+}
+
 struct FlowHolder : test::FakeRepositories {
     std::shared_ptr<DialogFlowBloc> bloc;
 
@@ -197,6 +209,8 @@ private Q_SLOTS:
     void cleanup();
     // Records.
     void hooksAreWrittenInTheirStoredForm();
+    void storedListsTellAFailedReadFromAnEmptyOne_data();
+    void storedListsTellAFailedReadFromAnEmptyOne();
     void menusAreWrittenInTheirStoredForm();
     void conditionCatalogue_data();
     void conditionCatalogue();
@@ -240,6 +254,12 @@ private Q_SLOTS:
     void groupSendParameters_data();
     void groupSendParameters();
     void groupResultIsSaidOnce();
+    // Stored lists that could not be read.
+    void failedReadsAreNeverTheBaseOfAChange();
+    void failedReadsShowOnlyARetry();
+    void refusedFeaturedArticlesAreSaidAndReadAgain();
+    void refusedBotConfigKeepsWhatWasTyped();
+    void menusWithAnInvalidLinkAreNotStored();
 
 private:
     MenuMakerScreen *menuScreen(MenuMakerScreen::Setup setup);
@@ -285,11 +305,73 @@ void TestAutomationContent::hooksAreWrittenInTheirStoredForm() {
     QVERIFY(!read->first().c.at(1).hv);
     QVERIFY(!read->first().o);
     QCOMPARE(r.client.last().query.first().first, QStringLiteral("un"));
-    // An item that cannot be read makes the whole list read as empty; no answer at all is nothing.
-    r.client.files.insert(kHooksFile, json::parse(QStringLiteral("[{\"t\":1}]")));
-    QCOMPARE(test::awaitTask(r.widgets.getHooks(QStringLiteral("w1"))), std::optional(QList<Hook>()));
-    r.client.files.insert(kHooksFile, std::nullopt);
-    QCOMPARE(test::awaitTask(r.widgets.getHooks(QStringLiteral("w1"))), std::nullopt);
+}
+
+namespace {
+
+using Outcome = ListRead<Hook>::Outcome;
+
+// One stored list read through its repository operation: what the read gave, and how many items it holds.
+// `file`: the stored JSON text, none for an empty body.
+std::pair<int, qsizetype> readStored(const QString &kind, const QString &file, bool unreachable) {
+    test::FakeRepositories r;
+    const QHash<QString, QString> paths{{"hooks", kHooksFile},
+                                        {"menu", kMenuFile},
+                                        {"flow", kFlowFile},
+                                        {"help", QStringLiteral("help-center/jsons/w1.json")}};
+    r.client.files.insert(paths.value(kind),
+                          file.isEmpty() ? std::optional<Json>() : std::optional(json::parse(file)));
+    if (unreachable) r.client.unreachable.insert(paths.value(kind));
+    const QString au = QStringLiteral("w1");
+    auto outcome = [](const auto &read) { return std::make_pair(int(read.outcome()), read.items().size()); };
+    if (kind == QLatin1String("hooks")) return outcome(test::awaitTask(r.widgets.getHooks(au)));
+    if (kind == QLatin1String("menu")) return outcome(test::awaitTask(r.widgets.getQAButtons(au)));
+    if (kind == QLatin1String("flow")) return outcome(test::awaitTask(r.widgets.getDialogFlow(au)));
+    return outcome(test::awaitTask(r.widgets.getHelpCenter(au)));
+}
+
+} // namespace
+
+void TestAutomationContent::storedListsTellAFailedReadFromAnEmptyOne_data() {
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<bool>("unreachable");
+    QTest::addColumn<int>("outcome");
+    QTest::addColumn<int>("items");
+    const QHash<QString, Json> one{{"hooks", Hook::listToJson({hook("a", "first")})},
+                                   {"menu", MenuChat::listToJson({group("g1", "")})},
+                                   {"flow", MDialog::listToJson({node("q1", "Hours", "9 to 5")})},
+                                   {"help", HelpCat::listToJson({category("c1", {"a1"})})}};
+    // Each kind's own mistyped item: a code that is a number.
+    const QHash<QString, QString> badItem{{"hooks", R"([{"t":1,"m":"x","o":"false","c":[]}])"},
+                                          {"menu", R"([{"code":1}])"},
+                                          {"flow", R"([{"c":1,"w":[],"r":"","df":"main"}])"},
+                                          {"help", R"([{"code":1,"title":"","content":"","questions":[]}])"}};
+    const int read = int(Outcome::Read);
+    const int failed = int(Outcome::Failed);
+    for (const QString kind : {"hooks", "menu", "flow", "help"}) {
+        const QByteArray name = kind.toLatin1();
+        const QString list = json::dump(one.value(kind));
+        QTest::newRow(name + ": a list") << kind << list << false << read << 1;
+        QTest::newRow(name + ": an empty list") << kind << "[]" << false << read << 0;
+        QTest::newRow(name + ": an empty body") << kind << "" << false << int(Outcome::NothingStored) << 0;
+        QTest::newRow(name + ": no answer") << kind << list << true << failed << 0;
+        QTest::newRow(name + ": not a list")
+            << kind << R"({"status_message":"Fail"})" << false << failed << 0;
+        QTest::newRow(name + ": an item that does not read")
+            << kind << badItem.value(kind) << false << failed << 0;
+    }
+}
+
+void TestAutomationContent::storedListsTellAFailedReadFromAnEmptyOne() {
+    QFETCH(QString, kind);
+    QFETCH(QString, file);
+    QFETCH(bool, unreachable);
+    QFETCH(int, outcome);
+    QFETCH(int, items);
+    const auto [read, size] = readStored(kind, file, unreachable);
+    QCOMPARE(read, outcome);
+    QCOMPARE(int(size), items);
 }
 
 void TestAutomationContent::menusAreWrittenInTheirStoredForm() {
@@ -668,19 +750,6 @@ void TestAutomationContent::flowEditorKeepsWhatWasTyped() {
     QVERIFY(screen->titleField()->text().isEmpty()); // a new entry starts empty
 }
 
-namespace {
-
-HelpCat category(const char *code, std::initializer_list<const char *> articles) {
-    HelpCat made;
-    made.code = QString::fromLatin1(code);
-    for (const char *article : articles)
-        made.questions.append(
-            HelpQustion{QString::fromLatin1(article), QString::fromLatin1(article), {}, {}});
-    return made;
-}
-
-} // namespace
-
 void TestAutomationContent::featuredArticlesFollowTheArticles() {
     using help_center_edits::featuredArticles;
     const QList<HelpCat> six{category("c1", {"a1", "a2", "a3"}), category("c2", {"a4", "a5", "a6"})};
@@ -750,8 +819,10 @@ struct HelpHolder : test::FakeRepositories {
         bloc = std::make_shared<HelpCenterSettingsBloc>(
             HelpCenterSettingsBloc::Repositories{operators, widgets, visitors}, widget(),
             [] { return kNow; });
-        QObject::connect(bloc.get(), &BlocBase::stateChanged, bloc.get(),
-                         [this] { seen.append(shown<HelpCenterSettingsLoaded>(*bloc)); });
+        QObject::connect(bloc.get(), &BlocBase::stateChanged, bloc.get(), [this] {
+            if (const auto *loaded = std::get_if<HelpCenterSettingsLoaded>(&bloc->state()))
+                seen.append(*loaded);
+        });
         bloc->add(HelpCenterSettingsEventLoad{});
     }
     std::optional<QString> marker() {
@@ -846,10 +917,16 @@ void TestAutomationContent::categoriesMoveAndOfferTheirMenu() {
     screen->list()->setFocus();
     screen->list()->setCurrentIndex(screen->model()->index(2));
     QTest::keyClick(screen->list(), Qt::Key_Up, Qt::ControlModifier);
-    QCOMPARE(codes(screen->model()->rows()), (QStringList{"c1", "c3", "c2"}));
-    // Nothing answers here: the failure is said, and the list is not left busy.
-    QTRY_VERIFY_WITH_TIMEOUT(screen->storeFailedLine()->isVisible(), 10000);
+    // The move goes to the screen's state holder, which has read nothing here: nothing moves or is stored.
+    QCOMPARE(codes(screen->model()->rows()), (QStringList{"c1", "c2", "c3"}));
     QVERIFY(screen->list()->isEnabled());
+    // Nothing answers here: a screen that reads shows the retry panel, never an empty help center.
+    auto *reading = new HelpCenterSettingsScreen(*m_f.ui, {widget(), false, false});
+    m_windows.append(reading);
+    reading->show();
+    QTRY_VERIFY_WITH_TIMEOUT(reading->showsRetry(), 10000);
+    QVERIFY(!reading->addButton()->isVisible());
+    QCOMPARE(reading->model()->rowCount(), 0);
 }
 
 void TestAutomationContent::articleMakerNeedsATitleAndKeepsItFirst() {
@@ -1214,6 +1291,198 @@ void TestAutomationContent::groupResultIsSaidOnce() {
     QTRY_COMPARE(shown<GroupMessInitial>(screen->bloc()).status, QString());
     QCOMPARE(screen->messageField()->toPlainText(), QStringLiteral("Hi"));
     QCOMPARE(answerer.texts.size(), 1);
+}
+
+namespace {
+
+int requestsTo(const test::FakeServiceClient &client, const QString &path) {
+    return int(std::count_if(client.requests.cbegin(), client.requests.cend(),
+                             [&path](const auto &request) { return request.path == path; }));
+}
+
+} // namespace
+
+// Each content list read from an unreachable file shows its failure, takes no change and stores nothing;
+// once read, a change is stored on top of what the service holds.
+void TestAutomationContent::failedReadsAreNeverTheBaseOfAChange() {
+    {
+        HooksHolder h({hook("a", "first"), hook("b", "second")});
+        h.client.unreachable.insert(kHooksFile);
+        h.bloc->add(WidgetHooksLoadEvent{});
+        QVERIFY(std::holds_alternative<WidgetHooksLoadFailed>(h.bloc->state()));
+        h.bloc->add(WidgetHooksUpdateServer{hook("c", "third")});
+        h.bloc->add(WidgetHooksDelete{hook("a", "")});
+        QCOMPARE(requestsTo(h.client, kHooksUpload), 0);
+        h.client.unreachable.clear();
+        h.bloc->add(WidgetHooksLoadEvent{});
+        h.bloc->add(WidgetHooksUpdateServer{hook("c", "third")});
+        QCOMPARE(h.sent().size(), 3);
+    }
+    {
+        MenuHolder h(QList<MenuChat>{group("g1", "b1"), button("b1"), group("g2", "")});
+        h.client.unreachable.insert(kMenuFile);
+        h.bloc->add(MenuMakerEventLoadAll{});
+        QVERIFY(std::holds_alternative<MenuMakerLoadFailed>(h.bloc->state()));
+        h.bloc->add(MenuMakerNewGroup{group("g3", "")});
+        h.bloc->add(MenuMakerEventSaveAll{});
+        QCOMPARE(requestsTo(h.client, kMenuUpload), 0);
+        h.client.unreachable.clear();
+        h.bloc->add(MenuMakerEventLoadAll{});
+        h.bloc->add(MenuMakerNewGroup{group("g3", "")});
+        h.bloc->add(MenuMakerEventSaveAll{});
+        QCOMPARE(json::parse(h.client.last().value(QStringLiteral("json"))).size(), std::size_t(4));
+    }
+    {
+        FlowHolder h(MDialog::listToJson({node("q1", "Hours", "9 to 5"), node("q2", "Pay", "Cards")}));
+        h.client.unreachable.insert(kFlowFile);
+        h.bloc->add(DialogFlowLoadAll{QStringLiteral("w1")});
+        QVERIFY(std::holds_alternative<DialogFlowLoadFailed>(h.bloc->state()));
+        h.bloc->add(DialogEditSave{node("", "Shipping", "3 days", "")});
+        h.bloc->add(DialogDelete{QStringLiteral("q1")});
+        QCOMPARE(requestsTo(h.client, kFlowUpload), 0);
+        QVERIFY(!h.marker());
+        h.client.unreachable.clear();
+        h.bloc->add(DialogFlowLoadAll{QStringLiteral("w1")});
+        h.bloc->add(DialogEditSave{node("", "Shipping", "3 days", "")});
+        QCOMPARE(h.sent().size(), 3);
+    }
+    {
+        const QList<HelpCat> stored{category("c1", {"a1"}), category("c2", {"a2"}), category("c3", {})};
+        HelpHolder h(stored, {"a1", "a2"});
+        h.client.unreachable.insert(kHelpFile);
+        h.bloc->add(HelpCenterSettingsEventLoad{});
+        QVERIFY(std::holds_alternative<HelpCenterSettingsLoadFailed>(h.bloc->state()));
+        h.bloc->add(HelpCenterSettingsCatChanged{{category("c4", {})}, std::nullopt});
+        QCOMPARE(requestsTo(h.client, kHelpUpload), 0);
+        QVERIFY(!h.sentTo(QStringLiteral("wi/edit.php")));
+        QCOMPARE(h.bloc->widget().config.mAr, (QStringList{"a1", "a2"}));
+        // A store the service refused is read again; when that read fails too, nothing is shown as held.
+        h.client.unreachable.clear();
+        h.bloc->add(HelpCenterSettingsEventLoad{});
+        h.client.answerStatus(kHelpUpload, QStringLiteral("Fail"));
+        h.client.unreachable.insert(kHelpFile);
+        h.bloc->add(HelpCenterSettingsCatChanged{stored + QList<HelpCat>{category("c4", {})}, std::nullopt});
+        QVERIFY(std::holds_alternative<HelpCenterSettingsLoadFailed>(h.bloc->state()));
+    }
+}
+
+void TestAutomationContent::failedReadsShowOnlyARetry() {
+    auto *hooks = new HooksListScreen(*m_f.ui, {widget(), false}, nullptr, false);
+    auto *menu = new MenuMakerScreen(*m_f.ui, {widget(), false, {}, {}, {}, {}}, nullptr, false);
+    auto *flow = new DialogFlowScreen(*m_f.ui, {QStringLiteral("w1"), false}, nullptr, false);
+    auto *help = new HelpCenterSettingsScreen(*m_f.ui, {widget(), false, false}, nullptr, false);
+    m_windows << hooks << menu << flow << help;
+    for (QWidget *screen : m_windows)
+        screen->show();
+    hooks->showState(WidgetHooksLoadFailed{});
+    menu->showState(MenuMakerLoadFailed{});
+    flow->showState(DialogFlowLoadFailed{});
+    help->showState(HelpCenterSettingsLoadFailed{});
+    QVERIFY(hooks->showsRetry() && menu->showsRetry() && flow->showsRetry() && help->showsRetry());
+    const QList<std::pair<QString, RetryPanel *>> panels{{m_f.texts->hooksLoadFailed(), hooks->retryPanel()},
+                                                         {m_f.texts->menuLoadFailed(), menu->retryPanel()},
+                                                         {m_f.texts->dfLoadFailed(), flow->retryPanel()},
+                                                         {m_f.texts->hcLoadFailed(), help->retryPanel()}};
+    for (const auto &[text, panel] : panels) {
+        QCOMPARE(panel->findChild<QLabel *>(QStringLiteral("retryText"))->text(), text);
+        QVERIFY(panel->retryButton()->isVisible());
+    }
+    // Nothing to change is offered.
+    QVERIFY(!hooks->addButton()->isVisible() && !hooks->newHookButton()->isVisible());
+    QVERIFY(!hooks->openMaker(std::nullopt));
+    QVERIFY(!menu->addGroupButton()->isVisible() && !menu->saveButton()->isVisible());
+    QVERIFY(!flow->addButton()->isVisible());
+    QVERIFY(!help->addButton()->isVisible());
+    // Retrying reads again: the arc turns in the panel's place.
+    QTest::mouseClick(hooks->retryPanel()->retryButton(), Qt::LeftButton);
+    QVERIFY(!hooks->showsRetry());
+}
+
+void TestAutomationContent::refusedFeaturedArticlesAreSaidAndReadAgain() {
+    const QList<HelpCat> stored{category("c1", {"a1", "a2"})};
+    HelpHolder h(stored, {"a1"});
+    h.client.answerStatus(QStringLiteral("wi/edit.php"), QStringLiteral("Fail"));
+    const QList<HelpCat> grown{category("c1", {"a1", "a2", "a3"})};
+    h.bloc->add(HelpCenterSettingsCatChanged{grown, std::nullopt});
+    QVERIFY(h.sentTo(QStringLiteral("wi/edit.php")));
+    const HelpCenterSettingsLoaded after = h.seen.last();
+    QVERIFY(after.featuredStoreFailed);
+    QVERIFY(!after.storeFailed);
+    QCOMPARE(after.categories, grown);                        // the help center itself was taken
+    QCOMPARE(h.bloc->widget().config.mAr, QStringList{"a1"}); // what the service holds
+    // The next change stores the featured articles again, from what the service holds.
+    h.client.answerOk(QStringLiteral("wi/edit.php"), Json(true));
+    h.bloc->add(HelpCenterSettingsCatChanged{grown, std::nullopt});
+    QVERIFY(!h.seen.last().featuredStoreFailed);
+    QCOMPARE(WiConfig::validateFromString(h.client.last().value(QStringLiteral("config"))).mAr,
+             (QStringList{"a1", "a2", "a3"}));
+
+    auto *screen = new HelpCenterSettingsScreen(*m_f.ui, {widget(), false, false}, nullptr, false);
+    m_windows.append(screen);
+    screen->show();
+    QSignalSpy said(&m_f.app->connectionNotice(), &ConnectionNotice::said);
+    screen->showState(HelpCenterSettingsLoaded{grown, std::nullopt, true, false, false});
+    screen->showState(after);
+    screen->showState(after); // drawn again: said once
+    QCOMPARE(said.size(), 1);
+    QCOMPARE(said.first().first().toString(), m_f.texts->hcFeaturedNotStored());
+}
+
+// A widget whose bot was never set up looks like a form not filled yet; a refused store must not fill it
+// again from what the service holds.
+void TestAutomationContent::refusedBotConfigKeepsWhatWasTyped() {
+    auto *screen = new BotConfigScreen(*m_f.ui, {widget(), false}, nullptr, false);
+    m_windows.append(screen);
+    screen->show();
+    const BotConfigLoaded stored = BotConfigNames::read(WiConfig{});
+    screen->showState(stored);
+    QCOMPARE(screen->maxAnswersField()->text(), QStringLiteral("6"));
+    screen->maxAnswersField()->setText(QStringLiteral("10"));
+    QVERIFY(!screen->okButton()->isHidden());
+    BotConfigLoaded saving = stored;
+    saving.saving = true;
+    screen->showState(saving);
+    BotConfigLoaded refused = stored;
+    refused.storeFailed = true;
+    screen->showState(refused);
+    QCOMPARE(screen->maxAnswersField()->text(), QStringLiteral("10"));
+    QVERIFY(!screen->okButton()->isHidden());
+    QVERIFY(!screen->okButton()->isBusy());
+    QVERIFY(screen->storeFailedLine()->isVisible());
+    QCOMPARE(screen->storeFailedLine()->text(), m_f.texts->botCfgStoreFailed());
+    // A new read fills the form again.
+    screen->showState(BotConfigInitial{});
+    screen->showState(stored);
+    QCOMPARE(screen->maxAnswersField()->text(), QStringLiteral("6"));
+}
+
+void TestAutomationContent::menusWithAnInvalidLinkAreNotStored() {
+    const Condition openLink = *catalogueEntry(MenuChat::commandCatalogue(false), QStringLiteral("openLink"));
+    MenuChat shipping = button("b1");
+    shipping.title = QStringLiteral("Shipping");
+    shipping.jobs = {openLink};
+    MenuHolder h(QList<MenuChat>{group("g1", "b1"), shipping});
+    for (const char *link : {"", "javascript:alert(1)", "nova.example/shipping"}) {
+        shipping.jobs.first().v = QString::fromLatin1(link);
+        h.bloc->add(MenuMakerEventChangeItem{shipping});
+        h.bloc->add(MenuMakerEventSaveAll{});
+        QCOMPARE(requestsTo(h.client, kMenuUpload), 0);
+        QCOMPARE(h.loaded().invalidLink, QStringLiteral("Shipping"));
+        QVERIFY(h.loaded().changed);
+    }
+    shipping.jobs.first().v = QStringLiteral("https://nova.example/shipping");
+    h.bloc->add(MenuMakerEventChangeItem{shipping});
+    QVERIFY(h.loaded().invalidLink.isEmpty());
+    h.bloc->add(MenuMakerEventSaveAll{});
+    QCOMPARE(requestsTo(h.client, kMenuUpload), 1);
+    QVERIFY(!h.loaded().changed);
+
+    auto *screen = menuScreen({widget(), false, {}, {}, {}, {}});
+    MenuMakerItemLoaded held = h.loaded();
+    held.invalidLink = QStringLiteral("Shipping");
+    screen->showState(held);
+    QVERIFY(screen->invalidLinkLine()->isVisible());
+    QVERIFY(screen->invalidLinkLine()->text().contains(QStringLiteral("Shipping")));
 }
 
 QTEST_MAIN(TestAutomationContent)

@@ -171,6 +171,16 @@ Scene flowScene(const QString &name, bool filled, bool editing) {
                  }};
 }
 
+// A screen whose list could not be read: the retry panel in its place.
+template <class Screen, class Failed>
+Scene readFailedScene(const QString &name, std::function<Screen *(UiContext &c, bool dark)> make) {
+    return Scene{name, QSize(760, 560), [make](UiContext &c, bool dark) -> QWidget * {
+                     Screen *screen = make(c, dark);
+                     screen->showState(Failed{});
+                     return screen;
+                 }};
+}
+
 } // namespace
 
 std::vector<Scene> automationScenes() {
@@ -199,6 +209,30 @@ std::vector<Scene> automationScenes() {
         menuScene(QStringLiteral("menu-item-transfer"), [](bool fa) { return menuAt(fa, "bhuman0002"); }),
         menuScene(QStringLiteral("menu-item-event"), [](bool fa) { return menuAt(fa, "btrack0003"); }),
         menuScene(QStringLiteral("menu-item-nothing"), [](bool fa) { return menuAt(fa, "bnote00004"); }),
+        menuScene(QStringLiteral("menu-link-invalid"),
+                  [](bool fa) {
+                      MenuMakerItemLoaded state = menuAt(fa, "bship00001");
+                      state.path.last().jobs.first().v = QStringLiteral("nova.example/shipping");
+                      state.invalidLink = state.path.last().title;
+                      return state;
+                  }),
+        readFailedScene<HooksListScreen, WidgetHooksLoadFailed>(
+            QStringLiteral("hooks-read-failed"),
+            [](UiContext &c, bool dark) {
+                return new HooksListScreen(c, {sampleBookstore(c.texts().isRightToLeft()), dark}, nullptr,
+                                           false);
+            }),
+        readFailedScene<MenuMakerScreen, MenuMakerLoadFailed>(
+            QStringLiteral("menu-maker-read-failed"),
+            [](UiContext &c, bool dark) {
+                return new MenuMakerScreen(
+                    c, {sampleBookstore(c.texts().isRightToLeft()), dark, {}, {}, {}, {}}, nullptr, false);
+            }),
+        readFailedScene<DialogFlowScreen, DialogFlowLoadFailed>(
+            QStringLiteral("dialog-flow-read-failed"),
+            [](UiContext &c, bool dark) {
+                return new DialogFlowScreen(c, {QStringLiteral("wishop"), dark}, nullptr, false);
+            }),
     };
     Scene commands =
         menuScene(QStringLiteral("menu-item-commands"), [](bool fa) { return menuAt(fa, "bnote00004"); });

@@ -96,6 +96,13 @@ std::vector<Scene> helpCenterScenes() {
         centerScene(QStringLiteral("help-center-categories"), true, false, false),
         centerScene(QStringLiteral("help-center-store-failed"), true, false, true),
         centerScene(QStringLiteral("help-center-attach"), true, true, false),
+        Scene{QStringLiteral("help-center-read-failed"), QSize(760, 560),
+              [](UiContext &c, bool dark) -> QWidget * {
+                  auto *screen = new HelpCenterSettingsScreen(
+                      c, {sampleBookstore(c.texts().isRightToLeft()), dark, false}, nullptr, false);
+                  screen->showState(HelpCenterSettingsLoadFailed{});
+                  return screen;
+              }},
         Scene{QStringLiteral("help-category-dialog"), QSize(1000, 700),
               [](UiContext &c, bool dark) -> QWidget * {
                   return new HelpCatTitleScreen(c, categories(c.texts().isRightToLeft()).first(), dark,

@@ -401,6 +401,7 @@
     X(hooksEdit)                                                                                             \
     X(hooksDelete)                                                                                           \
     X(hooksStoreFailed)                                                                                      \
+    X(hooksLoadFailed)                                                                                       \
     X(hookShowOnce)                                                                                          \
     X(hookMessageText)                                                                                       \
     X(hookConditions)                                                                                        \
@@ -442,6 +443,8 @@
     X(menuNewButtonTitle)                                                                                    \
     X(menuAddGroupShort)                                                                                     \
     X(menuStoreFailed)                                                                                       \
+    X(menuLoadFailed)                                                                                        \
+    X(menuLinkInvalid)                                                                                       \
     X(menuDiscardTitle)                                                                                      \
     X(menuDiscardAsk)                                                                                        \
     X(menuStay)                                                                                              \
@@ -458,6 +461,7 @@
     X(dfOk)                                                                                                  \
     X(dfCancel)                                                                                              \
     X(dfStoreFailed)                                                                                         \
+    X(dfLoadFailed)                                                                                          \
     X(hcTitle)                                                                                               \
     X(hcAttachBanner)                                                                                        \
     X(hcEmpty)                                                                                               \
@@ -478,6 +482,8 @@
     X(hcMore)                                                                                                \
     X(hcAddArticle)                                                                                          \
     X(hcStoreFailed)                                                                                         \
+    X(hcLoadFailed)                                                                                          \
+    X(hcFeaturedNotStored)                                                                                   \
     X(artMakerTitle)                                                                                         \
     X(artEdit)                                                                                               \
     X(artDelete)                                                                                             \

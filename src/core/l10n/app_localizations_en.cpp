@@ -1213,6 +1213,9 @@ QString AppLocalizationsEn::hooksDelete() const {
 QString AppLocalizationsEn::hooksStoreFailed() const {
     return QStringLiteral("The hooks were not saved; the list is what the service holds. Try again.");
 }
+QString AppLocalizationsEn::hooksLoadFailed() const {
+    return QStringLiteral("The hooks could not be read. Nothing can be changed until they are.");
+}
 QString AppLocalizationsEn::hookShowOnce() const {
     return QStringLiteral("Show only once");
 }
@@ -1337,6 +1340,13 @@ QString AppLocalizationsEn::menuAddGroupShort() const {
 QString AppLocalizationsEn::menuStoreFailed() const {
     return QStringLiteral("The menu was not saved; your changes are still here. Try again.");
 }
+QString AppLocalizationsEn::menuLoadFailed() const {
+    return QStringLiteral("The menu could not be read. Nothing can be changed until it is.");
+}
+QString AppLocalizationsEn::menuLinkInvalid() const {
+    return QStringLiteral(
+        "The link of the button “%1” is not valid; the menu was not saved. Enter an http or https link.");
+}
 QString AppLocalizationsEn::menuDiscardTitle() const {
     return QStringLiteral("Unsaved changes");
 }
@@ -1387,6 +1397,9 @@ QString AppLocalizationsEn::dfCancel() const {
 }
 QString AppLocalizationsEn::dfStoreFailed() const {
     return QStringLiteral("The bot answers were not saved; the list is what the service holds. Try again.");
+}
+QString AppLocalizationsEn::dfLoadFailed() const {
+    return QStringLiteral("The bot answers could not be read. Nothing can be changed until they are.");
 }
 QString AppLocalizationsEn::hcTitle() const {
     return QStringLiteral("Help Center");
@@ -1447,6 +1460,13 @@ QString AppLocalizationsEn::hcAddArticle() const {
 }
 QString AppLocalizationsEn::hcStoreFailed() const {
     return QStringLiteral("The help center was not saved; what the service holds has been read again.");
+}
+QString AppLocalizationsEn::hcLoadFailed() const {
+    return QStringLiteral("The help center could not be read. Nothing can be changed until it is.");
+}
+QString AppLocalizationsEn::hcFeaturedNotStored() const {
+    return QStringLiteral("The help center was saved, but the widget’s featured articles were not; they are "
+                          "what the service holds.");
 }
 QString AppLocalizationsEn::artMakerTitle() const {
     return QStringLiteral("Add article");

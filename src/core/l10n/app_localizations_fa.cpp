@@ -1214,6 +1214,9 @@ QString AppLocalizationsFa::hooksDelete() const {
 QString AppLocalizationsFa::hooksStoreFailed() const {
     return QStringLiteral("تغییر قلاب ها ذخیره نشد؛ لیست همان است که سرور نگه داشته. دوباره امتحان کنید.");
 }
+QString AppLocalizationsFa::hooksLoadFailed() const {
+    return QStringLiteral("قلاب ها خوانده نشد. تا خوانده نشوند چیزی تغییر نمی کند.");
+}
 QString AppLocalizationsFa::hookShowOnce() const {
     return QStringLiteral("فقط یک بار نمایش داده شود");
 }
@@ -1338,6 +1341,12 @@ QString AppLocalizationsFa::menuAddGroupShort() const {
 QString AppLocalizationsFa::menuStoreFailed() const {
     return QStringLiteral("منو ذخیره نشد؛ تغییرات شما هنوز اینجاست. دوباره امتحان کنید.");
 }
+QString AppLocalizationsFa::menuLoadFailed() const {
+    return QStringLiteral("منو خوانده نشد. تا خوانده نشود چیزی تغییر نمی کند.");
+}
+QString AppLocalizationsFa::menuLinkInvalid() const {
+    return QStringLiteral("لینک دکمه «%1» معتبر نیست؛ منو ذخیره نشد. یک لینک http یا https وارد کنید.");
+}
 QString AppLocalizationsFa::menuDiscardTitle() const {
     return QStringLiteral("تغییرات ذخیره نشده");
 }
@@ -1388,6 +1397,9 @@ QString AppLocalizationsFa::dfCancel() const {
 }
 QString AppLocalizationsFa::dfStoreFailed() const {
     return QStringLiteral("پاسخ های ربات ذخیره نشد؛ لیست همان است که سرور نگه داشته. دوباره امتحان کنید.");
+}
+QString AppLocalizationsFa::dfLoadFailed() const {
+    return QStringLiteral("پاسخ های ربات خوانده نشد. تا خوانده نشوند چیزی تغییر نمی کند.");
 }
 QString AppLocalizationsFa::hcTitle() const {
     return QStringLiteral("مرکز راهنما");
@@ -1448,6 +1460,13 @@ QString AppLocalizationsFa::hcAddArticle() const {
 }
 QString AppLocalizationsFa::hcStoreFailed() const {
     return QStringLiteral("مرکز راهنما ذخیره نشد؛ آنچه سرور نگه داشته دوباره خوانده شد.");
+}
+QString AppLocalizationsFa::hcLoadFailed() const {
+    return QStringLiteral("مرکز راهنما خوانده نشد. تا خوانده نشود چیزی تغییر نمی کند.");
+}
+QString AppLocalizationsFa::hcFeaturedNotStored() const {
+    return QStringLiteral(
+        "مرکز راهنما ذخیره شد، اما مقاله های منتخب ابزارک ذخیره نشد؛ آنچه سرور نگه داشته نمایش داده می شود.");
 }
 QString AppLocalizationsFa::artMakerTitle() const {
     return QStringLiteral("افزودن مقاله جدید");

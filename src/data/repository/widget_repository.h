@@ -63,9 +63,7 @@ public:
     QCoro::Task<std::optional<QList<QuickReply>>> updateQuickReply(QString browser, QString au,
                                                                    QuickReply reply);
     QCoro::Task<std::optional<QList<QuickReply>>> deleteQuickReply(QString browser, QString au, QString id);
-    QCoro::Task<std::optional<QList<MDialog>>> getDialogFlow(QString id) {
-        return m_remote.getDialogFlow(std::move(id));
-    }
+    QCoro::Task<ListRead<MDialog>> getDialogFlow(QString id) { return m_remote.getDialogFlow(std::move(id)); }
     QCoro::Task<bool> setDialogFlow(QString browser, QString widget, QString json) {
         return m_remote.setDialogFlow(std::move(browser), std::move(widget), std::move(json));
     }
@@ -73,19 +71,17 @@ public:
                                                                   QString start, QString end) {
         return m_remote.getAnalytics(std::move(browser), std::move(widget), std::move(start), std::move(end));
     }
-    QCoro::Task<std::optional<QList<HelpCat>>> getHelpCenter(QString widget) {
+    QCoro::Task<ListRead<HelpCat>> getHelpCenter(QString widget) {
         return m_remote.getHelpCenter(std::move(widget));
     }
     QCoro::Task<bool> setHelpCenter(QString browser, QString widget, QString json) {
         return m_remote.setHelpCenter(std::move(browser), std::move(widget), std::move(json));
     }
-    QCoro::Task<std::optional<QList<Hook>>> getHooks(QString widget) {
-        return m_remote.getHooks(std::move(widget));
-    }
+    QCoro::Task<ListRead<Hook>> getHooks(QString widget) { return m_remote.getHooks(std::move(widget)); }
     QCoro::Task<bool> setHooks(QString browser, QString widget, QString json) {
         return m_remote.setHooks(std::move(browser), std::move(widget), std::move(json));
     }
-    QCoro::Task<std::optional<QList<MenuChat>>> getQAButtons(QString widget) {
+    QCoro::Task<ListRead<MenuChat>> getQAButtons(QString widget) {
         return m_remote.getQAButtons(std::move(widget));
     }
     QCoro::Task<bool> setQAButton(QString browser, QString widget, QString json) {

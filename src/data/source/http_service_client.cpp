@@ -120,19 +120,16 @@ QCoro::Task<Json> HttpServiceClient::upload(QString path, FormFields fields, std
 
 QCoro::Task<std::optional<Json>> HttpServiceClient::readJsonFile(QString path, QueryPairs query,
                                                                  bool enveloped) {
-    try {
-        QByteArray body;
-        if (enveloped) {
-            body = co_await sendEnvelope(joinQuery(path, query), false, Json(""), path);
-        } else {
-            body = co_await finish(m_network.get(request(joinQuery(path, query), m_timeouts.api)), path);
-        }
-        if (body.trimmed().isEmpty()) co_return std::nullopt;
-        Json list = Json::parse(body.constBegin(), body.constEnd(), nullptr, false);
-        co_return list.is_array() ? list : Json::array();
-    } catch (const TransportError &) {
-        co_return Json::array();
+    QByteArray body;
+    if (enveloped) {
+        body = co_await sendEnvelope(joinQuery(path, query), false, Json(""), path);
+    } else {
+        body = co_await finish(m_network.get(request(joinQuery(path, query), m_timeouts.api)), path);
     }
+    if (body.trimmed().isEmpty()) co_return std::nullopt;
+    Json parsed = Json::parse(body.constBegin(), body.constEnd(), nullptr, false);
+    if (parsed.is_discarded()) throw RecordError(path, QStringLiteral("not JSON"));
+    co_return parsed;
 }
 
 } // namespace nuvaro

@@ -30,8 +30,8 @@ public:
     virtual QCoro::Task<Json> postJson(QString path, Json body) = 0;
     // multipart/form-data: text fields in order, then the file as the part "file".
     virtual QCoro::Task<Json> upload(QString path, FormFields fields, std::optional<QByteArray> file) = 0;
-    // A stored JSON list read with a plain GET (query form when enveloped): none for an empty body, an empty
-    // list for any failure.
+    // A stored JSON file read with a plain GET (query form when enveloped): none for an empty body, else the
+    // parsed body. A body that is not JSON raises RecordError; transport failures raise as above.
     virtual QCoro::Task<std::optional<Json>> readJsonFile(QString path, QueryPairs query, bool enveloped) = 0;
 };
 

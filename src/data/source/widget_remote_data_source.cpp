@@ -2,6 +2,7 @@
 
 #include "core/random_code.h"
 #include "data/source/answer_readers.h"
+#include "data/source/transport_error.h"
 
 namespace nuvaro {
 namespace {
@@ -11,19 +12,24 @@ QueryPairs freshRead() {
     return {{QStringLiteral("un"), generateCode(10)}};
 }
 
-// A stored list: none for an empty answer; a list whose items cannot all be read counts as an empty one,
-// as does a failed read.
+} // namespace
+
+// A stored list, told apart from a failed read: an empty body is a file with nothing stored yet, and a
+// transport failure, a body that is not a list or any item that does not read fails the whole read.
 template <class T>
-std::optional<QList<T>> fileList(const std::optional<Json> &list) {
-    if (!list) return std::nullopt;
+QCoro::Task<ListRead<T>> WidgetRemoteDataSource::readList(QString path, bool enveloped) {
+    // Named values: g++ 12 may destroy a temporary argument twice when the awaited read throws.
+    QueryPairs query = freshRead();
     try {
-        return answer::items<T>(*list);
-    } catch (const RecordError &) {
-        return QList<T>();
+        const std::optional<Json> body = co_await m_client.readJsonFile(path, std::move(query), enveloped);
+        if (!body) co_return ListRead<T>::nothingStored();
+        co_return ListRead<T>::read(answer::items<T>(*body));
+    } catch (const TransportError &error) {
+        co_return ListRead<T>::failed(QString::fromUtf8(error.what()));
+    } catch (const RecordError &error) {
+        co_return ListRead<T>::failed(path + QStringLiteral(": ") + QString::fromUtf8(error.what()));
     }
 }
-
-} // namespace
 
 QCoro::Task<bool> WidgetRemoteDataSource::postOk(QString path, Json parameters) {
     co_return isOk(co_await m_client.postServer(path, std::move(parameters)));
@@ -106,9 +112,9 @@ QCoro::Task<std::optional<QList<QuickReply>>> WidgetRemoteDataSource::quickRepli
     co_return answer::list<QuickReply>(co_await m_client.postServer(path, std::move(parameters)));
 }
 
-QCoro::Task<std::optional<QList<MDialog>>> WidgetRemoteDataSource::getDialogFlow(QString id) {
+QCoro::Task<ListRead<MDialog>> WidgetRemoteDataSource::getDialogFlow(QString id) {
     const QString path = QStringLiteral("php/flows/jsons/") + percentEncode(id) + QStringLiteral(".json");
-    co_return fileList<MDialog>(co_await m_client.readJsonFile(path, freshRead(), false));
+    co_return co_await readList<MDialog>(path, false);
 }
 
 QCoro::Task<bool> WidgetRemoteDataSource::setDialogFlow(QString browser, QString widget, QString json) {
@@ -116,10 +122,10 @@ QCoro::Task<bool> WidgetRemoteDataSource::setDialogFlow(QString browser, QString
     co_return co_await postOk(QStringLiteral("flows/upload.php"), std::move(parameters));
 }
 
-QCoro::Task<std::optional<QList<HelpCat>>> WidgetRemoteDataSource::getHelpCenter(QString widget) {
+QCoro::Task<ListRead<HelpCat>> WidgetRemoteDataSource::getHelpCenter(QString widget) {
     const QString path =
         QStringLiteral("help-center/jsons/") + percentEncode(widget) + QStringLiteral(".json");
-    co_return fileList<HelpCat>(co_await m_client.readJsonFile(path, freshRead(), true));
+    co_return co_await readList<HelpCat>(path, true);
 }
 
 QCoro::Task<bool> WidgetRemoteDataSource::setHelpCenter(QString browser, QString widget, QString json) {
@@ -127,9 +133,9 @@ QCoro::Task<bool> WidgetRemoteDataSource::setHelpCenter(QString browser, QString
     co_return co_await postOk(QStringLiteral("help-center/upload.php"), std::move(parameters));
 }
 
-QCoro::Task<std::optional<QList<Hook>>> WidgetRemoteDataSource::getHooks(QString widget) {
+QCoro::Task<ListRead<Hook>> WidgetRemoteDataSource::getHooks(QString widget) {
     const QString path = QStringLiteral("hooks/jsons/") + percentEncode(widget) + QStringLiteral(".json");
-    co_return fileList<Hook>(co_await m_client.readJsonFile(path, freshRead(), true));
+    co_return co_await readList<Hook>(path, true);
 }
 
 // The hooks upload takes a plain JSON body rather than the parameter form.
@@ -138,9 +144,9 @@ QCoro::Task<bool> WidgetRemoteDataSource::setHooks(QString browser, QString widg
     co_return isOk(co_await m_client.postJson(QStringLiteral("php/hooks/upload.php"), std::move(body)));
 }
 
-QCoro::Task<std::optional<QList<MenuChat>>> WidgetRemoteDataSource::getQAButtons(QString widget) {
+QCoro::Task<ListRead<MenuChat>> WidgetRemoteDataSource::getQAButtons(QString widget) {
     const QString path = QStringLiteral("php/qa/jsons/") + percentEncode(widget) + QStringLiteral(".json");
-    co_return fileList<MenuChat>(co_await m_client.readJsonFile(path, freshRead(), false));
+    co_return co_await readList<MenuChat>(path, false);
 }
 
 QCoro::Task<bool> WidgetRemoteDataSource::setQAButton(QString browser, QString widget, QString json) {

@@ -7,6 +7,7 @@
 #include "data/m_widget.h"
 #include "data/menu_chat.h"
 #include "data/quick_reply.h"
+#include "data/source/list_read.h"
 #include "data/source/service_client.h"
 #include "data/visit.h"
 #include "data/visitor.h"
@@ -36,16 +37,16 @@ public:
     QCoro::Task<std::optional<MWidget>> newWidget(QString browser, MWidget widget, QString au);
     QCoro::Task<bool> deleteWi(QString browser, QString wi);
     QCoro::Task<std::optional<QList<QuickReply>>> quickReplies(QString path, Json parameters);
-    QCoro::Task<std::optional<QList<MDialog>>> getDialogFlow(QString id);
+    QCoro::Task<ListRead<MDialog>> getDialogFlow(QString id);
     QCoro::Task<bool> setDialogFlow(QString browser, QString widget, QString json);
-    QCoro::Task<std::optional<QList<HelpCat>>> getHelpCenter(QString widget);
+    QCoro::Task<ListRead<HelpCat>> getHelpCenter(QString widget);
     // The widget's statistics between two day starts (seconds since the epoch, as text).
     QCoro::Task<std::optional<WidgetAnalyticsModel>> getAnalytics(QString browser, QString widget, QString st,
                                                                   QString et);
     QCoro::Task<bool> setHelpCenter(QString browser, QString widget, QString json);
-    QCoro::Task<std::optional<QList<Hook>>> getHooks(QString widget);
+    QCoro::Task<ListRead<Hook>> getHooks(QString widget);
     QCoro::Task<bool> setHooks(QString browser, QString widget, QString json);
-    QCoro::Task<std::optional<QList<MenuChat>>> getQAButtons(QString widget);
+    QCoro::Task<ListRead<MenuChat>> getQAButtons(QString widget);
     QCoro::Task<bool> setQAButton(QString browser, QString widget, QString json);
     QCoro::Task<std::optional<std::pair<QString, QString>>> setBotEmbedding(QString browser, QString wi,
                                                                             QString prompt);
@@ -54,6 +55,8 @@ public:
 
 private:
     QCoro::Task<bool> postOk(QString path, Json parameters);
+    template <class T>
+    QCoro::Task<ListRead<T>> readList(QString path, bool enveloped);
     static Json widgetParameters(const QString &browser, MWidget &widget, const QString &au);
 
     ServiceClient &m_client;

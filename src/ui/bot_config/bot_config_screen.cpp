@@ -131,15 +131,15 @@ bool BotConfigScreen::showsLoading() const {
 
 void BotConfigScreen::showState(const BotConfigState &state) {
     m_loaded.reset();
+    // A new read fills the form again; until then what the operator typed stays, stored or not.
+    if (!std::holds_alternative<BotConfigLoaded>(state)) m_filled = false;
     showWidgetValuesState<BotConfigLoaded, BotConfigLoadFailed>(
         state, m_pages, m_loading, m_failed, [this](const BotConfigLoaded &values) { draw(values); });
 }
 
 void BotConfigScreen::draw(const BotConfigLoaded &state) {
     m_loaded = state;
-    const bool unfilled = m_prompt->toPlainText().isEmpty() && !m_status->isChecked() &&
-                          !m_offline->isChecked() && m_creativity->value() == kUnfilledCreativity;
-    if (unfilled) fill(state);
+    if (!m_filled) fill(state);
     m_ok->setBusy(state.saving);
     m_storeFailed->setVisible(state.storeFailed);
     updateOk();
@@ -150,6 +150,7 @@ void BotConfigScreen::draw(const BotConfigLoaded &state) {
 }
 
 void BotConfigScreen::fill(const BotConfigLoaded &state) {
+    m_filled = true;
     m_prompt->setPlainText(state.prompt);
     m_status->setChecked(state.btact);
     m_offline->setChecked(state.btactWO);

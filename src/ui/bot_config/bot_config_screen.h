@@ -71,6 +71,7 @@ private:
     Setup m_setup;
     std::shared_ptr<BotConfigBloc> m_bloc;
     std::optional<BotConfigLoaded> m_loaded;
+    bool m_filled = false; // the form holds the values of the last read, or the operator's edits of them
 
     QStackedWidget *m_pages;
     QWidget *m_loading;

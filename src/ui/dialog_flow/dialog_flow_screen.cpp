@@ -12,6 +12,7 @@
 #include "ui/utils/focus_registry.h"
 #include "ui/utils/form_parts.h"
 #include "ui/utils/material_icon.h"
+#include "ui/utils/retry_panel.h"
 #include "ui/utils/row_menu.h"
 #include "ui/utils/settings_frame.h"
 #include "ui/utils/settings_nav_bar.h"
@@ -49,10 +50,13 @@ DialogFlowScreen::DialogFlowScreen(UiContext &context, Setup setup, QWidget *par
     , m_bloc(DialogFlowBloc::create(context.app())) {
     const AppLocalizations &texts = context.texts();
     const SettingsFrame frame =
-        buildSettingsFrame(this, texts.dfTitle(), QString(), QString(), texts, m_setup.dark);
+        buildSettingsFrame(this, texts.dfTitle(), QString(), texts.dfLoadFailed(), texts, m_setup.dark);
     connect(frame.bar, &SettingsNavBar::backRequested, this, &DialogFlowScreen::closeRequested);
     m_pages = frame.pages;
     m_loading = frame.loading;
+    m_failed = frame.failed;
+    connect(m_failed, &RetryPanel::retryRequested, this,
+            [this] { m_bloc->add(DialogFlowLoadAll{m_setup.widgetAu}); });
     m_listPage = buildListPage();
     m_editPage = buildEditPage();
     m_pages->addWidget(m_listPage);
@@ -166,12 +170,19 @@ bool DialogFlowScreen::showsEditor() const {
     return m_pages->currentWidget() == m_editPage;
 }
 
+bool DialogFlowScreen::showsRetry() const {
+    return m_pages->currentWidget() == m_failed;
+}
+
 void DialogFlowScreen::showState(const DialogFlowState &state) {
     const auto *loaded = std::get_if<DialogFlowLoaded>(&state);
     if (!loaded) {
         m_shown.reset();
         m_storeFailed->hide();
-        m_pages->setCurrentWidget(m_loading);
+        if (std::holds_alternative<DialogFlowLoadFailed>(state))
+            m_failed->showIn(m_pages);
+        else
+            m_pages->setCurrentWidget(m_loading);
         return;
     }
     m_shown = *loaded;

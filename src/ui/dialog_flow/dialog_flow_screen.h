@@ -21,6 +21,7 @@ namespace nuvaro {
 class BusyButton;
 class DialogFlowBloc;
 class DialogListModel;
+class RetryPanel;
 class UiContext;
 
 // A widget's bot answers: questions with the answer the bot gives, which visitors never see as such. Every
@@ -41,6 +42,8 @@ public:
     void showState(const DialogFlowState &state);
     bool showsLoading() const;
     bool showsEditor() const;
+    bool showsRetry() const;
+    RetryPanel *retryPanel() const { return m_failed; }
 
     DialogListModel *model() const { return m_model; }
     QListView *list() const { return m_list; }
@@ -83,6 +86,7 @@ private:
 
     QStackedWidget *m_pages;
     QWidget *m_loading;
+    RetryPanel *m_failed;
     QWidget *m_listPage;
     QWidget *m_editPage;
     QHBoxLayout *m_pathLayout;

@@ -1,5 +1,7 @@
 #include "ui/help_center/help_center_settings_screen.h"
 
+#include "app/app_context.h"
+#include "core/connection_notice.h"
 #include "core/l10n/app_localizations.h"
 #include "core/list_moves.h"
 #include "ui/help_center/article_maker_screen.h"
@@ -16,6 +18,7 @@
 #include "ui/utils/material_icon.h"
 #include "ui/utils/notice_box.h"
 #include "ui/utils/reorder_list_view.h"
+#include "ui/utils/retry_panel.h"
 #include "ui/utils/row_menu.h"
 #include "ui/utils/screen_navigator.h"
 #include "ui/utils/settings_frame.h"
@@ -52,11 +55,14 @@ HelpCenterSettingsScreen::HelpCenterSettingsScreen(UiContext &context, Setup set
     , m_setup(std::move(setup))
     , m_bloc(HelpCenterSettingsBloc::create(context.app(), m_setup.widget)) {
     const AppLocalizations &texts = context.texts();
-    const SettingsFrame frame =
-        buildSettingsFrame(this, texts.hcTitle(), m_setup.widget.name, QString(), texts, m_setup.dark);
+    const SettingsFrame frame = buildSettingsFrame(this, texts.hcTitle(), m_setup.widget.name,
+                                                   texts.hcLoadFailed(), texts, m_setup.dark);
     connect(frame.bar, &SettingsNavBar::backRequested, this, &HelpCenterSettingsScreen::closeRequested);
     m_pages = frame.pages;
     m_loading = frame.loading;
+    m_failed = frame.failed;
+    connect(m_failed, &RetryPanel::retryRequested, this,
+            [this] { m_bloc->add(HelpCenterSettingsEventLoad{}); });
     m_listPage = buildListPage();
     m_pages->addWidget(m_listPage);
     m_rowMenu = new QMenu(this);
@@ -122,13 +128,23 @@ bool HelpCenterSettingsScreen::showsLoading() const {
     return m_pages->currentWidget() == m_loading;
 }
 
+bool HelpCenterSettingsScreen::showsRetry() const {
+    return m_pages->currentWidget() == m_failed;
+}
+
 void HelpCenterSettingsScreen::showState(const HelpCenterSettingsState &state) {
     const auto *loaded = std::get_if<HelpCenterSettingsLoaded>(&state);
     if (!loaded) {
         m_shown.reset();
-        m_pages->setCurrentWidget(m_loading);
+        if (std::holds_alternative<HelpCenterSettingsLoadFailed>(state))
+            m_failed->showIn(m_pages);
+        else
+            m_pages->setCurrentWidget(m_loading);
         return;
     }
+    // Said once, as the change that was refused ends.
+    if (loaded->featuredStoreFailed && !(m_shown && m_shown->featuredStoreFailed))
+        m_context.app().connectionNotice().say(m_context.texts().hcFeaturedNotStored());
     m_shown = *loaded;
     m_model->setRows(loaded->categories);
     const bool none = m_model->rowCount() == 0;

@@ -20,6 +20,7 @@ class CategoryListModel;
 class HelpCenterSettingsBloc;
 class NoticeBox;
 class ReorderListView;
+class RetryPanel;
 class UiContext;
 
 // A widget's help center: its categories, their articles and each article's elements. In edit mode every
@@ -41,6 +42,8 @@ public:
     HelpCenterSettingsBloc &bloc() const { return *m_bloc; }
     void showState(const HelpCenterSettingsState &state);
     bool showsLoading() const;
+    bool showsRetry() const;
+    RetryPanel *retryPanel() const { return m_failed; }
 
     CategoryListModel *model() const { return m_model; }
     ReorderListView *list() const { return m_list; }
@@ -80,6 +83,7 @@ private:
 
     QStackedWidget *m_pages;
     QWidget *m_loading;
+    RetryPanel *m_failed;
     QWidget *m_listPage;
     NoticeBox *m_banner;
     CategoryListModel *m_model;

@@ -10,6 +10,7 @@
 #include "ui/utils/fitted_list_view.h"
 #include "ui/utils/form_parts.h"
 #include "ui/utils/material_icon.h"
+#include "ui/utils/retry_panel.h"
 #include "ui/utils/row_menu.h"
 #include "ui/utils/screen_navigator.h"
 #include "ui/utils/settings_frame.h"
@@ -39,11 +40,13 @@ HooksListScreen::HooksListScreen(UiContext &context, Setup setup, QWidget *paren
     , m_setup(std::move(setup))
     , m_bloc(WidgetHooksBloc::create(context.app(), m_setup.widget)) {
     const AppLocalizations &texts = context.texts();
-    const SettingsFrame frame =
-        buildSettingsFrame(this, texts.hooksTitle(), m_setup.widget.name, QString(), texts, m_setup.dark);
+    const SettingsFrame frame = buildSettingsFrame(this, texts.hooksTitle(), m_setup.widget.name,
+                                                   texts.hooksLoadFailed(), texts, m_setup.dark);
     connect(frame.bar, &SettingsNavBar::backRequested, this, &HooksListScreen::closeRequested);
     m_pages = frame.pages;
     m_loading = frame.loading;
+    m_failed = frame.failed;
+    connect(m_failed, &RetryPanel::retryRequested, this, [this] { m_bloc->add(WidgetHooksLoadEvent{}); });
     m_content = buildContent();
     m_pages->addWidget(m_content);
     connect(m_bloc.get(), &BlocBase::stateChanged, this, [this] { showState(m_bloc->state()); });
@@ -104,13 +107,20 @@ bool HooksListScreen::showsLoading() const {
     return m_pages->currentWidget() == m_loading;
 }
 
+bool HooksListScreen::showsRetry() const {
+    return m_pages->currentWidget() == m_failed;
+}
+
 void HooksListScreen::showState(const WidgetHooksState &state) {
     if (const auto *loaded = std::get_if<WidgetHooksAllLoaded>(&state)) {
         draw(*loaded);
         return;
     }
     m_shown.reset();
-    m_pages->setCurrentWidget(m_loading);
+    if (std::holds_alternative<WidgetHooksLoadFailed>(state))
+        m_failed->showIn(m_pages);
+    else
+        m_pages->setCurrentWidget(m_loading);
 }
 
 void HooksListScreen::draw(const WidgetHooksAllLoaded &state) {

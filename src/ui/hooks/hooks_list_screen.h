@@ -18,6 +18,7 @@ namespace nuvaro {
 
 class HookListModel;
 class HookMakerScreen;
+class RetryPanel;
 class UiContext;
 class WidgetHooksBloc;
 
@@ -42,7 +43,9 @@ public:
     QPushButton *addButton() const { return m_add; }
     QPushButton *newHookButton() const { return m_newHook; }
     QLabel *storeFailedLine() const { return m_storeFailed; }
+    RetryPanel *retryPanel() const { return m_failed; }
     bool showsLoading() const;
+    bool showsRetry() const;
 
     // Opens the maker on the hook (none: a new one); what it confirms is stored. Returns the maker.
     HookMakerScreen *openMaker(const std::optional<Hook> &hook);
@@ -67,6 +70,7 @@ private:
 
     QStackedWidget *m_pages;
     QWidget *m_loading;
+    RetryPanel *m_failed;
     QWidget *m_content;
     QWidget *m_empty;
     HookListModel *m_model;

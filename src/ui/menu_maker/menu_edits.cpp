@@ -1,8 +1,11 @@
 #include "ui/menu_maker/menu_edits.h"
 
+#include "core/link_text.h"
 #include "core/random_code.h"
 
 #include <QUrl>
+
+#include <algorithm>
 
 namespace nuvaro::menu_edits {
 namespace {
@@ -82,6 +85,13 @@ QList<MenuChat> replaced(QList<MenuChat> items, const MenuChat &item) {
         if (held.code == item.code) held = item;
     }
     return items;
+}
+
+const MenuChat *firstInvalidLink(const QList<MenuChat> &items) {
+    const auto refused = std::find_if(items.cbegin(), items.cend(), [](const MenuChat &item) {
+        return item.command() == QLatin1String("openLink") && !isWebLink(item.jobs.first().v);
+    });
+    return refused == items.cend() ? nullptr : &*refused;
 }
 
 QSet<QString> remove(QList<MenuChat> &items, const QString &code) {

@@ -19,6 +19,10 @@ MenuChat withCommand(MenuChat item, const Condition &command);
 // Every item with `item`'s code replaced by it.
 QList<MenuChat> replaced(QList<MenuChat> items, const MenuChat &item);
 
+// The first item whose command opens a link that is not an http or https address (an empty one
+// included); none when every link may be given to visitors.
+const MenuChat *firstInvalidLink(const QList<MenuChat> &items);
+
 // Takes out the item, its code from every menu that lists it, and the items below it that nothing else
 // lists any more (a group stays: the top of the tree lists it). Returns the codes taken out.
 QSet<QString> remove(QList<MenuChat> &items, const QString &code);

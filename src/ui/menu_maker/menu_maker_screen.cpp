@@ -1,7 +1,7 @@
 #include "ui/menu_maker/menu_maker_screen.h"
 
-#include "core/link_text.h"
 #include "core/l10n/app_localizations.h"
+#include "core/link_text.h"
 #include "ui/asign/operators_row.h"
 #include "ui/departements/departement_operators_screen.h"
 #include "ui/hooks/condition_list_model.h"
@@ -18,6 +18,7 @@
 #include "ui/utils/focus_registry.h"
 #include "ui/utils/form_parts.h"
 #include "ui/utils/material_icon.h"
+#include "ui/utils/retry_panel.h"
 #include "ui/utils/settings_frame.h"
 #include "ui/utils/settings_nav_bar.h"
 #include "ui/utils/theme.h"
@@ -81,10 +82,12 @@ MenuMakerScreen::MenuMakerScreen(UiContext &context, Setup setup, QWidget *paren
                                 texts.menuDiscard()) == 1;
         };
     const SettingsFrame frame =
-        buildSettingsFrame(this, texts.menuTitle(), m_setup.widget.name, QString(), texts, dark);
+        buildSettingsFrame(this, texts.menuTitle(), m_setup.widget.name, texts.menuLoadFailed(), texts, dark);
     connect(frame.bar, &SettingsNavBar::backRequested, this, &MenuMakerScreen::leave);
     m_pages = frame.pages;
     m_loading = frame.loading;
+    m_failed = frame.failed;
+    connect(m_failed, &RetryPanel::retryRequested, this, [this] { m_bloc->add(MenuMakerEventLoadAll{}); });
     m_model = new MenuTreeModel(this);
     m_rootPage = buildRootPage();
     m_itemPage = buildItemPage();
@@ -291,6 +294,10 @@ QWidget *MenuMakerScreen::buildFooter() {
     m_storeFailed->setObjectName(QStringLiteral("menuStoreFailed"));
     m_storeFailed->setAlignment(Qt::AlignHCenter);
     column->addWidget(m_storeFailed);
+    m_invalidLink = dangerLine(QString(), m_setup.dark, m_footer);
+    m_invalidLink->setObjectName(QStringLiteral("menuLinkInvalid"));
+    m_invalidLink->setAlignment(Qt::AlignHCenter);
+    column->addWidget(m_invalidLink);
     auto *row = new QHBoxLayout;
     row->addStretch(1);
     m_save = new BusyButton(texts.menuSave(), m_footer);
@@ -323,6 +330,10 @@ bool MenuMakerScreen::showsItem() const {
     return m_pages->currentWidget() == m_itemPage;
 }
 
+bool MenuMakerScreen::showsRetry() const {
+    return m_pages->currentWidget() == m_failed;
+}
+
 void MenuMakerScreen::showState(const MenuMakerState &state) {
     if (const auto *loaded = std::get_if<MenuMakerItemLoaded>(&state)) {
         draw(*loaded);
@@ -330,7 +341,10 @@ void MenuMakerScreen::showState(const MenuMakerState &state) {
     }
     m_shown.reset();
     m_footer->hide();
-    m_pages->setCurrentWidget(m_loading);
+    if (std::holds_alternative<MenuMakerLoadFailed>(state))
+        m_failed->showIn(m_pages);
+    else
+        m_pages->setCurrentWidget(m_loading);
 }
 
 const MenuChat *MenuMakerScreen::openItem() const {
@@ -347,8 +361,12 @@ void MenuMakerScreen::draw(const MenuMakerItemLoaded &state) {
     m_save->setVisible(state.changed || state.saving);
     m_save->setBusy(state.saving);
     m_storeFailed->setVisible(state.storeFailed);
+    const bool linkRefused = !state.invalidLink.isEmpty();
+    if (linkRefused)
+        m_invalidLink->setText(m_context.texts().menuLinkInvalid().arg(isolated(state.invalidLink)));
+    m_invalidLink->setVisible(linkRefused);
     m_delete->setVisible(state.itemOpen);
-    m_footer->setVisible(m_save->isVisibleTo(m_footer) || state.storeFailed || state.itemOpen);
+    m_footer->setVisible(m_save->isVisibleTo(m_footer) || state.storeFailed || linkRefused || state.itemOpen);
 }
 
 void MenuMakerScreen::drawRoot(const MenuMakerItemLoaded &state) {
@@ -436,7 +454,9 @@ void MenuMakerScreen::drawCommand(const MenuMakerItemLoaded &state) {
         m_value->setPlaceholderText(command == QLatin1String("openLink") ? texts.menuLinkHint()
                                                                          : texts.menuEventHint());
         m_context.focus().setGlobalFocous(m_value, QStringLiteral("groupValueItem+") + open.code, false);
-        m_linkRefused->hide();
+        const QString value = open.jobs.first().v;
+        m_linkRefused->setVisible(command == QLatin1String("openLink") && !value.isEmpty() &&
+                                  !isWebLink(value));
     }
     m_filledCommand = command;
 }
@@ -451,14 +471,13 @@ void MenuMakerScreen::changeOpen(const std::function<void(MenuChat &)> &change) 
     m_bloc->add(MenuMakerEventChangeItem{item});
 }
 
-// A link is written only once it is one a visitor may safely be sent to; until then the field says so.
+// The field says at once when a link is not one a visitor may be sent to; what is typed is kept either
+// way, and Save holds back a menu with such a link.
 void MenuMakerScreen::editValue(const QString &text) {
     const MenuChat *current = openItem();
     if (!current || current->jobs.isEmpty()) return;
     const bool link = current->command() == QLatin1String("openLink");
-    const bool refused = link && !text.isEmpty() && !isWebLink(text);
-    m_linkRefused->setVisible(refused);
-    if (refused) return;
+    m_linkRefused->setVisible(link && !text.isEmpty() && !isWebLink(text));
     changeOpen([&text](MenuChat &item) { item.jobs.first().v = text.trimmed(); });
 }
 

@@ -27,6 +27,7 @@ class ConditionListModel;
 class MenuMakerBloc;
 class MenuTreeModel;
 class OperatorsRow;
+class RetryPanel;
 class UiContext;
 
 // A widget's chat menu: its groups at the top, and, with an item open, the path to it, its texts, its
@@ -55,6 +56,7 @@ public:
     void showState(const MenuMakerState &state);
     bool showsLoading() const;
     bool showsItem() const;
+    bool showsRetry() const;
 
     MenuTreeModel *model() const { return m_model; }
     QListView *groupList() const { return m_groups; }
@@ -76,6 +78,8 @@ public:
     BusyButton *saveButton() const { return m_save; }
     QPushButton *deleteButton() const { return m_delete; }
     QLabel *storeFailedLine() const { return m_storeFailed; }
+    QLabel *invalidLinkLine() const { return m_invalidLink; }
+    RetryPanel *retryPanel() const { return m_failed; }
 
     void addGroup();
     void open(const QString &code);
@@ -120,6 +124,7 @@ private:
 
     QStackedWidget *m_pages;
     QWidget *m_loading;
+    RetryPanel *m_failed;
     QWidget *m_rootPage;
     QWidget *m_itemPage;
     MenuTreeModel *m_model;
@@ -148,6 +153,7 @@ private:
     QPushButton *m_newCondition;
     QWidget *m_footer;
     QLabel *m_storeFailed;
+    QLabel *m_invalidLink;
     BusyButton *m_save;
     QPushButton *m_delete;
 };

@@ -5,6 +5,7 @@
 
 #include <QLabel>
 #include <QPushButton>
+#include <QStackedWidget>
 #include <QVBoxLayout>
 
 namespace nuvaro {
@@ -32,6 +33,11 @@ RetryPanel::RetryPanel(const QString &text, const QString &retryText, bool dark,
     connect(m_retry, &QPushButton::clicked, this, &RetryPanel::retryRequested);
     layout->addWidget(m_retry, 0, Qt::AlignHCenter);
     layout->addStretch();
+}
+
+void RetryPanel::showIn(QStackedWidget *pages) {
+    pages->setCurrentWidget(this);
+    m_retry->setFocus();
 }
 
 } // namespace nuvaro

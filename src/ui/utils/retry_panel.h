@@ -4,6 +4,7 @@
 
 class QLabel;
 class QPushButton;
+class QStackedWidget;
 
 namespace nuvaro {
 
@@ -14,6 +15,8 @@ class RetryPanel : public QWidget {
 public:
     RetryPanel(const QString &text, const QString &retryText, bool dark, QWidget *parent = nullptr);
     QPushButton *retryButton() const { return m_retry; }
+    // Puts the panel in front on its page stack, with the focus on its button.
+    void showIn(QStackedWidget *pages);
 
 Q_SIGNALS:
     void retryRequested();

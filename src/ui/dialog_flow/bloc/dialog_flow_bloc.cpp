@@ -54,13 +54,20 @@ QCoro::Task<> DialogFlowBloc::handle(DialogFlowEvent event) {
 
 // A service with no stored flow answers with nothing at all: that is an empty flow.
 QCoro::Task<> DialogFlowBloc::load(QString widgetAu) {
+    if (m_saving) co_return;
     m_widgetAu = std::move(widgetAu);
+    m_loaded = false;
+    emitState(DialogFlowInitial{});
     auto fetchWidget = m_repositories.widgets.getWidget(m_repositories.operators.broswerId(), m_widgetAu);
     std::optional<MWidget> widget = co_await orOnFailure(std::move(fetchWidget));
     if (widget) m_widget = std::move(widget);
-    auto fetchFlow = m_repositories.widgets.getDialogFlow(m_widgetAu);
-    std::optional<QList<MDialog>> flow = co_await orOnFailure(std::move(fetchFlow));
-    m_flow = flow.value_or(QList<MDialog>());
+    auto fetchFlow =
+        readOrShowFailure(m_repositories.widgets.getDialogFlow(m_widgetAu), DialogFlowLoadFailed{});
+    const ListRead<MDialog> flow = co_await std::move(fetchFlow);
+    if (flow.failed()) co_return;
+    m_flow = flow.items();
+    m_path = {MDialog::root()};
+    m_storeFailed = false;
     m_loaded = true;
     show();
 }

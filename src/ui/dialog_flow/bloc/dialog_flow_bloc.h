@@ -14,6 +14,7 @@ class AppContext;
 
 // A widget's bot answers, stored whole after every change. A change the service does not take is undone,
 // so the list always shows what the service holds; the bot's data counts as changed only when it took it.
+// Nothing changes before the answers have been read.
 class DialogFlowBloc : public Bloc<DialogFlowEvent, DialogFlowState> {
 public:
     using Repositories = ScreenRepositories;

@@ -22,6 +22,9 @@ struct DialogFlowLoaded {
     friend bool operator==(const DialogFlowLoaded &, const DialogFlowLoaded &) = default;
 };
 
-using DialogFlowState = std::variant<DialogFlowInitial, DialogFlowLoaded>;
+// The bot answers could not be read: nothing is offered for change until a read succeeds.
+struct DialogFlowLoadFailed {};
+
+using DialogFlowState = std::variant<DialogFlowInitial, DialogFlowLoaded, DialogFlowLoadFailed>;
 
 } // namespace nuvaro

@@ -35,22 +35,36 @@ QCoro::Task<> HelpCenterSettingsBloc::handle(HelpCenterSettingsEvent event) {
 // The featured articles are stored with the whole widget, so the widget is read fresh first: the copy the
 // screen was opened with may predate a change stored elsewhere since.
 QCoro::Task<> HelpCenterSettingsBloc::load() {
+    if (m_saving) co_return;
+    m_loaded = false;
+    emitState(HelpCenterSettingsInitial{});
     auto fetchWidget = m_repositories.widgets.getWidget(m_repositories.operators.broswerId(), m_widget.au);
     std::optional<MWidget> fresh = co_await orOnFailure(std::move(fetchWidget));
     if (fresh) m_widget = std::move(*fresh);
-    auto reading = m_repositories.widgets.getHelpCenter(m_widget.au);
-    std::optional<QList<HelpCat>> categories = co_await orOnFailure(std::move(reading));
-    if (categories) m_categories = std::move(*categories);
+    auto reading = readCategories();
+    if (!co_await std::move(reading)) co_return;
+    m_storeFailed = false;
+    m_featuredStoreFailed = false;
     show();
 }
 
+QCoro::Task<bool> HelpCenterSettingsBloc::readCategories() {
+    auto reading =
+        readOrShowFailure(m_repositories.widgets.getHelpCenter(m_widget.au), HelpCenterSettingsLoadFailed{});
+    const ListRead<HelpCat> read = co_await std::move(reading);
+    m_loaded = !read.failed();
+    if (m_loaded) m_categories = read.items();
+    co_return m_loaded;
+}
+
 QCoro::Task<> HelpCenterSettingsBloc::change(HelpCenterSettingsCatChanged changed) {
-    if (m_saving) co_return;
+    if (!m_loaded || m_saving) co_return;
     const QStringList featuredBefore = m_widget.config.mAr;
     m_categories = std::move(changed.categories);
     m_widget.config.mAr = help_center_edits::featuredArticles(m_widget.config.mAr, m_categories);
     m_saving = true;
     m_storeFailed = false;
+    m_featuredStoreFailed = false;
     show();
     const QString browser = m_repositories.operators.broswerId();
     const QString json = json::dump(HelpCat::listToJson(m_categories));
@@ -59,22 +73,40 @@ QCoro::Task<> HelpCenterSettingsBloc::change(HelpCenterSettingsCatChanged change
     if (stored) {
         m_repositories.operators.serverTime(WiSettingsBloc::lastBotDataSetKey(m_widget.au),
                                             QString::number(m_now()));
-        auto updating = m_repositories.widgets.updateWidget(browser, m_widget, m_widget.au);
-        co_await orOnFailure(std::move(updating));
+        auto featuring = storeFeatured(browser, featuredBefore);
+        co_await std::move(featuring);
     } else {
         m_widget.config.mAr = featuredBefore;
-        auto reading = m_repositories.widgets.getHelpCenter(m_widget.au);
-        std::optional<QList<HelpCat>> held = co_await orOnFailure(std::move(reading));
-        if (held) m_categories = std::move(*held);
         changed.reopen.reset();
+        auto reading = readCategories();
+        const bool read = co_await std::move(reading);
+        if (!read) {
+            m_saving = false;
+            co_return;
+        }
     }
     m_saving = false;
     m_storeFailed = !stored;
     show(changed.reopen);
 }
 
+// A refused store of the featured articles leaves the widget as the service holds it, read again (or, when
+// that fails too, as it was before the change).
+QCoro::Task<> HelpCenterSettingsBloc::storeFeatured(QString browser, QStringList featuredBefore) {
+    auto updating = m_repositories.widgets.updateWidget(browser, m_widget, m_widget.au);
+    if (co_await orOnFailure(std::move(updating))) co_return;
+    m_featuredStoreFailed = true;
+    auto fetchWidget = m_repositories.widgets.getWidget(browser, m_widget.au);
+    std::optional<MWidget> held = co_await orOnFailure(std::move(fetchWidget));
+    if (held)
+        m_widget = std::move(*held);
+    else
+        m_widget.config.mAr = std::move(featuredBefore);
+}
+
 void HelpCenterSettingsBloc::show(std::optional<QString> reopen) {
-    emitState(HelpCenterSettingsLoaded{m_categories, std::move(reopen), m_saving, m_storeFailed});
+    emitState(HelpCenterSettingsLoaded{m_categories, std::move(reopen), m_saving, m_storeFailed,
+                                       m_featuredStoreFailed});
 }
 
 } // namespace nuvaro

@@ -14,8 +14,9 @@ namespace nuvaro {
 class AppContext;
 
 // A widget's help center, stored whole after every change, with the widget's featured articles kept to
-// articles that exist. A change the service does not take is said, and the list is read again so that it
-// shows what the service holds.
+// articles that exist. A change the service does not take is said, and the list (or the widget, for the
+// featured articles) is read again so that it shows what the service holds. Nothing changes before the
+// help center has been read.
 class HelpCenterSettingsBloc : public Bloc<HelpCenterSettingsEvent, HelpCenterSettingsState> {
 public:
     using Repositories = ScreenRepositories;
@@ -33,14 +34,19 @@ protected:
 private:
     QCoro::Task<> load();
     QCoro::Task<> change(HelpCenterSettingsCatChanged changed);
+    // Reads the help center; false when that failed, which the state then says.
+    QCoro::Task<bool> readCategories();
+    QCoro::Task<> storeFeatured(QString browser, QStringList featuredBefore);
     void show(std::optional<QString> reopen = std::nullopt);
 
     Repositories m_repositories;
     MWidget m_widget;
     std::function<qint64()> m_now;
     QList<HelpCat> m_categories;
+    bool m_loaded = false;
     bool m_saving = false;
     bool m_storeFailed = false;
+    bool m_featuredStoreFailed = false;
 };
 
 } // namespace nuvaro

@@ -41,16 +41,21 @@ QCoro::Task<> WidgetHooksBloc::handle(WidgetHooksEvent event) {
     }
 }
 
-// An empty answer keeps the list as it was; a failed or unreadable one reads as no hooks.
 QCoro::Task<> WidgetHooksBloc::load() {
-    auto fetch = m_repositories.widgets.getHooks(m_widget.au);
-    std::optional<QList<Hook>> hooks = co_await orOnFailure(std::move(fetch));
-    if (hooks) m_hooks = std::move(*hooks);
+    if (m_saving) co_return;
+    m_loaded = false;
+    emitState(WidgetHooksInitial{});
+    auto reading = readOrShowFailure(m_repositories.widgets.getHooks(m_widget.au), WidgetHooksLoadFailed{});
+    const ListRead<Hook> read = co_await std::move(reading);
+    if (read.failed()) co_return;
+    m_hooks = read.items();
+    m_loaded = true;
+    m_storeFailed = false;
     show();
 }
 
 QCoro::Task<> WidgetHooksBloc::update(Hook hook) {
-    if (m_saving) co_return;
+    if (!m_loaded || m_saving) co_return;
     const QList<Hook> changed = withHook(m_hooks, hook);
     auto storing = store(changed);
     const bool stored = co_await std::move(storing);
@@ -60,7 +65,7 @@ QCoro::Task<> WidgetHooksBloc::update(Hook hook) {
 
 // The hook leaves the list at once; a store the service refused puts it back where it was.
 QCoro::Task<> WidgetHooksBloc::remove(Hook hook) {
-    if (m_saving) co_return;
+    if (!m_loaded || m_saving) co_return;
     const QList<Hook> before = m_hooks;
     m_hooks.removeIf([&hook](const Hook &held) { return held.t == hook.t; });
     auto storing = store(m_hooks);

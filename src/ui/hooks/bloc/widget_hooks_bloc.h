@@ -13,7 +13,8 @@ namespace nuvaro {
 class AppContext;
 
 // A widget's hooks, stored as one list: every change sends the whole list, and the list shown is the one
-// the service took. One change is stored at a time.
+// the service took. One change is stored at a time, and none before the list has been read: a list that
+// could not be read is not taken for an empty one.
 class WidgetHooksBloc : public Bloc<WidgetHooksEvent, WidgetHooksState> {
 public:
     using Repositories = ScreenRepositories;
@@ -37,6 +38,7 @@ private:
     Repositories m_repositories;
     MWidget m_widget;
     QList<Hook> m_hooks;
+    bool m_loaded = false;
     bool m_saving = false;
     bool m_storeFailed = false;
 };

@@ -16,6 +16,9 @@ struct WidgetHooksAllLoaded {
     friend bool operator==(const WidgetHooksAllLoaded &, const WidgetHooksAllLoaded &) = default;
 };
 
-using WidgetHooksState = std::variant<WidgetHooksInitial, WidgetHooksAllLoaded>;
+// The hooks could not be read: nothing is offered for change until a read succeeds.
+struct WidgetHooksLoadFailed {};
+
+using WidgetHooksState = std::variant<WidgetHooksInitial, WidgetHooksAllLoaded, WidgetHooksLoadFailed>;
 
 } // namespace nuvaro

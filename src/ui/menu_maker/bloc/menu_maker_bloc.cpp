@@ -33,19 +33,33 @@ QCoro::Task<> MenuMakerBloc::handle(MenuMakerEvent event) {
 
 // A service with no stored menu answers with nothing at all: that is an empty menu.
 QCoro::Task<> MenuMakerBloc::load() {
-    auto fetchMenus = m_repositories.widgets.getQAButtons(m_widget.au);
-    std::optional<QList<MenuChat>> items = co_await orOnFailure(std::move(fetchMenus));
-    m_data = items.value_or(QList<MenuChat>());
+    if (m_saving) co_return;
+    m_loaded = false;
+    emitState(MenuMakerInitial{});
+    auto fetchMenus =
+        readOrShowFailure(m_repositories.widgets.getQAButtons(m_widget.au), MenuMakerLoadFailed{});
+    const ListRead<MenuChat> items = co_await std::move(fetchMenus);
+    if (items.failed()) co_return;
+    m_data = items.items();
     auto fetchOperators = m_repositories.widgets.getDi(m_repositories.operators.broswerId(), m_widget.au);
     m_dis = co_await orOnFailure(std::move(fetchOperators));
     m_path = {MenuChat::root()};
     m_changed = false;
+    m_storeFailed = false;
+    m_invalidLink.clear();
     m_loaded = true;
     show();
 }
 
 QCoro::Task<> MenuMakerBloc::save() {
     if (!m_loaded || m_saving) co_return;
+    m_invalidLink.clear();
+    if (const MenuChat *refused = menu_edits::firstInvalidLink(m_data)) {
+        m_invalidLink = refused->title;
+        m_storeFailed = false;
+        show();
+        co_return;
+    }
     m_saving = true;
     m_storeFailed = false;
     show();
@@ -123,6 +137,7 @@ void MenuMakerBloc::deleteItem(const QString &code) {
 void MenuMakerBloc::changed() {
     m_changed = true;
     m_storeFailed = false;
+    m_invalidLink.clear();
     ++m_revision;
 }
 
@@ -135,6 +150,7 @@ void MenuMakerBloc::show() {
     loaded.dis = m_dis;
     loaded.saving = m_saving;
     loaded.storeFailed = m_storeFailed;
+    loaded.invalidLink = m_invalidLink;
     emitState(std::move(loaded));
 }
 

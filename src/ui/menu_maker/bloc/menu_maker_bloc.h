@@ -12,7 +12,8 @@ namespace nuvaro {
 
 class AppContext;
 
-// A widget's chat menu, edited whole in memory and stored in one piece on Save.
+// A widget's chat menu, edited whole in memory and stored in one piece on Save. Nothing is edited before
+// the menu has been read, and nothing is stored that holds a link a visitor may not be sent to.
 class MenuMakerBloc : public Bloc<MenuMakerEvent, MenuMakerState> {
 public:
     using Repositories = ScreenRepositories;
@@ -45,6 +46,7 @@ private:
     bool m_loaded = false;
     bool m_saving = false;
     bool m_storeFailed = false;
+    QString m_invalidLink;
     // Counts the changes, so that a store which ends after a newer change leaves that change unstored.
     int m_revision = 0;
 };

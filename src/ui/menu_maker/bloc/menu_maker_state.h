@@ -16,10 +16,15 @@ struct MenuMakerItemLoaded {
     QList<Di> dis;
     bool saving = false;
     bool storeFailed = false; // the last Save was not taken; the changes are kept
+    // A Save was held back because this button's link is not one a visitor may be sent to; its title.
+    QString invalidLink;
 
     friend bool operator==(const MenuMakerItemLoaded &, const MenuMakerItemLoaded &) = default;
 };
 
-using MenuMakerState = std::variant<MenuMakerInitial, MenuMakerItemLoaded>;
+// The menu could not be read: nothing is offered for change until a read succeeds.
+struct MenuMakerLoadFailed {};
+
+using MenuMakerState = std::variant<MenuMakerInitial, MenuMakerItemLoaded, MenuMakerLoadFailed>;
 
 } // namespace nuvaro
