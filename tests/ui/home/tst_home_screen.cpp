@@ -1,4 +1,5 @@
 #include "app/app_context.h"
+#include "core/connection_notice.h"
 #include "support/inbox_sample.h"
 #include "support/store_fixture.h"
 #include "support/ui_fixture.h"
@@ -64,6 +65,8 @@ private Q_SLOTS:
     void narrowLayoutOpensTheChatOnce();
     void crossingTheBoundaryAsksForRefresh();
     void failedLoadOffersRetry();
+    void closeAllSaysWhatWasNotClosed();
+    void failedListOffersToReadAgain();
 
 private:
     ConvScreen *makeList(const HomeShowApp &state);
@@ -355,6 +358,46 @@ void TestHomeScreen::failedLoadOffersRetry() {
     QVERIFY(!home->retryButton()->isVisible());
     QVERIFY(!m_f.app->connectionNotice().hasRetry());
     QTRY_VERIFY_WITH_TIMEOUT(home->retryButton()->isVisible(), 10000);
+}
+
+// The service cannot be reached: nothing is closed, the window names what stays open, and the list keeps it.
+void TestHomeScreen::closeAllSaysWhatWasNotClosed() {
+    ConvScreen *list = makeList(test::sampleInbox(m_stream.get()));
+    showInWindow(list, 320);
+    QTRY_VERIFY(!list->isLoading());
+    QCOMPARE(shownAus(list->shownModel()), (QStringList{"v2", "v1"}));
+    QSignalSpy said(&m_f.app->connectionNotice(), &ConnectionNotice::said);
+    list->closeAll();
+    QTRY_COMPARE_WITH_TIMEOUT(said.size(), 1, 10000);
+    const QString text = said[0][0].toString();
+    QVERIFY2(text.startsWith(m_f.texts->convClosedCount().arg(0).arg(2)), qPrintable(text));
+    QVERIFY2(text.contains(QStringLiteral("Emma Stone")) && text.contains(QString::fromUtf8("علی رضایی")),
+             qPrintable(text));
+    QCOMPARE(shownAus(list->shownModel()), (QStringList{"v2", "v1"}));
+}
+
+void TestHomeScreen::failedListOffersToReadAgain() {
+    int retries = 0;
+    ConvScreen::Routines routines;
+    routines.retryList = [&retries] { ++retries; };
+    const HomeShowApp state = test::sampleInbox(m_stream.get());
+    auto bloc = ConvScreenBloc::create(*m_f.app, state.onlineStream);
+    bloc->seedWidgets(state.widgets);
+    auto *list = new ConvScreen(*m_f.ui, std::move(routines), ConvScreen::Setup::fromInbox(state, "All"),
+                                nullptr, std::move(bloc));
+    showInWindow(list, 320);
+    QTRY_VERIFY(!list->isLoading());
+    QVERIFY(!list->listFailedNotice()->isVisible());
+    list->showListFailed(true);
+    QVERIFY(list->listFailedNotice()->isVisible());
+    QCOMPARE(shownAus(list->shownModel()), (QStringList{"v2", "v1"})); // the stored list still shows
+    QTest::mouseClick(list->listFailedNotice(), Qt::LeftButton);
+    QCOMPARE(retries, 1);
+    list->listFailedNotice()->setFocus();
+    QTest::keyClick(list->listFailedNotice(), Qt::Key_Return);
+    QCOMPARE(retries, 2);
+    list->showListFailed(false);
+    QVERIFY(!list->listFailedNotice()->isVisible());
 }
 
 QTEST_MAIN(TestHomeScreen)
