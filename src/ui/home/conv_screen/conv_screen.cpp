@@ -106,15 +106,7 @@ ConvScreen::ConvScreen(UiContext &context, Routines routines, Setup setup, QWidg
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
     layout->addWidget(buildHeader());
-    auto *listFailed = new NoticeBox(QStringLiteral("cloud_off"), texts.convListFailed(),
-                                     Theme::forMode(m_setup.dark).danger(), m_content);
-    listFailed->setObjectName(QStringLiteral("convListFailed"));
-    listFailed->hide();
-    connect(listFailed, &NoticeBox::pressed, this, [this] {
-        if (m_routines.retryList) m_routines.retryList();
-    });
-    m_listFailed = listFailed;
-    layout->addWidget(m_listFailed);
+    layout->addWidget(buildListFailedNotice());
     m_contentLayout = layout;
     m_pages = new QStackedWidget(m_content);
     m_pages->addWidget(buildChatPage());
@@ -535,7 +527,22 @@ void ConvScreen::sayCloseReport(const ConvCloseReport &report) {
 }
 
 void ConvScreen::showListFailed(bool failed) {
-    m_listFailed->setVisible(failed);
+    m_listFailedBar->setVisible(failed);
+}
+
+QWidget *ConvScreen::buildListFailedNotice() {
+    m_listFailedBar = new QWidget(m_content);
+    auto *margins = new QVBoxLayout(m_listFailedBar);
+    margins->setContentsMargins(8, 8, 8, 0);
+    auto *notice = new NoticeBox(QStringLiteral("cloud_off"), m_context.texts().convListFailed(),
+                                 Theme::forMode(m_setup.dark).danger(), m_listFailedBar);
+    connect(notice, &NoticeBox::pressed, this, [this] {
+        if (m_routines.retryList) m_routines.retryList();
+    });
+    margins->addWidget(notice);
+    m_listFailed = notice;
+    m_listFailedBar->hide();
+    return m_listFailedBar;
 }
 
 void ConvScreen::renderHeader() {

@@ -125,6 +125,7 @@ protected:
 private:
     QWidget *buildHeader();
     QWidget *buildSearchBar();
+    QWidget *buildListFailedNotice();
     QWidget *buildChatPage();
     QWidget *buildArchivePage();
     QWidget *buildOnlinePage();
@@ -172,6 +173,7 @@ private:
     QMenu *m_filterMenu;
     QMenu *m_listMenu;
     QVBoxLayout *m_contentLayout;
+    QWidget *m_listFailedBar = nullptr;
     QWidget *m_listFailed = nullptr;
     QWidget *m_searchBar = nullptr;
     QLineEdit *m_search = nullptr;
