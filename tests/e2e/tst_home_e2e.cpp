@@ -235,7 +235,8 @@ void TestHomeE2e::refusedMoveCloseAndBlockLeaveTheConversation() {
         else
             chat->add(ChatScreenBlockConveresation{});
         QTRY_VERIFY_WITH_TIMEOUT(std::holds_alternative<ChatScreenShowMessages>(chat->state()) &&
-                                     std::get<ChatScreenShowMessages>(chat->state()).refused != ChatRefusal::None,
+                                     std::get<ChatScreenShowMessages>(chat->state()).refused !=
+                                         ChatRefusal::None,
                                  10000);
         QCOMPARE(simActiveOp(*m_sim, kHeld), before);
         QCOMPARE(m_app->widgetRepository().getVisitor(kHeld)->activeOp, before);

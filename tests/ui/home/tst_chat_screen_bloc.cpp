@@ -349,8 +349,10 @@ private Q_SLOTS:
             ChatRefusal refusal;
         };
         const QList<Case> cases = {
-            {"close", ChatScreenCloseConveresation{false}, QStringLiteral("chat/close.php"), ChatRefusal::Close},
-            {"close all", ChatScreenCloseConveresation{true}, QStringLiteral("chat/close.php"), ChatRefusal::Close},
+            {"close", ChatScreenCloseConveresation{false}, QStringLiteral("chat/close.php"),
+             ChatRefusal::Close},
+            {"close all", ChatScreenCloseConveresation{true}, QStringLiteral("chat/close.php"),
+             ChatRefusal::Close},
             {"block", ChatScreenBlockConveresation{}, QStringLiteral("conv/block.php"), ChatRefusal::Block},
         };
         for (const Case &c : cases) {
@@ -358,8 +360,8 @@ private Q_SLOTS:
                 Fixture fixture;
                 if (taken)
                     fixture.client.answerOk(c.path, c.path == QStringLiteral("conv/block.php")
-                                                         ? Json(true)
-                                                         : j("{\"active-op\":\"[]\",\"last-action\":\"x\"}"));
+                                                        ? Json(true)
+                                                        : j("{\"active-op\":\"[]\",\"last-action\":\"x\"}"));
                 else
                     fixture.client.answerStatus(c.path, QStringLiteral("Not allowed"));
                 auto bloc = fixture.open();
@@ -370,10 +372,11 @@ private Q_SLOTS:
                 bloc->add(c.event);
                 QTRY_COMPARE(bloc->runningHandlers(), 0);
                 QVERIFY2(fixture.countOf(c.path) == 1, c.name);
-                const bool ended = std::any_of(states.begin(), states.end(), [](const ChatScreenState &state) {
-                    const auto *close = std::get_if<ChatScreenClose>(&state);
-                    return close && close->ended;
-                });
+                const bool ended =
+                    std::any_of(states.begin(), states.end(), [](const ChatScreenState &state) {
+                        const auto *close = std::get_if<ChatScreenClose>(&state);
+                        return close && close->ended;
+                    });
                 QVERIFY2(ended == taken, c.name);
                 if (taken) continue;
                 QVERIFY2(std::holds_alternative<ChatScreenShowMessages>(bloc->state()), c.name);

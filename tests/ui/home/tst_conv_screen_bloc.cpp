@@ -283,7 +283,8 @@ void TestConvScreenBloc::archiveOrderIgnoresTheReadMark() {
     ConversationIndex index;
     index.setRules(makeOperator(), makeWidgets(), QStringLiteral("All"), {});
     std::map<qint64, Visitor> records;
-    const auto add = [&records](qint64 key, const QString &au, const QString &activeOp, const QString &action) {
+    const auto add = [&records](qint64 key, const QString &au, const QString &activeOp,
+                                const QString &action) {
         Visitor visitor = conversation(au, activeOp);
         visitor.lastAction = action;
         records.emplace(key, visitor);
@@ -510,7 +511,8 @@ void TestConvScreenBloc::closeAllReportsWhatWasNotClosed() {
     QSet<QString> refused = {QStringLiteral("v2")};
     QSet<QString> unreachable;
     auto answerWidget = f.client.responder;
-    f.client.responder = [&, answerWidget](const test::FakeServiceClient::Request &request) -> std::optional<Json> {
+    f.client.responder =
+        [&, answerWidget](const test::FakeServiceClient::Request &request) -> std::optional<Json> {
         if (request.path != QStringLiteral("chat/close.php")) return answerWidget(request);
         const QString au = request.value(QStringLiteral("viau"));
         if (unreachable.contains(au)) throw TransportError(QStringLiteral("down"));
@@ -542,8 +544,9 @@ void TestConvScreenBloc::closeAllReportsWhatWasNotClosed() {
         box.add(conversation(au, R"(["firstDefault:op1"])"));
     refused.clear();
     unreachable = {QStringLiteral("v2")};
-    const int closes = int(std::count_if(f.client.requests.begin(), f.client.requests.end(),
-                                         [](const auto &r) { return r.path == QStringLiteral("chat/close.php"); }));
+    const int closes =
+        int(std::count_if(f.client.requests.begin(), f.client.requests.end(),
+                          [](const auto &r) { return r.path == QStringLiteral("chat/close.php"); }));
     bloc->add(ConvScreenCloseList{shown});
     QTRY_COMPARE(bloc->runningHandlers(), 0);
     const ConvCloseReport failed = *Fixture::update(bloc).closeReport;

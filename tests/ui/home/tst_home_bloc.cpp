@@ -391,9 +391,8 @@ void TestHomeBloc::conversationListFailureStillOpensTheStream() {
     // A message that arrives meanwhile is stored all the same.
     f.client.answerOk(QStringLiteral("vi/get-vi.php"),
                       visitorJson(QStringLiteral("v1"), QStringLiteral("w1"), QStringLiteral("[]")));
-    f.deliverMessage(message(QStringLiteral("m1"), QStringLiteral("v1"), QStringLiteral("v1"),
-                             QStringLiteral("w1")),
-                     10);
+    f.deliverMessage(
+        message(QStringLiteral("m1"), QStringLiteral("v1"), QStringLiteral("v1"), QStringLiteral("w1")), 10);
     QCOMPARE(f.boxOf(QStringLiteral("v1"), QStringLiteral("w1")).size(), 1);
 
     f.add(HomeRefreshConversations{});
@@ -994,8 +993,8 @@ void TestHomeBloc::moveTheServiceRefusesStays() {
     QCOMPARE(f.shown().mode, QStringLiteral("partners"));
     QCOMPARE(f.stored(QStringLiteral("v1")).activeOp, QStringLiteral("[\"firstDefault:op1\"]"));
 
-    f.client.answerOk(QStringLiteral("vi/set-op.php"),
-                      visitorJson(QStringLiteral("v1"), QStringLiteral("w1"), QStringLiteral("[\"firstDefault:op3\"]")));
+    f.client.answerOk(QStringLiteral("vi/set-op.php"), visitorJson(QStringLiteral("v1"), QStringLiteral("w1"),
+                                                                   QStringLiteral("[\"firstDefault:op3\"]")));
     f.add(HomeVisitorSelected{QStringLiteral("op3"), QString()});
     QVERIFY(!f.bloc->movingVisitor());
     QCOMPARE(refused.size(), 1);

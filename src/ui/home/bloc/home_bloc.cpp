@@ -108,7 +108,9 @@ HomeBloc::HomeBloc(Repositories repositories, Platform platform, ConnectionNotic
     , m_onlineStream(std::make_unique<OnlineStream>()) {
     if (!m_platform.now) m_platform.now = [] { return currentTimeMs(); };
     if (!m_platform.sleep)
-        m_platform.sleep = [](int ms) -> QCoro::Task<> { co_await QCoro::sleepFor(std::chrono::milliseconds(ms)); };
+        m_platform.sleep = [](int ms) -> QCoro::Task<> {
+            co_await QCoro::sleepFor(std::chrono::milliseconds(ms));
+        };
     if (m_platform.makeSoundPlayer) {
         m_newMessagePlayer = m_platform.makeSoundPlayer();
         m_visitorOnlinePlayer = m_platform.makeSoundPlayer();
@@ -715,8 +717,8 @@ QCoro::Task<> HomeBloc::selectVisitor(HomeVisitorSelected event) {
         };
         std::optional<Visitor> moved;
         try {
-            moved = co_await m_repositories.visitors.setActiveOp(moving,
-                                                                 putChatOnOp(code, moving.activeOp, event.au));
+            moved = co_await m_repositories.visitors.setActiveOp(
+                moving, putChatOnOp(code, moving.activeOp, event.au));
         } catch (...) {
             putBack();
             throw;

@@ -29,9 +29,8 @@ struct HomeContentChanged {};
 // The operator asks to read the conversation list again after it could not be read.
 struct HomeRefreshConversations {};
 
-using HomeEvent =
-    std::variant<HomeLoad, HomeVisitorSelected, HomeOnChatMoved, HomeCancelMove, HomeOnChatClosed,
-                 HomeDarkChanged, HomeMakeWidgetButtonClicked, HomeOnNeedUpdate, HomeContentChanged,
-                 HomeRefreshConversations>;
+using HomeEvent = std::variant<HomeLoad, HomeVisitorSelected, HomeOnChatMoved, HomeCancelMove,
+                               HomeOnChatClosed, HomeDarkChanged, HomeMakeWidgetButtonClicked,
+                               HomeOnNeedUpdate, HomeContentChanged, HomeRefreshConversations>;
 
 } // namespace nuvaro

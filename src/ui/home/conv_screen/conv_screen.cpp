@@ -517,7 +517,7 @@ void ConvScreen::sayCloseReport(const ConvCloseReport &report) {
         QStringList names;
         for (const Visitor &visitor : report.notClosed) {
             const QString name = visitor.name.value_or(QString());
-            names.append(!name.isEmpty()        ? name
+            names.append(!name.isEmpty()         ? name
                          : !visitor.ip.isEmpty() ? visitor.ip
                                                  : texts.convUnknownVisitor());
         }
