@@ -1,7 +1,7 @@
 #include "ui/menu_maker/menu_maker_screen.h"
 
-#include "core/link_text.h"
 #include "core/l10n/app_localizations.h"
+#include "core/link_text.h"
 #include "ui/asign/operators_row.h"
 #include "ui/departements/departement_operators_screen.h"
 #include "ui/hooks/condition_list_model.h"

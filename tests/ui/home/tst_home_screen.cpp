@@ -67,6 +67,7 @@ private Q_SLOTS:
     void failedLoadOffersRetry();
     void closeAllSaysWhatWasNotClosed();
     void failedListOffersToReadAgain();
+    void inboxSaysWhatTheServiceRefused();
 
 private:
     ConvScreen *makeList(const HomeShowApp &state);
@@ -398,6 +399,20 @@ void TestHomeScreen::failedListOffersToReadAgain() {
     QCOMPARE(retries, 2);
     list->showListFailed(false);
     QVERIFY(!list->listFailedNotice()->isVisible());
+}
+
+// What the inbox's state holder tells besides its states reaches the window's notice in the operator's words.
+void TestHomeScreen::inboxSaysWhatTheServiceRefused() {
+    auto *home = new HomeScreen(*m_f.ui, false, nullptr, false);
+    showInWindow(home, 1300);
+    home->showState(test::sampleInbox(m_stream.get()));
+    QTRY_VERIFY(!home->convScreen()->isLoading());
+    QSignalSpy said(&m_f.app->connectionNotice(), &ConnectionNotice::said);
+    Q_EMIT home->bloc().notices()->moveRefused();
+    Q_EMIT home->bloc().notices()->conversationListFailed();
+    QCOMPARE(said.size(), 2);
+    QCOMPARE(said[0][0].toString(), m_f.texts->homeMoveRefused());
+    QCOMPARE(said[1][0].toString(), m_f.texts->convListFailed());
 }
 
 QTEST_MAIN(TestHomeScreen)
