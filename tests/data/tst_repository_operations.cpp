@@ -265,9 +265,9 @@ QList<Operation> catalogue() {
          "chat/close.php",
          {"browser", "viau", "widget", "department"},
          [](Repositories &r) {
-             run(r.visitors.closeConversation(makeVisitor(QStringLiteral("1"), QStringLiteral("v1")),
-                                              QStringLiteral("allDelete")));
-             return r.widgets.getVisitorsBox().isEmpty();
+             const bool taken = run(r.visitors.closeConversation(
+                 makeVisitor(QStringLiteral("1"), QStringLiteral("v1")), QStringLiteral("allDelete")));
+             return !taken && r.widgets.getVisitorsBox().isEmpty();
          }},
         {"closeGroupOfConversation",
          "P",
@@ -667,7 +667,7 @@ void TestRepositoryOperations::visitorChangesAreSaved() {
     r.client.answerOk(
         QStringLiteral("chat/close.php"),
         j(R"({"active-op":"[]","last-action":"2024-06-01 00:00:00","last-message-ts":"2024-06-01 00:00:00"})"));
-    run(r.visitors.closeConversation(box.values().first(), QStringLiteral("allDelete")));
+    QVERIFY(run(r.visitors.closeConversation(box.values().first(), QStringLiteral("allDelete"))));
     QCOMPARE(box.values().first().activeOp, QStringLiteral("[]"));
     QCOMPARE(box.values().first().lastAction, QStringLiteral("2024-06-01 00:00:00"));
 

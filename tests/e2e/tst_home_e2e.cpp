@@ -4,9 +4,11 @@
 #include "support/fake_stream_socket.h"
 #include "support/sim_inbox.h"
 #include "ui/home/bloc/home_bloc.h"
+#include "ui/home/chat_screen/bloc/chat_screen_bloc.h"
 #include "ui/home/conversation_ownership.h"
 #include "ui/home/vi_list_listeners.h"
 
+#include <QSignalSpy>
 #include <QTest>
 
 using namespace nuvaro;
@@ -15,6 +17,27 @@ namespace {
 
 const QString kVisitor = QStringLiteral("vimaryam7q");
 const QString kWidget = QStringLiteral("wishop");
+
+const QString kHeld = QStringLiteral("vialireza3"); // on the demo operator in the shop's support team
+
+void armFault(const test::SimProcess &sim, const char *path, const char *kind, int count = 1) {
+    Json fault = Json::object();
+    fault["path"] = path;
+    fault["kind"] = kind;
+    fault["status_message"] = "Temporarily unavailable";
+    fault["count"] = count;
+    sim.control(QStringLiteral("fault"), fault);
+}
+
+// The simulator's assignment of a visitor.
+QString simActiveOp(const test::SimProcess &sim, const QString &au) {
+    const Json state = sim.control(QStringLiteral("state"));
+    for (const Json &visitor : state["visitors"]) {
+        if (visitor.value("au", std::string()) == au.toStdString())
+            return QString::fromStdString(visitor.value("activeOp", std::string()));
+    }
+    return QString();
+}
 
 bool boxHolds(Box<Message> &box, const QString &text) {
     const auto values = box.values();
@@ -33,9 +56,13 @@ private Q_SLOTS:
     void visitorMessageReachesTheStore();
     void presenceAppearsAndExpires();
     void gapAfterReconnectionIsFilled();
+    void refusalsOfTheOperatorAtStartAreAskedAgain();
+    void conversationListFailureStillOpensTheStream();
+    void refusedMoveCloseAndBlockLeaveTheConversation();
 
 private:
     void signInAndLoad();
+    void startLoading();
     bool joined() const;
     Box<Message> &conversation() {
         return m_app->visitorRepository().getMessageBox(channelIdMaker(kVisitor, kWidget));
@@ -75,15 +102,19 @@ bool TestHomeE2e::joined() const {
 
 void TestHomeE2e::signInAndLoad() {
     QVERIFY(test::signInDemo(*m_app));
+    startLoading();
+    QTRY_VERIFY_WITH_TIMEOUT(m_bloc->socket() && m_bloc->socket()->isConnected(), 15000);
+    QTRY_VERIFY_WITH_TIMEOUT(joined(), 15000);
+    QVERIFY(std::holds_alternative<HomeShowApp>(m_bloc->state()));
+    QVERIFY(m_app->widgetRepository().getVisitor(kVisitor));
+}
+
+void TestHomeE2e::startLoading() {
     HomeBloc::Platform platform = HomeBloc::platformOf(*m_app, [] {});
     platform.makeSoundPlayer = [this] { return std::make_unique<test::FakeSoundPlayer>(m_played); };
     platform.now = [this] { return currentTimeMs() + m_clockOffset; };
     m_bloc = std::make_shared<HomeBloc>(HomeBloc::repositoriesOf(*m_app), std::move(platform));
     m_bloc->add(HomeLoad{QStringLiteral("All")});
-    QTRY_VERIFY_WITH_TIMEOUT(m_bloc->socket() && m_bloc->socket()->isConnected(), 15000);
-    QTRY_VERIFY_WITH_TIMEOUT(joined(), 15000);
-    QVERIFY(std::holds_alternative<HomeShowApp>(m_bloc->state()));
-    QVERIFY(m_app->widgetRepository().getVisitor(kVisitor));
 }
 
 void TestHomeE2e::visitorMessageReachesTheStore() {
@@ -147,6 +178,79 @@ void TestHomeE2e::gapAfterReconnectionIsFilled() {
     QTRY_VERIFY_WITH_TIMEOUT(joined(), 10000);
     QCOMPARE(m_app->widgetRepository().getVisitor(kVisitor)->lastMessage,
              std::optional<QString>(kVisitor + HomeBloc::kSeparator + text));
+}
+
+// The service refuses the operator's record twice and the memberships once: the session goes on, with its
+// real waits between the askings.
+void TestHomeE2e::refusalsOfTheOperatorAtStartAreAskedAgain() {
+    QVERIFY(test::signInDemo(*m_app));
+    armFault(*m_sim, "op/get-op.php", "status", 2);
+    armFault(*m_sim, "op/get-di.php", "status", 1);
+    startLoading();
+    QTRY_VERIFY_WITH_TIMEOUT(m_bloc->socket() && m_bloc->socket()->isConnected(), 20000);
+    QVERIFY(std::holds_alternative<HomeShowApp>(m_bloc->state()));
+    QCOMPARE(m_app->operatorRepository().getLogin(), std::optional<QString>(QStringLiteral("opdemo")));
+    QVERIFY(m_sim->control(QStringLiteral("faults"))["faults"].empty());
+}
+
+// The conversation list fails at start: the inbox shows and its stream opens; the list is read again once
+// the connection is up, and the failure is lifted.
+void TestHomeE2e::conversationListFailureStillOpensTheStream() {
+    QVERIFY(test::signInDemo(*m_app));
+    armFault(*m_sim, "conv/get.php", "http500", 1);
+    startLoading();
+    QSignalSpy failed(m_bloc->notices(), &HomeNotices::conversationListFailed);
+    QSignalSpy read(m_bloc->notices(), &HomeNotices::conversationListRead);
+    QTRY_VERIFY_WITH_TIMEOUT(failed.size() == 1, 15000);
+    QTRY_VERIFY_WITH_TIMEOUT(joined(), 15000);
+    QVERIFY(std::holds_alternative<HomeShowApp>(m_bloc->state()));
+    QTRY_VERIFY_WITH_TIMEOUT(read.size() == 1, 15000);
+    QVERIFY(!m_bloc->conversationListFailed());
+    QVERIFY(m_app->widgetRepository().getVisitor(kVisitor));
+}
+
+// What the service refuses leaves the conversation where it was; what it takes moves or ends it.
+void TestHomeE2e::refusedMoveCloseAndBlockLeaveTheConversation() {
+    signInAndLoad();
+    const QString before = simActiveOp(*m_sim, kHeld);
+    QSignalSpy moveRefused(m_bloc->notices(), &HomeNotices::moveRefused);
+    m_bloc->add(HomeVisitorSelected{kHeld, kWidget});
+    QTRY_VERIFY(m_bloc->selectedVisitor() && m_bloc->selectedVisitor()->au == kHeld);
+    m_bloc->add(HomeOnChatMoved{QStringLiteral("support")});
+    QTRY_VERIFY(m_bloc->movingVisitor());
+    armFault(*m_sim, "vi/set-op.php", "status");
+    m_bloc->add(HomeVisitorSelected{QStringLiteral("opsara"), QString()});
+    QTRY_COMPARE_WITH_TIMEOUT(moveRefused.size(), 1, 10000);
+    QVERIFY(m_bloc->movingVisitor());
+    QCOMPARE(simActiveOp(*m_sim, kHeld), before);
+    m_bloc->add(HomeCancelMove{});
+
+    auto chat = ChatScreenBloc::create(*m_app, m_bloc->widgets());
+    chat->add(ChatScreenLoad{*m_app->widgetRepository().getVisitor(kHeld), *m_bloc->op(), false});
+    QTRY_VERIFY_WITH_TIMEOUT(std::holds_alternative<ChatScreenShowMessages>(chat->state()), 10000);
+    for (const char *path : {"chat/close.php", "conv/block.php"}) {
+        armFault(*m_sim, path, "status");
+        if (QByteArray(path) == "chat/close.php")
+            chat->add(ChatScreenCloseConveresation{true});
+        else
+            chat->add(ChatScreenBlockConveresation{});
+        QTRY_VERIFY_WITH_TIMEOUT(std::holds_alternative<ChatScreenShowMessages>(chat->state()) &&
+                                     std::get<ChatScreenShowMessages>(chat->state()).refused !=
+                                         ChatRefusal::None,
+                                 10000);
+        QCOMPARE(simActiveOp(*m_sim, kHeld), before);
+        QCOMPARE(m_app->widgetRepository().getVisitor(kHeld)->activeOp, before);
+    }
+    bool ended = false;
+    connect(chat.get(), &BlocBase::stateChanged, this, [&ended, raw = chat.get()] {
+        const auto *close = std::get_if<ChatScreenClose>(&raw->state());
+        if (close && close->ended) ended = true;
+    });
+    chat->add(ChatScreenCloseConveresation{true});
+    QTRY_VERIFY_WITH_TIMEOUT(ended, 10000);
+    QCOMPARE(simActiveOp(*m_sim, kHeld), QStringLiteral("[]"));
+    QTRY_COMPARE(m_app->widgetRepository().getVisitor(kHeld)->activeOp, QStringLiteral("[]"));
+    chat->close();
 }
 
 QTEST_GUILESS_MAIN(TestHomeE2e)

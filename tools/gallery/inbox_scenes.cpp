@@ -206,6 +206,14 @@ std::vector<Scene> inboxScenes() {
         });
     };
     scenes.push_back(search);
+    Scene listFailed = inboxScene(QStringLiteral("inbox-list-failed"), narrow);
+    listFailed.build = [](UiContext &c, bool dark) -> QWidget * {
+        // The stored list shows under the notice that the service's could not be read.
+        return inbox(c, dark, ConvScreen::ChatTab, 0, [](HomeScreen *home, OnlineStream *) {
+            if (home->convScreen()) home->convScreen()->showListFailed(true);
+        });
+    };
+    scenes.push_back(listFailed);
     return scenes;
 }
 

@@ -74,6 +74,12 @@
     X(convNewWidget)                                                                                         \
     X(convAllWidgets)                                                                                        \
     X(convCloseAll)                                                                                          \
+    X(convClosedCount)                                                                                       \
+    X(convNotClosed)                                                                                         \
+    X(convListFailed)                                                                                        \
+    X(homeMoveRefused)                                                                                       \
+    X(chatCloseRefused)                                                                                      \
+    X(chatBlockRefused)                                                                                      \
     X(convSearch)                                                                                            \
     X(convCancelMove)                                                                                        \
     X(convNoMessage)                                                                                         \

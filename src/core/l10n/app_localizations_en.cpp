@@ -208,6 +208,24 @@ QString AppLocalizationsEn::convAllWidgets() const {
 QString AppLocalizationsEn::convCloseAll() const {
     return QStringLiteral("Close All");
 }
+QString AppLocalizationsEn::convClosedCount() const {
+    return QStringLiteral("%1 of %2 conversations closed.");
+}
+QString AppLocalizationsEn::convNotClosed() const {
+    return QStringLiteral("Not closed: %1");
+}
+QString AppLocalizationsEn::convListFailed() const {
+    return QStringLiteral("The conversation list could not be read. Press to try again.");
+}
+QString AppLocalizationsEn::homeMoveRefused() const {
+    return QStringLiteral("The conversation was not moved: the service refused it. It stays where it was.");
+}
+QString AppLocalizationsEn::chatCloseRefused() const {
+    return QStringLiteral("The conversation was not closed: the service refused it.");
+}
+QString AppLocalizationsEn::chatBlockRefused() const {
+    return QStringLiteral("The visitor was not blocked: the service refused it.");
+}
 QString AppLocalizationsEn::convSearch() const {
     return QStringLiteral("Search in users");
 }

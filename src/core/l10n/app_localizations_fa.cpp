@@ -206,6 +206,24 @@ QString AppLocalizationsFa::convAllWidgets() const {
 QString AppLocalizationsFa::convCloseAll() const {
     return QStringLiteral("بستن همه");
 }
+QString AppLocalizationsFa::convClosedCount() const {
+    return QStringLiteral("%1 از %2 مکالمه بسته شد.");
+}
+QString AppLocalizationsFa::convNotClosed() const {
+    return QStringLiteral("بسته نشد: %1");
+}
+QString AppLocalizationsFa::convListFailed() const {
+    return QStringLiteral("فهرست مکالمات خوانده نشد. برای تلاش دوباره بزنید.");
+}
+QString AppLocalizationsFa::homeMoveRefused() const {
+    return QStringLiteral("مکالمه منتقل نشد: سرویس آن را نپذیرفت و مکالمه سر جای خود ماند.");
+}
+QString AppLocalizationsFa::chatCloseRefused() const {
+    return QStringLiteral("مکالمه بسته نشد: سرویس آن را نپذیرفت.");
+}
+QString AppLocalizationsFa::chatBlockRefused() const {
+    return QStringLiteral("کاربر مسدود نشد: سرویس آن را نپذیرفت.");
+}
 QString AppLocalizationsFa::convSearch() const {
     return QStringLiteral("جستجو در کابران");
 }

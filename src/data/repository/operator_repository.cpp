@@ -35,6 +35,10 @@ QCoro::Task<QList<Di>> OperatorRepository::getDi(QString au) {
     co_return co_await m_remote.getDi(broswerId(), au);
 }
 
+QCoro::Task<std::optional<QList<Di>>> OperatorRepository::readDi(QString au) {
+    co_return co_await m_remote.readDi(broswerId(), au);
+}
+
 QCoro::Task<std::optional<Operator>> OperatorRepository::changeOp(QString au, QString name, QString post) {
     co_return co_await m_remote.changeOp(broswerId(), au, name, post);
 }

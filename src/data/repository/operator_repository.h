@@ -34,6 +34,8 @@ public:
     QCoro::Task<bool> setPasswordByCode(QString code, QString pass);
     QCoro::Task<std::optional<Operator>> getOp(QString au);
     QCoro::Task<QList<Di>> getDi(QString au);
+    // The operator's memberships, none when the service refused the read (an empty list is an answer).
+    QCoro::Task<std::optional<QList<Di>>> readDi(QString au);
     QCoro::Task<std::optional<Operator>> changeOp(QString au, QString name, QString post);
     QCoro::Task<bool> setProfilePhoto(std::optional<QByteArray> file, QString newp, QString lastp,
                                       QString au);

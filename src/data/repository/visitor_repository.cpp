@@ -174,14 +174,15 @@ QCoro::Task<bool> VisitorRepository::blockVisitor(Visitor visitor) {
     co_return blocked;
 }
 
-QCoro::Task<void> VisitorRepository::closeConversation(Visitor visitor, QString department) {
+QCoro::Task<bool> VisitorRepository::closeConversation(Visitor visitor, QString department) {
     const auto data =
         co_await m_remote.closeConversation(broswerId(), visitor.au, visitor.widgetAu, department);
-    if (!data) co_return;
+    if (!data) co_return false;
     visitor.activeOp = json::requireText(*data, "active-op");
     visitor.lastAction = json::requireText(*data, "last-action");
     visitor.lastMessageTs = json::optionalText(*data, "last-message-ts");
     m_visitors.saveVisitor(visitor, WidgetBoxDataSource::Match::Last);
+    co_return true;
 }
 
 } // namespace nuvaro

@@ -72,7 +72,8 @@ public:
                                                        QString phone, QString descr);
     QCoro::Task<std::optional<QStringList>> setTags(Visitor visitor);
     QCoro::Task<bool> blockVisitor(Visitor visitor);
-    QCoro::Task<void> closeConversation(Visitor visitor, QString department);
+    // Whether the service took the close; only a close it took changes the stored conversation.
+    QCoro::Task<bool> closeConversation(Visitor visitor, QString department);
     QCoro::Task<bool> closeGroupOfConversation(QList<std::pair<QString, QString>> pairs,
                                                QStringList widgets) {
         co_return co_await m_remote.closeGroupOfConversation(broswerId(), std::move(pairs),

@@ -36,9 +36,13 @@ QCoro::Task<std::optional<Operator>> OperatorRemoteDataSource::getOp(QString bro
 }
 
 QCoro::Task<QList<Di>> OperatorRemoteDataSource::getDi(QString browser, QString au) {
+    auto read = readDi(std::move(browser), std::move(au));
+    co_return (co_await std::move(read)).value_or(QList<Di>());
+}
+
+QCoro::Task<std::optional<QList<Di>>> OperatorRemoteDataSource::readDi(QString browser, QString au) {
     const QueryPairs query = {{QStringLiteral("browser"), browser}, {QStringLiteral("au"), au}};
-    co_return answer::list<Di>(co_await m_client.getServer(QStringLiteral("op/get-di.php"), query))
-        .value_or(QList<Di>());
+    co_return answer::list<Di>(co_await m_client.getServer(QStringLiteral("op/get-di.php"), query));
 }
 
 QCoro::Task<std::optional<Operator>> OperatorRemoteDataSource::changeOp(QString browser, QString au,

@@ -26,6 +26,8 @@ public:
     QCoro::Task<bool> setPasswordByCode(QString code, QString pass);
     QCoro::Task<std::optional<Operator>> getOp(QString browser, QString au);
     QCoro::Task<QList<Di>> getDi(QString browser, QString au);
+    // The same read, none when the service refused it rather than answered with no membership.
+    QCoro::Task<std::optional<QList<Di>>> readDi(QString browser, QString au);
     QCoro::Task<std::optional<Operator>> changeOp(QString browser, QString au, QString name, QString post);
     QCoro::Task<bool> setProfilePhoto(QString browser, std::optional<QByteArray> file, QString newp,
                                       QString lastp, QString au);

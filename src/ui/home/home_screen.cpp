@@ -96,6 +96,13 @@ HomeScreen::HomeScreen(UiContext &context, bool dark, QWidget *parent, bool load
     connect(m_bloc.get(), &BlocBase::stateChanged, this, &HomeScreen::onState);
     connect(m_bloc.get(), &BlocBase::failed, this, &HomeScreen::onFailure);
     connect(m_bloc->attention(), &AttentionStream::message, this, &HomeScreen::notifyAttention);
+    connect(m_bloc->notices(), &HomeNotices::moveRefused, this,
+            [this] { m_context.app().connectionNotice().say(m_context.texts().homeMoveRefused()); });
+    connect(m_bloc->notices(), &HomeNotices::conversationListFailed, this, [this] {
+        m_context.app().connectionNotice().say(m_context.texts().convListFailed());
+        showListState();
+    });
+    connect(m_bloc->notices(), &HomeNotices::conversationListRead, this, &HomeScreen::showListState);
     connect(m_retry, &QPushButton::clicked, this, [this] {
         m_context.app().connectionNotice().withdrawRetry();
         showLoading();
@@ -246,10 +253,15 @@ void HomeScreen::showInbox(const HomeShowApp &state) {
         showNarrow(state);
 }
 
+void HomeScreen::showListState() {
+    if (m_conv) m_conv->showListFailed(m_bloc->conversationListFailed());
+}
+
 void HomeScreen::ensureConvScreen(const HomeShowApp &state) {
     ConvScreen::Setup setup = ConvScreen::Setup::fromInbox(state, m_filter);
     if (m_conv) {
         m_conv->update(std::move(setup));
+        showListState();
         return;
     }
     ConvScreen::Routines routines;
@@ -265,6 +277,7 @@ void HomeScreen::ensureConvScreen(const HomeShowApp &state) {
         m_filter = filter;
         m_bloc->add(HomeLoad{filter});
     };
+    routines.retryList = [this] { m_bloc->add(HomeRefreshConversations{}); };
     // The list knows the widgets the inbox already fetched.
     auto bloc = ConvScreenBloc::create(m_context.app(), state.onlineStream);
     bloc->seedWidgets(state.widgets);
@@ -272,6 +285,7 @@ void HomeScreen::ensureConvScreen(const HomeShowApp &state) {
     connect(m_conv, &ConvScreen::unansweredChanged, this, &HomeScreen::setUnanswered);
     connect(m_conv, &ConvScreen::settingsClosed, this, [this] { m_bloc->add(HomeContentChanged{}); });
     if (m_conv->unanswered() >= 0) setUnanswered(m_conv->unanswered());
+    showListState();
 }
 
 void HomeScreen::selectConversation(const QString &au, const QString &widgetAu) {

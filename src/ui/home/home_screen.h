@@ -65,6 +65,7 @@ private:
     void showWide(const HomeShowApp &state);
     void showNarrow(const HomeShowApp &state);
     void ensureConvScreen(const HomeShowApp &state);
+    void showListState();
     void openChatPage(const Visitor &visitor);
     ChatScreen *makeChat(const HomeShowApp &state, const Visitor &visitor, bool wide);
     void openInfoPage(ChatScreen *chat);

@@ -68,6 +68,7 @@ private Q_SLOTS:
         for (const auto &window : std::as_const(m_windows))
             delete window;
         m_windows.clear();
+        m_results.clear();
         m_f.reset();
     }
 
@@ -386,6 +387,28 @@ private Q_SLOTS:
         QCOMPARE(customer->teamStrip()->tabs().size(), 2);
     }
 
+    // The chat ends only when the state holder says the service took the close or block; a refusal is said.
+    void endsOnlyWhenTheServiceTookTheClose() {
+        ChatScreen *chat = makeChat();
+        chat->showState(baseState());
+        QSignalSpy said(&m_f.app->connectionNotice(), &ConnectionNotice::said);
+        ChatScreenShowMessages refused = baseState();
+        refused.refused = ChatRefusal::Close;
+        chat->showState(refused);
+        refused.refused = ChatRefusal::Block;
+        chat->showState(refused);
+        QCOMPARE(said.size(), 2);
+        QCOMPARE(said[0][0].toString(), m_f.texts->chatCloseRefused());
+        QCOMPARE(said[1][0].toString(), m_f.texts->chatBlockRefused());
+        chat->showState(baseState());
+        QCOMPARE(said.size(), 2);
+        QVERIFY(m_results.isEmpty());
+        chat->showState(ChatScreenClose{false, false}); // the side panel closing is no end
+        QVERIFY(m_results.isEmpty());
+        chat->showState(ChatScreenClose{false, true});
+        QCOMPARE(m_results, QStringList{QString()});
+    }
+
 private:
     Visitor visitor() const {
         Visitor made = test::makeVisitor(QStringLiteral("1"), QStringLiteral("vi1"));
@@ -419,6 +442,7 @@ private:
         Invoice plan;
         plan.upload = 2;
         setup.widgetCredits = {WidgetCredit{QStringLiteral("w1"), QStringLiteral("op1"), plan}};
+        setup.result = [this](const QString &action, const QString &) { m_results.append(action); };
         auto *chat = new ChatScreen(*m_f.ui, setup, nullptr, false);
         chat->setAttribute(Qt::WA_DeleteOnClose);
         chat->resize(900, 700);
@@ -430,6 +454,7 @@ private:
     test::StoreFixture m_store;
     test::UiFixture m_f;
     QList<QPointer<QWidget>> m_windows;
+    QStringList m_results; // the actions the chats reported to the inbox
 };
 
 QTEST_MAIN(ChatScreenTest)

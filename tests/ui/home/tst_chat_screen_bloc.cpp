@@ -477,6 +477,58 @@ private Q_SLOTS:
         }
     }
 
+    // Only a close or block the service took ends the chat; a refused one leaves it open, says which was
+    // refused once, and changes nothing stored.
+    void closeOrBlockEndsOnlyWhenTaken() {
+        struct Case {
+            const char *name;
+            ChatScreenEvent event;
+            QString path;
+            ChatRefusal refusal;
+        };
+        const QList<Case> cases = {
+            {"close", ChatScreenCloseConveresation{false}, QStringLiteral("chat/close.php"),
+             ChatRefusal::Close},
+            {"close all", ChatScreenCloseConveresation{true}, QStringLiteral("chat/close.php"),
+             ChatRefusal::Close},
+            {"block", ChatScreenBlockConveresation{}, QStringLiteral("conv/block.php"), ChatRefusal::Block},
+        };
+        for (const Case &c : cases) {
+            for (const bool taken : {false, true}) {
+                Fixture fixture;
+                if (taken)
+                    fixture.client.answerOk(c.path, c.path == QStringLiteral("conv/block.php")
+                                                        ? Json(true)
+                                                        : j("{\"active-op\":\"[]\",\"last-action\":\"x\"}"));
+                else
+                    fixture.client.answerStatus(c.path, QStringLiteral("Not allowed"));
+                auto bloc = fixture.open();
+                const QString activeOp = fixture.visitor().activeOp;
+                QList<ChatScreenState> states;
+                QObject::connect(bloc.get(), &BlocBase::stateChanged, bloc.get(),
+                                 [&states, raw = bloc.get()] { states.append(raw->state()); });
+                bloc->add(c.event);
+                QTRY_COMPARE(bloc->runningHandlers(), 0);
+                QVERIFY2(fixture.countOf(c.path) == 1, c.name);
+                const bool ended =
+                    std::any_of(states.begin(), states.end(), [](const ChatScreenState &state) {
+                        const auto *close = std::get_if<ChatScreenClose>(&state);
+                        return close && close->ended;
+                    });
+                QVERIFY2(ended == taken, c.name);
+                if (taken) continue;
+                QVERIFY2(std::holds_alternative<ChatScreenShowMessages>(bloc->state()), c.name);
+                QCOMPARE(states.size(), 1);
+                QCOMPARE(Fixture::shown(*bloc).refused, c.refusal);
+                QCOMPARE(fixture.visitor().activeOp, activeOp);
+                // The next state no longer carries the refusal.
+                bloc->add(ChatScreenCloseReply{});
+                QTRY_COMPARE(states.size(), 2);
+                QCOMPARE(Fixture::shown(*bloc).refused, ChatRefusal::None);
+            }
+        }
+    }
+
     void noChargeEndsTheChat() {
         Fixture fixture;
         fixture.client.answerStatus(kSend, QStringLiteral("No Charge"));

@@ -162,12 +162,14 @@ private Q_SLOTS:
     void segmentMembership_data();
     void segmentMembership();
     void archiveListsTheFirstOfDuplicates();
+    void archiveOrderIgnoresTheReadMark();
     void incrementalStepsMatchARebuild();
     void loadReplacesTheCurrentHolder();
     void changesAreTakenInOncePerSecond();
     void unreadMarks();
     void presenceAndMoveMode();
     void listActions();
+    void closeAllReportsWhatWasNotClosed();
 };
 
 void TestConvScreenBloc::segmentMembership_data() {
@@ -273,6 +275,28 @@ void TestConvScreenBloc::archiveListsTheFirstOfDuplicates() {
     QCOMPARE(ops[0].kind, ConvListOp::Kind::Remove);
     QCOMPARE(ops[1].kind, ConvListOp::Kind::Insert);
     QCOMPARE(ops[1].key, 5);
+}
+
+// Opening a conversation marks it read with a space after its last action; it keeps its place in the
+// Archive and Blocked lists.
+void TestConvScreenBloc::archiveOrderIgnoresTheReadMark() {
+    ConversationIndex index;
+    index.setRules(makeOperator(), makeWidgets(), QStringLiteral("All"), {});
+    std::map<qint64, Visitor> records;
+    const auto add = [&records](qint64 key, const QString &au, const QString &activeOp,
+                                const QString &action) {
+        Visitor visitor = conversation(au, activeOp);
+        visitor.lastAction = action;
+        records.emplace(key, visitor);
+    };
+    add(1, QStringLiteral("older"), QStringLiteral("closed"), QStringLiteral("2024-05-01 09:00:00"));
+    add(2, QStringLiteral("newer"), QStringLiteral("closed"), QStringLiteral("2024-05-01 11:00:00  "));
+    add(3, QStringLiteral("middle"), QStringLiteral("closed"), QStringLiteral("2024-05-01 10:00:00 "));
+    add(4, QStringLiteral("b-older"), QStringLiteral("blocked"), QStringLiteral("2024-05-01 09:00:00"));
+    add(5, QStringLiteral("b-newer"), QStringLiteral("blocked"), QStringLiteral("2024-05-01 11:00:00 "));
+    index.rebuild(records, ConversationIndex::UnreadRule::LastLook);
+    QCOMPARE(rowsOf(index, ConvSegment::Archive), (QList<qint64>{2, 3, 1}));
+    QCOMPARE(rowsOf(index, ConvSegment::Blocked), (QList<qint64>{5, 4}));
 }
 
 // Random writes and removals over a few "au"s: the lists that replay the steps always equal the index, and
@@ -459,13 +483,6 @@ void TestConvScreenBloc::listActions() {
     bloc->add(ConvScreenChangeStatus{});
     QTRY_COMPARE(Fixture::update(bloc).availability, !available);
 
-    f.client.answerOk(QStringLiteral("chat/close-g.php"), Json("1"));
-    bloc->add(ConvScreenCloseList{{conversation(QStringLiteral("v1"), "[]"),
-                                   conversation(QStringLiteral("v2"), "[]", QStringLiteral("w2"))}});
-    QTRY_COMPARE(f.client.last().path, QStringLiteral("chat/close-g.php"));
-    QCOMPARE(f.client.last().value(QStringLiteral("visau")), QStringLiteral(R"([["w1","v1"],["w2","v2"]])"));
-    QCOMPARE(f.client.last().value(QStringLiteral("wisau")), QStringLiteral(R"(["w1","w2"])"));
-
     Json visit = j(R"({"id":"1","au":"v9","widget-au":"w1","descr":"","tags":"[]","ip":"1.1.1.1","os":"",
                        "browser":"","active-op":"[]","last-action":"",
                        "visits":[{"id":"1","page":"a","time":"2024-01-01 10:00:00"}]})");
@@ -481,6 +498,64 @@ void TestConvScreenBloc::listActions() {
     bloc->add(ConvScreenLogout{});
     QTRY_VERIFY(std::holds_alternative<ConvScreenLogoutState>(bloc->state()));
     QCOMPARE(f.operators.getLogin(), std::optional<QString>(QString()));
+}
+
+// Each conversation is closed on its own; those the service does not take stay where they were and are
+// named in the report, and a connection that fails leaves the rest open.
+void TestConvScreenBloc::closeAllReportsWhatWasNotClosed() {
+    Fixture f;
+    Box<Visitor> &box = f.widgets.getVisitorsBox();
+    const QStringList aus = {QStringLiteral("v1"), QStringLiteral("v2"), QStringLiteral("v3")};
+    for (const QString &au : aus)
+        box.add(conversation(au, R"(["firstDefault:op1"])"));
+    QSet<QString> refused = {QStringLiteral("v2")};
+    QSet<QString> unreachable;
+    auto answerWidget = f.client.responder;
+    f.client.responder =
+        [&, answerWidget](const test::FakeServiceClient::Request &request) -> std::optional<Json> {
+        if (request.path != QStringLiteral("chat/close.php")) return answerWidget(request);
+        const QString au = request.value(QStringLiteral("viau"));
+        if (unreachable.contains(au)) throw TransportError(QStringLiteral("down"));
+        if (refused.contains(au)) return j(R"({"status_message":"Not allowed"})");
+        return j(R"({"status_message":"Ok","data":{"active-op":"[]","last-action":"2024-05-02 08:00:00",
+                     "last-message-ts":"2024-05-01 12:00:00"}})");
+    };
+    auto bloc = f.make();
+    f.load(bloc);
+    QCOMPARE(bloc->conversations().count(ConvSegment::Me), 3);
+    QList<Visitor> shown;
+    for (const QString &au : aus)
+        shown.append(*f.widgets.getVisitor(au));
+    bloc->add(ConvScreenCloseList{shown});
+    QTRY_VERIFY(Fixture::update(bloc).closeReport.has_value());
+    const ConvCloseReport report = *Fixture::update(bloc).closeReport;
+    QCOMPARE(report.closed, 2);
+    QCOMPARE(report.notClosed.size(), 1);
+    QCOMPARE(report.notClosed[0].au, QStringLiteral("v2"));
+    QCOMPARE(f.client.requests.last().value(QStringLiteral("department")), QStringLiteral("allDelete"));
+    const ConversationIndex &index = bloc->conversations();
+    QCOMPARE(index.count(ConvSegment::Me), 1);
+    QCOMPARE(index.entry(index.keyAt(ConvSegment::Me, 0))->visitor.au, QStringLiteral("v2"));
+    QCOMPARE(index.count(ConvSegment::Archive), 2);
+
+    // The connection fails at v2: v2 and what follows it are not closed.
+    box.clear();
+    for (const QString &au : aus)
+        box.add(conversation(au, R"(["firstDefault:op1"])"));
+    refused.clear();
+    unreachable = {QStringLiteral("v2")};
+    const int closes =
+        int(std::count_if(f.client.requests.begin(), f.client.requests.end(),
+                          [](const auto &r) { return r.path == QStringLiteral("chat/close.php"); }));
+    bloc->add(ConvScreenCloseList{shown});
+    QTRY_COMPARE(bloc->runningHandlers(), 0);
+    const ConvCloseReport failed = *Fixture::update(bloc).closeReport;
+    QCOMPARE(failed.closed, 1);
+    QCOMPARE(failed.notClosed.size(), 2);
+    QCOMPARE(failed.notClosed[1].au, QStringLiteral("v3"));
+    QCOMPARE(int(std::count_if(f.client.requests.begin(), f.client.requests.end(),
+                               [](const auto &r) { return r.path == QStringLiteral("chat/close.php"); })),
+             closes + 2);
 }
 
 QTEST_GUILESS_MAIN(TestConvScreenBloc)

@@ -15,6 +15,8 @@
 #include <QSignalSpy>
 #include <QTest>
 
+#include <numeric>
+
 using namespace nuvaro;
 using nuvaro::test::d;
 using nuvaro::test::j;
@@ -112,6 +114,7 @@ struct Fixture : test::FakeRepositories {
     QStringList played;
     QStringList states;
     QList<OnlineEntries> published;
+    QList<int> waits; // what the holder waited for, in milliseconds; tests never wait that long
     QHash<QString, Json> membersOf;
     std::shared_ptr<HomeBloc> bloc;
 
@@ -174,6 +177,10 @@ struct Fixture : test::FakeRepositories {
         platform.now = [this] { return now; };
         platform.restartApp = [this] { ++restarts; };
         platform.restartDelayMs = 0;
+        platform.sleep = [this](int ms) -> QCoro::Task<> {
+            waits.append(ms);
+            co_return;
+        };
         bloc = std::make_shared<HomeBloc>(HomeBloc::Repositories{operators, widgets, visitors, app},
                                           std::move(platform));
         QObject::connect(bloc.get(), &BlocBase::stateChanged, bloc.get(),
@@ -226,6 +233,10 @@ class TestHomeBloc : public QObject {
 private Q_SLOTS:
     void loadStopsEarly_data();
     void loadStopsEarly();
+    void startReadsAskAgainBeforeGivingUp_data();
+    void startReadsAskAgainBeforeGivingUp();
+    void conversationListFailureStillOpensTheStream_data();
+    void conversationListFailureStillOpensTheStream();
     void loadGathersTheWorkingData();
     void loadToleratesBrokenWidgets();
     void reloadKeepsOneSocketAndRoutine();
@@ -246,6 +257,7 @@ private Q_SLOTS:
     void selection();
     void moveAndClose();
     void moveThatCannotReachTheServiceStays();
+    void moveTheServiceRefusesStays();
     void toAllMessage();
     void reconnectionCatchesUp();
     void startCatchesUpWhatTheStoppedConsoleMissed();
@@ -290,7 +302,107 @@ void TestHomeBloc::loadStopsEarly() {
         QCOMPARE(f.operators.getLogin(), std::optional<QString>(QString()));
     if (setup == QStringLiteral("firstStep"))
         QCOMPARE(std::get<HomeFirstStep>(f.bloc->state()).au, QStringLiteral("op1"));
+    if (setup == QStringLiteral("noWidget")) {
+        // An answered empty list is no refusal: nothing is asked again.
+        QCOMPARE(f.requestsTo(QStringLiteral("op/get-di.php")), 1);
+        QVERIFY(f.waits.isEmpty());
+    }
     QVERIFY(f.operators.serverTime(QStringLiteral("appStarted")).has_value());
+}
+
+// A refusal of the operator's record or memberships at start is asked again with growing waits over about
+// ten seconds; only one that lasts signs out or tells that there is no widget.
+void TestHomeBloc::startReadsAskAgainBeforeGivingUp_data() {
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<int>("refusals");
+    QTest::addColumn<QString>("state");
+    QTest::addColumn<int>("asked");
+    QTest::addColumn<int>("restarts");
+    const QString op = QStringLiteral("op/get-op.php");
+    const QString di = QStringLiteral("op/get-di.php");
+    QTest::newRow("operator refused once") << op << 1 << "HomeShowApp" << 2 << 0;
+    QTest::newRow("operator refused five times") << op << 5 << "HomeShowApp" << 6 << 0;
+    QTest::newRow("operator refused throughout signs out") << op << 99 << "HomeNoAuError" << 6 << 1;
+    QTest::newRow("memberships refused once") << di << 1 << "HomeShowApp" << 2 << 0;
+    QTest::newRow("memberships refused throughout: no widget") << di << 99 << "HomeNoWidgetError" << 6 << 0;
+}
+
+void TestHomeBloc::startReadsAskAgainBeforeGivingUp() {
+    QFETCH(QString, path);
+    QFETCH(int, refusals);
+    QFETCH(QString, state);
+    QFETCH(int, asked);
+    QFETCH(int, restarts);
+    Fixture f;
+    f.operators.saveLogin(QStringLiteral("op1"));
+    int refused = 0;
+    auto answer = f.client.responder;
+    f.client.responder = [&, answer](const test::FakeServiceClient::Request &request) -> std::optional<Json> {
+        if (request.path == path && refused < refusals) {
+            ++refused;
+            return j(R"({"status_message":"Server is busy"})");
+        }
+        return answer(request);
+    };
+    f.add(HomeLoad{QStringLiteral("All")});
+    QCOMPARE(f.states.last(), state);
+    QCOMPARE(f.requestsTo(path), asked);
+    QCOMPARE(f.restarts, restarts);
+    QCOMPARE(f.waits.size(), asked - 1);
+    QCOMPARE(f.operators.getLogin(), std::optional<QString>(restarts ? QString() : QStringLiteral("op1")));
+    if (refusals > asked) {
+        // Each wait longer than the one before, about ten seconds in all.
+        for (qsizetype at = 1; at < f.waits.size(); ++at)
+            QVERIFY(f.waits[at] > f.waits[at - 1]);
+        const int total = std::accumulate(f.waits.begin(), f.waits.end(), 0);
+        QVERIFY2(total >= 8000 && total <= 12000, qPrintable(QString::number(total)));
+    }
+}
+
+// A conversation list that cannot be read still opens the inbox and its stream; the holder says the list
+// failed until a read succeeds.
+void TestHomeBloc::conversationListFailureStillOpensTheStream_data() {
+    QTest::addColumn<bool>("unreachable");
+    QTest::newRow("unreachable") << true;
+    QTest::newRow("refused") << false;
+}
+
+void TestHomeBloc::conversationListFailureStillOpensTheStream() {
+    QFETCH(bool, unreachable);
+    Fixture f;
+    const QString path = QStringLiteral("conv/get.php");
+    const Json list = f.client.answers.value(path);
+    if (unreachable)
+        f.client.unreachable.insert(path);
+    else
+        f.client.answerStatus(path, QStringLiteral("Fail"));
+    QSignalSpy failed(f.bloc->notices(), &HomeNotices::conversationListFailed);
+    QSignalSpy read(f.bloc->notices(), &HomeNotices::conversationListRead);
+    f.load();
+    QTRY_COMPARE(f.bloc->runningHandlers(), 0);
+    QCOMPARE(f.states, (QStringList{QStringLiteral("HomeShowApp"), QStringLiteral("HomeShowApp")}));
+    QCOMPARE(f.socketsMade, 1);
+    QVERIFY(f.bloc->isLooping());
+    QCOMPARE(f.socket->sentNamed(QStringLiteral("join")).size(), 1);
+    QCOMPARE(failed.size(), 1);
+    QVERIFY(f.bloc->conversationListFailed());
+    QCOMPARE(f.widgets.getVisitorsBox().size(), 0);
+
+    // A message that arrives meanwhile is stored all the same.
+    f.client.answerOk(QStringLiteral("vi/get-vi.php"),
+                      visitorJson(QStringLiteral("v1"), QStringLiteral("w1"), QStringLiteral("[]")));
+    f.deliverMessage(
+        message(QStringLiteral("m1"), QStringLiteral("v1"), QStringLiteral("v1"), QStringLiteral("w1")), 10);
+    QCOMPARE(f.boxOf(QStringLiteral("v1"), QStringLiteral("w1")).size(), 1);
+
+    f.add(HomeRefreshConversations{});
+    QCOMPARE(failed.size(), 2); // still failing: said again
+    f.client.unreachable.clear();
+    f.client.answers.insert(path, list);
+    f.add(HomeRefreshConversations{});
+    QCOMPARE(read.size(), 1);
+    QVERIFY(!f.bloc->conversationListFailed());
+    QCOMPARE(f.widgets.getVisitorsBox().size(), 2);
 }
 
 void TestHomeBloc::loadGathersTheWorkingData() {
@@ -861,6 +973,32 @@ void TestHomeBloc::moveThatCannotReachTheServiceStays() {
     QVERIFY(!f.bloc->movingVisitor());
     QCOMPARE(f.published.last(),
              (OnlineEntries{{{QStringLiteral("au"), QStringLiteral("MoveModeCanceled")}}}));
+}
+
+void TestHomeBloc::moveTheServiceRefusesStays() {
+    Fixture f;
+    f.load();
+    f.add(HomeVisitorSelected{QStringLiteral("v1"), QStringLiteral("w1")});
+    f.add(HomeOnChatMoved{QStringLiteral("firstDefault")});
+    const int states = f.states.size();
+    QSignalSpy refused(f.bloc->notices(), &HomeNotices::moveRefused);
+    f.client.answerStatus(QStringLiteral("vi/set-op.php"), QStringLiteral("Not allowed"));
+    f.add(HomeVisitorSelected{QStringLiteral("op2"), QString()});
+    QCOMPARE(refused.size(), 1);
+    // Still in move mode with the same conversation, which keeps its holder.
+    QCOMPARE(f.bloc->movingVisitor()->au, QStringLiteral("v1"));
+    QCOMPARE(f.bloc->moveCode(), std::optional<QString>(QStringLiteral("firstDefault")));
+    QCOMPARE(f.published.last(), (OnlineEntries{{{QStringLiteral("au"), QStringLiteral("MoveMode")}}}));
+    QCOMPARE(f.states.size(), states);
+    QCOMPARE(f.shown().mode, QStringLiteral("partners"));
+    QCOMPARE(f.stored(QStringLiteral("v1")).activeOp, QStringLiteral("[\"firstDefault:op1\"]"));
+
+    f.client.answerOk(QStringLiteral("vi/set-op.php"), visitorJson(QStringLiteral("v1"), QStringLiteral("w1"),
+                                                                   QStringLiteral("[\"firstDefault:op3\"]")));
+    f.add(HomeVisitorSelected{QStringLiteral("op3"), QString()});
+    QVERIFY(!f.bloc->movingVisitor());
+    QCOMPARE(refused.size(), 1);
+    QCOMPARE(f.stored(QStringLiteral("v1")).activeOp, QStringLiteral("[\"firstDefault:op3\"]"));
 }
 
 void TestHomeBloc::toAllMessage() {

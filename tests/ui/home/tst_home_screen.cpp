@@ -1,4 +1,5 @@
 #include "app/app_context.h"
+#include "core/connection_notice.h"
 #include "support/inbox_sample.h"
 #include "support/store_fixture.h"
 #include "support/ui_fixture.h"
@@ -64,6 +65,9 @@ private Q_SLOTS:
     void narrowLayoutOpensTheChatOnce();
     void crossingTheBoundaryAsksForRefresh();
     void failedLoadOffersRetry();
+    void closeAllSaysWhatWasNotClosed();
+    void failedListOffersToReadAgain();
+    void inboxSaysWhatTheServiceRefused();
 
 private:
     ConvScreen *makeList(const HomeShowApp &state);
@@ -355,6 +359,60 @@ void TestHomeScreen::failedLoadOffersRetry() {
     QVERIFY(!home->retryButton()->isVisible());
     QVERIFY(!m_f.app->connectionNotice().hasRetry());
     QTRY_VERIFY_WITH_TIMEOUT(home->retryButton()->isVisible(), 10000);
+}
+
+// The service cannot be reached: nothing is closed, the window names what stays open, and the list keeps it.
+void TestHomeScreen::closeAllSaysWhatWasNotClosed() {
+    ConvScreen *list = makeList(test::sampleInbox(m_stream.get()));
+    showInWindow(list, 320);
+    QTRY_VERIFY(!list->isLoading());
+    QCOMPARE(shownAus(list->shownModel()), (QStringList{"v2", "v1"}));
+    QSignalSpy said(&m_f.app->connectionNotice(), &ConnectionNotice::said);
+    list->closeAll();
+    QTRY_COMPARE_WITH_TIMEOUT(said.size(), 1, 10000);
+    const QString text = said[0][0].toString();
+    QVERIFY2(text.startsWith(m_f.texts->convClosedCount().arg(0).arg(2)), qPrintable(text));
+    QVERIFY2(text.contains(QStringLiteral("Emma Stone")) && text.contains(QString::fromUtf8("علی رضایی")),
+             qPrintable(text));
+    QCOMPARE(shownAus(list->shownModel()), (QStringList{"v2", "v1"}));
+}
+
+void TestHomeScreen::failedListOffersToReadAgain() {
+    int retries = 0;
+    ConvScreen::Routines routines;
+    routines.retryList = [&retries] { ++retries; };
+    const HomeShowApp state = test::sampleInbox(m_stream.get());
+    auto bloc = ConvScreenBloc::create(*m_f.app, state.onlineStream);
+    bloc->seedWidgets(state.widgets);
+    auto *list = new ConvScreen(*m_f.ui, std::move(routines), ConvScreen::Setup::fromInbox(state, "All"),
+                                nullptr, std::move(bloc));
+    showInWindow(list, 320);
+    QTRY_VERIFY(!list->isLoading());
+    QVERIFY(!list->listFailedNotice()->isVisible());
+    list->showListFailed(true);
+    QVERIFY(list->listFailedNotice()->isVisible());
+    QCOMPARE(shownAus(list->shownModel()), (QStringList{"v2", "v1"})); // the stored list still shows
+    QTest::mouseClick(list->listFailedNotice(), Qt::LeftButton);
+    QCOMPARE(retries, 1);
+    list->listFailedNotice()->setFocus();
+    QTest::keyClick(list->listFailedNotice(), Qt::Key_Return);
+    QCOMPARE(retries, 2);
+    list->showListFailed(false);
+    QVERIFY(!list->listFailedNotice()->isVisible());
+}
+
+// What the inbox's state holder tells besides its states reaches the window's notice in the operator's words.
+void TestHomeScreen::inboxSaysWhatTheServiceRefused() {
+    auto *home = new HomeScreen(*m_f.ui, false, nullptr, false);
+    showInWindow(home, 1300);
+    home->showState(test::sampleInbox(m_stream.get()));
+    QTRY_VERIFY(!home->convScreen()->isLoading());
+    QSignalSpy said(&m_f.app->connectionNotice(), &ConnectionNotice::said);
+    Q_EMIT home->bloc().notices()->moveRefused();
+    Q_EMIT home->bloc().notices()->conversationListFailed();
+    QCOMPARE(said.size(), 2);
+    QCOMPARE(said[0][0].toString(), m_f.texts->homeMoveRefused());
+    QCOMPARE(said[1][0].toString(), m_f.texts->convListFailed());
 }
 
 QTEST_MAIN(TestHomeScreen)

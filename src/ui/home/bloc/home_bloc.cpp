@@ -7,6 +7,7 @@
 #include "core/service_address.h"
 #include "core/service_time.h"
 #include "stream/socket_io_client.h"
+#include "ui/home/bloc/read_with_back_off.h"
 #include "ui/home/bloc/stream_event_decoder.h"
 #include "ui/home/conversation_ownership.h"
 #include "ui/home/inbox_names.h"
@@ -106,6 +107,10 @@ HomeBloc::HomeBloc(Repositories repositories, Platform platform, ConnectionNotic
     , m_platform(std::move(platform))
     , m_onlineStream(std::make_unique<OnlineStream>()) {
     if (!m_platform.now) m_platform.now = [] { return currentTimeMs(); };
+    if (!m_platform.sleep)
+        m_platform.sleep = [](int ms) -> QCoro::Task<> {
+            co_await QCoro::sleepFor(std::chrono::milliseconds(ms));
+        };
     if (m_platform.makeSoundPlayer) {
         m_newMessagePlayer = m_platform.makeSoundPlayer();
         m_visitorOnlinePlayer = m_platform.makeSoundPlayer();
@@ -175,6 +180,7 @@ QCoro::Task<> HomeBloc::handle(HomeEvent event) {
                             },
                             [](HomeOnNeedUpdate &) -> QCoro::Task<> { co_return; },
                             [this](HomeContentChanged &) { return reloadContent(); },
+                            [this](HomeRefreshConversations &) { return readConversationList(); },
                         },
                         event);
 }
@@ -191,7 +197,8 @@ QCoro::Task<> HomeBloc::load(HomeLoad event) {
         emitState(HomeNoAuError{});
         co_return;
     }
-    std::optional<Operator> op = co_await operators.getOp(*au);
+    std::optional<Operator> op = co_await readOperator(*au);
+    if (isClosed()) co_return;
     if (!op) {
         // The service no longer knows this operator: sign out.
         operators.saveLogin(QString());
@@ -206,7 +213,8 @@ QCoro::Task<> HomeBloc::load(HomeLoad event) {
         emitState(HomeFirstStep{m_op->au});
         co_return;
     }
-    m_di = co_await operators.getDi(m_op->au);
+    m_di = (co_await readMemberships(m_op->au)).value_or(QList<Di>());
+    if (isClosed()) co_return;
     if (m_di.isEmpty()) {
         emitState(HomeNoWidgetError{});
         co_return;
@@ -217,17 +225,60 @@ QCoro::Task<> HomeBloc::load(HomeLoad event) {
     if (m_platform.listeners) m_platform.listeners->initViListBox(m_repositories.widgets);
     emitShowApp(std::nullopt);
 
-    auto refresh = refreshConversations(m_repositories.widgets, m_repositories.visitors, m_browserId, widgetAus());
-    if (auto visitors = co_await std::move(refresh)) {
-        for (Visitor &visitor : *visitors)
-            visitor.unread = checkLastVisit(visitor);
-    }
+    // A list that cannot be read now does not keep the stream closed: what arrives is stored all the same.
+    auto reading = readConversationList();
+    co_await std::move(reading);
     emitShowApp(m_selectedVisitor);
     if (isClosed()) co_return;
     for (const Di &membership : std::as_const(m_di))
         spawn(fetchQuickReplies(membership.au));
     connect();
     loop();
+}
+
+// The service may refuse the operator's own records for a moment (a restart, a busy database): only a
+// refusal that lasts signs the operator out or tells that there is no widget.
+QCoro::Task<std::optional<Operator>> HomeBloc::readOperator(QString au) {
+    OperatorRepository *operators = &m_repositories.operators;
+    auto reading = readWithBackOff<Operator>([operators, au] { return operators->getOp(au); },
+                                             m_platform.startRetryWaitsMs, m_platform.sleep,
+                                             [this] { return isClosed(); });
+    co_return co_await std::move(reading);
+}
+
+QCoro::Task<std::optional<QList<Di>>> HomeBloc::readMemberships(QString au) {
+    OperatorRepository *operators = &m_repositories.operators;
+    auto reading = readWithBackOff<QList<Di>>([operators, au] { return operators->readDi(au); },
+                                              m_platform.startRetryWaitsMs, m_platform.sleep,
+                                              [this] { return isClosed(); });
+    co_return co_await std::move(reading);
+}
+
+// A list that failed is never passed off as the service's: the operator is told and may ask again.
+QCoro::Task<> HomeBloc::readConversationList() {
+    std::optional<QList<Visitor>> visitors;
+    try {
+        auto refresh =
+            refreshConversations(m_repositories.widgets, m_repositories.visitors, m_browserId, widgetAus());
+        visitors = co_await std::move(refresh);
+    } catch (const std::exception &error) {
+        qCWarning(lcStream) << "conversation list not read:" << error.what();
+    }
+    if (isClosed()) co_return;
+    if (!visitors) {
+        m_conversationListFailed = true;
+        Q_EMIT m_notices->conversationListFailed();
+        co_return;
+    }
+    for (Visitor &visitor : *visitors)
+        visitor.unread = checkLastVisit(visitor);
+    noteConversationListRead();
+}
+
+void HomeBloc::noteConversationListRead() {
+    if (!m_conversationListFailed) return;
+    m_conversationListFailed = false;
+    Q_EMIT m_notices->conversationListRead();
 }
 
 QCoro::Task<> HomeBloc::loadMemberships() {
@@ -359,7 +410,7 @@ void HomeBloc::onConnected() {
 // again, and the conversations that moved on meanwhile fetch their new messages.
 QCoro::Task<> HomeBloc::catchUpAfterReconnect() {
     auto refresh = refreshConversations(m_repositories.widgets, m_repositories.visitors, m_browserId, widgetAus());
-    co_await std::move(refresh);
+    if (co_await std::move(refresh)) noteConversationListRead();
     auto catchUp = catchUpPending(m_repositories.visitors);
     co_await std::move(catchUp);
 }
@@ -659,15 +710,25 @@ QCoro::Task<> HomeBloc::selectVisitor(HomeVisitorSelected event) {
         const QString code = m_moveCode.value_or(QString());
         m_movingVisitor.reset();
         m_moveCode.reset();
+        const auto putBack = [this, &moving, &code] {
+            if (m_movingVisitor) return;
+            m_movingVisitor = moving;
+            m_moveCode = code;
+        };
+        std::optional<Visitor> moved;
         try {
-            co_await m_repositories.visitors.setActiveOp(moving,
-                                                         putChatOnOp(code, moving.activeOp, event.au));
+            moved = co_await m_repositories.visitors.setActiveOp(
+                moving, putChatOnOp(code, moving.activeOp, event.au));
         } catch (...) {
-            if (!m_movingVisitor) {
-                m_movingVisitor = moving;
-                m_moveCode = code;
-            }
+            putBack();
             throw;
+        }
+        if (!moved) {
+            // Refused: the conversation stays with whoever held it, and move mode goes on so that the
+            // operator can choose someone else or cancel.
+            putBack();
+            Q_EMIT m_notices->moveRefused();
+            co_return;
         }
         m_onlineStream->addSignal(OnlineStream::kMoveModeCanceled);
         co_return;

@@ -7,6 +7,7 @@
 #include "stream/stream_socket.h"
 #include "ui/home/bloc/attention_stream.h"
 #include "ui/home/bloc/home_event.h"
+#include "ui/home/bloc/home_notices.h"
 #include "ui/home/bloc/home_state.h"
 #include "ui/home/bloc/online_stream.h"
 #include "ui/home/last_message.h"
@@ -57,6 +58,10 @@ public:
         std::function<void()>
             groupStoreWrites; // lets the writes until the event loop is idle share one commit
         int restartDelayMs = 1000;
+        // A refusal of the operator's record or memberships at start is asked again after each of these
+        // waits (about ten seconds in all) before it signs out or tells that there is no widget.
+        QList<int> startRetryWaitsMs = {500, 1000, 2000, 3000, 3500};
+        std::function<QCoro::Task<>(int ms)> sleep; // waits that many milliseconds
     };
 
     HomeBloc(Repositories repositories, Platform platform, ConnectionNotice *notice = nullptr);
@@ -93,6 +98,8 @@ public:
     const PresenceList &onlineList() const { return m_onlineList; }
     OnlineStream *onlineStream() const { return m_onlineStream.get(); }
     AttentionStream *attention() const { return m_attention.get(); }
+    HomeNotices *notices() const { return m_notices.get(); }
+    bool conversationListFailed() const { return m_conversationListFailed; }
     const QList<MWidget> &widgets() const { return m_widgets; }
     const QList<HelpQustion> &helpQuestions() const { return m_helpQuestions; }
     const QList<WidgetCredit> &widgetCredits() const { return m_widgetCredits; }
@@ -113,6 +120,10 @@ private:
     QCoro::Task<> loadHelpQuestions();
     QCoro::Task<> reloadContent();
     QCoro::Task<> fetchQuickReplies(QString widgetAu);
+    QCoro::Task<std::optional<Operator>> readOperator(QString au);
+    QCoro::Task<std::optional<QList<Di>>> readMemberships(QString au);
+    QCoro::Task<> readConversationList();
+    void noteConversationListRead();
     QCoro::Task<> selectVisitor(HomeVisitorSelected event);
     QCoro::Task<> openPartnerChat(QString partnerAu);
     void chatMoved(const HomeOnChatMoved &event);
@@ -162,6 +173,8 @@ private:
     PresenceList m_onlineList;
     std::unique_ptr<OnlineStream> m_onlineStream;
     std::unique_ptr<AttentionStream> m_attention = std::make_unique<AttentionStream>();
+    std::unique_ptr<HomeNotices> m_notices = std::make_unique<HomeNotices>();
+    bool m_conversationListFailed = false;
     QList<MWidget> m_widgets;
     QList<HelpQustion> m_helpQuestions;
     QList<WidgetCredit> m_widgetCredits;

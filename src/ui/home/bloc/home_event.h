@@ -26,9 +26,11 @@ struct HomeMakeWidgetButtonClicked {};
 struct HomeOnNeedUpdate {};
 // A widget's settings were closed: its articles and quick replies may have changed.
 struct HomeContentChanged {};
+// The operator asks to read the conversation list again after it could not be read.
+struct HomeRefreshConversations {};
 
-using HomeEvent =
-    std::variant<HomeLoad, HomeVisitorSelected, HomeOnChatMoved, HomeCancelMove, HomeOnChatClosed,
-                 HomeDarkChanged, HomeMakeWidgetButtonClicked, HomeOnNeedUpdate, HomeContentChanged>;
+using HomeEvent = std::variant<HomeLoad, HomeVisitorSelected, HomeOnChatMoved, HomeCancelMove,
+                               HomeOnChatClosed, HomeDarkChanged, HomeMakeWidgetButtonClicked,
+                               HomeOnNeedUpdate, HomeContentChanged, HomeRefreshConversations>;
 
 } // namespace nuvaro

@@ -441,6 +441,13 @@ void ChatScreen::resizeEvent(QResizeEvent *event) {
 
 // --- states --------------------------------------------------------------------------------------------
 
+void ChatScreen::sayRefusal(ChatRefusal refused) {
+    if (refused == ChatRefusal::None) return;
+    const AppLocalizations &texts = m_context.texts();
+    m_context.app().connectionNotice().say(refused == ChatRefusal::Close ? texts.chatCloseRefused()
+                                                                         : texts.chatBlockRefused());
+}
+
 void ChatScreen::onState() {
     showState(m_bloc->state());
 }
@@ -458,6 +465,8 @@ void ChatScreen::showState(const ChatScreenState &state) {
                    [this](const ChatScreenClose &close) {
                        if (close.noCharge && m_setup.result)
                            m_setup.result(QStringLiteral("noCharge"), QStringLiteral("noCharge"));
+                       // Only a close or block the service took ends the chat.
+                       if (close.ended && m_setup.result) m_setup.result(QString(), QString());
                        // The list stays as it is until the conversation's store speaks again.
                        m_headerBusy->show();
                        if (!m_setup.wide) return;
@@ -473,6 +482,7 @@ void ChatScreen::showState(const ChatScreenState &state) {
                            return;
                        }
                        drawMessages(shown);
+                       sayRefusal(shown.refused);
                    },
                },
                state);
@@ -925,27 +935,18 @@ void ChatScreen::showMenu() {
     const Theme theme = Theme::forMode(m_setup.dark);
     QMenu menu(this);
     menu.setObjectName(QStringLiteral("chatConversationMenu"));
-    auto done = [this] {
-        if (m_setup.result) m_setup.result(QString(), QString());
-    };
-    connect(menu.addAction(texts.chatCloseConversation()), &QAction::triggered, this, [this, done] {
-        m_bloc->add(ChatScreenCloseConveresation{false});
-        done();
-    });
-    connect(menu.addAction(texts.chatCloseAllTeams()), &QAction::triggered, this, [this, done] {
-        m_bloc->add(ChatScreenCloseConveresation{true});
-        done();
-    });
+    // The chat ends when the service has taken the close or the block (the state holder says which).
+    connect(menu.addAction(texts.chatCloseConversation()), &QAction::triggered, this,
+            [this] { m_bloc->add(ChatScreenCloseConveresation{false}); });
+    connect(menu.addAction(texts.chatCloseAllTeams()), &QAction::triggered, this,
+            [this] { m_bloc->add(ChatScreenCloseConveresation{true}); });
     connect(menu.addAction(texts.chatMove()), &QAction::triggered, this, [this] {
         if (m_setup.result) m_setup.result(QStringLiteral("move"), m_shown ? m_shown->team.code : QString());
     });
     menu.addAction(texts.chatCancelBot())->setEnabled(false);
     QAction *block =
         menu.addAction(materialIcon(QStringLiteral("block"), theme.danger(), 18), texts.chatBlock());
-    connect(block, &QAction::triggered, this, [this, done] {
-        m_bloc->add(ChatScreenBlockConveresation{});
-        done();
-    });
+    connect(block, &QAction::triggered, this, [this] { m_bloc->add(ChatScreenBlockConveresation{}); });
     menu.exec(m_menuButton->mapToGlobal(QPoint(0, m_menuButton->height())));
 }
 

@@ -100,6 +100,7 @@ private:
     void onState();
     void showLoading();
     void drawMessages(const ChatScreenShowMessages &state);
+    void sayRefusal(ChatRefusal refused);
     void drawRows();
     void drawBanner(const ChatScreenShowMessages &state);
     void tellUnstoredChange(const ChatScreenShowMessages &state);

@@ -16,6 +16,7 @@
 #include "ui/utils/choice_bar.h"
 #include "ui/utils/connection_mark.h"
 #include "ui/utils/material_icon.h"
+#include "ui/utils/notice_box.h"
 #include "ui/utils/picture_cache.h"
 #include "ui/utils/theme.h"
 #include "ui/utils/ui_context.h"
@@ -105,6 +106,7 @@ ConvScreen::ConvScreen(UiContext &context, Routines routines, Setup setup, QWidg
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
     layout->addWidget(buildHeader());
+    layout->addWidget(buildListFailedNotice());
     m_contentLayout = layout;
     m_pages = new QStackedWidget(m_content);
     m_pages->addWidget(buildChatPage());
@@ -504,6 +506,43 @@ void ConvScreen::render(const ConvScreenValueUpdate &update) {
         m_unanswered = unanswered;
         Q_EMIT unansweredChanged(unanswered);
     }
+    if (update.closeReport) sayCloseReport(*update.closeReport);
+}
+
+void ConvScreen::sayCloseReport(const ConvCloseReport &report) {
+    const AppLocalizations &texts = m_context.texts();
+    const qsizetype total = report.closed + report.notClosed.size();
+    QString text = texts.convClosedCount().arg(report.closed).arg(total);
+    if (!report.notClosed.isEmpty()) {
+        QStringList names;
+        for (const Visitor &visitor : report.notClosed) {
+            const QString name = visitor.name.value_or(QString());
+            names.append(!name.isEmpty()         ? name
+                         : !visitor.ip.isEmpty() ? visitor.ip
+                                                 : texts.convUnknownVisitor());
+        }
+        text += u' ' + texts.convNotClosed().arg(names.join(QStringLiteral(", ")));
+    }
+    m_context.app().connectionNotice().say(text);
+}
+
+void ConvScreen::showListFailed(bool failed) {
+    m_listFailedBar->setVisible(failed);
+}
+
+QWidget *ConvScreen::buildListFailedNotice() {
+    m_listFailedBar = new QWidget(m_content);
+    auto *margins = new QVBoxLayout(m_listFailedBar);
+    margins->setContentsMargins(8, 8, 8, 0);
+    auto *notice = new NoticeBox(QStringLiteral("cloud_off"), m_context.texts().convListFailed(),
+                                 Theme::forMode(m_setup.dark).danger(), m_listFailedBar);
+    connect(notice, &NoticeBox::pressed, this, [this] {
+        if (m_routines.retryList) m_routines.retryList();
+    });
+    margins->addWidget(notice);
+    m_listFailed = notice;
+    m_listFailedBar->hide();
+    return m_listFailedBar;
 }
 
 void ConvScreen::renderHeader() {

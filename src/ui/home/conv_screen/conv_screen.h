@@ -51,6 +51,7 @@ public:
         std::function<void(bool dark)> darkChanged;
         std::function<void(const QString &au, const QString &widgetAu)> select;
         std::function<void(const QString &filter)> filterChanged;
+        std::function<void()> retryList; // reads the conversation list again after it failed
     };
     struct Setup {
         bool dark = false;
@@ -107,6 +108,9 @@ public:
     void openNeighbour(int step);
     void openRow(int row);
     void closeAll();
+    // Says that the conversation list could not be read, with a way to ask again, until it is read.
+    void showListFailed(bool failed);
+    QWidget *listFailedNotice() const { return m_listFailed; }
 
 Q_SIGNALS:
     // The sum of the "Me" and "Waiting" counts changed.
@@ -121,6 +125,7 @@ protected:
 private:
     QWidget *buildHeader();
     QWidget *buildSearchBar();
+    QWidget *buildListFailedNotice();
     QWidget *buildChatPage();
     QWidget *buildArchivePage();
     QWidget *buildOnlinePage();
@@ -143,6 +148,7 @@ private:
     ConversationRowsModel *rowsModelOf(QListView *list) const;
     QString tabTitle(int tab) const;
     void remember(const QString &key, int value);
+    void sayCloseReport(const ConvCloseReport &report);
 
     UiContext &m_context;
     Routines m_routines;
@@ -167,6 +173,8 @@ private:
     QMenu *m_filterMenu;
     QMenu *m_listMenu;
     QVBoxLayout *m_contentLayout;
+    QWidget *m_listFailedBar = nullptr;
+    QWidget *m_listFailed = nullptr;
     QWidget *m_searchBar = nullptr;
     QLineEdit *m_search = nullptr;
     QLabel *m_noResults = nullptr;

@@ -416,9 +416,10 @@ void ChatScreenBloc::leaveModes() {
     m_botPanelHidden = true;
 }
 
-void ChatScreenBloc::emitMessages() {
+void ChatScreenBloc::emitMessages(ChatRefusal refused) {
     if (!m_visitor) return;
     ChatScreenShowMessages state;
+    state.refused = refused;
     if (m_channelBox) state.messages = m_channelBox->values();
     state.visitor = *m_visitor;
     if (!m_isOperatorChat) state.quickReplies = m_repositories.widgets.internalGetQuickReplies(widgetAu());
@@ -674,18 +675,28 @@ void ChatScreenBloc::closeScreen() {
     emitState(ChatScreenClose{false});
 }
 
+// A close or block the service does not take leaves the conversation open where it was, and says so.
 QCoro::Task<> ChatScreenBloc::closeConversation(bool all) {
     if (!m_visitor) co_return;
     const Visitor visitor = storedVisitor();
-    co_await m_repositories.visitors.closeConversation(visitor, all ? kAllTeams : m_team.code);
-    emitState(ChatScreenClose{false});
-    add(ChatScreenCloseScreen{});
+    auto closing = m_repositories.visitors.closeConversation(visitor, all ? kAllTeams : m_team.code);
+    if (co_await std::move(closing))
+        endConversation();
+    else
+        emitMessages(ChatRefusal::Close);
 }
 
 QCoro::Task<> ChatScreenBloc::block() {
     if (!m_visitor) co_return;
-    co_await m_repositories.visitors.blockVisitor(*m_visitor);
-    emitState(ChatScreenClose{false});
+    auto blocking = m_repositories.visitors.blockVisitor(*m_visitor);
+    if (co_await std::move(blocking))
+        endConversation();
+    else
+        emitMessages(ChatRefusal::Block);
+}
+
+void ChatScreenBloc::endConversation() {
+    emitState(ChatScreenClose{false, true});
     add(ChatScreenCloseScreen{});
 }
 

@@ -107,7 +107,8 @@ private:
     bool messagesChangedSinceRead() const;
     void lookAt(const Team &team);
     QString lookKey(const QString &teamCode) const;
-    void emitMessages();
+    void emitMessages(ChatRefusal refused = ChatRefusal::None);
+    void endConversation();
     bool isCurrent() const;
     QString widgetAu() const;
     void updateVisitorAfterSend(const Message &sent);

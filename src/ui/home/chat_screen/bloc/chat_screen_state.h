@@ -34,9 +34,13 @@ struct ChatUnstoredChange {
     QString text; // the edited text the operator wrote
 };
 
+// A close or block of the conversation that the service did not take; the chat stays open.
+enum class ChatRefusal { None, Close, Block };
+
 struct ChatScreenInitial {};
 struct ChatScreenClose {
     bool noCharge = false;
+    bool ended = false; // the service closed or blocked the conversation: the chat is over
 };
 struct ChatScreenShowMessages {
     QList<Message> messages; // the conversation's store, in store order
@@ -58,6 +62,7 @@ struct ChatScreenShowMessages {
     std::optional<ChatUnstoredChange> unstored;
     QList<Team> teams;
     bool isOperatorChat = false;
+    ChatRefusal refused = ChatRefusal::None; // only on the state that follows the refusal
 };
 
 using ChatScreenState = std::variant<ChatScreenInitial, ChatScreenClose, ChatScreenShowMessages>;

@@ -66,16 +66,7 @@ QCoro::Task<> ConvScreenBloc::handle(ConvScreenEvent event) {
                                 newChangeSeen(e);
                                 co_return;
                             },
-                            [this](ConvScreenCloseList &e) -> QCoro::Task<> {
-                                QList<std::pair<QString, QString>> pairs;
-                                for (const Visitor &visitor : std::as_const(e.visitors))
-                                    pairs.append({visitor.widgetAu, visitor.au});
-                                QStringList widgets;
-                                for (const MWidget &widget : std::as_const(m_widgets))
-                                    widgets.append(widget.au);
-                                co_await m_repositories.visitors.closeGroupOfConversation(std::move(pairs),
-                                                                                          std::move(widgets));
-                            },
+                            [this](ConvScreenCloseList &e) { return closeList(std::move(e.visitors)); },
                             [this](ConvScreenChangeStatus &) -> QCoro::Task<> {
                                 m_repositories.operators.status(!m_repositories.operators.status());
                                 emitUpdate();
@@ -206,6 +197,30 @@ void ConvScreenBloc::newChangeSeen(const ConvScreenNewChangeSeen &event) {
     emitUpdate();
 }
 
+// Each conversation is closed on its own, so that the operator learns which ones the service did not take;
+// those stay in their segment. A connection that fails stops the rest, which count as not closed.
+QCoro::Task<> ConvScreenBloc::closeList(QList<Visitor> visitors) {
+    ConvCloseReport report;
+    for (qsizetype at = 0; at < visitors.size(); ++at) {
+        bool closed = false;
+        try {
+            auto closing = m_repositories.visitors.closeConversation(visitors.at(at), kCloseAllTeams);
+            closed = co_await std::move(closing);
+        } catch (const std::exception &error) {
+            reportFailure(error);
+            report.notClosed += visitors.mid(at);
+            break;
+        }
+        if (closed)
+            ++report.closed;
+        else
+            report.notClosed.append(visitors.at(at));
+    }
+    if (isClosed()) co_return;
+    readStore(ConversationIndex::UnreadRule::OpenCountsUnread);
+    emitUpdate(std::move(report));
+}
+
 QCoro::Task<> ConvScreenBloc::loadVisits() {
     auto visits = co_await m_repositories.visitors.getVisits(getWidgetAuList(m_di));
     if (!visits) co_return;
@@ -268,8 +283,9 @@ QList<Visitor> ConvScreenBloc::onlineVisitors() const {
     return list;
 }
 
-void ConvScreenBloc::emitUpdate() {
+void ConvScreenBloc::emitUpdate(std::optional<ConvCloseReport> closeReport) {
     ConvScreenValueUpdate update;
+    update.closeReport = std::move(closeReport);
     update.opsBegin = m_index->opsBegin();
     update.ops = m_index->takeOps();
     update.conversations = m_index;

@@ -37,6 +37,8 @@ public:
     };
 
     static inline const QString kJobTag = QStringLiteral("convScreen");
+    // "Close All" ends each conversation in every department.
+    static inline const QString kCloseAllTeams = QStringLiteral("allDelete");
 
     ConvScreenBloc(Repositories repositories, Platform platform, ConnectionNotice *notice = nullptr);
     ~ConvScreenBloc() override;
@@ -59,6 +61,7 @@ private:
     QCoro::Task<> loadAll(ConvScreenLoadAll event);
     QCoro::Task<> newChange();
     void newChangeSeen(const ConvScreenNewChangeSeen &event);
+    QCoro::Task<> closeList(QList<Visitor> visitors);
     QCoro::Task<> loadVisits();
     QCoro::Task<> newChangeOnOp();
     QCoro::Task<> fetchWidgets();
@@ -66,7 +69,7 @@ private:
     void onPresence(const OnlineEntries &entries);
     void readStore(ConversationIndex::UnreadRule rule);
     void applyRules();
-    void emitUpdate();
+    void emitUpdate(std::optional<ConvCloseReport> closeReport = std::nullopt);
     QList<Visitor> onlineVisitors() const;
     bool isCurrent() const;
     void resumeJobs();

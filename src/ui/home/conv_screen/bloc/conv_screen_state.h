@@ -12,6 +12,12 @@
 
 namespace nuvaro {
 
+// What one "Close All" came to: how many the service closed, and the conversations it did not.
+struct ConvCloseReport {
+    int closed = 0;
+    QList<Visitor> notClosed;
+};
+
 struct ConvScreenInitial {};
 struct ConvScreenLogoutState {};
 struct ConvScreenValueUpdate {
@@ -28,6 +34,7 @@ struct ConvScreenValueUpdate {
     bool availability = false;
     std::optional<Visitor> selectedVisitor;
     bool moveMode = false;
+    std::optional<ConvCloseReport> closeReport; // only on the update that ends a "Close All"
 
     QList<Visitor> visitors() const { return conversations ? conversations->visitors() : QList<Visitor>{}; }
 };

@@ -69,7 +69,9 @@ ConversationIndex::Entry ConversationIndex::describe(const Visitor &visitor, Unr
     entry.lastMessageMs = visitor.lastMessageTs ? serviceTimeMs(*visitor.lastMessageTs) : -1;
     entry.visitor.unread = unreadOf(visitor, entry.lastMessageMs, rule);
     entry.chatOrder = orderOf(visitor.lastMessageTs);
-    entry.archiveOrder = orderOf(visitor.lastAction);
+    // Marking a conversation read appends a space to its last action so that the store speaks; the time
+    // is what is left without it.
+    entry.archiveOrder = orderOf(visitor.lastAction.trimmed());
     classify(entry);
     return entry;
 }

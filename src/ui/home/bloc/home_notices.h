@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QObject>
+
+namespace nuvaro {
+
+// What the home state holder has to tell the operator besides its states: what the service refused and
+// which reads failed, so that the window can say it and offer to try again.
+class HomeNotices : public QObject {
+    Q_OBJECT
+public:
+    using QObject::QObject;
+
+Q_SIGNALS:
+    // The service did not take a conversation's move to another operator; move mode goes on.
+    void moveRefused();
+    // The conversation list could not be read (or was refused); the stored one is what shows.
+    void conversationListFailed();
+    // The conversation list was read again after a failure.
+    void conversationListRead();
+};
+
+} // namespace nuvaro
