@@ -138,6 +138,7 @@ private Q_SLOTS:
     void cleanup();
     void widgetMadeShapedAndDeleted();
     void teamHoursAndRulesAreStored();
+    void changedMailIsCheckedAgain();
     void visitorFormsAndMailAreStored();
     void hooksAndMenusAreStored();
     void botAnswersAreStored();
@@ -372,6 +373,36 @@ void TestWidgetAdminE2e::teamHoursAndRulesAreStored() {
     QVERIFY(rules);
     QCOMPARE(rules->model()->rowCount(), 1);
     QVERIFY(rules->model()->index(0).data().toString().endsWith(QStringLiteral("/pricing")));
+}
+
+// A typo in the mail address found on the password step: the mended address is checked again, and as it
+// has an account it joins as it is.
+void TestWidgetAdminE2e::changedMailIsCheckedAgain() {
+    QVERIFY(test::signInDemo(*m_f.app));
+    showInbox();
+    if (QTest::currentTestFailed()) return;
+    WidgetSettings *hub = openHub(QStringLiteral("Nuvaro Docs"));
+    QVERIFY(hub);
+    auto *operators = openEntry<WiOperators>(hub, Entry::Operators);
+    QVERIFY(operators);
+    const int members = operators->model()->rowCount();
+    QTest::mouseClick(operators->addButton(), Qt::LeftButton);
+    auto *adding = qobject_cast<AddOperatorScreen *>(m_f.ui->navigator->top());
+    QVERIFY(adding);
+    QTest::keyClicks(adding->mailField(), QStringLiteral("rez@nuvaro.local"));
+    QTest::keyClick(adding->mailField(), Qt::Key_Return);
+    QTRY_VERIFY_WITH_TIMEOUT(adding->asksForPassword(), 10000);
+    adding->passwordField()->setText(QStringLiteral("longer1234"));
+    adding->repeatField()->setText(QStringLiteral("longer1234"));
+    adding->mailField()->setFocus();
+    adding->mailField()->setCursorPosition(3);
+    QTest::keyClicks(adding->mailField(), QStringLiteral("a"));
+    QCOMPARE(adding->mailField()->text(), QStringLiteral("reza@nuvaro.local"));
+    QTRY_VERIFY_WITH_TIMEOUT(!adding->asksForPassword(), 10000);
+    QTest::keyClick(adding->mailField(), Qt::Key_Return);
+    QTRY_COMPARE_WITH_TIMEOUT(m_f.ui->navigator->top(), operators, 10000);
+    QTRY_COMPARE_WITH_TIMEOUT(operators->model()->rowCount(), members + 1, 10000);
+    QVERIFY(!json::dump(m_sim->control(QStringLiteral("state"))).contains(QStringLiteral("rez@nuvaro.local")));
 }
 
 void TestWidgetAdminE2e::visitorFormsAndMailAreStored() {
