@@ -263,7 +263,8 @@ void TestWidgetAdminE2e::widgetMadeShapedAndDeleted() {
     QCOMPARE(details->form().color, QColor::fromRgba(0xFF00BCD4));
     QTest::keyClick(details, Qt::Key_Escape);
 
-    // Deleted after the service twice answered that it is not ready yet.
+    // Deleted after the service twice answered that it is not ready yet, although the owner left the
+    // deletion screen meanwhile.
     Json fault = Json::object();
     fault["path"] = "wi/delete.php";
     fault["kind"] = "status";
@@ -274,7 +275,10 @@ void TestWidgetAdminE2e::widgetMadeShapedAndDeleted() {
     before = home();
     QTest::mouseClick(hub->row(Entry::Delete), Qt::LeftButton);
     QCOMPARE(answerer.texts.size(), 2);
-    QVERIFY(qobject_cast<WiDeleteScreen *>(m_f.ui->navigator->top()));
+    auto *deletion = qobject_cast<WiDeleteScreen *>(m_f.ui->navigator->top());
+    QVERIFY(deletion);
+    QTest::keyClick(deletion, Qt::Key_Escape);
+    QCOMPARE(m_f.ui->navigator->top(), hub);
     QTRY_VERIFY_WITH_TIMEOUT(inboxReady(before), 20000);
     QVERIFY(!menuHas(list()->operatorMenu(), QStringLiteral("Lumo Garden Shop")));
     QVERIFY(!menuHas(list()->filterMenu(), QStringLiteral("Lumo Garden Shop")));
