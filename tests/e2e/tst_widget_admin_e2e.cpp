@@ -15,6 +15,7 @@
 #include "ui/asign/asign_list_model.h"
 #include "ui/asign/asign_make_screen.h"
 #include "ui/asign/asign_screen.h"
+#include "ui/asign/bloc/asign_screen_bloc.h"
 #include "ui/asign/operators_row.h"
 #include "ui/bot_charge/make_ai_invoice_screen.h"
 #include "ui/bot_charge/widget_bot_charge.h"
@@ -60,6 +61,7 @@
 #include "ui/root/root_window.h"
 #include "ui/start_conv/start_conv_screen.h"
 #include "ui/utils/action_row_delegate.h"
+#include "ui/utils/activity_indicator.h"
 #include "ui/utils/app_fonts.h"
 #include "ui/utils/busy_button.h"
 #include "ui/utils/clock_range_dialog.h"
@@ -139,6 +141,7 @@ private Q_SLOTS:
     void widgetMadeShapedAndDeleted();
     void teamHoursAndRulesAreStored();
     void changedMailIsCheckedAgain();
+    void editsDuringASlowStoreAreKept();
     void visitorFormsAndMailAreStored();
     void hooksAndMenusAreStored();
     void botAnswersAreStored();
@@ -407,6 +410,81 @@ void TestWidgetAdminE2e::changedMailIsCheckedAgain() {
     QTRY_COMPARE_WITH_TIMEOUT(m_f.ui->navigator->top(), operators, 10000);
     QTRY_COMPARE_WITH_TIMEOUT(operators->model()->rowCount(), members + 1, 10000);
     QVERIFY(!json::dump(m_sim->control(QStringLiteral("state"))).contains(QStringLiteral("rez@nuvaro.local")));
+}
+
+// The service takes its time over a store: the screens stay inert meanwhile, and a change that reaches
+// their state holders then is stored after it, over what the service holds, not dropped.
+void TestWidgetAdminE2e::editsDuringASlowStoreAreKept() {
+    QVERIFY(test::signInDemo(*m_f.app));
+    showInbox();
+    if (QTest::currentTestFailed()) return;
+    WidgetSettings *hub = openHub(QStringLiteral("Nuvaro Docs"));
+    QVERIFY(hub);
+    const auto slowStore = [this] {
+        Json fault = Json::object();
+        fault["path"] = "wi/edit.php";
+        fault["kind"] = "delay";
+        fault["ms"] = 1500;
+        m_sim->control(QStringLiteral("fault"), fault);
+    };
+
+    auto *departments = openEntry<DepartementsScreen>(hub, Entry::Departments);
+    QVERIFY(departments);
+    const int before = departments->model()->rowCount();
+    slowStore();
+    answerNextModal<DepartementTitleScreen>([](DepartementTitleScreen *editor) {
+        editor->titleField()->setText(QStringLiteral("Sales"));
+        editor->accept();
+    });
+    QTest::mouseClick(departments->newButton(), Qt::LeftButton);
+    QTRY_COMPARE_WITH_TIMEOUT(departments->model()->rowCount(), before + 1, 10000);
+    QVERIFY(std::get<DepartementsListOfDepartements>(departments->bloc().state()).saving);
+    QVERIFY(!departments->newButton()->isEnabled());
+    QVERIFY(departments->savingMark()->isVisible());
+    QTest::mouseClick(departments->newButton(), Qt::LeftButton);
+    QVERIFY(!QApplication::activeModalWidget()); // no editor whose answer would be left out
+    QList<Team> more = std::get<DepartementsListOfDepartements>(departments->bloc().state())
+                           .widget.config.departements;
+    Team support;
+    support.code = QStringLiteral("support1");
+    support.title = QStringLiteral("Support");
+    more.append(support);
+    departments->bloc().add(DepartementsEventTeamsChanged{more});
+    QTRY_VERIFY_WITH_TIMEOUT(!std::get<DepartementsListOfDepartements>(departments->bloc().state()).saving,
+                             10000);
+    QVERIFY(departments->newButton()->isEnabled());
+    QCOMPARE(departments->model()->rowCount(), before + 2);
+    QTest::keyClick(departments, Qt::Key_Escape);
+
+    auto *rules = openEntry<AsignScreen>(hub, Entry::Assign);
+    QVERIFY(rules);
+    slowStore();
+    answerNextModal<AsignMakeScreen>([](AsignMakeScreen *maker) {
+        maker->chooseCondition(QStringLiteral("contains"));
+        QTest::keyClicks(maker->valueField(), QStringLiteral("/pricing"));
+        maker->confirm();
+    });
+    QTest::mouseClick(rules->addButton(), Qt::LeftButton);
+    QTRY_VERIFY_WITH_TIMEOUT(rules->model()->rowCount() == 1 && !rules->addButton()->isEnabled(), 10000);
+    rules->bloc().add(AsignUpdateServer{Asign{QStringLiteral("equals"), QStringLiteral("tagblog01"),
+                                              QStringLiteral("/blog"), {}}});
+    QTRY_VERIFY_WITH_TIMEOUT(!std::get<AsignScreenLoaded>(rules->bloc().state()).saving, 10000);
+    QVERIFY(rules->addButton()->isEnabled());
+    QCOMPARE(rules->model()->rowCount(), 2);
+    QTest::keyClick(rules, Qt::Key_Escape);
+
+    // Read back: the service holds both changes of each screen.
+    QTRY_VERIFY_WITH_TIMEOUT(hub->row(Entry::EditWidget)->isVisible(), 10000);
+    departments = openEntry<DepartementsScreen>(hub, Entry::Departments);
+    QVERIFY(departments);
+    QCOMPARE(departments->model()->rowCount(), before + 2);
+    QCOMPARE(departments->model()->index(before).data().toString(), QStringLiteral("Sales"));
+    QCOMPARE(departments->model()->index(before + 1).data().toString(), QStringLiteral("Support"));
+    QTest::keyClick(departments, Qt::Key_Escape);
+    rules = openEntry<AsignScreen>(hub, Entry::Assign);
+    QVERIFY(rules);
+    QCOMPARE(rules->model()->rowCount(), 2);
+    QVERIFY(rules->model()->index(1).data().toString().endsWith(QStringLiteral("/blog")));
 }
 
 void TestWidgetAdminE2e::visitorFormsAndMailAreStored() {
