@@ -128,6 +128,25 @@ void typeColorInNextDialog(const QString &code) {
     poll->start();
 }
 
+// Makes a department titled `title` through the editor that "+ New Departement" opens.
+void addDepartment(DepartementsScreen *screen, const QString &title) {
+    answerNextModal<DepartementTitleScreen>([title](DepartementTitleScreen *editor) {
+        editor->titleField()->setText(title);
+        editor->accept();
+    });
+    QTest::mouseClick(screen->newButton(), Qt::LeftButton);
+}
+
+// Makes a rule for the pages whose address contains `value`, through the maker that "+ Add" opens.
+void addRule(AsignScreen *screen, const QString &value) {
+    answerNextModal<AsignMakeScreen>([value](AsignMakeScreen *maker) {
+        maker->chooseCondition(QStringLiteral("contains"));
+        QTest::keyClicks(maker->valueField(), value);
+        maker->confirm();
+    });
+    QTest::mouseClick(screen->addButton(), Qt::LeftButton);
+}
+
 } // namespace
 
 // Administering a widget against the simulator: making one from the operator's menu, shaping it in its
@@ -140,7 +159,6 @@ private Q_SLOTS:
     void cleanup();
     void widgetMadeShapedAndDeleted();
     void teamHoursAndRulesAreStored();
-    void changedMailIsCheckedAgain();
     void editsDuringASlowStoreAreKept();
     void visitorFormsAndMailAreStored();
     void hooksAndMenusAreStored();
@@ -294,17 +312,28 @@ void TestWidgetAdminE2e::teamHoursAndRulesAreStored() {
     WidgetSettings *hub = openHub(QStringLiteral("Nuvaro Docs"));
     QVERIFY(hub);
 
-    // An existing account joins by mail alone.
+    // An existing account joins by mail alone, once a typo found on the password step is mended: the
+    // mended address is checked again.
     auto *operators = openEntry<WiOperators>(hub, Entry::Operators);
     QVERIFY(operators);
     const int members = operators->model()->rowCount();
     QTest::mouseClick(operators->addButton(), Qt::LeftButton);
     auto *adding = qobject_cast<AddOperatorScreen *>(m_f.ui->navigator->top());
     QVERIFY(adding);
-    QTest::keyClicks(adding->mailField(), QStringLiteral("reza@nuvaro.local"));
+    QTest::keyClicks(adding->mailField(), QStringLiteral("rez@nuvaro.local"));
+    QTest::keyClick(adding->mailField(), Qt::Key_Return);
+    QTRY_VERIFY_WITH_TIMEOUT(adding->asksForPassword(), 10000);
+    adding->passwordField()->setText(QStringLiteral("longer1234"));
+    adding->repeatField()->setText(QStringLiteral("longer1234"));
+    adding->mailField()->setFocus();
+    adding->mailField()->setCursorPosition(3);
+    QTest::keyClicks(adding->mailField(), QStringLiteral("a"));
+    QCOMPARE(adding->mailField()->text(), QStringLiteral("reza@nuvaro.local"));
+    QTRY_VERIFY_WITH_TIMEOUT(!adding->asksForPassword(), 10000);
     QTest::keyClick(adding->mailField(), Qt::Key_Return);
     QTRY_COMPARE_WITH_TIMEOUT(m_f.ui->navigator->top(), operators, 10000);
     QTRY_COMPARE_WITH_TIMEOUT(operators->model()->rowCount(), members + 1, 10000);
+    QVERIFY(!json::dump(m_sim->control(QStringLiteral("state"))).contains(QStringLiteral("rez@nuvaro.local")));
     QTest::keyClick(operators, Qt::Key_Escape);
 
     // Two departments, then the last moved above the one before it.
@@ -312,11 +341,7 @@ void TestWidgetAdminE2e::teamHoursAndRulesAreStored() {
     QVERIFY(departments);
     const int before = departments->model()->rowCount();
     for (const QString &title : {QStringLiteral("Sales"), QStringLiteral("Support")}) {
-        answerNextModal<DepartementTitleScreen>([title](DepartementTitleScreen *editor) {
-            editor->titleField()->setText(title);
-            editor->accept();
-        });
-        QTest::mouseClick(departments->newButton(), Qt::LeftButton);
+        addDepartment(departments, title);
         QTRY_COMPARE_WITH_TIMEOUT(departments->model()->rowCount(),
                                   before + (title == QStringLiteral("Sales") ? 1 : 2), 10000);
         QTRY_VERIFY_WITH_TIMEOUT(
@@ -350,12 +375,7 @@ void TestWidgetAdminE2e::teamHoursAndRulesAreStored() {
     // A rule for the pricing page.
     auto *rules = openEntry<AsignScreen>(hub, Entry::Assign);
     QVERIFY(rules);
-    answerNextModal<AsignMakeScreen>([](AsignMakeScreen *maker) {
-        maker->chooseCondition(QStringLiteral("contains"));
-        QTest::keyClicks(maker->valueField(), QStringLiteral("/pricing"));
-        maker->confirm();
-    });
-    QTest::mouseClick(rules->addButton(), Qt::LeftButton);
+    addRule(rules, QStringLiteral("/pricing"));
     QTRY_COMPARE_WITH_TIMEOUT(rules->model()->rowCount(), 1, 10000);
     QTest::keyClick(rules, Qt::Key_Escape);
 
@@ -382,36 +402,6 @@ void TestWidgetAdminE2e::teamHoursAndRulesAreStored() {
     QVERIFY(rules->model()->index(0).data().toString().endsWith(QStringLiteral("/pricing")));
 }
 
-// A typo in the mail address found on the password step: the mended address is checked again, and as it
-// has an account it joins as it is.
-void TestWidgetAdminE2e::changedMailIsCheckedAgain() {
-    QVERIFY(test::signInDemo(*m_f.app));
-    showInbox();
-    if (QTest::currentTestFailed()) return;
-    WidgetSettings *hub = openHub(QStringLiteral("Nuvaro Docs"));
-    QVERIFY(hub);
-    auto *operators = openEntry<WiOperators>(hub, Entry::Operators);
-    QVERIFY(operators);
-    const int members = operators->model()->rowCount();
-    QTest::mouseClick(operators->addButton(), Qt::LeftButton);
-    auto *adding = qobject_cast<AddOperatorScreen *>(m_f.ui->navigator->top());
-    QVERIFY(adding);
-    QTest::keyClicks(adding->mailField(), QStringLiteral("rez@nuvaro.local"));
-    QTest::keyClick(adding->mailField(), Qt::Key_Return);
-    QTRY_VERIFY_WITH_TIMEOUT(adding->asksForPassword(), 10000);
-    adding->passwordField()->setText(QStringLiteral("longer1234"));
-    adding->repeatField()->setText(QStringLiteral("longer1234"));
-    adding->mailField()->setFocus();
-    adding->mailField()->setCursorPosition(3);
-    QTest::keyClicks(adding->mailField(), QStringLiteral("a"));
-    QCOMPARE(adding->mailField()->text(), QStringLiteral("reza@nuvaro.local"));
-    QTRY_VERIFY_WITH_TIMEOUT(!adding->asksForPassword(), 10000);
-    QTest::keyClick(adding->mailField(), Qt::Key_Return);
-    QTRY_COMPARE_WITH_TIMEOUT(m_f.ui->navigator->top(), operators, 10000);
-    QTRY_COMPARE_WITH_TIMEOUT(operators->model()->rowCount(), members + 1, 10000);
-    QVERIFY(!json::dump(m_sim->control(QStringLiteral("state"))).contains(QStringLiteral("rez@nuvaro.local")));
-}
-
 // The service takes its time over a store: the screens stay inert meanwhile, and a change that reaches
 // their state holders then is stored after it, over what the service holds, not dropped.
 void TestWidgetAdminE2e::editsDuringASlowStoreAreKept() {
@@ -432,11 +422,7 @@ void TestWidgetAdminE2e::editsDuringASlowStoreAreKept() {
     QVERIFY(departments);
     const int before = departments->model()->rowCount();
     slowStore();
-    answerNextModal<DepartementTitleScreen>([](DepartementTitleScreen *editor) {
-        editor->titleField()->setText(QStringLiteral("Sales"));
-        editor->accept();
-    });
-    QTest::mouseClick(departments->newButton(), Qt::LeftButton);
+    addDepartment(departments, QStringLiteral("Sales"));
     QTRY_COMPARE_WITH_TIMEOUT(departments->model()->rowCount(), before + 1, 10000);
     QVERIFY(std::get<DepartementsListOfDepartements>(departments->bloc().state()).saving);
     QVERIFY(!departments->newButton()->isEnabled());
@@ -459,12 +445,7 @@ void TestWidgetAdminE2e::editsDuringASlowStoreAreKept() {
     auto *rules = openEntry<AsignScreen>(hub, Entry::Assign);
     QVERIFY(rules);
     slowStore();
-    answerNextModal<AsignMakeScreen>([](AsignMakeScreen *maker) {
-        maker->chooseCondition(QStringLiteral("contains"));
-        QTest::keyClicks(maker->valueField(), QStringLiteral("/pricing"));
-        maker->confirm();
-    });
-    QTest::mouseClick(rules->addButton(), Qt::LeftButton);
+    addRule(rules, QStringLiteral("/pricing"));
     QTRY_VERIFY_WITH_TIMEOUT(rules->model()->rowCount() == 1 && !rules->addButton()->isEnabled(), 10000);
     rules->bloc().add(AsignUpdateServer{Asign{QStringLiteral("equals"), QStringLiteral("tagblog01"),
                                               QStringLiteral("/blog"), {}}});

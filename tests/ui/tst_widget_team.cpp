@@ -127,7 +127,6 @@ private Q_SLOTS:
     void removalReloadsWhatTheServiceHolds();
     void addingExistingAndNewOperators();
     void addingFailuresAreSaid();
-    void changedMailIsCheckedAgain();
     void operatorRowsAndConfirmation();
     void addScreenAsksForMatchingPasswords();
     void departmentMoves_data();
@@ -234,6 +233,19 @@ void TestWidgetTeam::addingExistingAndNewOperators() {
     bloc.add(AddOperatorCheckMail{widget, QStringLiteral("new@nuvaro.local")});
     QVERIFY(std::holds_alternative<AddOperatorCreate>(bloc.state()));
     QVERIFY(fixture.requestsTo(kCreateOp).isEmpty());
+    // An account is made only for the address the service was asked about; another one goes back to the
+    // check, whether it comes with the password or is typed before.
+    bloc.add(AddOperatorMailChanged{QStringLiteral("new@nuvaro.local")}); // typed back as it was
+    QVERIFY(std::holds_alternative<AddOperatorCreate>(bloc.state()));
+    bloc.add(AddOperatorCreateNew{QStringLiteral("sara@nuvaro.local"), QStringLiteral("longer1234")});
+    QVERIFY(std::holds_alternative<AddOperatorInitial>(bloc.state()));
+    bloc.add(AddOperatorCheckMail{widget, QStringLiteral("new@nuvaro.local")});
+    bloc.add(AddOperatorMailChanged{QStringLiteral("ne@nuvaro.local")});
+    QVERIFY(std::holds_alternative<AddOperatorInitial>(bloc.state()));
+    bloc.add(AddOperatorCreateNew{QStringLiteral("new@nuvaro.local"), QStringLiteral("longer1234")});
+    QVERIFY(fixture.requestsTo(kCreateOp).isEmpty());
+    QCOMPARE(fixture.requestsTo(kCheckDi).size(), 2);
+    bloc.add(AddOperatorCheckMail{widget, QStringLiteral("new@nuvaro.local")});
     bloc.add(AddOperatorCreateNew{QStringLiteral("new@nuvaro.local"), QStringLiteral("short1")});
     QCOMPARE(std::get<AddOperatorCreate>(bloc.state()).problem, AddOperatorProblem::WeakPassword);
     QVERIFY(fixture.requestsTo(kCreateOp).isEmpty());
@@ -293,30 +305,6 @@ void TestWidgetTeam::operatorRowsAndConfirmation() {
     QVERIFY(!screen.problemLine()->isHidden());
     screen.showState(WiOperatorsClose{});
     QVERIFY(!screen.showsLoading());
-}
-
-// An account is made only for the address the service was asked about; another one goes back to the check.
-void TestWidgetTeam::changedMailIsCheckedAgain() {
-    MWidget widget;
-    widget.au = QStringLiteral("w1");
-    Fixture fixture;
-    fixture.client.answerOk(kCheckDi, Json(false));
-    auto holder = std::make_shared<AddOperatorBloc>(fixture.operators);
-    AddOperatorBloc &bloc = *holder;
-    bloc.add(AddOperatorCheckMail{widget, QStringLiteral("new@nuvaro.local")});
-    QVERIFY(std::holds_alternative<AddOperatorCreate>(bloc.state()));
-    bloc.add(AddOperatorMailChanged{QStringLiteral("new@nuvaro.local")}); // typed back as it was
-    QVERIFY(std::holds_alternative<AddOperatorCreate>(bloc.state()));
-    bloc.add(AddOperatorCreateNew{QStringLiteral("sara@nuvaro.local"), QStringLiteral("longer1234")});
-    QVERIFY(std::holds_alternative<AddOperatorInitial>(bloc.state()));
-    QVERIFY(fixture.requestsTo(kCreateOp).isEmpty());
-
-    bloc.add(AddOperatorCheckMail{widget, QStringLiteral("new@nuvaro.local")});
-    bloc.add(AddOperatorMailChanged{QStringLiteral("ne@nuvaro.local")});
-    QVERIFY(std::holds_alternative<AddOperatorInitial>(bloc.state()));
-    bloc.add(AddOperatorCreateNew{QStringLiteral("new@nuvaro.local"), QStringLiteral("longer1234")});
-    QVERIFY(fixture.requestsTo(kCreateOp).isEmpty()); // the check comes first again
-    QCOMPARE(fixture.requestsTo(kCheckDi).size(), 2);
 }
 
 void TestWidgetTeam::addScreenAsksForMatchingPasswords() {
