@@ -333,7 +333,8 @@ void TestWidgetAdminE2e::teamHoursAndRulesAreStored() {
     QTest::keyClick(adding->mailField(), Qt::Key_Return);
     QTRY_COMPARE_WITH_TIMEOUT(m_f.ui->navigator->top(), operators, 10000);
     QTRY_COMPARE_WITH_TIMEOUT(operators->model()->rowCount(), members + 1, 10000);
-    QVERIFY(!json::dump(m_sim->control(QStringLiteral("state"))).contains(QStringLiteral("rez@nuvaro.local")));
+    QVERIFY(
+        !json::dump(m_sim->control(QStringLiteral("state"))).contains(QStringLiteral("rez@nuvaro.local")));
     QTest::keyClick(operators, Qt::Key_Escape);
 
     // Two departments, then the last moved above the one before it.
@@ -429,8 +430,8 @@ void TestWidgetAdminE2e::editsDuringASlowStoreAreKept() {
     QVERIFY(departments->savingMark()->isVisible());
     QTest::mouseClick(departments->newButton(), Qt::LeftButton);
     QVERIFY(!QApplication::activeModalWidget()); // no editor whose answer would be left out
-    QList<Team> more = std::get<DepartementsListOfDepartements>(departments->bloc().state())
-                           .widget.config.departements;
+    QList<Team> more =
+        std::get<DepartementsListOfDepartements>(departments->bloc().state()).widget.config.departements;
     Team support;
     support.code = QStringLiteral("support1");
     support.title = QStringLiteral("Support");
@@ -447,8 +448,8 @@ void TestWidgetAdminE2e::editsDuringASlowStoreAreKept() {
     slowStore();
     addRule(rules, QStringLiteral("/pricing"));
     QTRY_VERIFY_WITH_TIMEOUT(rules->model()->rowCount() == 1 && !rules->addButton()->isEnabled(), 10000);
-    rules->bloc().add(AsignUpdateServer{Asign{QStringLiteral("equals"), QStringLiteral("tagblog01"),
-                                              QStringLiteral("/blog"), {}}});
+    rules->bloc().add(AsignUpdateServer{
+        Asign{QStringLiteral("equals"), QStringLiteral("tagblog01"), QStringLiteral("/blog"), {}}});
     QTRY_VERIFY_WITH_TIMEOUT(!std::get<AsignScreenLoaded>(rules->bloc().state()).saving, 10000);
     QVERIFY(rules->addButton()->isEnabled());
     QCOMPARE(rules->model()->rowCount(), 2);

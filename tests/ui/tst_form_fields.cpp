@@ -441,7 +441,8 @@ void TestFormFields::equalFieldsAreToldApartByTheirPlace() {
     QStringList titles;
     for (const MField &one : form->fieldModel()->fields())
         titles.append(one.title);
-    QCOMPARE(titles, remove ? QStringList({"Email", "Phone"}) : QStringList({"Email", "Phone", "Work email"}));
+    QCOMPARE(titles,
+             remove ? QStringList({"Email", "Phone"}) : QStringList({"Email", "Phone", "Work email"}));
 }
 
 void TestFormFields::refusedStoreKeepsTheScreenAndTheEdits() {

@@ -412,7 +412,8 @@ void TestWidgetSettings::deletionGoesOnAfterTheScreenWent() {
     Deletion d;
     int answered = 0;
     d.client.responder = [&answered, confirmedOnTry](const auto &request) -> std::optional<Json> {
-        if (request.path != QStringLiteral("wi/delete.php") || ++answered != confirmedOnTry) return std::nullopt;
+        if (request.path != QStringLiteral("wi/delete.php") || ++answered != confirmedOnTry)
+            return std::nullopt;
         return j("{\"status_message\":\"Ok\",\"data\":true}");
     };
     d.duringPause = [&d, left] {

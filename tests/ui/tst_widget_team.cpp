@@ -490,10 +490,9 @@ void TestWidgetTeam::editsWaitWhileAStoreRuns() {
     for (const bool saving : {true, false}) {
         departments.showState(DepartementsListOfDepartements{widget, {}, saving, false});
         rules.showState(AsignScreenLoaded{widget.config.asigns, {}, saving, false});
-        for (QWidget *control : {static_cast<QWidget *>(departments.list()),
-                                 static_cast<QWidget *>(departments.newButton()),
-                                 static_cast<QWidget *>(rules.list()),
-                                 static_cast<QWidget *>(rules.addButton())})
+        for (QWidget *control :
+             {static_cast<QWidget *>(departments.list()), static_cast<QWidget *>(departments.newButton()),
+              static_cast<QWidget *>(rules.list()), static_cast<QWidget *>(rules.addButton())})
             QCOMPARE(control->isEnabled(), !saving);
         QCOMPARE(departments.savingMark()->isVisible(), saving);
         QCOMPARE(rules.savingMark()->isVisible(), saving);

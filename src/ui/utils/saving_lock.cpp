@@ -32,7 +32,8 @@ void SavingLock::setSaving(bool saving) {
         return;
     }
     const QWidget *focused = QApplication::focusWidget();
-    if (m_focusBefore && (!focused || focused == m_focusMovedTo)) m_focusBefore->setFocus(Qt::OtherFocusReason);
+    if (m_focusBefore && (!focused || focused == m_focusMovedTo))
+        m_focusBefore->setFocus(Qt::OtherFocusReason);
     m_focusBefore = nullptr;
     m_focusMovedTo = nullptr;
 }

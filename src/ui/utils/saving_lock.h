@@ -23,7 +23,7 @@ private:
     QList<QPointer<QWidget>> m_controls;
     QPointer<QWidget> m_mark;
     bool m_saving = false;
-    QPointer<QWidget> m_focusBefore; // a control that had the focus when the store started
+    QPointer<QWidget> m_focusBefore;  // a control that had the focus when the store started
     QPointer<QWidget> m_focusMovedTo; // where the toolkit put it as that control went inert
 };
 

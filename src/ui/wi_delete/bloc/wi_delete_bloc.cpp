@@ -20,7 +20,8 @@ WiDeleteBloc::WiDeleteBloc(Repositories repositories, MWidget widget, Platform p
     , m_platform(std::move(platform)) {}
 
 std::shared_ptr<WiDeleteBloc> WiDeleteBloc::create(AppContext &context, MWidget widget,
-                                                   std::function<void()> restart, std::function<void()> gaveUp) {
+                                                   std::function<void()> restart,
+                                                   std::function<void()> gaveUp) {
     Platform platform;
     platform.wait = [](int ms) { return QCoro::sleepFor(std::chrono::milliseconds(ms)); };
     platform.restart = std::move(restart);
