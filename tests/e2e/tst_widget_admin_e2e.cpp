@@ -15,6 +15,7 @@
 #include "ui/asign/asign_list_model.h"
 #include "ui/asign/asign_make_screen.h"
 #include "ui/asign/asign_screen.h"
+#include "ui/asign/bloc/asign_screen_bloc.h"
 #include "ui/asign/operators_row.h"
 #include "ui/bot_charge/make_ai_invoice_screen.h"
 #include "ui/bot_charge/widget_bot_charge.h"
@@ -60,6 +61,7 @@
 #include "ui/root/root_window.h"
 #include "ui/start_conv/start_conv_screen.h"
 #include "ui/utils/action_row_delegate.h"
+#include "ui/utils/activity_indicator.h"
 #include "ui/utils/app_fonts.h"
 #include "ui/utils/busy_button.h"
 #include "ui/utils/clock_range_dialog.h"
@@ -126,6 +128,25 @@ void typeColorInNextDialog(const QString &code) {
     poll->start();
 }
 
+// Makes a department titled `title` through the editor that "+ New Departement" opens.
+void addDepartment(DepartementsScreen *screen, const QString &title) {
+    answerNextModal<DepartementTitleScreen>([title](DepartementTitleScreen *editor) {
+        editor->titleField()->setText(title);
+        editor->accept();
+    });
+    QTest::mouseClick(screen->newButton(), Qt::LeftButton);
+}
+
+// Makes a rule for the pages whose address contains `value`, through the maker that "+ Add" opens.
+void addRule(AsignScreen *screen, const QString &value) {
+    answerNextModal<AsignMakeScreen>([value](AsignMakeScreen *maker) {
+        maker->chooseCondition(QStringLiteral("contains"));
+        QTest::keyClicks(maker->valueField(), value);
+        maker->confirm();
+    });
+    QTest::mouseClick(screen->addButton(), Qt::LeftButton);
+}
+
 } // namespace
 
 // Administering a widget against the simulator: making one from the operator's menu, shaping it in its
@@ -138,6 +159,7 @@ private Q_SLOTS:
     void cleanup();
     void widgetMadeShapedAndDeleted();
     void teamHoursAndRulesAreStored();
+    void editsDuringASlowStoreAreKept();
     void visitorFormsAndMailAreStored();
     void hooksAndMenusAreStored();
     void unreadHooksAreNotTakenForNone();
@@ -263,7 +285,8 @@ void TestWidgetAdminE2e::widgetMadeShapedAndDeleted() {
     QCOMPARE(details->form().color, QColor::fromRgba(0xFF00BCD4));
     QTest::keyClick(details, Qt::Key_Escape);
 
-    // Deleted after the service twice answered that it is not ready yet.
+    // Deleted after the service twice answered that it is not ready yet, although the owner left the
+    // deletion screen meanwhile.
     Json fault = Json::object();
     fault["path"] = "wi/delete.php";
     fault["kind"] = "status";
@@ -274,7 +297,10 @@ void TestWidgetAdminE2e::widgetMadeShapedAndDeleted() {
     before = home();
     QTest::mouseClick(hub->row(Entry::Delete), Qt::LeftButton);
     QCOMPARE(answerer.texts.size(), 2);
-    QVERIFY(qobject_cast<WiDeleteScreen *>(m_f.ui->navigator->top()));
+    auto *deletion = qobject_cast<WiDeleteScreen *>(m_f.ui->navigator->top());
+    QVERIFY(deletion);
+    QTest::keyClick(deletion, Qt::Key_Escape);
+    QCOMPARE(m_f.ui->navigator->top(), hub);
     QTRY_VERIFY_WITH_TIMEOUT(inboxReady(before), 20000);
     QVERIFY(!menuHas(list()->operatorMenu(), QStringLiteral("Lumo Garden Shop")));
     QVERIFY(!menuHas(list()->filterMenu(), QStringLiteral("Lumo Garden Shop")));
@@ -287,17 +313,29 @@ void TestWidgetAdminE2e::teamHoursAndRulesAreStored() {
     WidgetSettings *hub = openHub(QStringLiteral("Nuvaro Docs"));
     QVERIFY(hub);
 
-    // An existing account joins by mail alone.
+    // An existing account joins by mail alone, once a typo found on the password step is mended: the
+    // mended address is checked again.
     auto *operators = openEntry<WiOperators>(hub, Entry::Operators);
     QVERIFY(operators);
     const int members = operators->model()->rowCount();
     QTest::mouseClick(operators->addButton(), Qt::LeftButton);
     auto *adding = qobject_cast<AddOperatorScreen *>(m_f.ui->navigator->top());
     QVERIFY(adding);
-    QTest::keyClicks(adding->mailField(), QStringLiteral("reza@nuvaro.local"));
+    QTest::keyClicks(adding->mailField(), QStringLiteral("rez@nuvaro.local"));
+    QTest::keyClick(adding->mailField(), Qt::Key_Return);
+    QTRY_VERIFY_WITH_TIMEOUT(adding->asksForPassword(), 10000);
+    adding->passwordField()->setText(QStringLiteral("longer1234"));
+    adding->repeatField()->setText(QStringLiteral("longer1234"));
+    adding->mailField()->setFocus();
+    adding->mailField()->setCursorPosition(3);
+    QTest::keyClicks(adding->mailField(), QStringLiteral("a"));
+    QCOMPARE(adding->mailField()->text(), QStringLiteral("reza@nuvaro.local"));
+    QTRY_VERIFY_WITH_TIMEOUT(!adding->asksForPassword(), 10000);
     QTest::keyClick(adding->mailField(), Qt::Key_Return);
     QTRY_COMPARE_WITH_TIMEOUT(m_f.ui->navigator->top(), operators, 10000);
     QTRY_COMPARE_WITH_TIMEOUT(operators->model()->rowCount(), members + 1, 10000);
+    QVERIFY(
+        !json::dump(m_sim->control(QStringLiteral("state"))).contains(QStringLiteral("rez@nuvaro.local")));
     QTest::keyClick(operators, Qt::Key_Escape);
 
     // Two departments, then the last moved above the one before it.
@@ -305,11 +343,7 @@ void TestWidgetAdminE2e::teamHoursAndRulesAreStored() {
     QVERIFY(departments);
     const int before = departments->model()->rowCount();
     for (const QString &title : {QStringLiteral("Sales"), QStringLiteral("Support")}) {
-        answerNextModal<DepartementTitleScreen>([title](DepartementTitleScreen *editor) {
-            editor->titleField()->setText(title);
-            editor->accept();
-        });
-        QTest::mouseClick(departments->newButton(), Qt::LeftButton);
+        addDepartment(departments, title);
         QTRY_COMPARE_WITH_TIMEOUT(departments->model()->rowCount(),
                                   before + (title == QStringLiteral("Sales") ? 1 : 2), 10000);
         QTRY_VERIFY_WITH_TIMEOUT(
@@ -343,12 +377,7 @@ void TestWidgetAdminE2e::teamHoursAndRulesAreStored() {
     // A rule for the pricing page.
     auto *rules = openEntry<AsignScreen>(hub, Entry::Assign);
     QVERIFY(rules);
-    answerNextModal<AsignMakeScreen>([](AsignMakeScreen *maker) {
-        maker->chooseCondition(QStringLiteral("contains"));
-        QTest::keyClicks(maker->valueField(), QStringLiteral("/pricing"));
-        maker->confirm();
-    });
-    QTest::mouseClick(rules->addButton(), Qt::LeftButton);
+    addRule(rules, QStringLiteral("/pricing"));
     QTRY_COMPARE_WITH_TIMEOUT(rules->model()->rowCount(), 1, 10000);
     QTest::keyClick(rules, Qt::Key_Escape);
 
@@ -373,6 +402,72 @@ void TestWidgetAdminE2e::teamHoursAndRulesAreStored() {
     QVERIFY(rules);
     QCOMPARE(rules->model()->rowCount(), 1);
     QVERIFY(rules->model()->index(0).data().toString().endsWith(QStringLiteral("/pricing")));
+}
+
+// The service takes its time over a store: the screens stay inert meanwhile, and a change that reaches
+// their state holders then is stored after it, over what the service holds, not dropped.
+void TestWidgetAdminE2e::editsDuringASlowStoreAreKept() {
+    QVERIFY(test::signInDemo(*m_f.app));
+    showInbox();
+    if (QTest::currentTestFailed()) return;
+    WidgetSettings *hub = openHub(QStringLiteral("Nuvaro Docs"));
+    QVERIFY(hub);
+    const auto slowStore = [this] {
+        Json fault = Json::object();
+        fault["path"] = "wi/edit.php";
+        fault["kind"] = "delay";
+        fault["ms"] = 1500;
+        m_sim->control(QStringLiteral("fault"), fault);
+    };
+
+    auto *departments = openEntry<DepartementsScreen>(hub, Entry::Departments);
+    QVERIFY(departments);
+    const int before = departments->model()->rowCount();
+    slowStore();
+    addDepartment(departments, QStringLiteral("Sales"));
+    QTRY_COMPARE_WITH_TIMEOUT(departments->model()->rowCount(), before + 1, 10000);
+    QVERIFY(std::get<DepartementsListOfDepartements>(departments->bloc().state()).saving);
+    QVERIFY(!departments->newButton()->isEnabled());
+    QVERIFY(departments->savingMark()->isVisible());
+    QTest::mouseClick(departments->newButton(), Qt::LeftButton);
+    QVERIFY(!QApplication::activeModalWidget()); // no editor whose answer would be left out
+    QList<Team> more =
+        std::get<DepartementsListOfDepartements>(departments->bloc().state()).widget.config.departements;
+    Team support;
+    support.code = QStringLiteral("support1");
+    support.title = QStringLiteral("Support");
+    more.append(support);
+    departments->bloc().add(DepartementsEventTeamsChanged{more});
+    QTRY_VERIFY_WITH_TIMEOUT(!std::get<DepartementsListOfDepartements>(departments->bloc().state()).saving,
+                             10000);
+    QVERIFY(departments->newButton()->isEnabled());
+    QCOMPARE(departments->model()->rowCount(), before + 2);
+    QTest::keyClick(departments, Qt::Key_Escape);
+
+    auto *rules = openEntry<AsignScreen>(hub, Entry::Assign);
+    QVERIFY(rules);
+    slowStore();
+    addRule(rules, QStringLiteral("/pricing"));
+    QTRY_VERIFY_WITH_TIMEOUT(rules->model()->rowCount() == 1 && !rules->addButton()->isEnabled(), 10000);
+    rules->bloc().add(AsignUpdateServer{
+        Asign{QStringLiteral("equals"), QStringLiteral("tagblog01"), QStringLiteral("/blog"), {}}});
+    QTRY_VERIFY_WITH_TIMEOUT(!std::get<AsignScreenLoaded>(rules->bloc().state()).saving, 10000);
+    QVERIFY(rules->addButton()->isEnabled());
+    QCOMPARE(rules->model()->rowCount(), 2);
+    QTest::keyClick(rules, Qt::Key_Escape);
+
+    // Read back: the service holds both changes of each screen.
+    QTRY_VERIFY_WITH_TIMEOUT(hub->row(Entry::EditWidget)->isVisible(), 10000);
+    departments = openEntry<DepartementsScreen>(hub, Entry::Departments);
+    QVERIFY(departments);
+    QCOMPARE(departments->model()->rowCount(), before + 2);
+    QCOMPARE(departments->model()->index(before).data().toString(), QStringLiteral("Sales"));
+    QCOMPARE(departments->model()->index(before + 1).data().toString(), QStringLiteral("Support"));
+    QTest::keyClick(departments, Qt::Key_Escape);
+    rules = openEntry<AsignScreen>(hub, Entry::Assign);
+    QVERIFY(rules);
+    QCOMPARE(rules->model()->rowCount(), 2);
+    QVERIFY(rules->model()->index(1).data().toString().endsWith(QStringLiteral("/blog")));
 }
 
 void TestWidgetAdminE2e::visitorFormsAndMailAreStored() {

@@ -45,6 +45,8 @@ private Q_SLOTS:
     void formClosesOnlyOnceStored();
     // The form screens.
     void screenEditsFieldsInPlaceOfTheList();
+    void equalFieldsAreToldApartByTheirPlace_data();
+    void equalFieldsAreToldApartByTheirPlace();
     void refusedStoreKeepsTheScreenAndTheEdits();
     // Mail.
     void mailStoreWritesItsKeysOrKeepsTheStoredOnes();
@@ -105,7 +107,7 @@ void TestFormFields::draftEditsKeepPlaces() {
     WiConfig config;
     config.bsFields = {field("Name"), field("Mail"), field("Phone")};
     FormDraft draft(kPreChat, config);
-    draft.editField(field("Mail"), false, QString());
+    draft.editField(1, false, QString());
     QCOMPARE(draft.editing(), std::optional<qsizetype>(1));
     MField changed = field("Email");
     changed.required = true;
@@ -114,7 +116,7 @@ void TestFormFields::draftEditsKeepPlaces() {
     draft.editField(std::nullopt, false, QString());
     draft.saveField(field("City"), FormDraft::Save::New);
     QCOMPARE(draft.fields().last().title, QStringLiteral("City"));
-    draft.editField(field("Name"), false, QString());
+    draft.editField(0, false, QString());
     draft.saveField(field("Name"), FormDraft::Save::Delete);
     QCOMPARE(draft.fields().size(), 3);
     QCOMPARE(draft.fields().first().title, QStringLiteral("Email"));
@@ -123,7 +125,7 @@ void TestFormFields::draftEditsKeepPlaces() {
     WiConfig one;
     one.omFields = {field("Only")};
     FormDraft offline(kOffline, one);
-    offline.editField(field("Only"), true, QStringLiteral("Back soon"));
+    offline.editField(0, true, QStringLiteral("Back soon"));
     offline.saveField(field("Only"), FormDraft::Save::Delete);
     QVERIFY(offline.config().omFields.isEmpty());
     QCOMPARE(FormDraft::saveFromText(QStringLiteral("delete")), std::optional(FormDraft::Save::Delete));
@@ -232,8 +234,8 @@ struct FormHolder : test::FakeRepositories {
         bloc->add(typename Names::MessageChanged{text});
     }
     // As the screen does, with what is typed in the message field (the state holder does not echo it).
-    void open(std::optional<MField> field) {
-        bloc->add(typename Names::GoFieldScreen{field, data().showMessage, typed});
+    void open(std::optional<MField> field, qsizetype row = -1) {
+        bloc->add(typename Names::GoFieldScreen{field, data().showMessage, typed, row});
     }
     void save(const MField &field, const char *mode) {
         bloc->add(typename Names::FieldSave{field, QString::fromLatin1(mode)});
@@ -276,11 +278,11 @@ void editAndStore(const FormKeys &own, const FormKeys &other) {
     const MField mail{QStringLiteral("Email"), QStringLiteral("2"), true};
     h.save(mail, "new");
     const MField fullName{QStringLiteral("Full name"), QStringLiteral("1"), false};
-    h.open(field("Name"));
+    h.open(field("Name"), 0);
     h.save(fullName, "edit");
-    h.open(field("City"));
+    h.open(field("City"), 1);
     h.save(field("City"), "delete");
-    h.open(mail);
+    h.open(mail, 1);
     h.cancel();
     const QList<MField> fields{fullName, mail};
     QCOMPARE(h.data().fields, fields);
@@ -407,6 +409,40 @@ void TestFormFields::screenEditsFieldsInPlaceOfTheList() {
     QCOMPARE(closing.size(), 0);
     QTest::keyClick(form->newFieldButton(), Qt::Key_Escape);
     QCOMPARE(closing.size(), 1);
+}
+
+void TestFormFields::equalFieldsAreToldApartByTheirPlace_data() {
+    QTest::addColumn<bool>("offline");
+    QTest::addColumn<bool>("remove");
+    QTest::newRow("offline, edit") << true << false;
+    QTest::newRow("pre-chat, delete") << false << true;
+}
+
+// Two fields with the same title, kind and switch: the one the owner opened is the one that changes.
+void TestFormFields::equalFieldsAreToldApartByTheirPlace() {
+    QFETCH(bool, offline);
+    QFETCH(bool, remove);
+    const MField mail{QStringLiteral("Email"), QStringLiteral("2"), true};
+    const MField phone{QStringLiteral("Phone"), QStringLiteral("3"), false};
+    MWidget given = widget();
+    given.config.omFields = given.config.bsFields = {mail, phone, mail};
+    VisitorFormScreen *form = offline ? static_cast<VisitorFormScreen *>(screen<OfflineModeScreen>(given))
+                                      : screen<StartConvScreen>(given);
+    form->editRow(2);
+    FormFieldMaker *maker = form->fieldMaker();
+    QVERIFY(maker && maker->isVisible());
+    if (remove) {
+        maker->remove();
+    } else {
+        maker->titleField()->setText(QStringLiteral("Work email"));
+        maker->confirm();
+    }
+    QTRY_VERIFY(form->fieldList()->isVisible());
+    QStringList titles;
+    for (const MField &one : form->fieldModel()->fields())
+        titles.append(one.title);
+    QCOMPARE(titles,
+             remove ? QStringList({"Email", "Phone"}) : QStringList({"Email", "Phone", "Work email"}));
 }
 
 void TestFormFields::refusedStoreKeepsTheScreenAndTheEdits() {

@@ -15,6 +15,7 @@
 #include "ui/utils/ui_context.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
@@ -172,7 +173,8 @@ void TestRootPanel::focusReturnsToTheChosenInput() {
     auto *name = new QLineEdit(&window);
     auto *button = new QPushButton(QStringLiteral("x"), &window);
     auto *plain = new QLineEdit(&window); // not registered
-    for (QWidget *w : std::initializer_list<QWidget *>{chat, name, button, plain})
+    auto *check = new QCheckBox(QStringLiteral("y"), &window);
+    for (QWidget *w : std::initializer_list<QWidget *>{chat, name, button, plain, check})
         layout->addWidget(w);
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
@@ -188,8 +190,17 @@ void TestRootPanel::focusReturnsToTheChosenInput() {
     QTest::qWait(20);
     QVERIFY(name->hasFocus());
     QCOMPARE(m_f.focus->globalFocus(), name);
-    plain->setFocus();
+    check->setFocus();
     QTRY_VERIFY(name->hasFocus());
+    // A field that takes text keeps the focus it was given, registered or not: what is typed goes there.
+    plain->setFocus(Qt::MouseFocusReason);
+    QTest::qWait(20);
+    QVERIFY(plain->hasFocus());
+    m_f.focus->focusGlobal();
+    QVERIFY(plain->hasFocus());
+    check->setFocus(); // from an input that is not registered nothing comes back by itself
+    m_f.focus->focusGlobal();
+    QVERIFY(name->hasFocus());
 }
 
 void TestRootPanel::narrowLayoutRegistersNothing() {

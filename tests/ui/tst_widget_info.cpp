@@ -8,6 +8,7 @@
 #include "ui/utils/busy_button.h"
 #include "ui/utils/color_picker/color_pick_dialog.h"
 #include "ui/utils/color_picker/saturation_value_area.h"
+#include "ui/utils/focus_registry.h"
 #include "ui/utils/toggle_switch.h"
 #include "ui/widget_info/bloc/wi_info_bloc.h"
 #include "ui/widget_info/home_article_list_model.h"
@@ -132,6 +133,7 @@ private Q_SLOTS:
     void singlePageHidesTheLandingOptions();
     void homeArticles();
     void colorDialogTakesHexSuggestionsAndPicks();
+    void typingStaysInTheClickedField();
 
 private:
     WidgetInfoScreen *screen(const QString &au, const std::optional<MWidget> &widget,
@@ -521,6 +523,39 @@ void TestWidgetInfo::colorDialogTakesHexSuggestionsAndPicks() {
     QVERIFY(shown->form().color != QColor::fromRgba(0xFFFF4081));
     QCOMPARE(shown->form().color.alpha(), 255);
     QCOMPARE(dialog.hexField()->text(), shown->form().color.name().toUpper());
+}
+
+// The margins keep the focus on the wide layout; a click into another field must still take the typing.
+void TestWidgetInfo::typingStaysInTheClickedField() {
+    WidgetInfoScreen *shown = screen(QStringLiteral("w1"), storedWidget());
+    shown->resize(600, 2400); // every field in sight, as scrolling to it would put it
+    QApplication::setActiveWindow(shown);
+    QVERIFY(QTest::qWaitForWindowActive(shown));
+    QCOMPARE(m_f.focus->focusNode(QStringLiteral("yAxisController")), shown->bottomMarginField());
+    QLineEdit *margin = shown->bottomMarginField();
+    QTest::mouseClick(margin, Qt::LeftButton);
+    QTRY_VERIFY(margin->hasFocus());
+    margin->clear();
+    QTest::keyClicks(margin, QStringLiteral("35"));
+    for (QLineEdit *other : {shown->nameField(), shown->titleField()}) {
+        const QString before = other->text();
+        QTest::mouseClick(other, Qt::LeftButton);
+        QTRY_VERIFY(other->hasFocus());
+        QCoreApplication::processEvents(); // anything the registry put off runs now
+        QVERIFY(other->hasFocus());
+        other->end(false);
+        QTest::keyClicks(QApplication::focusWidget(), QStringLiteral(" 2"));
+        QCOMPARE(other->text(), before + QStringLiteral(" 2"));
+        QCOMPARE(margin->text(), QStringLiteral("35"));
+    }
+    // Tab goes on through the screen as well.
+    QTest::mouseClick(margin, Qt::LeftButton);
+    QTRY_VERIFY(margin->hasFocus());
+    QTest::keyClick(margin, Qt::Key_Tab);
+    QWidget *next = QApplication::focusWidget();
+    QVERIFY(next && next != margin);
+    QCoreApplication::processEvents();
+    QCOMPARE(QApplication::focusWidget(), next);
 }
 
 QTEST_MAIN(TestWidgetInfo)

@@ -1,4 +1,5 @@
 #include "app/app_context.h"
+#include "core/connection_notice.h"
 #include "core/install_code.h"
 #include "core/l10n/app_localizations.h"
 #include "support/dialog_answerer.h"
@@ -98,7 +99,8 @@ private Q_SLOTS:
     void installScreenCopiesAndOpens();
     void deletionBacksOffAndGivesUp();
     void deletionRestartsOnlyWhenConfirmed();
-    void deletionStopsWhenTheScreenGoes();
+    void deletionGoesOnAfterTheScreenWent_data();
+    void deletionGoesOnAfterTheScreenWent();
     void deletionAsksTwiceFromTheHub();
 
 private:
@@ -341,6 +343,7 @@ namespace {
 struct Deletion : test::FakeRepositories {
     QList<int> pauses;
     int restarts = 0;
+    int gaveUp = 0;
     std::function<void()> duringPause;
     std::shared_ptr<WiDeleteBloc> bloc;
     Deletion() {
@@ -353,6 +356,7 @@ struct Deletion : test::FakeRepositories {
             co_return;
         };
         platform.restart = [this] { ++restarts; };
+        platform.gaveUp = [this] { ++gaveUp; };
         bloc = std::make_shared<WiDeleteBloc>(WiDeleteBloc::Repositories{operators, widgets, visitors},
                                               widget, platform);
     }
@@ -387,15 +391,39 @@ void TestWidgetSettings::deletionRestartsOnlyWhenConfirmed() {
     QCOMPARE(d.restarts, 1);
 }
 
-void TestWidgetSettings::deletionStopsWhenTheScreenGoes() {
+void TestWidgetSettings::deletionGoesOnAfterTheScreenWent_data() {
+    QTest::addColumn<int>("confirmedOnTry"); // 0: never
+    QTest::addColumn<bool>("left");
+    QTest::addColumn<int>("tries");
+    QTest::addColumn<int>("restarts");
+    QTest::addColumn<int>("gaveUp");
+    QTest::newRow("confirmed after leaving") << 4 << true << 4 << 1 << 0;
+    QTest::newRow("never confirmed, left") << 0 << true << int(WiDeleteBloc::kTries) << 0 << 1;
+    QTest::newRow("never confirmed, still shown") << 0 << false << int(WiDeleteBloc::kTries) << 0 << 0;
+}
+
+// Leaving the screen (Back) closes its state holder; the service is still asked until it confirms.
+void TestWidgetSettings::deletionGoesOnAfterTheScreenWent() {
+    QFETCH(int, confirmedOnTry);
+    QFETCH(bool, left);
+    QFETCH(int, tries);
+    QFETCH(int, restarts);
+    QFETCH(int, gaveUp);
     Deletion d;
-    d.duringPause = [&d] {
-        if (d.pauses.size() == 2) d.bloc->close();
+    int answered = 0;
+    d.client.responder = [&answered, confirmedOnTry](const auto &request) -> std::optional<Json> {
+        if (request.path != QStringLiteral("wi/delete.php") || ++answered != confirmedOnTry)
+            return std::nullopt;
+        return j("{\"status_message\":\"Ok\",\"data\":true}");
+    };
+    d.duringPause = [&d, left] {
+        if (left && d.pauses.size() == 2) d.bloc->close();
     };
     d.bloc->add(WiDeleteRequestToDeleteEvent{});
-    QCOMPARE(d.tries(), 2);
-    QCOMPARE(d.restarts, 0);
-    QVERIFY(std::holds_alternative<WiDeleteRequested>(d.bloc->state()));
+    QCOMPARE(d.tries(), tries);
+    QCOMPARE(d.restarts, restarts);
+    QCOMPARE(d.gaveUp, gaveUp);
+    QCOMPARE(d.bloc->runningHandlers(), 0);
 }
 
 void TestWidgetSettings::deletionAsksTwiceFromTheHub() {
@@ -411,10 +439,18 @@ void TestWidgetSettings::deletionAsksTwiceFromTheHub() {
     auto *deletion = qobject_cast<WiDeleteScreen *>(m_f.ui->navigator->top());
     QVERIFY(deletion);
     QVERIFY(deletion->showsProgress());
-    // Leaving stops the tries: the state holder ends with its pause instead of asking again.
+    // Leaving does not stop the tries: the service (unreachable here) is asked again after the pause.
     const std::weak_ptr<Bloc<WiDeleteEvent, WiDeleteState>> holder = deletion->bloc().shared_from_this();
+    ConnectionNotice &notice = m_f.app->connectionNotice();
+    QTRY_VERIFY_WITH_TIMEOUT(notice.count() >= 1, 10000);
+    const int failedBefore = notice.count();
     QTest::keyClick(deletion, Qt::Key_Escape);
     QCOMPARE(m_f.ui->navigator->top(), shown);
+    QTRY_VERIFY_WITH_TIMEOUT(notice.count() > failedBefore, 10000);
+    QVERIFY(!holder.expired());
+    // The app going away ends them at the next pause, without touching what is gone.
+    m_stack.reset();
+    m_f.reset();
     QTRY_VERIFY_WITH_TIMEOUT(holder.expired(), 10000);
 }
 

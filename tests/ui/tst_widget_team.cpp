@@ -17,6 +17,7 @@
 #include "ui/departements/departements_screen.h"
 #include "ui/departements/operator_choice.h"
 #include "ui/departements/team_list_edits.h"
+#include "ui/utils/activity_indicator.h"
 #include "ui/utils/busy_button.h"
 #include "ui/utils/notice_box.h"
 #include "ui/utils/reorder_list_view.h"
@@ -31,6 +32,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
+#include <QMenu>
 #include <QMimeData>
 #include <QSignalSpy>
 #include <QTest>
@@ -133,6 +135,7 @@ private Q_SLOTS:
     void operatorChoice();
     void departmentChangesShowAtOnceAndUndoOnFailure();
     void departmentsScreen();
+    void editsWaitWhileAStoreRuns();
     void departmentDialogs();
     void ruleEditsGoByTag();
     void rulesStoreAndUndoOnFailure();
@@ -230,6 +233,19 @@ void TestWidgetTeam::addingExistingAndNewOperators() {
     bloc.add(AddOperatorCheckMail{widget, QStringLiteral("new@nuvaro.local")});
     QVERIFY(std::holds_alternative<AddOperatorCreate>(bloc.state()));
     QVERIFY(fixture.requestsTo(kCreateOp).isEmpty());
+    // An account is made only for the address the service was asked about; another one goes back to the
+    // check, whether it comes with the password or is typed before.
+    bloc.add(AddOperatorMailChanged{QStringLiteral("new@nuvaro.local")}); // typed back as it was
+    QVERIFY(std::holds_alternative<AddOperatorCreate>(bloc.state()));
+    bloc.add(AddOperatorCreateNew{QStringLiteral("sara@nuvaro.local"), QStringLiteral("longer1234")});
+    QVERIFY(std::holds_alternative<AddOperatorInitial>(bloc.state()));
+    bloc.add(AddOperatorCheckMail{widget, QStringLiteral("new@nuvaro.local")});
+    bloc.add(AddOperatorMailChanged{QStringLiteral("ne@nuvaro.local")});
+    QVERIFY(std::holds_alternative<AddOperatorInitial>(bloc.state()));
+    bloc.add(AddOperatorCreateNew{QStringLiteral("new@nuvaro.local"), QStringLiteral("longer1234")});
+    QVERIFY(fixture.requestsTo(kCreateOp).isEmpty());
+    QCOMPARE(fixture.requestsTo(kCheckDi).size(), 2);
+    bloc.add(AddOperatorCheckMail{widget, QStringLiteral("new@nuvaro.local")});
     bloc.add(AddOperatorCreateNew{QStringLiteral("new@nuvaro.local"), QStringLiteral("short1")});
     QCOMPARE(std::get<AddOperatorCreate>(bloc.state()).problem, AddOperatorProblem::WeakPassword);
     QVERIFY(fixture.requestsTo(kCreateOp).isEmpty());
@@ -440,6 +456,66 @@ void TestWidgetTeam::departmentsScreen() {
     drop(1, second.topLeft() + QPoint(5, 2));
     QCOMPARE(moves.count(), 2);
     QCOMPARE(moves[1], (QVariantList{2, 0}));
+}
+
+// While a store runs, neither screen opens an editor or a question whose answer that store would leave
+// out; both show that they are busy, and take edits again once it ended.
+void TestWidgetTeam::editsWaitWhileAStoreRuns() {
+    MWidget widget;
+    widget.au = QStringLiteral("w1");
+    widget.config.tabMode = QStringLiteral("0");
+    widget.config.departements = {team("a"), team("b")};
+    widget.config.asigns = {rule("t1", "contains", "/shop"), rule("t2", "contains", "/blog")};
+    int opened = 0;
+    const auto editor = [&opened](QWidget *, const Team &given) {
+        ++opened;
+        return std::optional<Team>(given);
+    };
+    const auto chooser = [&opened](QWidget *, const Team &given, const QList<Di> &) {
+        ++opened;
+        return std::optional<Team>(given);
+    };
+    const auto maker = [&opened](QWidget *, std::optional<Asign> given, const QList<Di> &) {
+        ++opened;
+        return given;
+    };
+    test::DialogAnswerer answerer(0);
+    DepartementsScreen departments(*m_f.ui, {widget, false, editor, chooser}, nullptr, false);
+    AsignScreen rules(*m_f.ui, {widget, false, maker}, nullptr, false);
+    for (QWidget *screen : {static_cast<QWidget *>(&departments), static_cast<QWidget *>(&rules)}) {
+        screen->resize(600, 700);
+        screen->show();
+    }
+    QSignalSpy moves(departments.list(), &ReorderListView::moveRequested);
+    for (const bool saving : {true, false}) {
+        departments.showState(DepartementsListOfDepartements{widget, {}, saving, false});
+        rules.showState(AsignScreenLoaded{widget.config.asigns, {}, saving, false});
+        for (QWidget *control :
+             {static_cast<QWidget *>(departments.list()), static_cast<QWidget *>(departments.newButton()),
+              static_cast<QWidget *>(rules.list()), static_cast<QWidget *>(rules.addButton())})
+            QCOMPARE(control->isEnabled(), !saving);
+        QCOMPARE(departments.savingMark()->isVisible(), saving);
+        QCOMPARE(rules.savingMark()->isVisible(), saving);
+        if (!saving) break;
+        QTest::mouseClick(departments.newButton(), Qt::LeftButton);
+        QTest::mouseClick(rules.addButton(), Qt::LeftButton);
+        departments.addTeam();
+        departments.editTeam(0);
+        departments.chooseOperators(1);
+        departments.deleteTeam(0);
+        departments.moveTeam(0, 2);
+        departments.openRowMenu(0);
+        rules.addRule();
+        rules.editRule(1);
+        rules.deleteRule(0);
+        rules.openRowMenu(0);
+        QCOMPARE(opened, 0);
+        QVERIFY(answerer.texts.isEmpty());
+        QVERIFY(!departments.rowMenu()->isVisible() && !rules.rowMenu()->isVisible());
+    }
+    departments.addTeam();
+    rules.editRule(1);
+    QCOMPARE(opened, 2);
 }
 
 void TestWidgetTeam::departmentDialogs() {

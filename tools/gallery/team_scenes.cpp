@@ -196,6 +196,13 @@ std::vector<Scene> teamScenes() {
             [landing](bool fa) { return departementsShown(fa, landing, bookshopTeams(fa), true); }),
         departementsScene(QStringLiteral("departments-load-failed"),
                           [](bool) { return DepartementsLoadFailed{}; }),
+        departementsScene(QStringLiteral("departments-saving"),
+                          [landing](bool fa) {
+                              DepartementsListOfDepartements shown =
+                                  departementsShown(fa, landing, bookshopTeams(fa), false);
+                              shown.saving = true;
+                              return shown;
+                          }),
     };
     Scene menu = departementsScene(QStringLiteral("departments-row-menu"), [landing](bool fa) {
         return departementsShown(fa, landing, bookshopTeams(fa), false);

@@ -85,6 +85,9 @@ QWidget *AddOperatorScreen::buildForm(QWidget *parent) {
     column->addStretch(1);
     for (QLineEdit *input : {m_mail, m_password, m_repeat})
         connect(input, &QLineEdit::returnPressed, this, &AddOperatorScreen::confirm);
+    connect(m_mail, &QLineEdit::textEdited, this, [this](const QString &text) {
+        if (asksForPassword()) m_bloc->add(AddOperatorMailChanged{text.trimmed()});
+    });
     onCtrlEnter(form, [this] { confirm(); });
     return centeredColumn(form, kFormWidth, parent);
 }

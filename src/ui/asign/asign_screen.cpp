@@ -6,6 +6,7 @@
 #include "ui/asign/asign_list_model.h"
 #include "ui/asign/asign_make_screen.h"
 #include "ui/asign/bloc/asign_screen_bloc.h"
+#include "ui/utils/activity_indicator.h"
 #include "ui/utils/centered_column.h"
 #include "ui/utils/danger_line.h"
 #include "ui/utils/material_icon.h"
@@ -49,6 +50,7 @@ AsignScreen::AsignScreen(UiContext &context, Setup setup, QWidget *parent, bool 
     m_pages->addWidget(m_emptyPage);
     m_listPage = buildListPage(m_pages);
     m_pages->addWidget(m_listPage);
+    m_lock = SavingLock({m_list, m_emptyAdd, m_listAdd}, m_savingMark);
     m_rowMenu = new QMenu(this);
     connect(m_bloc.get(), &BlocBase::stateChanged, this, &AsignScreen::onState);
     if (load) m_bloc->add(AsignScreenLoadEvent{});
@@ -114,6 +116,9 @@ QWidget *AsignScreen::buildListPage(QWidget *parent) {
     column->addWidget(m_list, 1);
     m_problem = dangerLine(texts.asStoreFailed(), m_setup.dark, page);
     column->addWidget(m_problem);
+    m_savingMark = new ActivityIndicator(20, page);
+    m_savingMark->setObjectName(QStringLiteral("asSaving"));
+    column->addWidget(m_savingMark, 0, Qt::AlignHCenter);
     m_listAdd = addButtonFor(page);
     column->addWidget(m_listAdd, 0, Qt::AlignHCenter);
     return centeredColumn(page, kListWidth, parent);
@@ -141,6 +146,7 @@ void AsignScreen::showState(const AsignScreenState &state) {
         m_model->setMemberships(loaded->memberships);
         m_model->setRows(loaded->asigns);
         m_problem->setVisible(loaded->storeFailed);
+        m_lock.setSaving(loaded->saving);
         QWidget *page = loaded->asigns.isEmpty() && !loaded->storeFailed ? m_emptyPage : m_listPage;
         if (m_pages->currentWidget() != page) {
             m_pages->setCurrentWidget(page);
@@ -152,11 +158,16 @@ void AsignScreen::showState(const AsignScreenState &state) {
             }
         }
     } else if (std::holds_alternative<AsignScreenLoadFailed>(state)) {
+        m_lock.setSaving(false);
         m_pages->setCurrentWidget(m_failed);
         m_failed->retryButton()->setFocus();
     } else {
         m_pages->setCurrentWidget(m_loading);
     }
+}
+
+bool AsignScreen::editable() const {
+    return m_shown && !m_shown->saving;
 }
 
 std::optional<Asign> AsignScreen::runMaker(std::optional<Asign> rule) {
@@ -166,23 +177,23 @@ std::optional<Asign> AsignScreen::runMaker(std::optional<Asign> rule) {
 }
 
 void AsignScreen::addRule() {
-    if (!m_shown) return;
+    if (!editable()) return;
     if (const std::optional<Asign> made = runMaker(std::nullopt)) m_bloc->add(AsignUpdateServer{*made});
 }
 
 void AsignScreen::editRule(int row) {
-    if (!m_shown || row < 0 || row >= m_model->rowCount()) return;
+    if (!editable() || row < 0 || row >= m_model->rowCount()) return;
     if (const std::optional<Asign> edited = runMaker(m_model->row(row)))
         m_bloc->add(AsignUpdateServer{*edited});
 }
 
 void AsignScreen::deleteRule(int row) {
-    if (!m_shown || row < 0 || row >= m_model->rowCount()) return;
+    if (!editable() || row < 0 || row >= m_model->rowCount()) return;
     m_bloc->add(AsignDelete{m_model->row(row)});
 }
 
 void AsignScreen::openRowMenu(int row) {
-    if (!m_shown || row < 0 || row >= m_model->rowCount()) return;
+    if (!editable() || row < 0 || row >= m_model->rowCount()) return;
     const AppLocalizations &texts = m_context.texts();
     const Theme theme = Theme::forMode(m_setup.dark);
     m_rowMenu->clear();

@@ -2,6 +2,7 @@
 
 #include "data/m_widget.h"
 #include "ui/asign/bloc/asign_screen_state.h"
+#include "ui/utils/saving_lock.h"
 
 #include <QWidget>
 
@@ -17,6 +18,7 @@ class QStackedWidget;
 
 namespace nuvaro {
 
+class ActivityIndicator;
 class AsignListModel;
 class AsignScreenBloc;
 class RetryPanel;
@@ -47,6 +49,7 @@ public:
     QPushButton *addButton() const;
     QLabel *problemLine() const { return m_problem; }
     QMenu *rowMenu() const { return m_rowMenu; }
+    ActivityIndicator *savingMark() const { return m_savingMark; }
     QString shownPage() const; // "loading", "empty", "list" or "failed"
     bool showsLoading() const { return shownPage() == QLatin1String("loading"); }
 
@@ -66,6 +69,8 @@ private:
     QWidget *buildListPage(QWidget *parent);
     QPushButton *addButtonFor(QWidget *parent);
     void onState();
+    // False while a change is stored: nothing is offered then that the store under way would leave out.
+    bool editable() const;
     std::optional<Asign> runMaker(std::optional<Asign> rule);
 
     UiContext &m_context;
@@ -83,6 +88,8 @@ private:
     QLabel *m_problem;
     QPushButton *m_emptyAdd;
     QPushButton *m_listAdd;
+    ActivityIndicator *m_savingMark;
+    SavingLock m_lock;
     QMenu *m_rowMenu;
 };
 

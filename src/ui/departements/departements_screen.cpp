@@ -9,6 +9,7 @@
 #include "ui/departements/team_delegate.h"
 #include "ui/departements/team_list_edits.h"
 #include "ui/departements/team_list_model.h"
+#include "ui/utils/activity_indicator.h"
 #include "ui/utils/alert_dialog.h"
 #include "ui/utils/centered_column.h"
 #include "ui/utils/danger_line.h"
@@ -55,6 +56,7 @@ DepartementsScreen::DepartementsScreen(UiContext &context, Setup setup, QWidget 
     connect(m_failed, &RetryPanel::retryRequested, this, [this] { m_bloc->add(DepartementsEventReload{}); });
     m_listPage = buildListPage(m_pages);
     m_pages->addWidget(m_listPage);
+    m_lock = SavingLock({m_list, m_new}, m_savingMark);
     m_rowMenu = new QMenu(this);
     connect(m_bloc.get(), &BlocBase::stateChanged, this, &DepartementsScreen::onState);
     if (load) m_bloc->add(DepartementsEventReload{});
@@ -97,6 +99,9 @@ QWidget *DepartementsScreen::buildListPage(QWidget *parent) {
     column->addWidget(m_empty, 1);
     m_problem = dangerLine(texts.depStoreFailed(), m_setup.dark, page);
     column->addWidget(m_problem);
+    m_savingMark = new ActivityIndicator(20, page);
+    m_savingMark->setObjectName(QStringLiteral("depSaving"));
+    column->addWidget(m_savingMark, 0, Qt::AlignHCenter);
     m_new = new QPushButton(texts.depNew(), page);
     m_new->setObjectName(QStringLiteral("depNew"));
     m_new->setProperty("role", QStringLiteral("text"));
@@ -123,6 +128,7 @@ void DepartementsScreen::showState(const DepartementsState &state) {
         m_empty->setVisible(m_model->rowCount() == 0);
         m_list->setVisible(m_model->rowCount() > 0);
         m_problem->setVisible(shown->storeFailed);
+        m_lock.setSaving(shown->saving);
         if (m_pages->currentWidget() != m_listPage) {
             m_pages->setCurrentWidget(m_listPage);
             if (m_model->rowCount() > 0) {
@@ -133,6 +139,7 @@ void DepartementsScreen::showState(const DepartementsState &state) {
             }
         }
     } else if (std::holds_alternative<DepartementsLoadFailed>(state)) {
+        m_lock.setSaving(false);
         m_pages->setCurrentWidget(m_failed);
         m_failed->retryButton()->setFocus();
     } else {
@@ -144,8 +151,11 @@ const QList<Team> &DepartementsScreen::teams() const {
     return m_shown->widget.config.departements;
 }
 
+bool DepartementsScreen::editable() const {
+    return m_shown && !m_shown->saving;
+}
+
 void DepartementsScreen::change(QList<Team> teams) {
-    if (!m_shown || m_shown->saving) return;
     m_bloc->add(DepartementsEventTeamsChanged{std::move(teams)});
 }
 
@@ -155,7 +165,7 @@ std::optional<Team> DepartementsScreen::runEditor(const Team &team) {
 }
 
 void DepartementsScreen::addTeam() {
-    if (!m_shown) return;
+    if (!editable()) return;
     Team team;
     team.code = generateCode(10);
     team.image = QStringLiteral("\U0001F469\u200D\U0001F4BB");
@@ -164,13 +174,13 @@ void DepartementsScreen::addTeam() {
 }
 
 void DepartementsScreen::editTeam(int row) {
-    if (!m_shown || row < 0 || row >= teams().size()) return;
+    if (!editable() || row < 0 || row >= teams().size()) return;
     if (const std::optional<Team> edited = runEditor(teams().at(row)); edited && m_shown)
         change(teamsWithReplaced(teams(), *edited));
 }
 
 void DepartementsScreen::chooseOperators(int row) {
-    if (!m_shown || row < 0 || row >= teams().size()) return;
+    if (!editable() || row < 0 || row >= teams().size()) return;
     const Team team = teams().at(row);
     const std::optional<Team> chosen =
         m_setup.chooseOperators
@@ -180,7 +190,7 @@ void DepartementsScreen::chooseOperators(int row) {
 }
 
 void DepartementsScreen::deleteTeam(int row) {
-    if (!m_shown || row < 0 || row >= teams().size()) return;
+    if (!editable() || row < 0 || row >= teams().size()) return;
     const QString code = teams().at(row).code;
     const AppLocalizations &texts = m_context.texts();
     if (twoBtnDialog(this, texts.depDeleteTitle(), texts.depDeleteAsk(), texts.depNo(),
@@ -190,7 +200,7 @@ void DepartementsScreen::deleteTeam(int row) {
 }
 
 void DepartementsScreen::moveTeam(int from, int dropAt) {
-    if (!m_shown) return;
+    if (!editable()) return;
     const QList<Team> moved = teamsMoved(teams(), from, dropAt);
     const int to = int(moved.indexOf(teams().value(from)));
     change(moved);
@@ -198,7 +208,7 @@ void DepartementsScreen::moveTeam(int from, int dropAt) {
 }
 
 void DepartementsScreen::openRowMenu(int row) {
-    if (!m_shown || row < 0 || row >= teams().size()) return;
+    if (!editable() || row < 0 || row >= teams().size()) return;
     const AppLocalizations &texts = m_context.texts();
     const Theme theme = Theme::forMode(m_setup.dark);
     m_rowMenu->clear();

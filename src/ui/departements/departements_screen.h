@@ -2,6 +2,7 @@
 
 #include "data/m_widget.h"
 #include "ui/departements/bloc/departements_state.h"
+#include "ui/utils/saving_lock.h"
 
 #include <QWidget>
 
@@ -16,6 +17,7 @@ class QStackedWidget;
 
 namespace nuvaro {
 
+class ActivityIndicator;
 class DepartementsBloc;
 class NoticeBox;
 class ReorderListView;
@@ -52,6 +54,7 @@ public:
     QPushButton *newButton() const { return m_new; }
     QLabel *problemLine() const { return m_problem; }
     QMenu *rowMenu() const { return m_rowMenu; }
+    ActivityIndicator *savingMark() const { return m_savingMark; }
     bool showsLoading() const;
 
     void addTeam();
@@ -71,6 +74,8 @@ protected:
 private:
     QWidget *buildListPage(QWidget *parent);
     void onState();
+    // False while a change is stored: nothing is offered then that the store under way would leave out.
+    bool editable() const;
     void change(QList<Team> teams);
     void openWidgetDetails();
     std::optional<Team> runEditor(const Team &team);
@@ -91,6 +96,8 @@ private:
     QLabel *m_empty;
     QLabel *m_problem;
     QPushButton *m_new;
+    ActivityIndicator *m_savingMark;
+    SavingLock m_lock;
     QMenu *m_rowMenu;
 };
 

@@ -14,14 +14,11 @@ void FormDraft::setMessage(const QString &text) {
     m_config.*m_keys.message = text;
 }
 
-void FormDraft::editField(const std::optional<MField> &field, bool showMessage, const QString &text) {
+void FormDraft::editField(std::optional<qsizetype> row, bool showMessage, const QString &text) {
     setShowMessage(showMessage);
     setMessage(text);
     m_editing.reset();
-    if (field) {
-        const qsizetype at = fields().indexOf(*field);
-        if (at >= 0) m_editing = at;
-    }
+    if (row && *row >= 0 && *row < fields().size()) m_editing = row;
 }
 
 void FormDraft::saveField(const MField &field, Save how) {

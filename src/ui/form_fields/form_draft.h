@@ -31,8 +31,9 @@ public:
     void setMessage(const QString &text);
     // A value of the configuration that the form carries through without being one of its three.
     void setFlag(bool WiConfig::*key, bool value) { m_config.*key = value; }
-    // Starts editing `field` (none: a new one); what was typed in the message survives the editor.
-    void editField(const std::optional<MField> &field, bool showMessage, const QString &text);
+    // Starts editing the field at `row` (none: a new one); what was typed in the message survives the
+    // editor. The place, not the value, tells which field: two fields may be equal.
+    void editField(std::optional<qsizetype> row, bool showMessage, const QString &text);
     // An edit keeps the field's place; a new field goes at the end; a delete takes the edited one out.
     void saveField(const MField &field, Save how);
     void cancelField();

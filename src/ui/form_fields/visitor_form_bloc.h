@@ -65,7 +65,8 @@ private:
         } else if (const auto *typed = std::get_if<typename Names::MessageChanged>(&event)) {
             m_draft->setMessage(typed->message);
         } else if (const auto *go = std::get_if<typename Names::GoFieldScreen>(&event)) {
-            m_draft->editField(go->field, go->showMessage, go->message);
+            m_draft->editField(go->field ? std::optional<qsizetype>(go->row) : std::nullopt, go->showMessage,
+                               go->message);
             this->emitState(typename Names::Field{go->field});
         } else if (const auto *save = std::get_if<typename Names::FieldSave>(&event)) {
             if (const auto how = FormDraft::saveFromText(save->mode)) m_draft->saveField(save->field, *how);

@@ -135,7 +135,7 @@ QWidget *VisitorFormScreen::buildFields(QWidget *parent) {
     column->addWidget(m_noFields);
     m_newField = textButton(texts.formNewField(), QStringLiteral("formNewField"), box);
     connect(m_newField, &QPushButton::clicked, this,
-            [this] { goField(std::nullopt, m_showMessage->isChecked(), m_message->toPlainText()); });
+            [this] { goField(std::nullopt, -1, m_showMessage->isChecked(), m_message->toPlainText()); });
     column->addWidget(m_newField, 0, Qt::AlignLeading);
     return box;
 }
@@ -146,7 +146,7 @@ bool VisitorFormScreen::showsLoading() const {
 
 void VisitorFormScreen::editRow(int row) {
     if (!m_shown || m_shown->saving || row < 0 || row >= m_fieldModel->rowCount()) return;
-    goField(m_fieldModel->fields().at(row), m_showMessage->isChecked(), m_message->toPlainText());
+    goField(m_fieldModel->fields().at(row), row, m_showMessage->isChecked(), m_message->toPlainText());
 }
 
 void VisitorFormScreen::drawLoading() {

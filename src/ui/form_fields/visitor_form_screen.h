@@ -57,7 +57,9 @@ protected:
     // What the operator did, for the derived screen to send to its state holder.
     virtual void switched(bool showMessage) = 0;
     virtual void typed(const QString &message) = 0;
-    virtual void goField(const std::optional<MField> &field, bool showMessage, const QString &message) = 0;
+    // `row`: the opened field's place in the list, -1 for a new field.
+    virtual void goField(const std::optional<MField> &field, int row, bool showMessage,
+                         const QString &message) = 0;
     virtual void fieldSaved(const MField &field, const QString &mode) = 0;
     virtual void fieldCanceled() = 0;
     virtual void submit() = 0;

@@ -44,8 +44,9 @@ protected:
         if (m_last) m_bloc->add(Names::switchedFrom(*m_last, showMessage));
     }
     void typed(const QString &message) override { m_bloc->add(typename Names::MessageChanged{message}); }
-    void goField(const std::optional<MField> &field, bool showMessage, const QString &message) override {
-        m_bloc->add(typename Names::GoFieldScreen{field, showMessage, message});
+    void goField(const std::optional<MField> &field, int row, bool showMessage,
+                 const QString &message) override {
+        m_bloc->add(typename Names::GoFieldScreen{field, showMessage, message, row});
     }
     void fieldSaved(const MField &field, const QString &mode) override {
         m_bloc->add(typename Names::FieldSave{field, mode});

@@ -2,11 +2,28 @@
 
 #include "app/interface_state.h"
 
+#include <QAbstractSpinBox>
 #include <QApplication>
 #include <QFocusEvent>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QTextEdit>
 #include <QTimer>
 
 namespace nuvaro {
+namespace {
+
+// What the user clicked or tabbed into to type there: taking the focus from it would send the typing to
+// another field, and what was meant as a reply would be stored as something else.
+bool takesText(const QWidget *widget) {
+    if (const auto *line = qobject_cast<const QLineEdit *>(widget)) return !line->isReadOnly();
+    if (const auto *plain = qobject_cast<const QPlainTextEdit *>(widget)) return !plain->isReadOnly();
+    if (const auto *rich = qobject_cast<const QTextEdit *>(widget)) return !rich->isReadOnly();
+    if (const auto *spin = qobject_cast<const QAbstractSpinBox *>(widget)) return !spin->isReadOnly();
+    return widget->testAttribute(Qt::WA_InputMethodEnabled);
+}
+
+} // namespace
 
 FocusRegistry::FocusRegistry(InterfaceState &state, QObject *parent)
     : QObject(parent)
@@ -21,7 +38,10 @@ QWidget *FocusRegistry::setGlobalFocous(QWidget *node, const QString &key, bool 
 }
 
 void FocusRegistry::focusGlobal() {
-    if (m_globalFocus) m_globalFocus->setFocus(Qt::OtherFocusReason);
+    if (!m_globalFocus) return;
+    const QWidget *focused = QApplication::focusWidget();
+    if (focused && focused != m_globalFocus && takesText(focused)) return;
+    m_globalFocus->setFocus(Qt::OtherFocusReason);
 }
 
 bool FocusRegistry::eventFilter(QObject *watched, QEvent *event) {
@@ -48,9 +68,9 @@ bool FocusRegistry::anyRegisteredHasFocus() const {
 
 void FocusRegistry::restoreIfUnfocused() {
     if (anyRegisteredHasFocus() || !m_globalFocus || !m_globalFocus->isVisible()) return;
-    // Another window (a dialog) holding the focus keeps it.
+    // Another window (a dialog) holding the focus keeps it, and so does any field that takes text.
     const QWidget *focused = QApplication::focusWidget();
-    if (focused && focused->window() != m_globalFocus->window()) return;
+    if (focused && (focused->window() != m_globalFocus->window() || takesText(focused))) return;
     m_globalFocus->setFocus(Qt::OtherFocusReason);
 }
 

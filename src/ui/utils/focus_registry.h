@@ -10,7 +10,8 @@ namespace nuvaro {
 class InterfaceState;
 
 // Keeps typing in the input the operator last chose, on the wide layout: when a registered input loses the
-// keyboard focus to anything but another registered input, the focus goes back to the global one.
+// keyboard focus to anything but another registered input or a field that takes text, the focus goes
+// back to the global one.
 class FocusRegistry : public QObject {
     Q_OBJECT
 public:
@@ -20,7 +21,8 @@ public:
 
     QWidget *globalFocus() const { return m_globalFocus; }
     QWidget *focusNode(const QString &key) const { return m_focusNodes.value(key); }
-    // Gives the focus to the global input, if there is one (the inbox does this each time it is built).
+    // Gives the focus to the global input, if there is one and no other field that takes text holds the
+    // focus (the inbox does this each time it is built).
     void focusGlobal();
 
 protected:

@@ -1,5 +1,7 @@
 #include "ui/wi_delete/wi_delete_screen.h"
 
+#include "app/app_context.h"
+#include "core/connection_notice.h"
 #include "core/l10n/app_localizations.h"
 #include "ui/utils/activity_indicator.h"
 #include "ui/utils/retry_panel.h"
@@ -20,10 +22,14 @@ WiDeleteScreen::WiDeleteScreen(UiContext &context, Setup setup, QWidget *parent,
     , m_context(context)
     , m_setup(std::move(setup)) {
     UiContext *ui = &context;
-    // The restart is looked up when it is needed: the window that offers it may have been rebuilt since.
-    m_bloc = WiDeleteBloc::create(context.app(), m_setup.widget, [ui] {
-        if (ui->restart) ui->restart();
-    });
+    // The restart is looked up when it is needed: the window that offers it may have been rebuilt since,
+    // and the tries go on after this screen is gone.
+    m_bloc = WiDeleteBloc::create(
+        context.app(), m_setup.widget,
+        [ui] {
+            if (ui->restart) ui->restart();
+        },
+        [ui] { ui->app().connectionNotice().say(ui->texts().wiDeleteFailed()); });
     const AppLocalizations &texts = context.texts();
     const SettingsFrame frame = buildSettingsFrame(this, texts.wiDeleteTitle(), m_setup.widget.name,
                                                    texts.wiDeleteFailed(), texts, m_setup.dark);

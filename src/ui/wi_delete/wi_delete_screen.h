@@ -15,7 +15,8 @@ class RetryPanel;
 class UiContext;
 class WiDeleteBloc;
 
-// Deletes a widget at once on opening; the hub asked twice before opening it. Leaving stops the tries.
+// Deletes a widget at once on opening; the hub asked twice before opening it. The tries go on after the
+// screen is left, and the app restarts once the service confirmed.
 class WiDeleteScreen : public QWidget {
     Q_OBJECT
 public:

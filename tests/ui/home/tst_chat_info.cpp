@@ -2,6 +2,7 @@
 #include "core/connection_notice.h"
 #include "core/l10n/app_localizations.h"
 #include "support/fake_repositories.h"
+#include "support/inbox_sample.h"
 #include "support/json_fixture.h"
 #include "support/store_fixture.h"
 #include "support/ui_fixture.h"
@@ -10,7 +11,11 @@
 #include "ui/home/chat_info_screen/tag_chips_view.h"
 #include "ui/home/chat_info_screen/visit_dialog.h"
 #include "ui/home/chat_info_screen/visit_list_model.h"
+#include "ui/home/chat_screen/chat_input_field.h"
+#include "ui/home/chat_screen/chat_screen.h"
+#include "ui/home/home_screen.h"
 #include "ui/utils/busy_button.h"
+#include "ui/utils/focus_registry.h"
 
 #include <QAbstractItemModelTester>
 #include <QApplication>
@@ -105,6 +110,9 @@ private Q_SLOTS:
     void visitListAndSafeAddresses();
     void tagChipsAskToDelete();
     void refusedTagIsSaidInTheWindowsNotice();
+    // Beside the chat on the wide layout.
+    void typingStaysInTheClickedField_data();
+    void typingStaysInTheClickedField();
 
 private:
     ChatInfoScreen *screen(const Visitor &shown, bool load = false);
@@ -392,6 +400,79 @@ void TestChatInfo::refusedTagIsSaidInTheWindowsNotice() {
     // An empty tag is not sent.
     QTest::keyClick(shown->tagField(), Qt::Key_Return);
     QCOMPARE(shown->tagChips()->tags(), QStringList{QStringLiteral("vip")});
+}
+
+void TestChatInfo::typingStaysInTheClickedField_data() {
+    QTest::addColumn<QString>("used");
+    QTest::newRow("phone") << "phone";
+    QTest::newRow("mail") << "mail";
+    QTest::newRow("new tag") << "tag";
+    QTest::newRow("name") << "name";
+}
+
+// The operator fills in one of the visitor's fields, then clicks into the chat input to answer: the
+// answer must land in the chat, not in the field used before (it would be stored as the visitor's data).
+void TestChatInfo::typingStaysInTheClickedField() {
+    QFETCH(QString, used);
+    m_f.app->preferences().setString(QStringLiteral("mode"), QStringLiteral("op"));
+    test::storeSampleConversations(m_f.app->widgetRepository());
+    OnlineStream stream;
+    auto *home = new HomeScreen(*m_f.ui, false, nullptr, false);
+    m_windows.append(home);
+    home->resize(1300, 700);
+    home->show();
+    QVERIFY(QTest::qWaitForWindowExposed(home));
+    QApplication::setActiveWindow(home);
+    QVERIFY(QTest::qWaitForWindowActive(home));
+    HomeShowApp inbox = test::sampleInbox(&stream);
+    inbox.selectedVisitor = m_f.app->widgetRepository().getVisitor(QStringLiteral("v1"));
+    home->showState(inbox);
+    ChatScreen *chat = nullptr;
+    ChatInfoScreen *info = nullptr;
+    QTRY_VERIFY((chat = home->findChild<ChatScreen *>()) && chat->field()->isVisible());
+    QTRY_VERIFY((info = home->findChild<ChatInfoScreen *>()) && !info->showsLoading());
+    QCOMPARE(m_f.focus->focusNode(QStringLiteral("userInputMessage")), chat->field());
+    QCOMPARE(m_f.focus->focusNode(QStringLiteral("infoVisitorName")), info->nameField());
+    const QString tagsBefore = m_f.app->widgetRepository().getVisitor(QStringLiteral("v1"))->tags;
+
+    const QHash<QString, QLineEdit *> fields{{QStringLiteral("phone"), info->phoneField()},
+                                             {QStringLiteral("mail"), info->mailField()},
+                                             {QStringLiteral("tag"), info->tagField()},
+                                             {QStringLiteral("name"), info->nameField()}};
+    QLineEdit *field = fields.value(used);
+    QTest::mouseClick(field, Qt::LeftButton);
+    QTRY_VERIFY(field->hasFocus());
+    field->end(false);
+    QTest::keyClicks(field, QStringLiteral("9"));
+    const QString typedThere = field->text();
+
+    QTest::mouseClick(chat->field()->viewport(), Qt::LeftButton);
+    QTRY_VERIFY(chat->field()->hasFocus());
+    QCoreApplication::processEvents(); // anything the registry put off runs now
+    QVERIFY(chat->field()->hasFocus());
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("hello there"));
+    QCOMPARE(chat->field()->toPlainText(), QStringLiteral("hello there"));
+    QCOMPARE(field->text(), typedThere);
+    QCOMPARE(m_f.app->widgetRepository().getVisitor(QStringLiteral("v1"))->tags, tagsBefore);
+
+    // Back in the visitor's field by a click, the typing stays there too.
+    QTest::mouseClick(field, Qt::LeftButton);
+    QTRY_VERIFY(field->hasFocus());
+    QCoreApplication::processEvents();
+    QVERIFY(field->hasFocus());
+
+    // A click on something that takes no text still brings the focus back to the last chosen input.
+    QTest::mouseClick(chat->field()->viewport(), Qt::LeftButton);
+    QTRY_VERIFY(chat->field()->hasFocus());
+    info->staticsButton()->setFocus(Qt::MouseFocusReason);
+    QTRY_VERIFY(chat->field()->hasFocus());
+
+    // The inbox built again while the operator searches the list leaves the typing in the search.
+    home->convScreen()->openSearch();
+    QTRY_VERIFY(home->convScreen()->searchField()->hasFocus());
+    home->showState(inbox);
+    QCoreApplication::processEvents();
+    QVERIFY(home->convScreen()->searchField()->hasFocus());
 }
 
 QTEST_MAIN(TestChatInfo)

@@ -19,6 +19,8 @@ QCoro::Task<> AddOperatorBloc::handle(AddOperatorEvent event) {
         co_await checkMail(std::move(check->widget), std::move(check->mail));
     else if (auto *create = std::get_if<AddOperatorCreateNew>(&event))
         co_await createNew(std::move(create->mail), std::move(create->password));
+    else if (const auto *changed = std::get_if<AddOperatorMailChanged>(&event))
+        mailChanged(changed->mail);
 }
 
 bool AddOperatorBloc::busy() const {
@@ -39,6 +41,7 @@ QCoro::Task<> AddOperatorBloc::checkMail(MWidget widget, QString mail) {
         co_return;
     }
     if (!*exists) {
+        m_checkedMail = mail;
         emitState(AddOperatorCreate{});
         co_return;
     }
@@ -51,6 +54,11 @@ QCoro::Task<> AddOperatorBloc::checkMail(MWidget widget, QString mail) {
 
 QCoro::Task<> AddOperatorBloc::createNew(QString mail, QString password) {
     if (!m_widget || busy()) co_return;
+    if (!std::holds_alternative<AddOperatorCreate>(state()) || mail != m_checkedMail) {
+        // An account is only made for the address that was checked.
+        emitState(AddOperatorInitial{});
+        co_return;
+    }
     if (!LoginBloc::isStrongPassword(password)) {
         emitState(AddOperatorCreate{false, AddOperatorProblem::WeakPassword});
         co_return;
@@ -61,6 +69,12 @@ QCoro::Task<> AddOperatorBloc::createNew(QString mail, QString password) {
         emitState(AddOperatorOk{});
     else
         emitState(AddOperatorCreate{false, AddOperatorProblem::CreateFailed});
+}
+
+void AddOperatorBloc::mailChanged(const QString &mail) {
+    const auto *creating = std::get_if<AddOperatorCreate>(&state());
+    if (!creating || creating->busy || mail == m_checkedMail) return;
+    emitState(AddOperatorInitial{});
 }
 
 } // namespace nuvaro

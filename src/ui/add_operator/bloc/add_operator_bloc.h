@@ -25,10 +25,12 @@ protected:
 private:
     QCoro::Task<> checkMail(MWidget widget, QString mail);
     QCoro::Task<> createNew(QString mail, QString password);
+    void mailChanged(const QString &mail);
     bool busy() const;
 
     OperatorRepository &m_operators;
     std::optional<MWidget> m_widget;
+    QString m_checkedMail; // the address the service said has no account yet
 };
 
 } // namespace nuvaro

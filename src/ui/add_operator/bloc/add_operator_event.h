@@ -16,6 +16,11 @@ struct AddOperatorCreateNew {
     QString password;
 };
 
-using AddOperatorEvent = std::variant<AddOperatorCheckMail, AddOperatorCreateNew>;
+// The mail address was changed after it was checked: it has to be checked again before anything is made.
+struct AddOperatorMailChanged {
+    QString mail;
+};
+
+using AddOperatorEvent = std::variant<AddOperatorCheckMail, AddOperatorCreateNew, AddOperatorMailChanged>;
 
 } // namespace nuvaro

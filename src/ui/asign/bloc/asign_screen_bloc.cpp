@@ -30,12 +30,24 @@ QList<Asign> AsignScreenBloc::withoutRule(QList<Asign> rules, const QString &tag
 }
 
 QCoro::Task<> AsignScreenBloc::handle(AsignScreenEvent event) {
-    if (const auto *update = std::get_if<AsignUpdateServer>(&event))
-        co_await store(withRule(m_widget.config.asigns, update->rule));
-    else if (const auto *removal = std::get_if<AsignDelete>(&event))
-        co_await store(withoutRule(m_widget.config.asigns, removal->rule.tag));
-    else
+    if (std::holds_alternative<AsignScreenLoadEvent>(event))
         co_await load();
+    else
+        co_await change(std::move(event));
+}
+
+QCoro::Task<> AsignScreenBloc::change(AsignScreenEvent event) {
+    if (!std::holds_alternative<AsignScreenLoaded>(state())) co_return;
+    m_waiting.append(std::move(event));
+    if (m_saving) co_return; // the store under way takes it up when it ends
+    while (!m_waiting.isEmpty()) {
+        const AsignScreenEvent next = m_waiting.takeFirst();
+        // Worked out only now, from the rules as the service holds them after the store before.
+        if (const auto *update = std::get_if<AsignUpdateServer>(&next))
+            co_await store(withRule(m_widget.config.asigns, update->rule));
+        else if (const auto *removal = std::get_if<AsignDelete>(&next))
+            co_await store(withoutRule(m_widget.config.asigns, removal->rule.tag));
+    }
 }
 
 QCoro::Task<> AsignScreenBloc::load() {
@@ -48,7 +60,6 @@ QCoro::Task<> AsignScreenBloc::load() {
 }
 
 QCoro::Task<> AsignScreenBloc::store(QList<Asign> rules) {
-    if (m_saving || !std::holds_alternative<AsignScreenLoaded>(state())) co_return;
     WiConfig changed = m_widget.config;
     changed.asigns = std::move(rules);
     std::function<void()> shown = [this] { show(true, false); };

@@ -13,7 +13,8 @@ namespace nuvaro {
 class AppContext;
 
 // A widget's assignment rules: each change stores the whole widget; one the service does not take is
-// undone and said.
+// undone and said. A change that comes while one is stored waits for it and then applies to the rules as
+// the service holds them.
 class AsignScreenBloc : public WidgetConfigBloc<AsignScreenEvent, AsignScreenState> {
 public:
     using Repositories = ScreenRepositories;
@@ -30,8 +31,11 @@ protected:
 
 private:
     QCoro::Task<> load();
+    QCoro::Task<> change(AsignScreenEvent event);
     QCoro::Task<> store(QList<Asign> rules);
     void show(bool saving, bool storeFailed);
+
+    QList<AsignScreenEvent> m_waiting;
 };
 
 } // namespace nuvaro

@@ -29,13 +29,23 @@ QCoro::Task<> DepartementsBloc::reload() {
 }
 
 QCoro::Task<> DepartementsBloc::change(QList<Team> teams) {
-    if (m_saving || !std::holds_alternative<DepartementsListOfDepartements>(state())) co_return;
+    if (!std::holds_alternative<DepartementsListOfDepartements>(state())) co_return;
+    m_waiting.append(std::move(teams));
+    if (m_saving) co_return; // the store under way takes it up when it ends
+    while (!m_waiting.isEmpty()) {
+        auto storing = store(m_waiting.takeFirst());
+        if (!co_await std::move(storing)) m_waiting.clear();
+    }
+}
+
+QCoro::Task<bool> DepartementsBloc::store(QList<Team> teams) {
     WiConfig changed = m_widget.config;
     changed.departements = std::move(teams);
     std::function<void()> shown = [this] { show(true, false); };
     auto storing = storeConfig(std::move(changed), std::move(shown));
     const bool stored = co_await std::move(storing);
     show(false, !stored);
+    co_return stored;
 }
 
 void DepartementsBloc::show(bool saving, bool storeFailed) {

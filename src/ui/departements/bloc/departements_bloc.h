@@ -12,7 +12,8 @@ namespace nuvaro {
 class AppContext;
 
 // A widget's departments: every change shows at once and is stored with the whole widget; a change the
-// service does not take is undone.
+// service does not take is undone. A change that comes while one is stored waits for it; as it was made
+// over the one under way, it is given up (and the refusal shown) when that one is refused.
 class DepartementsBloc : public WidgetConfigBloc<DepartementsEvent, DepartementsState> {
 public:
     using Repositories = ScreenRepositories;
@@ -26,7 +27,10 @@ protected:
 private:
     QCoro::Task<> reload();
     QCoro::Task<> change(QList<Team> teams);
+    QCoro::Task<bool> store(QList<Team> teams);
     void show(bool saving, bool storeFailed);
+
+    QList<QList<Team>> m_waiting;
 };
 
 } // namespace nuvaro

@@ -14,6 +14,7 @@
 #include "ui/utils/activity_indicator.h"
 #include "ui/utils/busy_button.h"
 #include "ui/utils/danger_line.h"
+#include "ui/utils/focus_registry.h"
 #include "ui/utils/material_icon.h"
 #include "ui/utils/theme.h"
 #include "ui/utils/ui_context.h"
@@ -153,6 +154,7 @@ QWidget *ChatInfoScreen::buildIdentity(QWidget *parent) {
     m_name->setFont(bold);
     m_name->setStyleSheet(QStringLiteral("font-size: 17px; font-weight: bold;"));
     m_name->setMinimumHeight(40);
+    m_context.focus().setGlobalFocous(m_name, QStringLiteral("infoVisitorName"), false);
     column->addWidget(m_name);
     m_phone =
         new DataFieldInput(texts.infoPhone(), QStringLiteral("phone"), m_setup.dark, &m_context.focus(), box);

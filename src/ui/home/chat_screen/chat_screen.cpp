@@ -21,6 +21,7 @@
 #include "ui/image_view/image_view_screen.h"
 #include "ui/utils/activity_indicator.h"
 #include "ui/utils/alert_dialog.h"
+#include "ui/utils/focus_registry.h"
 #include "ui/utils/isolated_widget.h"
 #include "ui/utils/material_icon.h"
 #include "ui/utils/page_stack.h"
@@ -332,6 +333,7 @@ void ChatScreen::buildInput(QWidget *content) {
     m_fieldPages = new QStackedWidget(inputRow);
     m_field = new ChatInputField(m_fieldPages);
     m_field->setPlaceholderText(texts.chatInputPlaceholder());
+    m_context.focus().setGlobalFocous(m_field, QStringLiteral("userInputMessage"));
     m_fieldState = new QLabel(m_fieldPages);
     m_fieldState->setObjectName(QStringLiteral("chatFieldState"));
     m_fieldState->setAlignment(Qt::AlignCenter);

@@ -23,6 +23,7 @@ struct OfflineModeGoFieldScreen {
     std::optional<MField> field; // none: a new field
     bool showMessage = false;
     QString message;
+    qsizetype row = -1; // the field's place in the list: equal fields are told apart by it
 };
 struct OfflineModeFieldSave {
     MField field;

@@ -22,6 +22,7 @@ struct StartConvGoFieldScreen {
     std::optional<MField> field; // none: a new field
     bool showMessage = false;
     QString message;
+    qsizetype row = -1; // the field's place in the list: equal fields are told apart by it
 };
 struct StartConvFieldSave {
     MField field;
