@@ -254,8 +254,9 @@ bool SqliteDatabase::commitHeld(int waitMs) {
     const int result = writeHeld(waitMs);
     if (result != SQLITE_OK) {
         // The holders keep their writes: nothing of them is lost, and the next try writes them all again.
-        m_heldReason = reasonOf(result);
-        qWarning().noquote() << "store: writes wait in memory:" << sqlite3_errstr(result);
+        const HeldReason reason = reasonOf(result);
+        if (reason != m_heldReason) qWarning().noquote() << "store: writes wait in memory:" << sqlite3_errstr(result);
+        m_heldReason = reason;
         scheduleCommit(m_retryIntervalMs);
         if (m_heldListener) m_heldListener(m_heldReason);
         return false;
