@@ -1,6 +1,7 @@
 #include "data/message.h"
 #include "data/quick_reply.h"
 #include "data/source/message_adapter.h"
+#include "data/source/store_recovery.h"
 #include "support/store_fixture.h"
 
 #include <QDir>
@@ -36,6 +37,8 @@ private Q_SLOTS:
     void busyStoreKeepsGroupedWritesUntilTheLockFrees();
     void fullDiskKeepsGroupedWritesUntilThereIsRoom();
     void everyKindOfWriteWaitsInAHeldGroup();
+    void damagedStoreIsMovedAsideAndStartedAfresh_data();
+    void damagedStoreIsMovedAsideAndStartedAfresh();
 };
 
 namespace {
@@ -528,6 +531,66 @@ void TestBoxStore::everyKindOfWriteWaitsInAHeldGroup() {
     QCOMPARE(visitors.first().au, QStringLiteral("fresh"));
     QVERIFY(!store.preferences->contains(QStringLiteral("dropped")));
     QCOMPARE(store.preferences->getBool(QStringLiteral("flag")), std::optional<bool>(true));
+}
+
+void TestBoxStore::damagedStoreIsMovedAsideAndStartedAfresh_data() {
+    QTest::addColumn<QString>("damage");
+    QTest::addColumn<bool>("moved");
+    QTest::addColumn<bool>("sessionKept");
+    QTest::newRow("sound") << QString() << false << true;
+    QTest::newRow("truncated") << QStringLiteral("truncated") << true << true;
+    QTest::newRow("garbled") << QStringLiteral("garbled") << true << false;
+    QTest::newRow("record that does not decode") << QStringLiteral("record") << true << true;
+}
+
+void TestBoxStore::damagedStoreIsMovedAsideAndStartedAfresh() {
+    QFETCH(QString, damage);
+    QFETCH(bool, moved);
+    QFETCH(bool, sessionKept);
+    QTemporaryDir dir;
+    const QString data = dir.path() + QStringLiteral("/data");
+    const QString file = data + QStringLiteral("/") + QString::fromLatin1(SqliteDatabase::kFileName);
+    {
+        AppContext app(test::testConfig(data));
+        app.preferences().setString(QStringLiteral("mode"), QStringLiteral("op"));
+        app.operatorRepository().saveLogin(QStringLiteral("op1"));
+        app.visitorRepository().after(QStringLiteral("v1-w1"), QStringLiteral("2024-01-01 10:00:00"));
+        app.widgetRepository().getVisitorsBox().add(makeVisitor(QStringLiteral("1"), QStringLiteral("v1")));
+        Box<Message> &messages = app.visitorRepository().getMessageBox(QStringLiteral("v1-w1"));
+        for (int i = 0; i < 400; ++i)
+            messages.add(message(QString::number(i), QString(200, u'م')));
+        if (damage == QStringLiteral("record")) {
+            app.database()
+                .prepare("UPDATE box_records SET data = substr(data, 1, 9) WHERE box = 'v1-w1' AND key = 7")
+                ->run();
+        }
+    } // the last connection copies the log back into the file
+    QFile raw(file);
+    if (damage == QStringLiteral("truncated")) {
+        QVERIFY(raw.resize(raw.size() * 6 / 10));
+    } else if (damage == QStringLiteral("garbled")) {
+        QVERIFY(raw.open(QIODevice::ReadWrite));
+        raw.write(QByteArray(100, '\x5a'));
+        raw.close();
+    }
+
+    const QDateTime now(QDate(2027, 1, 4), QTime(14, 30, 5));
+    StoreRecovery::Opened opened = StoreRecovery::open(data, registerRecordAdapters, now);
+    const QString aside = file + QStringLiteral(".damaged-20270104-143005");
+    QCOMPARE(opened.damagedCopy, moved ? aside : QString());
+    QCOMPARE(QFileInfo::exists(aside), moved);
+    QCOMPARE(opened.database->integrityCheck(), QStringLiteral("ok"));
+    opened.database.reset();
+
+    AppContext app(test::testConfig(data)); // a sound store, whether fresh or kept, opens as it is
+    QCOMPARE(app.damagedStoreCopy(), QString());
+    QCOMPARE(app.operatorRepository().getLogin(),
+             sessionKept ? std::optional<QString>(QStringLiteral("op1")) : std::nullopt);
+    // A fresh store holds none of the old cache, nor marks that would keep the service's copy from coming.
+    QCOMPARE(app.widgetRepository().getVisitorsBox().size(), moved ? 0 : 1);
+    QCOMPARE(app.visitorRepository().getMessageBox(QStringLiteral("v1-w1")).size(), moved ? 0 : 400);
+    QCOMPARE(app.visitorRepository().after(QStringLiteral("v1-w1")),
+             moved ? VisitoreSpDataSource::kNeverSynced : QStringLiteral("2024-01-01 10:00:00"));
 }
 
 QTEST_GUILESS_MAIN(TestBoxStore)
