@@ -1,5 +1,8 @@
 #include "data/message.h"
 #include "data/quick_reply.h"
+#include "app/store_write_notice.h"
+#include "core/connection_notice.h"
+#include "core/l10n/app_localizations.h"
 #include "data/source/message_adapter.h"
 #include "data/source/store_recovery.h"
 #include "support/store_fixture.h"
@@ -459,6 +462,10 @@ void TestBoxStore::busyStoreKeepsGroupedWritesUntilTheLockFrees() {
 void TestBoxStore::fullDiskKeepsGroupedWritesUntilThereIsRoom() {
     StoreFixture store;
     store.database->setRetryIntervalMs(20);
+    const auto texts = AppLocalizations::lookupAppLocalizations(QStringLiteral("en"));
+    ConnectionNotice notice;
+    QSignalSpy said(&notice, &ConnectionNotice::said);
+    auto storeNotice = std::make_unique<StoreWriteNotice>(*store.database, notice, *texts);
     auto &box = store.boxes->box<Message>(QStringLiteral("ch1"));
     box.add(message(QStringLiteral("0"), QStringLiteral("before")));
     qint64 pages = 0;
@@ -474,11 +481,15 @@ void TestBoxStore::fullDiskKeepsGroupedWritesUntilThereIsRoom() {
     for (int i = 1; i <= 20; ++i)
         box.add(message(QString::number(i), longText));
     QTRY_COMPARE(store.database->heldReason(), HeldReason::Full);
+    QCOMPARE(said.last().first().toString(), texts->storeFull()); // in the window's notice
     QCOMPARE(box.size(), 21);
     QCOMPARE(committedData(store.database->path(), QStringLiteral("ch1")), QStringList{QStringLiteral("0")});
 
+    QTRY_VERIFY(said.count() >= 2); // said again at every try, so the notice stays while the disk is full
     store.database->execute("PRAGMA max_page_count=1073741823"); // room again
     QTRY_COMPARE(store.database->heldReason(), HeldReason::None);
+    QCOMPARE(said.last().first().toString(), texts->storeWritesSaved());
+    storeNotice.reset();
     store.open();
     const QList<Message> stored = store.boxes->box<Message>(QStringLiteral("ch1")).values();
     QCOMPARE(stored.size(), 21);
