@@ -7,14 +7,13 @@
 #include "app/store_write_notice.h"
 #include "core/l10n/app_localizations.h"
 #include "ui/home/chat_screen/voice_recorder.h"
+#include "ui/root/damaged_store_dialog.h"
 #include "ui/root/root_window.h"
-#include "ui/utils/alert_dialog.h"
 #include "ui/utils/app_fonts.h"
 #include "ui/utils/focus_registry.h"
 #include "ui/utils/ui_context.h"
 
 #include <QApplication>
-#include <QDir>
 #include <QIcon>
 #include <QTextStream>
 #include <QTimer>
@@ -84,11 +83,7 @@ int main(int argc, char *argv[]) {
 
     if (const QString &copy = context->damagedStoreCopy(); !copy.isEmpty()) {
         // After the window is up, so that the dialog has it to stand over.
-        QTimer::singleShot(0, &window, [&window, &texts, copy] {
-            nuvaro::oneBtnDialog(&window, texts->storeDamagedTitle(),
-                                 texts->storeDamagedMessage().arg(QDir::toNativeSeparators(copy)),
-                                 texts->okButton());
-        });
+        QTimer::singleShot(0, &window, [&window, &texts, copy] { nuvaro::damagedStoreDialog(&window, *texts, copy); });
     }
 
     nuvaro::PushMessaging push;
