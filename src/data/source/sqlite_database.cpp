@@ -41,15 +41,17 @@ HeldReason reasonOf(int code) {
     }
 }
 
-// Takes group and other rights away from a directory or file made earlier with wider ones (an older
-// console, a hand-made directory); the owner's own rights stay as they are.
-void makePrivate(int fd, const QString &what) {
+// Opens the directory or the file (making the file, 0600, when it is not there) and takes group and other
+// rights away from one made earlier with wider ones (an older console, a hand-made directory); the owner's
+// own rights stay as they are.
+void makePrivate(const QString &path, int flags) {
+    const int fd = ::open(QFile::encodeName(path).constData(), flags | O_CLOEXEC, 0600);
+    if (fd < 0) throw StoreError(("cannot open " + path).toStdString());
     struct stat status {};
-    if (::fstat(fd, &status) != 0)
-        throw StoreError(("cannot read the modes of " + what).toStdString());
-    if ((status.st_mode & 077) == 0) return;
-    if (::fchmod(fd, status.st_mode & 0700) != 0)
-        throw StoreError(("cannot make " + what + " private").toStdString());
+    const bool done = ::fstat(fd, &status) == 0 &&
+                      ((status.st_mode & 077) == 0 || ::fchmod(fd, status.st_mode & 0700) == 0);
+    ::close(fd);
+    if (!done) throw StoreError(("cannot make " + path + " private").toStdString());
 }
 
 // The directory and the file get their modes when they are made, so nothing is ever readable by others.
@@ -57,29 +59,11 @@ void prepareFiles(const QString &directory, const QString &file) {
     QDir parent = QFileInfo(directory).dir();
     if (!parent.exists() && !parent.mkpath(QStringLiteral(".")))
         throw StoreError(("cannot create " + parent.path()).toStdString());
-    const QByteArray dir = QFile::encodeName(directory);
-    if (::mkdir(dir.constData(), 0700) != 0) {
+    if (::mkdir(QFile::encodeName(directory).constData(), 0700) != 0) {
         if (errno != EEXIST) throw StoreError(("cannot create the data directory " + directory).toStdString());
-        const int dirFd = ::open(dir.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-        if (dirFd < 0) throw StoreError(("cannot open the data directory " + directory).toStdString());
-        try {
-            makePrivate(dirFd, directory);
-        } catch (...) {
-            ::close(dirFd);
-            throw;
-        }
-        ::close(dirFd);
+        makePrivate(directory, O_RDONLY | O_DIRECTORY);
     }
-    const QByteArray name = QFile::encodeName(file);
-    const int fd = ::open(name.constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
-    if (fd < 0) throw StoreError(("cannot open " + file).toStdString());
-    try {
-        makePrivate(fd, file);
-    } catch (...) {
-        ::close(fd);
-        throw;
-    }
-    ::close(fd);
+    makePrivate(file, O_RDWR | O_CREAT);
 }
 
 } // namespace
