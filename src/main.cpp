@@ -4,8 +4,10 @@
 #include "app/desktop_notifier.h"
 #include "app/push_messaging.h"
 #include "app/start_sequence.h"
+#include "app/store_write_notice.h"
 #include "core/l10n/app_localizations.h"
 #include "ui/home/chat_screen/voice_recorder.h"
+#include "ui/root/damaged_store_dialog.h"
 #include "ui/root/root_window.h"
 #include "ui/utils/app_fonts.h"
 #include "ui/utils/focus_registry.h"
@@ -67,6 +69,8 @@ int main(int argc, char *argv[]) {
     const auto texts = nuvaro::AppLocalizations::lookupAppLocalizations(loaded.config.language);
     QApplication::setLayoutDirection(texts->isRightToLeft() ? Qt::RightToLeft : Qt::LeftToRight);
 
+    nuvaro::StoreWriteNotice storeNotice(context->database(), context->connectionNotice(), *texts);
+
     nuvaro::StartSequence start(*context);
     const bool signedIn = start.prepareSession();
     nuvaro::FocusRegistry focus(context->interfaceState());
@@ -76,6 +80,11 @@ int main(int argc, char *argv[]) {
     nuvaro::RootWindow window(ui, loaded.config.rp, signedIn);
     window.resize(1280, 800);
     window.show();
+
+    if (const QString &copy = context->damagedStoreCopy(); !copy.isEmpty()) {
+        // After the window is up, so that the dialog has it to stand over.
+        QTimer::singleShot(0, &window, [&window, &texts, copy] { nuvaro::damagedStoreDialog(&window, *texts, copy); });
+    }
 
     nuvaro::PushMessaging push;
     QTimer::singleShot(0, &window, [&start, &push] { start.registerPushToken(push); });

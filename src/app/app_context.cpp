@@ -29,8 +29,12 @@ AppContext::~AppContext() {
 }
 
 AppContext::AppContext(Config config)
+    : AppContext(config, StoreRecovery::open(config.dataDir, registerRecordAdapters)) {}
+
+AppContext::AppContext(Config config, StoreRecovery::Opened store)
     : m_config(std::move(config))
-    , m_database(std::make_unique<SqliteDatabase>(m_config.dataDir))
+    , m_damagedStoreCopy(std::move(store.damagedCopy))
+    , m_database(std::move(store.database))
     , m_preferences(std::make_unique<PreferenceStore>(*m_database))
     , m_boxes(std::make_unique<BoxStore>(*m_database))
     , m_operatorClient(makeClient(m_config))

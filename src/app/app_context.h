@@ -12,6 +12,7 @@
 #include "data/source/http_service_client.h"
 #include "data/source/preference_store.h"
 #include "data/source/sqlite_database.h"
+#include "data/source/store_recovery.h"
 #include "ui/home/vi_list_listeners.h"
 
 #include <memory>
@@ -27,6 +28,9 @@ class AppContext {
 public:
     explicit AppContext(Config config);
     ~AppContext();
+
+    // Where the damaged store found at start was moved; empty when the store was sound.
+    const QString &damagedStoreCopy() const { return m_damagedStoreCopy; }
 
     const Config &config() const { return m_config; }
     SqliteDatabase &database() { return *m_database; }
@@ -47,7 +51,10 @@ public:
     Envelope envelope() const { return Envelope(m_config.envelopeKey, m_config.envelopeIV); }
 
 private:
+    AppContext(Config config, StoreRecovery::Opened store);
+
     Config m_config;
+    QString m_damagedStoreCopy;
     std::unique_ptr<SqliteDatabase> m_database;
     std::unique_ptr<PreferenceStore> m_preferences;
     std::unique_ptr<BoxStore> m_boxes;

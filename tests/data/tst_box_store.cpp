@@ -1,9 +1,15 @@
 #include "data/message.h"
 #include "data/quick_reply.h"
+#include "app/store_write_notice.h"
+#include "core/connection_notice.h"
+#include "core/l10n/app_localizations.h"
 #include "data/source/message_adapter.h"
+#include "data/source/store_recovery.h"
 #include "support/store_fixture.h"
 
+#include <QDir>
 #include <QFileInfo>
+#include <QTemporaryDir>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -30,6 +36,12 @@ private Q_SLOTS:
     void failedUnitInAGroupKeepsTheRest();
     void indexFollowsEveryWrite();
     void releasedBoxReadsAndWritesAsBefore();
+    void widerModesAreMadePrivate();
+    void busyStoreKeepsGroupedWritesUntilTheLockFrees();
+    void fullDiskKeepsGroupedWritesUntilThereIsRoom();
+    void everyKindOfWriteWaitsInAHeldGroup();
+    void damagedStoreIsMovedAsideAndStartedAfresh_data();
+    void damagedStoreIsMovedAsideAndStartedAfresh();
 };
 
 namespace {
@@ -58,6 +70,35 @@ QStringList committedData(const QString &path, const QString &box) {
     sqlite3_close(db);
     return keys;
 }
+
+QStringList storedData(const QList<Message> &messages) {
+    QStringList data;
+    for (const Message &m : messages)
+        data.append(m.data);
+    return data;
+}
+
+// Another program (a backup tool, the sqlite3 shell, a second console) holding the store's write lock.
+class WriteLockHolder {
+public:
+    explicit WriteLockHolder(const QString &path) {
+        sqlite3_open_v2(path.toUtf8().constData(), &m_db, SQLITE_OPEN_READWRITE, nullptr);
+        m_held = sqlite3_exec(m_db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) == SQLITE_OK;
+    }
+    ~WriteLockHolder() {
+        release();
+        sqlite3_close(m_db);
+    }
+    bool isHeld() const { return m_held; }
+    void release() {
+        if (m_held) sqlite3_exec(m_db, "ROLLBACK", nullptr, nullptr, nullptr);
+        m_held = false;
+    }
+
+private:
+    sqlite3 *m_db = nullptr;
+    bool m_held = false;
+};
 
 } // namespace
 
@@ -368,6 +409,199 @@ void TestBoxStore::releasedBoxReadsAndWritesAsBefore() {
     for (const Message &m : store.boxes->box<Message>(QStringLiteral("ch1")).values())
         data.append(m.data);
     QCOMPARE(data, (QStringList{QStringLiteral("1"), QStringLiteral("2 again"), QStringLiteral("4")}));
+}
+
+void TestBoxStore::widerModesAreMadePrivate() {
+    QTemporaryDir dir;
+    const QString data = dir.path() + QStringLiteral("/data");
+    QVERIFY(QDir().mkdir(data));
+    QFile::setPermissions(data, QFile::Permissions(0x7755)); // rwxr-xr-x, as an older console left it
+    QFile file(data + QStringLiteral("/") + QString::fromLatin1(SqliteDatabase::kFileName));
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.close();
+    file.setPermissions(QFile::Permissions(0x6644));
+    SqliteDatabase database(data);
+    QCOMPARE(QFileInfo(data).permissions() & ~QFile::Permissions(0xF000), QFile::Permissions(0x0700));
+    QCOMPARE(QFileInfo(database.path()).permissions() & ~QFile::Permissions(0xF000), QFile::Permissions(0x0600));
+}
+
+// The lock is held for longer than the store waits for it: the stream's writes stay in memory, readers see
+// them at once, and they reach the file once the lock frees.
+void TestBoxStore::busyStoreKeepsGroupedWritesUntilTheLockFrees() {
+    StoreFixture store;
+    store.database->setRetryIntervalMs(20);
+    QList<HeldReason> told;
+    store.database->setHeldWritesListener([&told](HeldReason reason) { told.append(reason); });
+    auto &box = store.boxes->box<Message>(QStringLiteral("ch1"));
+    WriteLockHolder other(store.database->path());
+    QVERIFY(other.isHeld());
+
+    store.boxes->groupWritesUntilIdle();
+    box.add(message(QStringLiteral("1"), QStringLiteral("a")));
+    store.preferences->setString(QStringLiteral("heard"), QStringLiteral("1"));
+    QTRY_COMPARE(store.database->heldReason(), HeldReason::Busy);
+    store.boxes->groupWritesUntilIdle(); // the stream goes on meanwhile
+    box.add(message(QStringLiteral("2"), QStringLiteral("b")));
+    QTest::qWait(SqliteDatabase::kBusyTimeoutMs + 200); // longer than any wait for the lock
+    QCOMPARE(storedData(box.values()), (QStringList{QStringLiteral("a"), QStringLiteral("b")}));
+    QVERIFY(committedData(store.database->path(), QStringLiteral("ch1")).isEmpty());
+
+    other.release();
+    QTRY_COMPARE(store.database->heldReason(), HeldReason::None);
+    QCOMPARE(told.last(), HeldReason::None);
+    QVERIFY(told.count(HeldReason::Busy) >= 1);
+    QCOMPARE(committedData(store.database->path(), QStringLiteral("ch1")),
+             (QStringList{QStringLiteral("0"), QStringLiteral("1")}));
+    store.open();
+    QCOMPARE(storedData(store.boxes->box<Message>(QStringLiteral("ch1")).values()),
+             (QStringList{QStringLiteral("a"), QStringLiteral("b")}));
+    QCOMPARE(store.preferences->getString(QStringLiteral("heard")), std::optional<QString>(QStringLiteral("1")));
+}
+
+// The store's size limit stands in for a full disk: SQLite answers both with the same failure.
+void TestBoxStore::fullDiskKeepsGroupedWritesUntilThereIsRoom() {
+    StoreFixture store;
+    store.database->setRetryIntervalMs(20);
+    const auto texts = AppLocalizations::lookupAppLocalizations(QStringLiteral("en"));
+    ConnectionNotice notice;
+    QSignalSpy said(&notice, &ConnectionNotice::said);
+    auto storeNotice = std::make_unique<StoreWriteNotice>(*store.database, notice, *texts);
+    auto &box = store.boxes->box<Message>(QStringLiteral("ch1"));
+    box.add(message(QStringLiteral("0"), QStringLiteral("before")));
+    qint64 pages = 0;
+    {
+        auto count = store.database->prepare("PRAGMA page_count");
+        QVERIFY(count->step());
+        pages = count->integer(0);
+    }
+    store.database->execute(QStringLiteral("PRAGMA max_page_count=%1").arg(pages).toUtf8().constData());
+
+    store.boxes->groupWritesUntilIdle();
+    const QString longText(4000, u'پ');
+    for (int i = 1; i <= 20; ++i)
+        box.add(message(QString::number(i), longText));
+    QTRY_COMPARE(store.database->heldReason(), HeldReason::Full);
+    QCOMPARE(said.last().first().toString(), texts->storeFull()); // in the window's notice
+    QCOMPARE(box.size(), 21);
+    QCOMPARE(committedData(store.database->path(), QStringLiteral("ch1")), QStringList{QStringLiteral("0")});
+
+    QTRY_VERIFY(said.count() >= 2); // said again at every try, so the notice stays while the disk is full
+    store.database->execute("PRAGMA max_page_count=1073741823"); // room again
+    QTRY_COMPARE(store.database->heldReason(), HeldReason::None);
+    QCOMPARE(said.last().first().toString(), texts->storeWritesSaved());
+    storeNotice.reset();
+    store.open();
+    const QList<Message> stored = store.boxes->box<Message>(QStringLiteral("ch1")).values();
+    QCOMPARE(stored.size(), 21);
+    QCOMPARE(stored.last().data, longText);
+    QCOMPARE(store.database->integrityCheck(), QStringLiteral("ok"));
+}
+
+// While a group waits, every write of a box (to a released box too) and of the preferences lands in memory
+// only, and the commit writes them as the mirror has them.
+void TestBoxStore::everyKindOfWriteWaitsInAHeldGroup() {
+    StoreFixture store;
+    store.database->setRetryIntervalMs(20);
+    auto &kept = store.boxes->box<Message>(QStringLiteral("kept"));
+    kept.indexBy([](const Message &m) { return m.id; });
+    const qint64 gone = kept.add(message(QStringLiteral("a"), QStringLiteral("gone")));
+    kept.add(message(QStringLiteral("b"), QStringLiteral("stays")));
+    auto &emptied = store.boxes->box<Message>(QStringLiteral("emptied"));
+    emptied.add(message(QStringLiteral("x"), QStringLiteral("old")));
+    auto &replaced = store.boxes->box<Visitor>(QStringLiteral("op-visitors"));
+    replaced.add(makeVisitor(QStringLiteral("1"), QStringLiteral("old")));
+    store.preferences->setString(QStringLiteral("dropped"), QStringLiteral("x"));
+
+    WriteLockHolder other(store.database->path());
+    store.boxes->groupWritesUntilIdle();
+    kept.remove(gone);
+    kept.release();
+    kept.addIfNew(message(QStringLiteral("c"), QStringLiteral("while released")));
+    emptied.clear();
+    emptied.add(message(QStringLiteral("y"), QStringLiteral("new")));
+    replaced.replaceAll({makeVisitor(QStringLiteral("2"), QStringLiteral("fresh"))});
+    QVERIFY_THROWS_EXCEPTION(std::runtime_error, kept.batch([](Box<Message> &open) {
+        open.add(message(QStringLiteral("d"), QStringLiteral("undone")));
+        throw std::runtime_error("the unit fails");
+    }));
+    store.preferences->remove(QStringLiteral("dropped"));
+    store.preferences->setBool(QStringLiteral("flag"), true);
+    QTRY_COMPARE(store.database->heldReason(), HeldReason::Busy);
+    kept.release();
+    QCOMPARE(storedData(kept.values()), (QStringList{QStringLiteral("stays"), QStringLiteral("while released")}));
+
+    other.release();
+    QTRY_COMPARE(store.database->heldReason(), HeldReason::None);
+    store.open();
+    QCOMPARE(storedData(store.boxes->box<Message>(QStringLiteral("kept")).values()),
+             (QStringList{QStringLiteral("stays"), QStringLiteral("while released")}));
+    QCOMPARE(storedData(store.boxes->box<Message>(QStringLiteral("emptied")).values()),
+             QStringList{QStringLiteral("new")});
+    const QList<Visitor> visitors = store.boxes->box<Visitor>(QStringLiteral("op-visitors")).values();
+    QCOMPARE(visitors.size(), 1);
+    QCOMPARE(visitors.first().au, QStringLiteral("fresh"));
+    QVERIFY(!store.preferences->contains(QStringLiteral("dropped")));
+    QCOMPARE(store.preferences->getBool(QStringLiteral("flag")), std::optional<bool>(true));
+}
+
+void TestBoxStore::damagedStoreIsMovedAsideAndStartedAfresh_data() {
+    QTest::addColumn<QString>("damage");
+    QTest::addColumn<bool>("moved");
+    QTest::addColumn<bool>("sessionKept");
+    QTest::newRow("sound") << QString() << false << true;
+    QTest::newRow("truncated") << QStringLiteral("truncated") << true << true;
+    QTest::newRow("garbled") << QStringLiteral("garbled") << true << false;
+    QTest::newRow("record that does not decode") << QStringLiteral("record") << true << true;
+}
+
+void TestBoxStore::damagedStoreIsMovedAsideAndStartedAfresh() {
+    QFETCH(QString, damage);
+    QFETCH(bool, moved);
+    QFETCH(bool, sessionKept);
+    QTemporaryDir dir;
+    const QString data = dir.path() + QStringLiteral("/data");
+    const QString file = data + QStringLiteral("/") + QString::fromLatin1(SqliteDatabase::kFileName);
+    {
+        AppContext app(test::testConfig(data));
+        app.preferences().setString(QStringLiteral("mode"), QStringLiteral("op"));
+        app.operatorRepository().saveLogin(QStringLiteral("op1"));
+        app.visitorRepository().after(QStringLiteral("v1-w1"), QStringLiteral("2024-01-01 10:00:00"));
+        app.widgetRepository().getVisitorsBox().add(makeVisitor(QStringLiteral("1"), QStringLiteral("v1")));
+        Box<Message> &messages = app.visitorRepository().getMessageBox(QStringLiteral("v1-w1"));
+        for (int i = 0; i < 400; ++i)
+            messages.add(message(QString::number(i), QString(200, u'م')));
+        if (damage == QStringLiteral("record")) {
+            app.database()
+                .prepare("UPDATE box_records SET data = substr(data, 1, 9) WHERE box = 'v1-w1' AND key = 7")
+                ->run();
+        }
+    } // the last connection copies the log back into the file
+    QFile raw(file);
+    if (damage == QStringLiteral("truncated")) {
+        QVERIFY(raw.resize(raw.size() * 6 / 10));
+    } else if (damage == QStringLiteral("garbled")) {
+        QVERIFY(raw.open(QIODevice::ReadWrite));
+        raw.write(QByteArray(100, '\x5a'));
+        raw.close();
+    }
+
+    const QDateTime now(QDate(2027, 1, 4), QTime(14, 30, 5));
+    StoreRecovery::Opened opened = StoreRecovery::open(data, registerRecordAdapters, now);
+    const QString aside = file + QStringLiteral(".damaged-20270104-143005");
+    QCOMPARE(opened.damagedCopy, moved ? aside : QString());
+    QCOMPARE(QFileInfo::exists(aside), moved);
+    QCOMPARE(opened.database->integrityCheck(), QStringLiteral("ok"));
+    opened.database.reset();
+
+    AppContext app(test::testConfig(data)); // a sound store, whether fresh or kept, opens as it is
+    QCOMPARE(app.damagedStoreCopy(), QString());
+    QCOMPARE(app.operatorRepository().getLogin(),
+             sessionKept ? std::optional<QString>(QStringLiteral("op1")) : std::nullopt);
+    // A fresh store holds none of the old cache, nor marks that would keep the service's copy from coming.
+    QCOMPARE(app.widgetRepository().getVisitorsBox().size(), moved ? 0 : 1);
+    QCOMPARE(app.visitorRepository().getMessageBox(QStringLiteral("v1-w1")).size(), moved ? 0 : 400);
+    QCOMPARE(app.visitorRepository().after(QStringLiteral("v1-w1")),
+             moved ? VisitoreSpDataSource::kNeverSynced : QStringLiteral("2024-01-01 10:00:00"));
 }
 
 QTEST_GUILESS_MAIN(TestBoxStore)

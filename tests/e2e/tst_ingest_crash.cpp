@@ -5,7 +5,10 @@
 
 #include <QCoreApplication>
 #include <QProcess>
+#include <QSignalSpy>
 #include <QTest>
+
+#include <sqlite3.h>
 
 #include <csignal>
 #include <cstdio>
@@ -49,6 +52,31 @@ int runChild(const QString &dataDir, const QUrl &sim) {
     return QCoreApplication::exec();
 }
 
+Json burstOf(int count) {
+    Json burst = Json::object();
+    burst["room"] = kWidget;
+    burst["count"] = count;
+    burst["numbered"] = true;
+    burst["chunk"] = 100;
+    burst["stream"] = Json::parse(R"({"type":"message","from":"vimaryam7q","data":{"id":"crash","type":"TEXT",
+        "data":"پیام","reply":"0","from":"vimaryam7q","time":"2024-01-01 10:00:00","visitor":"vimaryam7q",
+        "channel":"vimaryam7q-wishop","department":"support"}})");
+    return burst;
+}
+
+// The burst messages another connection, as a restarted console would, finds in the file.
+int committedBurst(const QString &path) {
+    sqlite3 *db = nullptr;
+    sqlite3_open_v2(path.toUtf8().constData(), &db, SQLITE_OPEN_READONLY, nullptr);
+    sqlite3_stmt *statement = nullptr;
+    sqlite3_prepare_v2(db, "SELECT count(*) FROM box_records WHERE box = 'vimaryam7q-wishop'", -1, &statement,
+                       nullptr);
+    const int count = sqlite3_step(statement) == SQLITE_ROW ? sqlite3_column_int(statement, 0) : -1;
+    sqlite3_finalize(statement);
+    sqlite3_close(db);
+    return count;
+}
+
 } // namespace
 
 // The console killed with SIGKILL in the middle of a burst restarts with a sound store that holds every
@@ -57,6 +85,7 @@ class TestIngestCrash : public QObject {
     Q_OBJECT
 private Q_SLOTS:
     void killedDuringABurstKeepsWhatWasCommitted();
+    void storeLockedByAnotherProgramLosesNoneOfABurst();
 };
 
 void TestIngestCrash::killedDuringABurstKeepsWhatWasCommitted() {
@@ -79,15 +108,7 @@ void TestIngestCrash::killedDuringABurstKeepsWhatWasCommitted() {
     QCOMPARE(readLine(), QByteArray("connected"));
     QTRY_VERIFY_WITH_TIMEOUT(test::joinedShopRooms(sim), 15000);
 
-    Json burst = Json::object();
-    burst["room"] = kWidget;
-    burst["count"] = kBurst;
-    burst["numbered"] = true;
-    burst["chunk"] = 100;
-    burst["stream"] = Json::parse(R"({"type":"message","from":"vimaryam7q","data":{"id":"crash","type":"TEXT",
-        "data":"پیام","reply":"0","from":"vimaryam7q","time":"2024-01-01 10:00:00","visitor":"vimaryam7q",
-        "channel":"vimaryam7q-wishop","department":"support"}})");
-    QVERIFY(sim.control(QStringLiteral("burst"), burst)["ok"] == true);
+    QVERIFY(sim.control(QStringLiteral("burst"), burstOf(kBurst))["ok"] == true);
 
     // Kill it once part, but not all, of the burst is durable.
     int durable = 0;
@@ -113,6 +134,54 @@ void TestIngestCrash::killedDuringABurstKeepsWhatWasCommitted() {
         QCOMPARE(message.id, QStringLiteral("crash-%1").arg(next++));
     }
     QVERIFY(app.widgetRepository().getVisitor(kVisitor));
+}
+
+// Another program (a backup tool, the sqlite3 shell) holds the store's write lock through a burst, for
+// longer than the store waits for it: the console neither stops nor drops a message; the messages are in
+// the boxes at once and in the file once the lock frees.
+void TestIngestCrash::storeLockedByAnotherProgramLosesNoneOfABurst() {
+    test::SimProcess sim({QStringLiteral("--no-visitors")});
+    QVERIFY2(sim.isRunning(), qPrintable(sim.log()));
+    QTemporaryDir dir;
+    const QString dataDir = dir.path() + QStringLiteral("/data");
+    constexpr int kLockedBurst = 500;
+    {
+        AppContext app(test::simConfig(dataDir, sim.baseUrl()));
+        app.database().setRetryIntervalMs(100);
+        QVERIFY(test::signInDemo(app));
+        HomeBloc::Platform platform = HomeBloc::platformOf(app, [] {});
+        platform.makeSoundPlayer = nullptr;
+        auto bloc = std::make_shared<HomeBloc>(HomeBloc::repositoriesOf(app), std::move(platform));
+        Box<Message> &box = app.visitorRepository().getMessageBox(channelIdMaker(kVisitor, kWidget));
+        bloc->add(HomeLoad{QStringLiteral("All")});
+        QTRY_VERIFY_WITH_TIMEOUT(app.streamStatus().state() == StreamStatus::State::Live, 15000);
+        QTRY_VERIFY_WITH_TIMEOUT(test::joinedShopRooms(sim), 15000);
+        QTRY_COMPARE_WITH_TIMEOUT(app.database().isGrouping(), false, 15000); // the catch-up at connecting is in
+
+        sqlite3 *other = nullptr;
+        QCOMPARE(sqlite3_open_v2(app.database().path().toUtf8().constData(), &other, SQLITE_OPEN_READWRITE, nullptr),
+                 SQLITE_OK);
+        QCOMPARE(sqlite3_exec(other, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
+        const int before = committedBurst(app.database().path());
+        QVERIFY(sim.control(QStringLiteral("burst"), burstOf(kLockedBurst))["ok"] == true);
+        QTRY_COMPARE_WITH_TIMEOUT(countBurst(box.values()), kLockedBurst, 30000);
+        QTRY_COMPARE(app.database().heldReason(), HeldReason::Busy);
+        QTest::qWait(SqliteDatabase::kBusyTimeoutMs + 1000); // longer than any wait for the lock
+        QCOMPARE(committedBurst(app.database().path()), before);
+
+        sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
+        sqlite3_close(other);
+        QTRY_COMPARE_WITH_TIMEOUT(app.database().heldReason(), HeldReason::None, 10000);
+        QCOMPARE(committedBurst(app.database().path()), before + kLockedBurst);
+        bloc->close();
+    }
+    AppContext app(test::simConfig(dataDir, sim.baseUrl()));
+    const QList<Message> stored = app.visitorRepository().getMessageBox(channelIdMaker(kVisitor, kWidget)).values();
+    QCOMPARE(countBurst(stored), kLockedBurst);
+    int next = 0;
+    for (const Message &message : stored) {
+        if (message.id.startsWith(QStringLiteral("crash-"))) QCOMPARE(message.id, QStringLiteral("crash-%1").arg(next++));
+    }
 }
 
 int main(int argc, char *argv[]) {

@@ -2,11 +2,13 @@
 #include "app/push_messaging.h"
 #include "app/start_sequence.h"
 #include "core/l10n/app_localizations.h"
+#include "support/dialog_answerer.h"
 #include "support/inbox_sample.h"
 #include "support/store_fixture.h"
 #include "support/ui_fixture.h"
 #include "ui/home/home_screen.h"
 #include "ui/login/login.h"
+#include "ui/root/damaged_store_dialog.h"
 #include "ui/root/need_refresh.h"
 #include "ui/root/panel.h"
 #include "ui/root/root_window.h"
@@ -16,6 +18,9 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
@@ -39,6 +44,8 @@ private Q_SLOTS:
     void focusReturnsToTheChosenInput();
     void narrowLayoutRegistersNothing();
     void startWritesTheModeAndSurvivesPush();
+    void damagedStoreIsToldInADialog_data();
+    void damagedStoreIsToldInADialog();
 
 private:
     RootWindow &openWindow(int width);
@@ -241,6 +248,36 @@ void TestRootPanel::startWritesTheModeAndSurvivesPush() {
     m_f.app->operatorRepository().needToAddFCMToken(true);
     start.registerPushToken(push); // the same token again: nothing to hand over
     QCOMPARE(m_f.app->operatorRepository().needToAddFCMToken(false), std::nullopt);
+}
+
+void TestRootPanel::damagedStoreIsToldInADialog_data() {
+    QTest::addColumn<QString>("language");
+    QTest::newRow("fa") << QStringLiteral("fa");
+    QTest::newRow("en") << QStringLiteral("en");
+}
+
+// A garbled store at start: the console still starts, over a fresh store, and says where the old one is.
+void TestRootPanel::damagedStoreIsToldInADialog() {
+    QFETCH(QString, language);
+    QTemporaryDir dir;
+    const QString data = dir.path() + QStringLiteral("/data");
+    QVERIFY(QDir().mkpath(data));
+    QFile garbled(data + QStringLiteral("/") + QString::fromLatin1(SqliteDatabase::kFileName));
+    QVERIFY(garbled.open(QIODevice::WriteOnly));
+    garbled.write(QByteArray(8192, '\x5a'));
+    garbled.close();
+    AppContext app(test::testConfig(data));
+    QVERIFY(app.damagedStoreCopy().startsWith(garbled.fileName() + QStringLiteral(".damaged-")));
+    QVERIFY(QFile::exists(app.damagedStoreCopy()));
+
+    const auto texts = AppLocalizations::lookupAppLocalizations(language);
+    QWidget window;
+    window.show();
+    test::DialogAnswerer answerer;
+    damagedStoreDialog(&window, *texts, app.damagedStoreCopy());
+    QCOMPARE(answerer.texts.size(), 1);
+    QVERIFY(answerer.texts.first().contains(texts->storeDamagedTitle()));
+    QVERIFY(answerer.texts.first().contains(app.damagedStoreCopy()));
 }
 
 QTEST_MAIN(TestRootPanel)

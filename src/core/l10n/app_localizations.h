@@ -15,6 +15,12 @@
     X(copyButton)                                                                                            \
     X(signInPlaceholder)                                                                                     \
     X(connectionProblem)                                                                                     \
+    X(storeDamagedTitle)                                                                                     \
+    X(storeDamagedMessage)                                                                                   \
+    X(storeBusy)                                                                                             \
+    X(storeFull)                                                                                             \
+    X(storeFailed)                                                                                           \
+    X(storeWritesSaved)                                                                                      \
     X(streamLive)                                                                                            \
     X(streamConnecting)                                                                                      \
     X(streamOffline)                                                                                         \

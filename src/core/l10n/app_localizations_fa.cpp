@@ -29,6 +29,24 @@ QString AppLocalizationsFa::signInPlaceholder() const {
 QString AppLocalizationsFa::connectionProblem() const {
     return QStringLiteral("مشکل در ارتباط با سرور");
 }
+QString AppLocalizationsFa::storeDamagedTitle() const {
+    return QStringLiteral("داده‌های محلی آسیب دیده بود");
+}
+QString AppLocalizationsFa::storeDamagedMessage() const {
+    return QStringLiteral("داده‌های محلی نوارو خوانده نشد؛ از این رو کنار گذاشته شد و از نو ساخته شد. گفتگوها و پیام‌ها دوباره از سرور دریافت می‌شوند. فایل آسیب‌دیده در این مسیر نگه داشته شده است:\n%1");
+}
+QString AppLocalizationsFa::storeBusy() const {
+    return QStringLiteral("برنامه دیگری از داده‌های محلی استفاده می‌کند؛ پیام‌های جدید نگه داشته می‌شوند و پس از آزاد شدن ذخیره خواهند شد");
+}
+QString AppLocalizationsFa::storeFull() const {
+    return QStringLiteral("دیسک پر است؛ پیام‌های جدید نگه داشته می‌شوند و پس از آزاد شدن فضا ذخیره خواهند شد");
+}
+QString AppLocalizationsFa::storeFailed() const {
+    return QStringLiteral("داده‌های محلی اکنون ذخیره نمی‌شوند؛ پیام‌های جدید نگه داشته می‌شوند و ذخیره دوباره امتحان می‌شود");
+}
+QString AppLocalizationsFa::storeWritesSaved() const {
+    return QStringLiteral("پیام‌های در انتظار ذخیره شدند");
+}
 QString AppLocalizationsFa::streamLive() const {
     return QStringLiteral("آنلاین");
 }

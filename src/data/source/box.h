@@ -29,10 +29,12 @@ struct BoxIndexHash {
 };
 
 // A named box of records with integer keys in insertion order. Reads come from the in-memory mirror;
-// every write stores the whole record and is committed before it returns. A released box keeps no mirror
-// until it is read again (see release()).
+// every write stores the whole record and is committed before it returns, except inside a group of the
+// database (see SqliteDatabase::groupUntilIdle): there the box keeps its writes and writes them at the group's
+// commit, again at every try until one goes through. A released box keeps no mirror until it is read again
+// (see release()).
 template <class T>
-class Box : public BoxBase {
+class Box : public BoxBase, private HeldWrites {
 public:
     Box(QString name, BoxTable &table, std::shared_ptr<const TypeAdapter<T>> adapter)
         : BoxBase(std::move(name))
@@ -72,8 +74,12 @@ public:
     // the box (a text whose hash is known loads it: only the records can tell). For boxes that grow all day
     // and are seldom read (the conversations nobody has open).
     void release() {
-        if (m_released || m_batchDepth > 0) return;
-        writeDeferred();
+        if (m_released || m_batchDepth > 0 || m_clearHeld) return;
+        // Writes that wait for the group's commit keep their records: the table does not have them yet.
+        for (qint64 key : m_deferred) {
+            const auto record = m_records.find(key);
+            if (record != m_records.end()) m_heldWhileReleased.insert_or_assign(key, record->second);
+        }
         m_releasedSize = static_cast<qsizetype>(m_records.size());
         m_releasedTexts.clear();
         if (m_indexText) {
@@ -144,7 +150,10 @@ public:
 
     void remove(qint64 key) {
         if (!mirror().count(key)) return;
-        m_table.remove(name(), key);
+        if (m_table.database().isGrouping())
+            hold(key); // gone from the mirror: written as a removal
+        else
+            m_table.remove(name(), key);
         unindex(key);
         m_records.erase(key);
         logChange(key);
@@ -152,8 +161,14 @@ public:
     }
 
     void clear() {
-        m_deferred.clear();
-        m_table.clear(name());
+        if (m_table.database().isGrouping()) {
+            m_deferred.clear();
+            m_heldWhileReleased.clear();
+            m_clearHeld = true;
+            registerHeld();
+        } else {
+            m_table.clear(name());
+        }
         m_records.clear();
         forgetReleased();
         m_index.clear();
@@ -164,7 +179,10 @@ public:
     // Several writes as one transaction and one change notification: all of them land, or none.
     template <class Work>
     void batch(Work work) {
-        writeDeferred(); // a rolled-back batch must not take held-back writes with it
+        if (m_table.database().isGrouping()) {
+            heldBatch(work);
+            return;
+        }
         ++m_batchDepth;
         try {
             m_table.database().transaction([&] { work(*this); });
@@ -185,6 +203,10 @@ public:
     // mirror, by a helper thread while this one writes the records encoded so far: the table's inserts take
     // longest, and the rest hides behind them.
     void replaceAll(QList<T> records) {
+        if (m_table.database().isGrouping()) {
+            replaceHeld(std::move(records));
+            return;
+        }
         const qsizetype count = records.size();
         const qint64 firstKey = m_nextKey;
         std::vector<QByteArray> encoded(static_cast<std::size_t>(count));
@@ -205,7 +227,6 @@ public:
             helper = std::jthread(prepare);
         else
             prepare();
-        m_deferred.clear();
         m_table.database().transaction([&] {
             m_table.clear(name());
             const QByteArray boxName = name().toUtf8();
@@ -227,30 +248,86 @@ public:
         notify();
     }
 
-    ~Box() override {
-        try {
-            writeDeferred();
-        } catch (const std::exception &) {
-            // the group's commit fails too and says so
-        }
-        m_table.database().dropBeforeCommit(this);
-    }
+    ~Box() override { m_table.database().forgetHeld(this); }
 
 private:
-    void writeDeferred() {
-        if (m_deferred.empty()) return;
-        std::vector<qint64> keys = std::move(m_deferred);
-        m_deferred.clear();
-        std::sort(keys.begin(), keys.end());
-        keys.erase(std::unique(keys.begin(), keys.end()), keys.end());
-        m_table.database().dropBeforeCommit(this);
+    // The group's commit; after one that failed, the same writes come again.
+    void writeHeld() override {
+        if (m_clearHeld) m_table.clear(name());
+        std::sort(m_deferred.begin(), m_deferred.end());
+        m_deferred.erase(std::unique(m_deferred.begin(), m_deferred.end()), m_deferred.end());
         const QByteArray boxName = name().toUtf8();
-        // A key that is no longer in the mirror was removed meanwhile: nothing to write for it.
-        for (qint64 key : keys) {
-            const auto record = m_records.find(key);
-            if (record != m_records.end())
-                m_table.putUtf8(boxName, key, m_adapter->typeId(), m_adapter->write(record->second));
+        // A key without a record was removed after it was written last.
+        for (qint64 key : m_deferred) {
+            if (const T *record = heldRecord(key))
+                m_table.putUtf8(boxName, key, m_adapter->typeId(), m_adapter->write(*record));
+            else
+                m_table.remove(name(), key);
         }
+    }
+    void heldWritten() override {
+        m_deferred.clear();
+        m_heldWhileReleased.clear();
+        m_clearHeld = false;
+        m_registered = false;
+    }
+    const T *heldRecord(qint64 key) const {
+        const std::map<qint64, T> &records = m_released ? m_heldWhileReleased : m_records;
+        const auto found = records.find(key);
+        return found == records.end() ? nullptr : &found->second;
+    }
+    void registerHeld() {
+        if (m_registered) return;
+        m_registered = true;
+        m_table.database().holdUntilCommit(this);
+    }
+    void hold(qint64 key) {
+        registerHeld();
+        m_deferred.push_back(key);
+    }
+
+    // Within a group the batch changes the mirror only, and its writes wait with the others; a batch that
+    // fails puts the mirror back as it was.
+    template <class Work>
+    void heldBatch(Work &work) {
+        const std::map<qint64, T> records = mirror();
+        const std::vector<qint64> deferred = m_deferred;
+        const bool clearHeld = m_clearHeld;
+        ++m_batchDepth;
+        try {
+            work(*this);
+        } catch (...) {
+            --m_batchDepth;
+            m_pending = false;
+            m_records = records;
+            m_deferred = deferred;
+            m_clearHeld = clearHeld;
+            rebuildIndex();
+            logReset();
+            throw;
+        }
+        --m_batchDepth;
+        if (m_pending) notify();
+    }
+
+    // Within a group the new list is the mirror at once and is written, with the emptying, at the commit.
+    void replaceHeld(QList<T> records) {
+        m_deferred.clear();
+        m_heldWhileReleased.clear();
+        m_clearHeld = true;
+        registerHeld();
+        std::map<qint64, T> fresh;
+        qint64 key = m_nextKey;
+        for (T &record : records) {
+            m_deferred.push_back(key);
+            fresh.emplace_hint(fresh.end(), key++, std::move(record));
+        }
+        m_records.swap(fresh);
+        forgetReleased();
+        m_nextKey = key;
+        rebuildIndex();
+        logReset();
+        notify();
     }
 
     void reloadFromTable() {
@@ -277,6 +354,15 @@ private:
         if (m_released) {
             qint64 nextKey = 0;
             m_records = readTable(nextKey);
+            // What waits for the group's commit is newer than the table.
+            for (qint64 key : m_deferred) {
+                const auto held = m_heldWhileReleased.find(key);
+                if (held != m_heldWhileReleased.end())
+                    m_records.insert_or_assign(key, held->second);
+                else
+                    m_records.erase(key);
+            }
+            m_heldWhileReleased.clear();
             forgetReleased(); // the index is still marked stale: it is built when first searched
         }
         return m_records;
@@ -288,16 +374,20 @@ private:
     // Writes the record (now, or when the open group commits) and keeps it in the mirror; a released box
     // takes only new keys here, which go straight to the table.
     void store(qint64 key, T record, bool indexIt) {
+        SqliteDatabase &database = m_table.database();
         if (m_released) {
-            m_table.put(name(), key, m_adapter->typeId(), m_adapter->write(record));
             if (indexIt && m_indexText) m_releasedTexts.insert(BoxIndexHash{}(m_indexText(record)));
+            if (database.isGrouping()) {
+                hold(key);
+                m_heldWhileReleased.insert_or_assign(key, std::move(record));
+            } else {
+                m_table.put(name(), key, m_adapter->typeId(), m_adapter->write(record));
+            }
             ++m_releasedSize;
         } else {
-            SqliteDatabase &database = m_table.database();
             if (database.isGrouping()) {
                 // Within a group only the last version of a record is written, when the group commits.
-                if (m_deferred.empty()) database.beforeGroupCommit(this, [this] { writeDeferred(); });
-                m_deferred.push_back(key);
+                hold(key);
             } else {
                 m_table.put(name(), key, m_adapter->typeId(), m_adapter->write(record));
             }
@@ -374,7 +464,11 @@ private:
     int m_batchDepth = 0;
     bool m_pending = false;
     IndexText m_indexText = nullptr;
-    std::vector<qint64> m_deferred; // keys written when the database's open group commits (may repeat)
+    // Keys written (or removed, when the record is gone) when the database's open group commits; may repeat.
+    mutable std::vector<qint64> m_deferred;
+    mutable std::map<qint64, T> m_heldWhileReleased; // while released: the records of those keys
+    bool m_clearHeld = false; // the table's rows of this box go first at the commit
+    bool m_registered = false; // the database knows this box has writes waiting
     using IndexKeys = QVarLengthArray<qint64, 2>; // most texts name one record: no allocation for them
     mutable std::unordered_map<QString, IndexKeys, BoxIndexHash> m_index;
     mutable bool m_indexStale = false;

@@ -5,6 +5,9 @@
 #include "data/source/sqlite_database.h"
 #include "data/source/type_adapter.h"
 
+#include <QByteArray>
+
+#include <functional>
 #include <map>
 #include <memory>
 #include <typeindex>
@@ -16,6 +19,10 @@ namespace nuvaro {
 class BoxStore {
 public:
     explicit BoxStore(SqliteDatabase &database);
+    // Writes what the open boxes hold for the group's commit, if the store can take it now.
+    ~BoxStore();
+    BoxStore(const BoxStore &) = delete;
+    BoxStore &operator=(const BoxStore &) = delete;
 
     // Registers the record layout of T; false when an adapter with that type id is already there.
     template <class T>
@@ -24,6 +31,9 @@ public:
             return false;
         m_typeIds.emplace(adapter->typeId(), std::type_index(typeid(T)));
         m_adapters.insert_or_assign(std::type_index(typeid(T)), std::shared_ptr<const void>(adapter, adapter.get()));
+        m_readers.emplace(adapter->typeId(), [adapter](const QByteArray &data) {
+            [[maybe_unused]] const T record = adapter->read(RecordFields::decode(data));
+        });
         return true;
     }
 
@@ -46,6 +56,9 @@ public:
         return result;
     }
 
+    // Reads every stored record of every box with its layout; StoreDamaged when one cannot be read.
+    void checkEveryRecord();
+
     bool isOpen(const QString &name) const { return m_boxes.count(name) > 0; }
     // The writes until the event loop is idle share one commit (see SqliteDatabase::groupUntilIdle).
     void groupWritesUntilIdle() { m_table.database().groupUntilIdle(); }
@@ -55,6 +68,7 @@ private:
     BoxTable m_table;
     std::map<int, std::type_index> m_typeIds;
     std::map<std::type_index, std::shared_ptr<const void>> m_adapters;
+    std::map<int, std::function<void(const QByteArray &)>> m_readers; // by type id
     std::map<QString, std::unique_ptr<BoxBase>> m_boxes;
 };
 

@@ -36,23 +36,53 @@ std::optional<bool> PreferenceStore::getBool(const QString &key) const {
     return found->toBool();
 }
 
+PreferenceStore::~PreferenceStore() {
+    // What waits for the group's commit is written before this store goes, if the store can take it.
+    if (!m_heldKeys.isEmpty()) m_database.commitGroup();
+    m_database.forgetHeld(this);
+}
+
 void PreferenceStore::setString(const QString &key, const QString &value) {
-    write(key, kText, value);
-    m_values.insert(key, value);
+    change(key, QVariant(value));
 }
 
 void PreferenceStore::setBool(const QString &key, bool value) {
-    write(key, kBool, value ? QStringLiteral("1") : QStringLiteral("0"));
-    m_values.insert(key, value);
+    change(key, QVariant(value));
 }
 
 void PreferenceStore::remove(const QString &key) {
-    m_delete->bind(1, key).run();
-    m_values.remove(key);
+    change(key, std::nullopt);
 }
 
-void PreferenceStore::write(const QString &key, int kind, const QString &value) {
-    m_upsert->bind(1, key).bind(2, qint64(kind)).bind(3, value).run();
+void PreferenceStore::change(const QString &key, std::optional<QVariant> value) {
+    if (m_database.isGrouping()) {
+        if (m_heldKeys.isEmpty()) m_database.holdUntilCommit(this);
+        m_heldKeys.insert(key);
+    } else if (value) {
+        write(key, *value);
+    } else {
+        m_delete->bind(1, key).run();
+    }
+    if (value)
+        m_values.insert(key, std::move(*value));
+    else
+        m_values.remove(key);
+}
+
+void PreferenceStore::write(const QString &key, const QVariant &value) {
+    const bool isBool = value.typeId() == QMetaType::Bool;
+    const QString text = isBool ? (value.toBool() ? QStringLiteral("1") : QStringLiteral("0")) : value.toString();
+    m_upsert->bind(1, key).bind(2, qint64(isBool ? kBool : kText)).bind(3, text).run();
+}
+
+void PreferenceStore::writeHeld() {
+    for (const QString &key : std::as_const(m_heldKeys)) {
+        const auto value = m_values.constFind(key);
+        if (value != m_values.constEnd())
+            write(key, *value);
+        else
+            m_delete->bind(1, key).run();
+    }
 }
 
 } // namespace nuvaro

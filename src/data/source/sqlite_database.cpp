@@ -18,10 +18,40 @@
 namespace nuvaro {
 namespace {
 
+[[noreturn]] void raise(int code, const QString &message) {
+    const int primary = code & 0xff;
+    if (primary == SQLITE_CORRUPT || primary == SQLITE_NOTADB) throw StoreDamaged(message.toStdString(), code);
+    throw StoreError(message.toStdString(), code);
+}
+
 [[noreturn]] void fail(sqlite3 *db, const QString &what) {
-    throw StoreError(
-        (what + QStringLiteral(": ") + QString::fromUtf8(db ? sqlite3_errmsg(db) : "no database"))
-            .toStdString());
+    raise(db ? sqlite3_extended_errcode(db) : SQLITE_ERROR,
+          what + QStringLiteral(": ") + QString::fromUtf8(db ? sqlite3_errmsg(db) : "no database"));
+}
+
+HeldReason reasonOf(int code) {
+    switch (code & 0xff) {
+    case SQLITE_BUSY:
+    case SQLITE_LOCKED:
+        return HeldReason::Busy;
+    case SQLITE_FULL:
+        return HeldReason::Full;
+    default:
+        return HeldReason::Failed;
+    }
+}
+
+// Opens the directory or the file (making the file, 0600, when it is not there) and takes group and other
+// rights away from one made earlier with wider ones (an older console, a hand-made directory); the owner's
+// own rights stay as they are.
+void makePrivate(const QString &path, int flags) {
+    const int fd = ::open(QFile::encodeName(path).constData(), flags | O_CLOEXEC, 0600);
+    if (fd < 0) throw StoreError(("cannot open " + path).toStdString());
+    struct stat status {};
+    const bool done = ::fstat(fd, &status) == 0 &&
+                      ((status.st_mode & 077) == 0 || ::fchmod(fd, status.st_mode & 0700) == 0);
+    ::close(fd);
+    if (!done) throw StoreError(("cannot make " + path + " private").toStdString());
 }
 
 // The directory and the file get their modes when they are made, so nothing is ever readable by others.
@@ -29,13 +59,11 @@ void prepareFiles(const QString &directory, const QString &file) {
     QDir parent = QFileInfo(directory).dir();
     if (!parent.exists() && !parent.mkpath(QStringLiteral(".")))
         throw StoreError(("cannot create " + parent.path()).toStdString());
-    const QByteArray dir = QFile::encodeName(directory);
-    if (::mkdir(dir.constData(), 0700) != 0 && errno != EEXIST)
-        throw StoreError(("cannot create the data directory " + directory).toStdString());
-    const QByteArray name = QFile::encodeName(file);
-    const int fd = ::open(name.constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
-    if (fd < 0) throw StoreError(("cannot open " + file).toStdString());
-    ::close(fd);
+    if (::mkdir(QFile::encodeName(directory).constData(), 0700) != 0) {
+        if (errno != EEXIST) throw StoreError(("cannot create the data directory " + directory).toStdString());
+        makePrivate(directory, O_RDONLY | O_DIRECTORY);
+    }
+    makePrivate(file, O_RDWR | O_CREAT);
 }
 
 } // namespace
@@ -89,7 +117,7 @@ bool SqliteStatement::step() {
     if (result == SQLITE_DONE) return false;
     const QString message = QString::fromUtf8(sqlite3_errmsg(m_db));
     sqlite3_reset(m_statement);
-    throw StoreError(("step: " + message).toStdString());
+    raise(result, QStringLiteral("step: ") + message);
 }
 
 void SqliteStatement::run() {
@@ -128,12 +156,19 @@ SqliteDatabase::SqliteDatabase(const QString &directory)
     if (sqlite3_open_v2(name.constData(), &m_db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr) !=
         SQLITE_OK) {
         const QString message = QString::fromUtf8(sqlite3_errmsg(m_db));
+        const int code = sqlite3_extended_errcode(m_db);
         sqlite3_close(m_db);
         m_db = nullptr;
-        throw StoreError(("cannot open the store: " + message).toStdString());
+        raise(code, QStringLiteral("cannot open the store: ") + message);
     }
-    sqlite3_busy_timeout(m_db, 5000);
-    execute("PRAGMA journal_mode=WAL");
+    sqlite3_busy_timeout(m_db, kBusyTimeoutMs);
+    try {
+        execute("PRAGMA journal_mode=WAL");
+    } catch (...) {
+        sqlite3_close(m_db); // the destructor does not run for an object that was never made
+        m_db = nullptr;
+        throw;
+    }
     execute("PRAGMA synchronous=NORMAL");
     execute("PRAGMA foreign_keys=ON");
     // The helper thread copies the log back at the size SQLite itself would (its hook replaces SQLite's own).
@@ -145,12 +180,9 @@ SqliteDatabase::SqliteDatabase(const QString &directory)
 }
 
 SqliteDatabase::~SqliteDatabase() {
-    try {
-        commitGroup();
-    } catch (const std::exception &error) {
-        qWarning() << "store: last writes not committed:" << error.what();
-    }
-    m_turnContext.reset();
+    if (!commitGroup()) qWarning() << "store: the last writes could not be written and are lost";
+    m_held.clear();
+    m_commitTimer.reset();
     // The helper's connection goes first: the last one to close copies back the whole log and removes it.
     sqlite3_wal_hook(m_db, nullptr, nullptr);
     m_checkpointer.reset();
@@ -165,10 +197,11 @@ int SqliteDatabase::logGrew(void *database, sqlite3 *, const char *, int pages) 
 
 void SqliteDatabase::execute(const char *sql) {
     char *error = nullptr;
-    if (sqlite3_exec(m_db, sql, nullptr, nullptr, &error) != SQLITE_OK) {
+    const int result = sqlite3_exec(m_db, sql, nullptr, nullptr, &error);
+    if (result != SQLITE_OK) {
         const QString message = QString::fromUtf8(error ? error : "unknown");
         sqlite3_free(error);
-        throw StoreError(("store: " + message).toStdString());
+        raise(sqlite3_extended_errcode(m_db), QStringLiteral("store: ") + message);
     }
 }
 
@@ -178,48 +211,70 @@ std::unique_ptr<SqliteStatement> SqliteDatabase::prepare(const char *sql) {
 
 void SqliteDatabase::groupUntilIdle() {
     if (m_grouping || m_depth > 0 || !QCoreApplication::instance()) return;
-    execute("BEGIN IMMEDIATE");
     m_grouping = true;
-    if (!m_turnContext) m_turnContext = std::make_unique<QObject>();
-    QTimer::singleShot(0, m_turnContext.get(), [this] {
-        try {
-            commitGroup();
-        } catch (const std::exception &error) {
-            qWarning() << "store: grouped writes not committed:" << error.what();
-        }
-    });
+    scheduleCommit(0);
 }
 
-void SqliteDatabase::beforeGroupCommit(const void *holder, std::function<void()> work) {
-    m_beforeCommit.emplace_back(holder, std::move(work));
+void SqliteDatabase::scheduleCommit(int delayMs) {
+    if (!QCoreApplication::instance()) return;
+    if (!m_commitTimer) {
+        m_commitTimer = std::make_unique<QTimer>();
+        m_commitTimer->setSingleShot(true);
+        QObject::connect(m_commitTimer.get(), &QTimer::timeout, [this] { commitHeld(kRetryWaitMs); });
+    }
+    m_commitTimer->start(delayMs);
 }
 
-void SqliteDatabase::dropBeforeCommit(const void *holder) {
-    std::erase_if(m_beforeCommit, [holder](const auto &entry) { return entry.first == holder; });
+void SqliteDatabase::forgetHeld(HeldWrites *holder) {
+    std::erase(m_held, holder);
 }
 
-void SqliteDatabase::commitGroup() {
-    if (!m_grouping) return;
-    try {
-        while (!m_beforeCommit.empty()) {
-            auto pending = std::move(m_beforeCommit);
-            m_beforeCommit.clear();
-            for (auto &entry : pending)
-                entry.second();
-        }
-    } catch (...) {
-        m_beforeCommit.clear();
-        m_grouping = false;
-        sqlite3_exec(m_db, "ROLLBACK", nullptr, nullptr, nullptr);
-        throw;
+bool SqliteDatabase::commitGroup() {
+    return commitHeld(kBusyTimeoutMs);
+}
+
+bool SqliteDatabase::commitHeld(int waitMs) {
+    if (!m_grouping) return true;
+    const int result = writeHeld(waitMs);
+    if (result != SQLITE_OK) {
+        // The holders keep their writes: nothing of them is lost, and the next try writes them all again.
+        const HeldReason reason = reasonOf(result);
+        if (reason != m_heldReason) qWarning().noquote() << "store: writes wait in memory:" << sqlite3_errstr(result);
+        m_heldReason = reason;
+        scheduleCommit(m_retryIntervalMs);
+        if (m_heldListener) m_heldListener(m_heldReason);
+        return false;
     }
     m_grouping = false;
-    if (sqlite3_exec(m_db, "COMMIT", nullptr, nullptr, nullptr) != SQLITE_OK) {
-        const QString message = QString::fromUtf8(sqlite3_errmsg(m_db));
-        sqlite3_exec(m_db, "ROLLBACK", nullptr, nullptr, nullptr);
-        throw StoreError(("commit: " + message).toStdString());
+    const std::vector<HeldWrites *> written = std::move(m_held);
+    m_held.clear();
+    for (HeldWrites *holder : written)
+        holder->heldWritten();
+    if (m_heldReason != HeldReason::None) {
+        m_heldReason = HeldReason::None;
+        if (m_heldListener) m_heldListener(HeldReason::None);
     }
     if (m_groupCommitted) m_groupCommitted();
+    return true;
+}
+
+int SqliteDatabase::writeHeld(int waitMs) {
+    sqlite3_busy_timeout(m_db, waitMs);
+    int result = sqlite3_exec(m_db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
+    sqlite3_busy_timeout(m_db, kBusyTimeoutMs);
+    if (result != SQLITE_OK) return result;
+    try {
+        for (HeldWrites *holder : m_held)
+            holder->writeHeld();
+        result = sqlite3_exec(m_db, "COMMIT", nullptr, nullptr, nullptr);
+    } catch (const StoreError &error) {
+        result = error.code() != SQLITE_OK ? error.code() : SQLITE_ERROR;
+    } catch (const std::exception &) {
+        result = SQLITE_ERROR;
+    }
+    if (result != SQLITE_OK && !sqlite3_get_autocommit(m_db))
+        sqlite3_exec(m_db, "ROLLBACK", nullptr, nullptr, nullptr);
+    return result;
 }
 
 void SqliteDatabase::transaction(const std::function<void()> &work) {
@@ -228,11 +283,10 @@ void SqliteDatabase::transaction(const std::function<void()> &work) {
         work();
         return;
     }
-    // Inside a group a savepoint keeps this unit all-or-nothing without ending the group.
-    if (m_grouping)
-        runUnit("SAVEPOINT unit", "RELEASE unit", {"ROLLBACK TO unit", "RELEASE unit"}, work);
-    else
-        runUnit("BEGIN IMMEDIATE", "COMMIT", {"ROLLBACK"}, work);
+    // What waits in memory goes first, so that this unit is never undone with it nor written before it.
+    if (m_grouping && !commitHeld(kRetryWaitMs))
+        throw StoreError("the store cannot take writes now");
+    runUnit("BEGIN IMMEDIATE", "COMMIT", {"ROLLBACK"}, work);
 }
 
 void SqliteDatabase::runUnit(const char *begin, const char *end, std::initializer_list<const char *> undo,

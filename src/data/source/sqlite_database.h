@@ -3,7 +3,6 @@
 #include "data/source/wal_checkpointer.h"
 
 #include <QByteArray>
-#include <QObject>
 #include <QString>
 
 #include <functional>
@@ -15,12 +14,46 @@
 
 struct sqlite3;
 struct sqlite3_stmt;
+class QTimer;
 
 namespace nuvaro {
 
 class StoreError : public std::runtime_error {
 public:
-    using std::runtime_error::runtime_error;
+    explicit StoreError(const std::string &what, int code = 0)
+        : std::runtime_error(what)
+        , m_code(code) {}
+    // SQLite's result code, or 0 when the failure is not SQLite's.
+    int code() const { return m_code; }
+
+private:
+    int m_code;
+};
+
+// The file is not a database, or its pages or records cannot be read: the store is beyond use as it is.
+class StoreDamaged : public StoreError {
+public:
+    using StoreError::StoreError;
+};
+
+// Why the writes of a group wait in memory instead of being in the file.
+enum class HeldReason {
+    None, // written
+    Busy, // another program holds the store's write lock
+    Full, // the disk (or the store's size limit) has no room
+    Failed,
+};
+
+// Something that keeps the writes of the open group in memory and writes them when the group commits.
+// writeHeld runs inside the commit's transaction and runs again after a commit that failed; heldWritten
+// follows the commit that took them.
+class HeldWrites {
+public:
+    virtual void writeHeld() = 0;
+    virtual void heldWritten() = 0;
+
+protected:
+    ~HeldWrites() = default;
 };
 
 // A prepared statement; parameters are always bound, never spliced into the SQL.
@@ -59,23 +92,31 @@ public:
     SqliteDatabase &operator=(const SqliteDatabase &) = delete;
 
     static constexpr const char *kFileName = "nuvaro.db";
+    static constexpr int kBusyTimeoutMs = 5000;
 
     void execute(const char *sql);
     std::unique_ptr<SqliteStatement> prepare(const char *sql);
-    // Runs work inside one transaction: all of it is written, or none of it.
+    // Runs work inside one transaction: all of it is written, or none of it. An open group is committed
+    // first; when it cannot be, nothing runs and StoreError says why.
     void transaction(const std::function<void()> &work);
-    // From now until control returns to the event loop, writes share one transaction that is committed
-    // then; each transaction() inside stays all-or-nothing on its own. For bursts of small writes (the live
-    // stream), where a commit per write would cost more than the writes. Without an event loop it does
-    // nothing.
+    // From now until control returns to the event loop, writes are kept in memory by their owners
+    // (HeldWrites) and written in one transaction then. For bursts of small writes (the live stream), where
+    // a commit per write would cost more than the writes. When the store cannot take them (another program
+    // holds its lock, the disk is full), they stay in memory and the commit is tried again on a timer until
+    // it goes through. Without an event loop it does nothing.
     void groupUntilIdle();
     bool isGrouping() const { return m_grouping; }
-    // Commits the open group now, if there is one.
-    void commitGroup();
-    // Work that must be written before the open group commits (writes held back to be coalesced). Runs once,
-    // at the commit; a holder that goes away first calls dropBeforeCommit.
-    void beforeGroupCommit(const void *holder, std::function<void()> work);
-    void dropBeforeCommit(const void *holder);
+    // Commits the open group now, if there is one: false when its writes still wait (see heldReason).
+    bool commitGroup();
+    // The holder's writes go into the open group's commit (once per group: the holder keeps track).
+    void holdUntilCommit(HeldWrites *holder) { m_held.push_back(holder); }
+    void forgetHeld(HeldWrites *holder);
+    // Why the last commit of a group did not go through; None once it did.
+    HeldReason heldReason() const { return m_heldReason; }
+    // Told at every commit of a group that fails, and with None when the writes that waited are written.
+    void setHeldWritesListener(std::function<void(HeldReason)> listener) { m_heldListener = std::move(listener); }
+    // How long a group whose commit failed waits before trying again.
+    void setRetryIntervalMs(int interval) { m_retryIntervalMs = interval; }
     // Called after every group commit (the crash test reports what is durable with it).
     void setGroupCommitListener(std::function<void()> listener) { m_groupCommitted = std::move(listener); }
     QString integrityCheck();
@@ -85,6 +126,11 @@ public:
     sqlite3 *handle() const { return m_db; }
 
 private:
+    static constexpr int kRetryWaitMs = 50; // a retry from the timer waits for the lock this long at most
+
+    bool commitHeld(int waitMs);
+    int writeHeld(int waitMs);
+    void scheduleCommit(int delayMs);
     void runUnit(const char *begin, const char *end, std::initializer_list<const char *> undo,
                  const std::function<void()> &work);
     static int logGrew(void *database, sqlite3 *db, const char *name, int pages);
@@ -93,9 +139,12 @@ private:
     sqlite3 *m_db = nullptr;
     int m_depth = 0;
     bool m_grouping = false;
-    std::unique_ptr<QObject> m_turnContext; // cancels a pending group commit when the database goes
+    std::vector<HeldWrites *> m_held;
+    HeldReason m_heldReason = HeldReason::None;
+    int m_retryIntervalMs = 1000;
+    std::unique_ptr<QTimer> m_commitTimer; // goes with the database, and so does a pending commit
+    std::function<void(HeldReason)> m_heldListener;
     std::function<void()> m_groupCommitted;
-    std::vector<std::pair<const void *, std::function<void()>>> m_beforeCommit;
     std::unique_ptr<WalCheckpointer> m_checkpointer;
 };
 

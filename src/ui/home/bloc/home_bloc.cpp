@@ -486,6 +486,9 @@ QCoro::Task<> HomeBloc::onMessage(MStream event) {
     } catch (const std::exception &error) {
         qCWarning(lcStream) << "visitor of a message not fetched:" << error.what();
     }
+    // After a fetch this runs in a later turn than the socket's: the writes below join a group of their
+    // own, which keeps them in memory while the store cannot take them.
+    if (m_platform.groupStoreWrites) m_platform.groupStoreWrites();
     if (m_selectedVisitor) {
         try {
             m_repositories.visitors.setLastVisitorChecked(m_selectedVisitor->au, ownAu());
@@ -561,6 +564,7 @@ QCoro::Task<> HomeBloc::onVisitorPresence(MStream event, Json presence) {
         const QString widgetAu = event.receivers.value(0);
         try {
             visitor = co_await widgets.getVisitorFromServer(m_browserId, au, widgetAu);
+            if (m_platform.groupStoreWrites) m_platform.groupStoreWrites(); // a later turn, as for messages
             if (visitor) widgets.getVisitorsBox().add(*visitor);
         } catch (const std::exception &error) {
             qCWarning(lcStream) << "visitor of a presence not fetched:" << error.what();
