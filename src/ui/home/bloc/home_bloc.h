@@ -4,11 +4,14 @@
 #include "core/sound_player.h"
 #include "data/m_stream.h"
 #include "data/source/envelope.h"
+#include "stream/retry_timer.h"
 #include "stream/stream_socket.h"
 #include "ui/home/bloc/attention_stream.h"
+#include "ui/home/bloc/event_time_filter.h"
 #include "ui/home/bloc/home_event.h"
 #include "ui/home/bloc/home_state.h"
 #include "ui/home/bloc/online_stream.h"
+#include "ui/home/bloc/outbox.h"
 #include "ui/home/last_message.h"
 #include "ui/home/presence_list.h"
 
@@ -57,6 +60,11 @@ public:
         std::function<void()>
             groupStoreWrites; // lets the writes until the event loop is idle share one commit
         int restartDelayMs = 1000;
+        // The delay before retry n of work that failed (the catch-up, unsent messages); the stream's
+        // back-off when unset.
+        RetryTimer::Delay retryDelay;
+        // How long the service may take to answer a join before it is asked again.
+        int joinAnswerMs = 5000;
     };
 
     HomeBloc(Repositories repositories, Platform platform, ConnectionNotice *notice = nullptr);
@@ -86,7 +94,7 @@ public:
     const QList<Di> &di() const { return m_di; }
     const QList<Di> &partners() const { return m_partners; }
     const QString &widgetFilter() const { return m_widgetFilter; }
-    qint64 lastEventTime() const { return m_lastEventTime; }
+    qint64 lastEventTime() const { return m_eventTimes.last(); }
     const std::optional<Visitor> &selectedVisitor() const { return m_selectedVisitor; }
     const std::optional<Visitor> &movingVisitor() const { return m_movingVisitor; }
     const std::optional<QString> &moveCode() const { return m_moveCode; }
@@ -101,6 +109,7 @@ public:
     QStringList rooms() const { return m_rooms; }
     bool isLooping() const { return m_loop.isActive(); }
     int droppedOutOfScope() const { return m_droppedOutOfScope; }
+    bool isCatchingUp() const { return m_catchingUp; }
 
 protected:
     QCoro::Task<> handle(HomeEvent event) override;
@@ -121,7 +130,14 @@ private:
 
     void onSocketMessage(const Json &payload);
     void onConnected();
-    QCoro::Task<> catchUpAfterReconnect();
+    void onDisconnected(const QString &reason);
+    void join();
+    void onJoined(int connection, const Json &answer);
+    void startCatchUp();
+    QCoro::Task<> catchUpAttempt(int connection);
+    QCoro::Task<bool> catchUpAfterReconnect();
+    void resendUnsent();
+    QCoro::Task<> outboxPass();
     QCoro::Task<> onMessage(MStream event);
     QCoro::Task<> onOnline(MStream event);
     QCoro::Task<> onVisitorPresence(MStream event, Json presence);
@@ -154,7 +170,7 @@ private:
     QList<Di> m_partners;
     QString m_browserId;
     QString m_widgetFilter = QStringLiteral("All");
-    qint64 m_lastEventTime = 0;
+    EventTimeFilter m_eventTimes;
     std::optional<Visitor> m_selectedVisitor;
     std::optional<Visitor> m_movingVisitor;
     std::optional<QString> m_moveCode;
@@ -176,6 +192,13 @@ private:
     int m_droppedOutOfScope = 0;
     QSet<QString> m_scopeWidgets;
     QSet<QString> m_scopeChannels;
+
+    int m_connection = 0; // counts the socket's connections, so work of one that ended stops
+    QTimer m_joinWatch;
+    bool m_catchingUp = false;
+    RetryTimer m_catchUpRetry;
+    Outbox m_outbox;
+    RetryTimer m_outboxRetry;
 };
 
 } // namespace nuvaro
