@@ -27,6 +27,8 @@ private Q_SLOTS:
 
 private:
     QWebSocket *accept(SocketIoClient &client, const QString &openPacket);
+    // A peer that has opened a session with the client; none when the client did not connect.
+    QWebSocket *session(SocketIoClient &client);
 
     std::unique_ptr<QWebSocketServer> m_server;
 };
@@ -48,6 +50,15 @@ QWebSocket *TestSocketIoProtocol::accept(SocketIoClient &client, const QString &
     peer->setParent(m_server.get()); // the peer is ours to delete; it goes with the server
     peer->sendTextMessage(openPacket);
     return peer;
+}
+
+QWebSocket *TestSocketIoProtocol::session(SocketIoClient &client) {
+    QSignalSpy connected(&client, &SocketIoClient::connected);
+    QWebSocket *peer =
+        accept(client, QStringLiteral(R"(0{"sid":"s1","pingInterval":25000,"pingTimeout":20000})"));
+    if (!peer) return nullptr;
+    peer->sendTextMessage(QStringLiteral("40"));
+    return connected.wait(5000) ? peer : nullptr;
 }
 
 void TestSocketIoProtocol::engineAddress_data() {
@@ -151,12 +162,9 @@ void TestSocketIoProtocol::acknowledgedEventsAndOtherPackets() {
 // back-off, and says meanwhile that it is retrying.
 void TestSocketIoProtocol::serverDisconnectIsFollowedByANewSession() {
     SocketIoClient client(QUrl(QStringLiteral("http://127.0.0.1:%1").arg(m_server->serverPort())));
-    QWebSocket *peer =
-        accept(client, QStringLiteral(R"(0{"sid":"s1","pingInterval":25000,"pingTimeout":20000})"));
-    QVERIFY(peer);
     QSignalSpy connected(&client, &SocketIoClient::connected);
-    peer->sendTextMessage(QStringLiteral("40"));
-    QVERIFY(connected.wait(5000));
+    QWebSocket *peer = session(client);
+    QVERIFY(peer);
     QSignalSpy disconnected(&client, &SocketIoClient::disconnected);
     QSignalSpy again(m_server.get(), &QWebSocketServer::newConnection);
     peer->sendTextMessage(QStringLiteral("41"));
@@ -168,8 +176,7 @@ void TestSocketIoProtocol::serverDisconnectIsFollowedByANewSession() {
     second->setParent(m_server.get());
     second->sendTextMessage(QStringLiteral(R"(0{"sid":"s2","pingInterval":25000,"pingTimeout":20000})"));
     second->sendTextMessage(QStringLiteral("40"));
-    QVERIFY(connected.wait(5000));
-    QCOMPARE(connected.size(), 2);
+    QTRY_COMPARE(connected.size(), 2);
     QCOMPARE(client.reconnectAttempts(), 0);
 }
 
@@ -177,12 +184,8 @@ void TestSocketIoProtocol::serverDisconnectIsFollowedByANewSession() {
 // come, and an answer nobody waits for is ignored.
 void TestSocketIoProtocol::answersReachTheirEvents() {
     SocketIoClient client(QUrl(QStringLiteral("http://127.0.0.1:%1").arg(m_server->serverPort())));
-    QWebSocket *peer =
-        accept(client, QStringLiteral(R"(0{"sid":"s1","pingInterval":25000,"pingTimeout":20000})"));
+    QWebSocket *peer = session(client);
     QVERIFY(peer);
-    QSignalSpy connected(&client, &SocketIoClient::connected);
-    peer->sendTextMessage(QStringLiteral("40"));
-    QVERIFY(connected.wait(5000));
     QSignalSpy frames(peer, &QWebSocket::textMessageReceived);
     QStringList answers;
     auto record = [&answers](const QString &name) {
