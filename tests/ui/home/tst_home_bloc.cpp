@@ -1074,6 +1074,15 @@ void TestHomeBloc::liveOnlyOnceTheRoomsAreJoinedAndCaughtUp() {
     QCOMPARE(f.status.state(), State::Connecting);
     QCOMPARE(f.socket->answer(QStringLiteral("join")), 1);
     QTRY_COMPARE(f.status.state(), State::Live);
+
+    // A service that never answers a join: after the wait for an answer the join is taken as done.
+    Fixture silent;
+    silent.add(HomeLoad{QStringLiteral("All")});
+    silent.socket->holdAnswers = true;
+    silent.socket->goUp();
+    QCOMPARE(silent.status.state(), State::Connecting);
+    QTRY_COMPARE(silent.status.state(), State::Live);
+    QCOMPARE(silent.socket->sentNamed(QStringLiteral("join")).size(), 1);
 }
 
 void TestHomeBloc::failedCatchUpIsTriedAgainUntilItSucceeds_data() {

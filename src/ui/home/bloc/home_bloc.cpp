@@ -113,9 +113,16 @@ HomeBloc::HomeBloc(Repositories repositories, Platform platform, ConnectionNotic
     if (!m_platform.now) m_platform.now = [] { return currentTimeMs(); };
     m_joinWatch.setSingleShot(true);
     QObject::connect(&m_joinWatch, &QTimer::timeout, this, [this] {
-        // No answer to the join: ask again rather than show a connection as live that may hear nothing.
-        qCWarning(lcStream) << "the service did not answer the join; asking again";
-        join();
+        // A service that answers joins and did not answer this one is asked again, rather than a connection
+        // shown as live that may hear nothing. One that has never answered a join does not answer them: the
+        // join went out on the open connection ahead of everything after it, and is taken as done.
+        if (m_joinsAnswered) {
+            qCWarning(lcStream) << "the service did not answer the join; asking again";
+            join();
+            return;
+        }
+        qCWarning(lcStream) << "the service does not answer joins; the join is taken as done";
+        onJoined(m_connection, Json());
     });
     if (m_platform.makeSoundPlayer) {
         m_newMessagePlayer = m_platform.makeSoundPlayer();
@@ -387,10 +394,13 @@ void HomeBloc::join() {
 // reaches no room of this console. Until the catch-up has succeeded the window does not say "live".
 void HomeBloc::onJoined(int connection, const Json &answer) {
     if (isClosed() || connection != m_connection || !m_socket->isConnected()) return;
+    if (!answer.is_null()) m_joinsAnswered = true;
+    if (m_joinedConnection == connection) return; // a late answer to a join asked again
     if (answer.is_object() && answer.value("ok", Json(true)) == Json(false)) {
         qCWarning(lcStream) << "the service did not take the join; asking again";
         return; // the watch asks again
     }
+    m_joinedConnection = connection;
     m_joinWatch.stop();
     if (m_platform.streamStatus) m_platform.streamStatus->joined();
     startCatchUp();

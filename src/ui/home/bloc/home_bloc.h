@@ -195,6 +195,8 @@ private:
 
     int m_connection = 0; // counts the socket's connections, so work of one that ended stops
     QTimer m_joinWatch;
+    bool m_joinsAnswered = false; // the service answers joins
+    int m_joinedConnection = 0;   // the last connection whose rooms are joined
     bool m_catchingUp = false;
     RetryTimer m_catchUpRetry;
     Outbox m_outbox;
