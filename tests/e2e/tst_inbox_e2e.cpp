@@ -1,8 +1,8 @@
 #include "app/app_context.h"
 #include "app/desktop_notifier.h"
 #include "app/start_sequence.h"
-#include "core/stream_status.h"
 #include "core/relative_time.h"
+#include "core/stream_status.h"
 #include "data/source/visitore_sp_data_source.h"
 #include "support/dbus_session.h"
 #include "support/menu_driver.h"
@@ -64,23 +64,6 @@ int rowWith(const ChatMessageModel *model, const QString &data) {
         if (model->row(row).message.data == data && model->row(row).leftAt == 0) return row;
     }
     return -1;
-}
-
-int copiesOnTheService(const test::SimProcess &sim, const QString &text) {
-    const Json state = sim.control(QStringLiteral("state"));
-    int copies = 0;
-    for (const auto &[channel, messages] : state["messages"].items()) {
-        for (const Json &message : messages)
-            copies += message.value("data", std::string()) == text.toStdString() ? 1 : 0;
-    }
-    return copies;
-}
-
-bool boxHolds(AppContext &app, const QString &channel, const QString &text) {
-    for (const Message &message : app.visitorRepository().getMessageBox(channel).values()) {
-        if (message.data == text) return true;
-    }
-    return false;
 }
 
 void typeInto(ChatInputField *field, const QString &text) {
@@ -466,6 +449,27 @@ void TestInboxE2e::quickReplyAddedInTheHubReachesTheChat() {
     QTRY_COMPARE(chat->suggestionList()->count(), 1);
     QVERIFY(chat->suggestionList()->item(0)->text().contains(QStringLiteral("express")));
 }
+
+namespace {
+
+int copiesOnTheService(const test::SimProcess &sim, const QString &text) {
+    const Json state = sim.control(QStringLiteral("state"));
+    int copies = 0;
+    for (const auto &[channel, messages] : state["messages"].items()) {
+        for (const Json &message : messages)
+            copies += message.value("data", std::string()) == text.toStdString() ? 1 : 0;
+    }
+    return copies;
+}
+
+bool boxHolds(AppContext &app, const QString &channel, const QString &text) {
+    for (const Message &message : app.visitorRepository().getMessageBox(channel).values()) {
+        if (message.data == text) return true;
+    }
+    return false;
+}
+
+} // namespace
 
 // The service ends the stream's session, and the first fetches of what was missed fail: the console
 // connects again, joins, catches up once the service answers, and only then says "live" again.
