@@ -379,6 +379,7 @@ void HomeBloc::onDisconnected(const QString &reason) {
     qCInfo(lcStream) << "Disconnected!" << reason;
     m_joinWatch.stop();
     m_catchUpRetry.reset();
+    m_catchingUp = false; // the next connection catches up afresh
 }
 
 void HomeBloc::join() {
