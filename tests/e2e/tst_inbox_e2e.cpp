@@ -87,6 +87,7 @@ private Q_SLOTS:
     void quickReplyAddedInTheHubReachesTheChat();
     void streamComesBackAfterTheServiceEndsItAndCatchesUp();
     void unsentTextOfAChatNotOpenGoesOutOnce();
+    void eventStampedFarAheadDoesNotSilenceTheInbox();
 
 private:
     // The signed-in window, wide, with its conversation list filled from the simulator.
@@ -538,6 +539,26 @@ void TestInboxE2e::unsentTextOfAChatNotOpenGoesOutOnce() {
     QCOMPARE(m_f.app->widgetRepository().getVisitor(kVisitor)->lastMessage,
              std::optional<QString>(QStringLiteral("opdemo") + HomeBloc::kSeparator + text));
     QCOMPARE(copiesOnTheService(*m_sim, text), 1);
+    bloc->close();
+}
+
+// One event stamped a year ahead of the service's clock, and the visitor's next message still arrives live.
+void TestInboxE2e::eventStampedFarAheadDoesNotSilenceTheInbox() {
+    QVERIFY(test::signInDemo(*m_f.app));
+    auto bloc = HomeBloc::create(*m_f.app, {});
+    bloc->add(HomeLoad{QStringLiteral("All")});
+    QTRY_COMPARE_WITH_TIMEOUT(m_f.app->streamStatus().state(), StreamStatus::State::Live, 15000);
+    Json ahead = Json::parse(R"({"room":"wishop","stream":{"type":"online","data":"{\"name\":\"operator\"}",
+                                 "from":"opsara","plain":true}})");
+    ahead["stream"]["time"] = currentTimeMs() + 365LL * 24 * 60 * 60 * 1000;
+    m_sim->control(QStringLiteral("emit"), ahead);
+    QTRY_VERIFY_WITH_TIMEOUT(!bloc->onlineList().entries().isEmpty(), 10000); // it was handled
+    const QString text = QString::fromUtf8("پیام بعد از رویدادی از آینده");
+    Json body = Json::object();
+    body["visitor"] = kVisitor.toStdString();
+    body["text"] = text.toStdString();
+    m_sim->control(QStringLiteral("visitor/message"), body);
+    QTRY_VERIFY_WITH_TIMEOUT(boxHolds(*m_f.app, channelIdMaker(kVisitor, QStringLiteral("wishop")), text), 10000);
     bloc->close();
 }
 
