@@ -169,6 +169,14 @@ struct Fixture : test::FakeRepositories {
         HomeBloc::Platform platform(Envelope("0123456789abcdef", "fedcba9876543210"),
                                     QUrl(QStringLiteral("http://service.test")));
         platform.listeners = &listeners;
+        platform.streamStatus = &status;
+        platform.retryDelay = [this](int attempt) {
+            delaysAsked.append(attempt);
+            return retryMs;
+        };
+        platform.joinAnswerMs = 100;
+        QObject::connect(&status, &StreamStatus::changed, &status,
+                         [this](StreamStatus::State state) { marks.append(state); });
         platform.makeSocket = [this] {
             auto made = std::make_unique<test::FakeStreamSocket>();
             socket = made.get();
@@ -179,14 +187,6 @@ struct Fixture : test::FakeRepositories {
         platform.now = [this] { return now; };
         platform.restartApp = [this] { ++restarts; };
         platform.restartDelayMs = 0;
-        platform.streamStatus = &status;
-        platform.retryDelay = [this](int attempt) {
-            delaysAsked.append(attempt);
-            return retryMs;
-        };
-        platform.joinAnswerMs = 100;
-        QObject::connect(&status, &StreamStatus::changed, &status,
-                         [this](StreamStatus::State state) { marks.append(state); });
         bloc = std::make_shared<HomeBloc>(HomeBloc::Repositories{operators, widgets, visitors, app},
                                           std::move(platform));
         QObject::connect(bloc.get(), &BlocBase::stateChanged, bloc.get(),

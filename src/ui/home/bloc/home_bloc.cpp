@@ -111,19 +111,6 @@ HomeBloc::HomeBloc(Repositories repositories, Platform platform, ConnectionNotic
     , m_outbox(repositories.visitors, repositories.widgets, [this] { return m_platform.now(); })
     , m_outboxRetry(m_platform.retryDelay) {
     if (!m_platform.now) m_platform.now = [] { return currentTimeMs(); };
-    m_joinWatch.setSingleShot(true);
-    QObject::connect(&m_joinWatch, &QTimer::timeout, this, [this] {
-        // A service that answers joins and did not answer this one is asked again, rather than a connection
-        // shown as live that may hear nothing. One that has never answered a join does not answer them: the
-        // join went out on the open connection ahead of everything after it, and is taken as done.
-        if (m_joinsAnswered) {
-            qCWarning(lcStream) << "the service did not answer the join; asking again";
-            join();
-            return;
-        }
-        qCWarning(lcStream) << "the service does not answer joins; the join is taken as done";
-        onJoined(m_connection, Json());
-    });
     if (m_platform.makeSoundPlayer) {
         m_newMessagePlayer = m_platform.makeSoundPlayer();
         m_visitorOnlinePlayer = m_platform.makeSoundPlayer();
@@ -131,6 +118,7 @@ HomeBloc::HomeBloc(Repositories repositories, Platform platform, ConnectionNotic
     }
     m_loop.setInterval(kLoopIntervalMs);
     QObject::connect(&m_loop, &QTimer::timeout, this, &HomeBloc::loopPass);
+    watchJoins();
 }
 
 HomeBloc::~HomeBloc() {
@@ -367,6 +355,22 @@ void HomeBloc::connect() {
     if (m_platform.streamStatus) m_platform.streamStatus->trackRooms(m_socket.get());
     // Messages left unsent by an earlier run, or by this one before the socket came, go out at start.
     resendUnsent();
+}
+
+void HomeBloc::watchJoins() {
+    m_joinWatch.setSingleShot(true);
+    QObject::connect(&m_joinWatch, &QTimer::timeout, this, [this] {
+        // A service that answers joins and did not answer this one is asked again, rather than a connection
+        // shown as live that may hear nothing. One that has never answered a join does not answer them: the
+        // join went out on the open connection ahead of everything after it, and is taken as done.
+        if (m_joinsAnswered) {
+            qCWarning(lcStream) << "the service did not answer the join; asking again";
+            join();
+            return;
+        }
+        qCWarning(lcStream) << "the service does not answer joins; the join is taken as done";
+        onJoined(m_connection, Json());
+    });
 }
 
 void HomeBloc::onConnected() {

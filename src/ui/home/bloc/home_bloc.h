@@ -53,6 +53,11 @@ public:
         QUrl serviceBaseAddress;
         ViListListeners *listeners = nullptr;
         StreamStatus *streamStatus = nullptr;
+        // The delay before retry n of work that failed (the catch-up, unsent messages); the stream's
+        // back-off when unset.
+        RetryTimer::Delay retryDelay;
+        // How long the service may take to answer a join before it is asked again.
+        int joinAnswerMs = 5000;
         std::function<std::unique_ptr<StreamSocket>()> makeSocket;
         std::function<std::unique_ptr<SoundPlayer>()> makeSoundPlayer;
         std::function<qint64()> now;      // milliseconds since the epoch
@@ -60,11 +65,6 @@ public:
         std::function<void()>
             groupStoreWrites; // lets the writes until the event loop is idle share one commit
         int restartDelayMs = 1000;
-        // The delay before retry n of work that failed (the catch-up, unsent messages); the stream's
-        // back-off when unset.
-        RetryTimer::Delay retryDelay;
-        // How long the service may take to answer a join before it is asked again.
-        int joinAnswerMs = 5000;
     };
 
     HomeBloc(Repositories repositories, Platform platform, ConnectionNotice *notice = nullptr);
@@ -129,6 +129,7 @@ private:
     void chatClosed();
 
     void onSocketMessage(const Json &payload);
+    void watchJoins();
     void onConnected();
     void onDisconnected(const QString &reason);
     void join();
