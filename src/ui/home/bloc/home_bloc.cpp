@@ -459,8 +459,15 @@ void HomeBloc::resendUnsent() {
 
 QCoro::Task<> HomeBloc::outboxPass() {
     m_outbox.setWidgets(m_widgets);
-    auto resending = m_outbox.resendAll();
-    const Outbox::Pass pass = co_await std::move(resending);
+    Outbox::Pass pass;
+    try {
+        auto resending = m_outbox.resendAll();
+        pass = co_await std::move(resending);
+    } catch (const std::exception &error) {
+        // A box that cannot be read now is read again at the next pass.
+        qCWarning(lcStream) << "outbox pass failed:" << error.what();
+        pass.left = 1;
+    }
     if (isClosed()) co_return;
     if (pass.sent > 0 || pass.left > 0)
         qCInfo(lcStream) << "outbox:" << pass.sent << "sent," << pass.left << "still unsent";
