@@ -1,3 +1,4 @@
+#include "core/stream_status.h"
 #include "stream/socket_io_client.h"
 
 #include <QSignalSpy>
@@ -107,10 +108,13 @@ void TestSocketIoProtocol::connectErrorEndsTheSession() {
     QSignalSpy frames(peer, &QWebSocket::textMessageReceived);
     QVERIFY(frames.wait(5000));
     QCOMPARE(frames.first().first().toString(), QStringLiteral("40"));
-    QSignalSpy states(&client, &SocketIoClient::stateChanged);
+    StreamStatus status;
+    status.track(&client);
     QSignalSpy again(m_server.get(), &QWebSocketServer::newConnection);
     peer->sendTextMessage(QStringLiteral(R"(44{"message":"not authorized"})"));
     QTRY_COMPARE(client.state(), SocketIoClient::State::Disconnected);
+    // The window says that the service refused, not that it is retrying.
+    QCOMPARE(status.state(), StreamStatus::State::Refused);
     QVERIFY(!again.wait(1800)); // past the first reconnection delay: none came
 }
 
@@ -165,12 +169,15 @@ void TestSocketIoProtocol::serverDisconnectIsFollowedByANewSession() {
     QSignalSpy connected(&client, &SocketIoClient::connected);
     QWebSocket *peer = session(client);
     QVERIFY(peer);
+    StreamStatus status;
+    status.track(&client);
     QSignalSpy disconnected(&client, &SocketIoClient::disconnected);
     QSignalSpy again(m_server.get(), &QWebSocketServer::newConnection);
     peer->sendTextMessage(QStringLiteral("41"));
     QVERIFY(disconnected.wait(5000));
     QCOMPARE(disconnected.first().first().toString(), QStringLiteral("io server disconnect"));
     QCOMPARE(client.state(), SocketIoClient::State::Retrying);
+    QCOMPARE(status.state(), StreamStatus::State::Offline);
     QVERIFY(again.wait(5000)); // the first attempt comes after 0.5 to 1.5 s
     QWebSocket *second = m_server->nextPendingConnection();
     second->setParent(m_server.get());
@@ -178,6 +185,7 @@ void TestSocketIoProtocol::serverDisconnectIsFollowedByANewSession() {
     second->sendTextMessage(QStringLiteral("40"));
     QTRY_COMPARE(connected.size(), 2);
     QCOMPARE(client.reconnectAttempts(), 0);
+    QCOMPARE(status.state(), StreamStatus::State::Live);
 }
 
 // An event sent for an answer gets the answer of its own id, once; answers of a connection that ended never
