@@ -14,7 +14,8 @@ namespace nuvaro {
 class StreamSocket : public QObject {
     Q_OBJECT
 public:
-    // Retrying: down, with a new attempt already scheduled. Disconnected: down, and nothing will reconnect it.
+    // Retrying: down, with a new attempt already scheduled. Disconnected: down, and nothing will reconnect
+    // it.
     enum class State { Disconnected, Connecting, Connected, Retrying };
     Q_ENUM(State)
 

@@ -18,9 +18,9 @@
 #include "ui/home/chat_screen/chat_message_model.h"
 #include "ui/home/chat_screen/chat_message_view.h"
 #include "ui/home/chat_screen/chat_screen.h"
-#include "ui/home/conversation_ownership.h"
 #include "ui/home/conv_screen/conv_screen.h"
 #include "ui/home/conv_screen/conversation_rows_model.h"
+#include "ui/home/conversation_ownership.h"
 #include "ui/home/home_screen.h"
 #include "ui/quick_reply/quick_reply_list_model.h"
 #include "ui/quick_reply/quick_reply_screen.h"
@@ -479,7 +479,8 @@ void TestInboxE2e::streamComesBackAfterTheServiceEndsItAndCatchesUp() {
     QVERIFY(test::signInDemo(*m_f.app));
     StreamStatus &status = m_f.app->streamStatus();
     QList<State> marks;
-    QObject::connect(&status, &StreamStatus::changed, &status, [&marks](State state) { marks.append(state); });
+    QObject::connect(&status, &StreamStatus::changed, &status,
+                     [&marks](State state) { marks.append(state); });
     auto bloc = HomeBloc::create(*m_f.app, {});
     bloc->add(HomeLoad{QStringLiteral("All")});
     QTRY_COMPARE_WITH_TIMEOUT(status.state(), State::Live, 15000);
@@ -558,7 +559,8 @@ void TestInboxE2e::eventStampedFarAheadDoesNotSilenceTheInbox() {
     body["visitor"] = kVisitor.toStdString();
     body["text"] = text.toStdString();
     m_sim->control(QStringLiteral("visitor/message"), body);
-    QTRY_VERIFY_WITH_TIMEOUT(boxHolds(*m_f.app, channelIdMaker(kVisitor, QStringLiteral("wishop")), text), 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(boxHolds(*m_f.app, channelIdMaker(kVisitor, QStringLiteral("wishop")), text),
+                             10000);
     bloc->close();
 }
 

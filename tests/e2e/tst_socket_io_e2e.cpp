@@ -184,7 +184,8 @@ void TestSocketIoE2e::serverDisconnectIsFollowedByANewConnection() {
                                 [&answer](const Json &reply) { answer = reply; }));
     QTRY_VERIFY_WITH_TIMEOUT(answer.is_object(), 5000);
     QVERIFY(answer.value("ok", Json(false)) == Json(true));
-    m_sim->control(QStringLiteral("emit"), Json::parse(R"({"room":"wishop","stream":{"type":"online","data":"{}","plain":true}})"));
+    m_sim->control(QStringLiteral("emit"),
+                   Json::parse(R"({"room":"wishop","stream":{"type":"online","data":"{}","plain":true}})"));
     QTRY_COMPARE_WITH_TIMEOUT(messages.size(), 1, 5000);
 }
 

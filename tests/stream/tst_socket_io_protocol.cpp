@@ -204,7 +204,8 @@ void TestSocketIoProtocol::answersReachTheirEvents() {
     auto events = [&frames] {
         QStringList sent;
         for (const QList<QVariant> &frame : std::as_const(frames)) {
-            if (frame.first().toString().startsWith(QStringLiteral("42"))) sent.append(frame.first().toString());
+            if (frame.first().toString().startsWith(QStringLiteral("42")))
+                sent.append(frame.first().toString());
         }
         return sent;
     };

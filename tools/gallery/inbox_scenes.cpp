@@ -226,10 +226,14 @@ std::vector<Scene> inboxScenes() {
     Scene filterMenu = inboxScene(QStringLiteral("inbox-filter-menu"), narrow);
     filterMenu.popup = [](QWidget *built) { return openMenu(built, &ConvScreen::filterButton); };
     scenes.push_back(filterMenu);
-    scenes.push_back(connectionScene(QStringLiteral("inbox-connecting"), narrow, StreamSocket::State::Connected, false));
-    scenes.push_back(connectionScene(QStringLiteral("inbox-catching-up"), narrow, StreamSocket::State::Connected, true));
-    scenes.push_back(connectionScene(QStringLiteral("inbox-offline"), narrow, StreamSocket::State::Retrying, false));
-    scenes.push_back(connectionScene(QStringLiteral("inbox-refused"), narrow, StreamSocket::State::Disconnected, false));
+    scenes.push_back(
+        connectionScene(QStringLiteral("inbox-connecting"), narrow, StreamSocket::State::Connected, false));
+    scenes.push_back(
+        connectionScene(QStringLiteral("inbox-catching-up"), narrow, StreamSocket::State::Connected, true));
+    scenes.push_back(
+        connectionScene(QStringLiteral("inbox-offline"), narrow, StreamSocket::State::Retrying, false));
+    scenes.push_back(
+        connectionScene(QStringLiteral("inbox-refused"), narrow, StreamSocket::State::Disconnected, false));
     Scene search = inboxScene(QStringLiteral("inbox-search"), narrow);
     search.build = [](UiContext &c, bool dark) -> QWidget * {
         const QString needle = c.texts().isRightToLeft() ? QString::fromUtf8("سفارش") : QStringLiteral("the");

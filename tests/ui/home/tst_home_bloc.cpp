@@ -1,3 +1,4 @@
+#include "core/stream_status.h"
 #include "data/repository/app_repository.h"
 #include "data/repository/operator_repository.h"
 #include "data/repository/visitor_repository.h"
@@ -7,7 +8,6 @@
 #include "support/fake_stream_socket.h"
 #include "support/json_fixture.h"
 #include "support/store_fixture.h"
-#include "core/stream_status.h"
 #include "ui/home/bloc/home_bloc.h"
 #include "ui/home/bloc/stream_event_decoder.h"
 #include "ui/home/conversation_ownership.h"
@@ -108,8 +108,8 @@ struct Fixture : test::FakeRepositories {
     ViListListeners listeners;
     StreamStatus status;
     QList<StreamStatus::State> marks; // what the window showed, in order
-    int retryMs = 60000;             // work that failed waits this long (tests that retry shorten it)
-    QList<int> delaysAsked;          // the attempt of every wait asked for
+    int retryMs = 60000;              // work that failed waits this long (tests that retry shorten it)
+    QList<int> delaysAsked;           // the attempt of every wait asked for
     QPointer<test::FakeStreamSocket> socket;
     int socketsMade = 0;
     int restarts = 0;
@@ -228,19 +228,24 @@ struct Fixture : test::FakeRepositories {
     const HomeShowApp &shown() const { return std::get<HomeShowApp>(bloc->state()); }
     // Retries of failed work, as opposed to the occasional looks that ask for the longest delay.
     int retriesAsked() const {
-        return static_cast<int>(std::count_if(delaysAsked.begin(), delaysAsked.end(), [](int attempt) { return attempt < 30; }));
+        return static_cast<int>(
+            std::count_if(delaysAsked.begin(), delaysAsked.end(), [](int attempt) { return attempt < 30; }));
     }
     int looksAsked() const { return static_cast<int>(delaysAsked.size()) - retriesAsked(); }
     int sendsOf(const QString &code) const {
-        return static_cast<int>(std::count_if(client.requests.begin(), client.requests.end(), [&](const auto &request) {
-            return request.path == QStringLiteral("chat/send.php") && request.value(QStringLiteral("cid")) == code;
-        }));
+        return static_cast<int>(
+            std::count_if(client.requests.begin(), client.requests.end(), [&](const auto &request) {
+                return request.path == QStringLiteral("chat/send.php") &&
+                       request.value(QStringLiteral("cid")) == code;
+            }));
     }
     // The service takes a sent message when `takes` says so, answering with its stored copy.
     void answerSends(std::function<bool(const QString &code)> takes) {
         auto previous = client.responder;
-        client.responder = [previous, takes](const test::FakeServiceClient::Request &request) -> std::optional<Json> {
-            if (request.path != QStringLiteral("chat/send.php")) return previous ? previous(request) : std::nullopt;
+        client.responder = [previous,
+                            takes](const test::FakeServiceClient::Request &request) -> std::optional<Json> {
+            if (request.path != QStringLiteral("chat/send.php"))
+                return previous ? previous(request) : std::nullopt;
             const QString code = request.value(QStringLiteral("cid"));
             if (!takes(code)) return j(R"({"status_message":"Fail"})");
             Json stored = j(R"({"type":"TEXT","reply":"0","time":"2024-07-01 09:00:00"})");
@@ -254,8 +259,8 @@ struct Fixture : test::FakeRepositories {
     }
     // A message of an earlier run that the service never took, in a box whose records are not in memory.
     void leaveDraft(const QString &visitor, const QString &widget, const QString &code, const QString &text) {
-        Message draft = message(VisitorRepository::kDraftIdPrefix + code, QStringLiteral("op1"), visitor, widget,
-                                QStringLiteral("TEXT"), text);
+        Message draft = message(VisitorRepository::kDraftIdPrefix + code, QStringLiteral("op1"), visitor,
+                                widget, QStringLiteral("TEXT"), text);
         draft.time = VisitorRepository::kDraftTime;
         draft.department = QStringLiteral("firstDefault");
         Box<Message> &box = store.boxes->box<Message>(channelIdMaker(visitor, widget));
@@ -1102,11 +1107,14 @@ void TestHomeBloc::failedCatchUpIsTriedAgainUntilItSucceeds() {
     f.load();
     QTRY_COMPARE(f.status.state(), StreamStatus::State::Live);
 
-    const Json list = Json::array({visitorJson(QStringLiteral("v1"), QStringLiteral("w1"), QStringLiteral("[]"),
-                                               QStringLiteral("2024-06-01 00:00:00")),
-                                   visitorJson(QStringLiteral("v2"), QStringLiteral("w2"), QStringLiteral("[]"))});
+    const Json list =
+        Json::array({visitorJson(QStringLiteral("v1"), QStringLiteral("w1"), QStringLiteral("[]"),
+                                 QStringLiteral("2024-06-01 00:00:00")),
+                     visitorJson(QStringLiteral("v2"), QStringLiteral("w2"), QStringLiteral("[]"))});
     const Json missed = Json::parse(
-        message(QStringLiteral("m9"), QStringLiteral("v1"), QStringLiteral("v1"), QStringLiteral("w1")).toJson().toStdString());
+        message(QStringLiteral("m9"), QStringLiteral("v1"), QStringLiteral("v1"), QStringLiteral("w1"))
+            .toJson()
+            .toStdString());
     f.client.answerOk(QStringLiteral("conv/get.php"), list);
     f.client.answerOk(QStringLiteral("chat/receive.php"), Json::array({missed}));
     if (fault == QStringLiteral("list refused"))
@@ -1180,8 +1188,10 @@ void TestHomeBloc::unsentMessagesOfEveryConversationGoOutAgain() {
     QTRY_COMPARE(f.sendsOf(QStringLiteral("bbbbb")), 2);
     QTRY_COMPARE(f.idsIn(QStringLiteral("v2"), QStringLiteral("w2")), QStringList{QStringLiteral("bbbbb")});
     QCOMPARE(f.idsIn(QStringLiteral("v1"), QStringLiteral("w1")), QStringList{QStringLiteral("aaaaa")});
-    QCOMPARE(f.lastRequestTo(QStringLiteral("chat/send.php")).value(QStringLiteral("client")), QStringLiteral("w2"));
-    QCOMPARE(f.stored(QStringLiteral("v1")).lastMessage, std::optional<QString>(QStringLiteral("op1") + kSep + QStringLiteral("one")));
+    QCOMPARE(f.lastRequestTo(QStringLiteral("chat/send.php")).value(QStringLiteral("client")),
+             QStringLiteral("w2"));
+    QCOMPARE(f.stored(QStringLiteral("v1")).lastMessage,
+             std::optional<QString>(QStringLiteral("op1") + kSep + QStringLiteral("one")));
     QCOMPARE(f.stored(QStringLiteral("v2")).activeOp, QStringLiteral("[\"firstDefault:op1\"]"));
     const int looks = f.looksAsked();
     QTRY_VERIFY(f.looksAsked() >= looks + 3);
@@ -1194,7 +1204,8 @@ void TestHomeBloc::unsentMessagesOfEveryConversationGoOutAgain() {
 void TestHomeBloc::unsentMessagesGoOutWhenTheServiceAnswersAgain() {
     bool serviceBack = false;
     Fixture f;
-    f.leaveDraft(QStringLiteral("v1"), QStringLiteral("w1"), QStringLiteral("ccccc"), QStringLiteral("three"));
+    f.leaveDraft(QStringLiteral("v1"), QStringLiteral("w1"), QStringLiteral("ccccc"),
+                 QStringLiteral("three"));
     f.answerSends([&serviceBack](const QString &) { return serviceBack; });
     f.client.answerOk(QStringLiteral("chat/receive.php"), Json::array());
     f.load();

@@ -24,7 +24,8 @@ bool EventTimeFilter::take(qint64 time) {
         if (m_beyondTimes.size() == kBeyondRemembered) m_beyondTimes.removeFirst();
         m_beyondTimes.append(time);
         if (m_beyondClock++ == 0)
-            qWarning() << "stream: an event stamped beyond the service's clock is handled without moving the mark";
+            qWarning()
+                << "stream: an event stamped beyond the service's clock is handled without moving the mark";
         return true;
     }
     m_last = time;

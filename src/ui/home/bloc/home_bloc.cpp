@@ -447,7 +447,8 @@ QCoro::Task<bool> HomeBloc::catchUpAfterReconnect() {
     const bool listed = (co_await std::move(refresh)).has_value();
     auto catchUp = catchUpPending(m_repositories.visitors);
     const bool fetched = co_await std::move(catchUp);
-    co_return listed && fetched;
+    const bool complete = listed && fetched;
+    co_return complete;
 }
 
 // ---- Outbox --------------------------------------------------------------------------------------------

@@ -17,7 +17,8 @@ const QString kOperatorChatClient = QStringLiteral("opop");
 
 bool holdsUnsent(VisitorRepository &visitors, const QString &channel, const QString &draftId) {
     const QList<Message> drafts = visitors.unsentDrafts(channel, true);
-    return std::any_of(drafts.begin(), drafts.end(), [&](const Message &draft) { return draft.id == draftId; });
+    return std::any_of(drafts.begin(), drafts.end(),
+                       [&](const Message &draft) { return draft.id == draftId; });
 }
 
 } // namespace
@@ -108,7 +109,8 @@ void Outbox::noteSent(const Message &sent, const Visitor &sender) {
     visitor.lastMessageTs = sent.time;
     visitor.lastMessage = from + LastMessage::kSeparator + sent.data;
     const QString department = sent.department.value_or(QString());
-    if (!department.isEmpty() && !from.isEmpty()) visitor.activeOp = putChatOnOp(department, visitor.activeOp, from);
+    if (!department.isEmpty() && !from.isEmpty())
+        visitor.activeOp = putChatOnOp(department, visitor.activeOp, from);
     m_widgetRepository.saveVisitor(visitor);
 }
 
