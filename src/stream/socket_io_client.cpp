@@ -19,6 +19,7 @@ constexpr QChar kEngineMessage = u'4';
 constexpr QChar kSocketConnect = u'0';
 constexpr QChar kSocketDisconnect = u'1';
 constexpr QChar kSocketEvent = u'2';
+constexpr QChar kSocketAck = u'3';
 constexpr QChar kSocketConnectError = u'4';
 constexpr QChar kSocketBinaryEvent = u'5';
 constexpr QChar kSocketBinaryAck = u'6';
@@ -75,7 +76,7 @@ SocketIoClient::SocketIoClient(QUrl address, Options options, QObject *parent)
         dropTransport(QStringLiteral("ping timeout"));
     });
     connect(&m_reconnectTimer, &QTimer::timeout, this, [this] {
-        if (m_wanted && m_state == State::Disconnected) open();
+        if (m_wanted && m_state == State::Retrying) open();
     });
 }
 
@@ -116,8 +117,9 @@ void SocketIoClient::on(const QString &event, Handler handler) {
 
 void SocketIoClient::open() {
     m_wanted = true;
-    m_serverEnded = false;
-    if (m_state != State::Disconnected) return;
+    m_refused = false;
+    if (m_state != State::Disconnected && m_state != State::Retrying) return;
+    m_reconnectTimer.stop();
     setState(State::Connecting);
     m_closeReason.clear();
     m_socket.open(engineUrl(m_address));
@@ -129,18 +131,29 @@ void SocketIoClient::close() {
     m_pingWatch.stop();
     if (m_state == State::Connected) m_socket.sendTextMessage(QString(kEngineMessage) + kSocketDisconnect);
     m_socket.close();
-    if (m_state != State::Disconnected) {
-        setState(State::Disconnected);
-        Q_EMIT disconnected(QStringLiteral("io client disconnect"));
-    }
+    m_answers.clear();
+    const bool wasUp = m_state == State::Connected || m_state == State::Connecting;
+    setState(State::Disconnected);
+    if (wasUp) Q_EMIT disconnected(QStringLiteral("io client disconnect"));
 }
 
 bool SocketIoClient::emitEvent(const QString &event, const Json &payload) {
+    return sendEvent(event, payload, QString());
+}
+
+bool SocketIoClient::emitWithAck(const QString &event, const Json &payload, Handler answered) {
+    const qint64 id = m_nextAckId++;
+    if (!sendEvent(event, payload, QString::number(id))) return false;
+    m_answers.insert(id, std::move(answered));
+    return true;
+}
+
+bool SocketIoClient::sendEvent(const QString &event, const Json &payload, const QString &ackId) {
     if (m_state != State::Connected) return false;
     Json packet = Json::array();
     packet.push_back(event);
     packet.push_back(payload);
-    const QString frame = QString(kEngineMessage) + kSocketEvent + json::dump(packet);
+    const QString frame = QString(kEngineMessage) + kSocketEvent + ackId + json::dump(packet);
     // The server closes the connection on a frame above its limit; refuse it here instead.
     if (frame.toUtf8().size() > m_maxPayload) {
         qWarning() << "socket: event" << event << "is larger than the server accepts; not sent";
@@ -199,11 +212,16 @@ void SocketIoClient::onSocketPacket(QStringView body) {
         Q_EMIT connected();
     } else if (type == kSocketEvent) {
         onSocketEvent(body.mid(1));
-    } else if (type == kSocketDisconnect || type == kSocketConnectError) {
-        // The server refused or ended the session: reconnecting would be refused again.
-        m_serverEnded = true;
-        dropTransport(type == kSocketDisconnect ? QStringLiteral("io server disconnect")
-                                                : QStringLiteral("connect error"));
+    } else if (type == kSocketAck) {
+        onSocketAck(body.mid(1));
+    } else if (type == kSocketDisconnect) {
+        // The server ended the session (a restart, a rebalance, an idle sweep): a new one is asked for with
+        // the usual back-off.
+        dropTransport(QStringLiteral("io server disconnect"));
+    } else if (type == kSocketConnectError) {
+        // The server refused the connection: asking again would be refused again.
+        m_refused = true;
+        dropTransport(QStringLiteral("connect error"));
     } else if (type == kSocketBinaryEvent || type == kSocketBinaryAck) {
         qDebug() << "socket: binary packet skipped";
     }
@@ -238,6 +256,21 @@ void SocketIoClient::onSocketEvent(QStringView body) {
     (*handler)(argument);
 }
 
+void SocketIoClient::onSocketAck(QStringView body) {
+    qsizetype digits = 0;
+    while (digits < body.size() && body.at(digits).isDigit())
+        ++digits;
+    bool ok = false;
+    const qint64 id = body.left(digits).toLongLong(&ok);
+    if (!ok) return;
+    const auto answered = m_answers.find(id);
+    if (answered == m_answers.end()) return;
+    const Handler handler = std::move(*answered);
+    m_answers.erase(answered);
+    const Json answer = Json::parse(body.mid(digits).toUtf8().toStdString(), nullptr, false);
+    handler(answer.is_array() && !answer.empty() ? answer[0] : Json());
+}
+
 void SocketIoClient::dropTransport(const QString &reason) {
     m_closeReason = reason;
     m_socket.abort();
@@ -246,11 +279,14 @@ void SocketIoClient::dropTransport(const QString &reason) {
 
 void SocketIoClient::onTransportClosed(const QString &reason) {
     m_pingWatch.stop();
-    if (m_state == State::Disconnected && m_reconnectTimer.isActive()) return;
+    m_answers.clear();
+    if (m_state == State::Retrying) return;
     const bool wasConnected = m_state == State::Connected;
-    setState(State::Disconnected);
+    const bool retry = m_wanted && !m_refused && m_options.reconnection;
+    // The retry is armed before the state says so, so that whoever hears "retrying" can rely on it.
+    if (retry) scheduleReconnect();
+    setState(retry ? State::Retrying : State::Disconnected);
     if (wasConnected) Q_EMIT disconnected(reason);
-    if (m_wanted && !m_serverEnded && m_options.reconnection) scheduleReconnect();
 }
 
 void SocketIoClient::scheduleReconnect() {

@@ -16,7 +16,9 @@ namespace nuvaro {
 
 // A Socket.IO v5 client over the Engine.IO v4 WebSocket transport, default namespace only. It connects,
 // answers the server's pings, notices a dead connection, and reconnects with the reference client's
-// back-off (1 s doubling to 5 s, ±50 % jitter, no limit) unless the server itself ended the session.
+// back-off (1 s doubling to 5 s, ±50 % jitter, no limit), also after the server ended the session: a console
+// stays connected all day, through the service's restarts and rebalancing. Only a refused connection (the
+// server's connect error) is final, since asking again would be refused again.
 class SocketIoClient : public StreamSocket {
     Q_OBJECT
 public:
@@ -36,6 +38,7 @@ public:
     void close() override;
     // False when not connected or when the frame exceeds the server's largest payload.
     bool emitEvent(const QString &event, const Json &payload) override;
+    bool emitWithAck(const QString &event, const Json &payload, Handler answered) override;
     State state() const override { return m_state; }
     const QString &sessionId() const { return m_sid; }
     qint64 maxPayload() const { return m_maxPayload; }
@@ -56,6 +59,8 @@ private:
     void onEngineOpen(QStringView body);
     void onSocketPacket(QStringView body);
     void onSocketEvent(QStringView body);
+    void onSocketAck(QStringView body);
+    bool sendEvent(const QString &event, const Json &payload, const QString &ackId);
     void onTransportClosed(const QString &reason);
     void dropTransport(const QString &reason);
     void scheduleReconnect();
@@ -70,6 +75,8 @@ private:
     FastJsonReader m_reader;
     QTimer m_reconnectTimer;
     QHash<QString, Handler> m_handlers;
+    QHash<qint64, Handler> m_answers; // by acknowledgement id, for this connection only
+    qint64 m_nextAckId = 0;
     State m_state = State::Disconnected;
     QString m_sid;
     QString m_closeReason;
@@ -78,7 +85,7 @@ private:
     qint64 m_maxPayload = 1000000;
     int m_attempts = 0;
     bool m_wanted = false;      // the caller wants a connection
-    bool m_serverEnded = false; // the server ended the session: no reconnection
+    bool m_refused = false;     // the server refused the connection: no reconnection
     std::mt19937 m_random{std::random_device{}()};
 };
 

@@ -14,7 +14,9 @@ namespace nuvaro {
 class StreamSocket : public QObject {
     Q_OBJECT
 public:
-    enum class State { Disconnected, Connecting, Connected };
+    // Retrying: down, with a new attempt already scheduled. Disconnected: down, and nothing will reconnect
+    // it.
+    enum class State { Disconnected, Connecting, Connected, Retrying };
     Q_ENUM(State)
 
     using QObject::QObject;
@@ -26,6 +28,9 @@ public:
     virtual void close() = 0;
     // Sends an event; false when it could not be sent.
     virtual bool emitEvent(const QString &event, const Json &payload) = 0;
+    // Sends an event that the server answers; `answered` gets the answer's first argument. The answer of a
+    // connection that ends first never comes.
+    virtual bool emitWithAck(const QString &event, const Json &payload, Handler answered) = 0;
     virtual State state() const = 0;
     bool isConnected() const { return state() == State::Connected; }
 

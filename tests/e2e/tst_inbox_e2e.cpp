@@ -3,6 +3,7 @@
 #include "app/start_sequence.h"
 #include "core/connection_notice.h"
 #include "core/relative_time.h"
+#include "core/stream_status.h"
 #include "data/source/visitore_sp_data_source.h"
 #include "support/dbus_session.h"
 #include "support/menu_driver.h"
@@ -20,6 +21,7 @@
 #include "ui/home/chat_screen/chat_screen.h"
 #include "ui/home/conv_screen/conv_screen.h"
 #include "ui/home/conv_screen/conversation_rows_model.h"
+#include "ui/home/conversation_ownership.h"
 #include "ui/home/home_screen.h"
 #include "ui/quick_reply/quick_reply_list_model.h"
 #include "ui/quick_reply/quick_reply_screen.h"
@@ -114,6 +116,9 @@ private Q_SLOTS:
     void chatSendsRepliesEditsUploadsAndCloses();
     void visitorInformationEditsTagsAndStatistics();
     void quickReplyAddedInTheHubReachesTheChat();
+    void streamComesBackAfterTheServiceEndsItAndCatchesUp();
+    void unsentTextOfAChatNotOpenGoesOutOnce();
+    void eventStampedFarAheadDoesNotSilenceTheInbox();
 
 private:
     // The signed-in window, wide, with its conversation list filled from the simulator.
@@ -517,6 +522,119 @@ void TestInboxE2e::quickReplyAddedInTheHubReachesTheChat() {
     QTest::keyClicks(chat->field(), QStringLiteral(".expr"));
     QTRY_COMPARE(chat->suggestionList()->count(), 1);
     QVERIFY(chat->suggestionList()->item(0)->text().contains(QStringLiteral("express")));
+}
+
+namespace {
+
+int copiesOnTheService(const test::SimProcess &sim, const QString &text) {
+    const Json state = sim.control(QStringLiteral("state"));
+    int copies = 0;
+    for (const auto &[channel, messages] : state["messages"].items()) {
+        for (const Json &message : messages)
+            copies += message.value("data", std::string()) == text.toStdString() ? 1 : 0;
+    }
+    return copies;
+}
+
+bool boxHolds(AppContext &app, const QString &channel, const QString &text) {
+    for (const Message &message : app.visitorRepository().getMessageBox(channel).values()) {
+        if (message.data == text) return true;
+    }
+    return false;
+}
+
+} // namespace
+
+// The service ends the stream's session, and the first fetches of what was missed fail: the console
+// connects again, joins, catches up once the service answers, and only then says "live" again.
+void TestInboxE2e::streamComesBackAfterTheServiceEndsItAndCatchesUp() {
+    using State = StreamStatus::State;
+    QVERIFY(test::signInDemo(*m_f.app));
+    StreamStatus &status = m_f.app->streamStatus();
+    QList<State> marks;
+    QObject::connect(&status, &StreamStatus::changed, &status,
+                     [&marks](State state) { marks.append(state); });
+    auto bloc = HomeBloc::create(*m_f.app, {});
+    bloc->add(HomeLoad{QStringLiteral("All")});
+    QTRY_COMPARE_WITH_TIMEOUT(status.state(), State::Live, 15000);
+    QVERIFY(test::joinedShopRooms(*m_sim)); // live means joined
+
+    Json fault = Json::object();
+    fault["path"] = "conv/get.php";
+    fault["kind"] = "http500";
+    fault["count"] = 2;
+    m_sim->control(QStringLiteral("fault"), fault);
+    marks.clear();
+    m_sim->control(QStringLiteral("drop-sockets"), Json::parse(R"({"mode":"disconnect"})"));
+    const QString missed = QString::fromUtf8("پیامی وقتی که اتصال قطع بود");
+    Json body = Json::object();
+    body["visitor"] = kVisitor.toStdString();
+    body["text"] = missed.toStdString();
+    m_sim->control(QStringLiteral("visitor/message"), body);
+
+    QTRY_VERIFY_WITH_TIMEOUT(marks.contains(State::CatchingUp), 15000);
+    QTRY_COMPARE_WITH_TIMEOUT(status.state(), State::Live, 30000);
+    QCOMPARE(marks.first(), State::Offline);
+    QVERIFY(m_sim->control(QStringLiteral("faults"))["faults"].empty()); // both failed fetches were asked
+    QVERIFY(test::joinedShopRooms(*m_sim));
+    QVERIFY(boxHolds(*m_f.app, channelIdMaker(kVisitor, QStringLiteral("wishop")), missed));
+    bloc->close();
+}
+
+// A text an earlier run could not send waits in a conversation nobody opens: it goes out at start, again
+// after the service refused it once, and is stored by the service once.
+void TestInboxE2e::unsentTextOfAChatNotOpenGoesOutOnce() {
+    QVERIFY(test::signInDemo(*m_f.app));
+    const QString text = QString::fromUtf8("این پیام از دفعه قبل مانده بود");
+    const QString channel = channelIdMaker(kVisitor, QStringLiteral("wishop"));
+    Message draft;
+    draft.id = VisitorRepository::kDraftIdPrefix + QStringLiteral("e2eq1");
+    draft.type = QStringLiteral("TEXT");
+    draft.data = text;
+    draft.reply = QStringLiteral("0");
+    draft.from = QStringLiteral("opdemo");
+    draft.time = VisitorRepository::kDraftTime;
+    draft.visitor = kVisitor;
+    draft.department = QStringLiteral("sales");
+    draft.channel = channel;
+    m_f.app->visitorRepository().internalSendMessage(draft, channel);
+    Json fault = Json::object();
+    fault["path"] = "chat/send.php";
+    fault["kind"] = "status";
+    fault["status_message"] = "Error";
+    m_sim->control(QStringLiteral("fault"), fault);
+
+    auto bloc = HomeBloc::create(*m_f.app, {});
+    bloc->add(HomeLoad{QStringLiteral("All")});
+    QTRY_COMPARE_WITH_TIMEOUT(copiesOnTheService(*m_sim, text), 1, 20000);
+    QVERIFY(m_sim->control(QStringLiteral("faults"))["faults"].empty()); // the first send was refused
+    QTRY_VERIFY_WITH_TIMEOUT(m_f.app->visitorRepository().unsentDrafts(channel, true).isEmpty(), 5000);
+    QVERIFY(boxHolds(*m_f.app, channel, text));
+    QCOMPARE(m_f.app->widgetRepository().getVisitor(kVisitor)->lastMessage,
+             std::optional<QString>(QStringLiteral("opdemo") + HomeBloc::kSeparator + text));
+    QCOMPARE(copiesOnTheService(*m_sim, text), 1);
+    bloc->close();
+}
+
+// One event stamped a year ahead of the service's clock, and the visitor's next message still arrives live.
+void TestInboxE2e::eventStampedFarAheadDoesNotSilenceTheInbox() {
+    QVERIFY(test::signInDemo(*m_f.app));
+    auto bloc = HomeBloc::create(*m_f.app, {});
+    bloc->add(HomeLoad{QStringLiteral("All")});
+    QTRY_COMPARE_WITH_TIMEOUT(m_f.app->streamStatus().state(), StreamStatus::State::Live, 15000);
+    Json ahead = Json::parse(R"({"room":"wishop","stream":{"type":"online","data":"{\"name\":\"operator\"}",
+                                 "from":"opsara","plain":true}})");
+    ahead["stream"]["time"] = currentTimeMs() + 365LL * 24 * 60 * 60 * 1000;
+    m_sim->control(QStringLiteral("emit"), ahead);
+    QTRY_VERIFY_WITH_TIMEOUT(!bloc->onlineList().entries().isEmpty(), 10000); // it was handled
+    const QString text = QString::fromUtf8("پیام بعد از رویدادی از آینده");
+    Json body = Json::object();
+    body["visitor"] = kVisitor.toStdString();
+    body["text"] = text.toStdString();
+    m_sim->control(QStringLiteral("visitor/message"), body);
+    QTRY_VERIFY_WITH_TIMEOUT(boxHolds(*m_f.app, channelIdMaker(kVisitor, QStringLiteral("wishop")), text),
+                             10000);
+    bloc->close();
 }
 
 QTEST_MAIN(TestInboxE2e)

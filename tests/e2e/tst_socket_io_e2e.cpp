@@ -21,7 +21,7 @@ private Q_SLOTS:
     void pingsKeepItAlive();
     void reconnectsAfterTheServerRestarts();
     void frozenServerIsNoticed();
-    void serverDisconnectIsFinal();
+    void serverDisconnectIsFollowedByANewConnection();
 
 private:
     std::unique_ptr<SocketIoClient> connectedClient();
@@ -159,16 +159,34 @@ void TestSocketIoE2e::frozenServerIsNoticed() {
     QVERIFY(connected.wait(15000));
 }
 
-void TestSocketIoE2e::serverDisconnectIsFinal() {
+// The service ending the session (a restart, a rebalance) does not end the console's: it connects again
+// with the usual back-off, and says meanwhile that it is retrying.
+void TestSocketIoE2e::serverDisconnectIsFollowedByANewConnection() {
     auto client = connectedClient();
     QVERIFY(client);
+    StreamStatus status;
+    status.track(client.get());
+    QSignalSpy marks(&status, &StreamStatus::changed);
     QSignalSpy disconnected(client.get(), &SocketIoClient::disconnected);
     QSignalSpy connected(client.get(), &SocketIoClient::connected);
     m_sim->control(QStringLiteral("drop-sockets"), Json::parse(R"({"mode":"disconnect"})"));
     QTRY_VERIFY_WITH_TIMEOUT(disconnected.count() == 1, 5000); // may arrive while the control call runs
     QCOMPARE(disconnected.first().first().toString(), QStringLiteral("io server disconnect"));
-    QVERIFY(!connected.wait(2500)); // the first reconnection would have come after about a second
-    QCOMPARE(client->state(), SocketIoClient::State::Disconnected);
+    QTRY_VERIFY_WITH_TIMEOUT(connected.count() == 1, 10000);
+    QVERIFY(client->isConnected());
+    QCOMPARE(marks.first().first().value<StreamStatus::State>(), StreamStatus::State::Offline);
+    QCOMPARE(status.state(), StreamStatus::State::Live);
+    // The new connection is a full one: it joins and receives.
+    QList<Json> messages;
+    client->on(QStringLiteral("message"), [&messages](const Json &payload) { messages.append(payload); });
+    Json answer;
+    QVERIFY(client->emitWithAck(QStringLiteral("join"), rooms({QStringLiteral("wishop")}),
+                                [&answer](const Json &reply) { answer = reply; }));
+    QTRY_VERIFY_WITH_TIMEOUT(answer.is_object(), 5000);
+    QVERIFY(answer.value("ok", Json(false)) == Json(true));
+    m_sim->control(QStringLiteral("emit"),
+                   Json::parse(R"({"room":"wishop","stream":{"type":"online","data":"{}","plain":true}})"));
+    QTRY_COMPARE_WITH_TIMEOUT(messages.size(), 1, 5000);
 }
 
 QTEST_GUILESS_MAIN(TestSocketIoE2e)

@@ -1,3 +1,4 @@
+#include "core/stream_status.h"
 #include "stream/socket_io_client.h"
 
 #include <QSignalSpy>
@@ -20,11 +21,15 @@ private Q_SLOTS:
     void connectErrorEndsTheSession();
     void binaryPacketsAreSkipped();
     void acknowledgedEventsAndOtherPackets();
+    void serverDisconnectIsFollowedByANewSession();
+    void answersReachTheirEvents();
     void handshakeNumbersOutOfRangeKeepTheDefaults_data();
     void handshakeNumbersOutOfRangeKeepTheDefaults();
 
 private:
     QWebSocket *accept(SocketIoClient &client, const QString &openPacket);
+    // A peer that has opened a session with the client; none when the client did not connect.
+    QWebSocket *session(SocketIoClient &client);
 
     std::unique_ptr<QWebSocketServer> m_server;
 };
@@ -46,6 +51,15 @@ QWebSocket *TestSocketIoProtocol::accept(SocketIoClient &client, const QString &
     peer->setParent(m_server.get()); // the peer is ours to delete; it goes with the server
     peer->sendTextMessage(openPacket);
     return peer;
+}
+
+QWebSocket *TestSocketIoProtocol::session(SocketIoClient &client) {
+    QSignalSpy connected(&client, &SocketIoClient::connected);
+    QWebSocket *peer =
+        accept(client, QStringLiteral(R"(0{"sid":"s1","pingInterval":25000,"pingTimeout":20000})"));
+    if (!peer) return nullptr;
+    peer->sendTextMessage(QStringLiteral("40"));
+    return connected.wait(5000) ? peer : nullptr;
 }
 
 void TestSocketIoProtocol::engineAddress_data() {
@@ -94,10 +108,13 @@ void TestSocketIoProtocol::connectErrorEndsTheSession() {
     QSignalSpy frames(peer, &QWebSocket::textMessageReceived);
     QVERIFY(frames.wait(5000));
     QCOMPARE(frames.first().first().toString(), QStringLiteral("40"));
-    QSignalSpy states(&client, &SocketIoClient::stateChanged);
+    StreamStatus status;
+    status.track(&client);
     QSignalSpy again(m_server.get(), &QWebSocketServer::newConnection);
     peer->sendTextMessage(QStringLiteral(R"(44{"message":"not authorized"})"));
     QTRY_COMPARE(client.state(), SocketIoClient::State::Disconnected);
+    // The window says that the service refused, not that it is retrying.
+    QCOMPARE(status.state(), StreamStatus::State::Refused);
     QVERIFY(!again.wait(1800)); // past the first reconnection delay: none came
 }
 
@@ -143,12 +160,70 @@ void TestSocketIoProtocol::acknowledgedEventsAndOtherPackets() {
     peer->sendTextMessage(QStringLiteral(R"(4212["message",{"a":1}])"));
     QTRY_COMPARE(seen.size(), 1);
     QCOMPARE(json::dump(seen.first()), QStringLiteral(R"({"a":1})"));
+}
+
+// The server ending the session is not the end of the console's: it asks for a new one with the usual
+// back-off, and says meanwhile that it is retrying.
+void TestSocketIoProtocol::serverDisconnectIsFollowedByANewSession() {
+    SocketIoClient client(QUrl(QStringLiteral("http://127.0.0.1:%1").arg(m_server->serverPort())));
+    QSignalSpy connected(&client, &SocketIoClient::connected);
+    QWebSocket *peer = session(client);
+    QVERIFY(peer);
+    StreamStatus status;
+    status.track(&client);
     QSignalSpy disconnected(&client, &SocketIoClient::disconnected);
     QSignalSpy again(m_server.get(), &QWebSocketServer::newConnection);
     peer->sendTextMessage(QStringLiteral("41"));
     QVERIFY(disconnected.wait(5000));
     QCOMPARE(disconnected.first().first().toString(), QStringLiteral("io server disconnect"));
-    QVERIFY(!again.wait(1800));
+    QCOMPARE(client.state(), SocketIoClient::State::Retrying);
+    QCOMPARE(status.state(), StreamStatus::State::Offline);
+    QVERIFY(again.wait(5000)); // the first attempt comes after 0.5 to 1.5 s
+    QWebSocket *second = m_server->nextPendingConnection();
+    second->setParent(m_server.get());
+    second->sendTextMessage(QStringLiteral(R"(0{"sid":"s2","pingInterval":25000,"pingTimeout":20000})"));
+    second->sendTextMessage(QStringLiteral("40"));
+    QTRY_COMPARE(connected.size(), 2);
+    QCOMPARE(client.reconnectAttempts(), 0);
+    QCOMPARE(status.state(), StreamStatus::State::Live);
+}
+
+// An event sent for an answer gets the answer of its own id, once; answers of a connection that ended never
+// come, and an answer nobody waits for is ignored.
+void TestSocketIoProtocol::answersReachTheirEvents() {
+    SocketIoClient client(QUrl(QStringLiteral("http://127.0.0.1:%1").arg(m_server->serverPort())));
+    QWebSocket *peer = session(client);
+    QVERIFY(peer);
+    QSignalSpy frames(peer, &QWebSocket::textMessageReceived);
+    QStringList answers;
+    auto record = [&answers](const QString &name) {
+        return [&answers, name](const Json &answer) { answers.append(name + u'=' + json::dump(answer)); };
+    };
+    QVERIFY(client.emitWithAck(QStringLiteral("join"), Json::parse(R"({"rooms":["w1"]})"), record("first")));
+    QVERIFY(client.emitWithAck(QStringLiteral("join"), Json::parse(R"({"rooms":["w2"]})"), record("second")));
+    auto events = [&frames] {
+        QStringList sent;
+        for (const QList<QVariant> &frame : std::as_const(frames)) {
+            if (frame.first().toString().startsWith(QStringLiteral("42")))
+                sent.append(frame.first().toString());
+        }
+        return sent;
+    };
+    QTRY_COMPARE(events(), (QStringList{QStringLiteral(R"(420["join",{"rooms":["w1"]}])"),
+                                        QStringLiteral(R"(421["join",{"rooms":["w2"]}])")}));
+    peer->sendTextMessage(QStringLiteral(R"(431[{"ok":true}])"));
+    peer->sendTextMessage(QStringLiteral(R"(431[{"ok":"again"}])"));
+    peer->sendTextMessage(QStringLiteral(R"(437[{"ok":true}])"));
+    peer->sendTextMessage(QStringLiteral(R"(42["message","after"])"));
+    QSignalSpy received(&client, &SocketIoClient::eventReceived);
+    QVERIFY(received.wait(5000));
+    QCOMPARE(answers, QStringList{QStringLiteral(R"(second={"ok":true})")});
+    QSignalSpy disconnected(&client, &SocketIoClient::disconnected);
+    peer->sendTextMessage(QStringLiteral("41"));
+    QVERIFY(disconnected.wait(5000));
+    client.receiveFrame(QStringLiteral(R"(430[{"ok":true}])"));
+    QCOMPARE(answers.size(), 1);
+    QVERIFY(!client.emitWithAck(QStringLiteral("join"), Json::object(), record("down")));
 }
 
 // A server (or anything posing as one) decides the handshake's numbers: whatever they are, the client reads

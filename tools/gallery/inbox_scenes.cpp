@@ -3,6 +3,8 @@
 #include "app/app_context.h"
 #include "core/l10n/app_localizations.h"
 #include "core/relative_time.h"
+#include "core/stream_status.h"
+#include "stream/stream_socket.h"
 #include "ui/home/bloc/online_stream.h"
 #include "ui/home/conv_screen/conv_screen.h"
 #include "ui/home/home_screen.h"
@@ -169,6 +171,34 @@ QWidget *openMenu(QWidget *built, QToolButton *(ConvScreen::*button)() const) {
     return menu;
 }
 
+// A live connection held in one state, for the mark under the list's title.
+class HeldSocket : public StreamSocket {
+public:
+    HeldSocket(State state, QObject *parent)
+        : StreamSocket(parent)
+        , m_state(state) {}
+    void on(const QString &, Handler) override {}
+    void open() override {}
+    void close() override {}
+    bool emitEvent(const QString &, const Json &) override { return false; }
+    bool emitWithAck(const QString &, const Json &, Handler) override { return false; }
+    State state() const override { return m_state; }
+
+private:
+    State m_state;
+};
+
+// The inbox while its connection is in a state other than live; the mark goes with the screen.
+Scene connectionScene(const QString &name, QSize size, StreamSocket::State state, bool joined) {
+    return {name, size, [state, joined](UiContext &c, bool dark) -> QWidget * {
+                HomeScreen *home = inbox(c, dark);
+                StreamStatus &status = c.app().streamStatus();
+                status.trackRooms(new HeldSocket(state, home));
+                if (joined) status.joined();
+                return home;
+            }};
+}
+
 } // namespace
 
 std::vector<Scene> inboxScenes() {
@@ -196,6 +226,14 @@ std::vector<Scene> inboxScenes() {
     Scene filterMenu = inboxScene(QStringLiteral("inbox-filter-menu"), narrow);
     filterMenu.popup = [](QWidget *built) { return openMenu(built, &ConvScreen::filterButton); };
     scenes.push_back(filterMenu);
+    scenes.push_back(
+        connectionScene(QStringLiteral("inbox-connecting"), narrow, StreamSocket::State::Connected, false));
+    scenes.push_back(
+        connectionScene(QStringLiteral("inbox-catching-up"), narrow, StreamSocket::State::Connected, true));
+    scenes.push_back(
+        connectionScene(QStringLiteral("inbox-offline"), narrow, StreamSocket::State::Retrying, false));
+    scenes.push_back(
+        connectionScene(QStringLiteral("inbox-refused"), narrow, StreamSocket::State::Disconnected, false));
     Scene search = inboxScene(QStringLiteral("inbox-search"), narrow);
     search.build = [](UiContext &c, bool dark) -> QWidget * {
         const QString needle = c.texts().isRightToLeft() ? QString::fromUtf8("سفارش") : QStringLiteral("the");

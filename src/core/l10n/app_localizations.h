@@ -24,6 +24,8 @@
     X(streamLive)                                                                                            \
     X(streamConnecting)                                                                                      \
     X(streamOffline)                                                                                         \
+    X(streamCatchingUp)                                                                                      \
+    X(streamRefused)                                                                                         \
     X(loginMainPage)                                                                                         \
     X(loginTitle)                                                                                            \
     X(loginHeading)                                                                                          \

@@ -56,6 +56,12 @@ QString AppLocalizationsEn::streamConnecting() const {
 QString AppLocalizationsEn::streamOffline() const {
     return QStringLiteral("Offline; retrying…");
 }
+QString AppLocalizationsEn::streamCatchingUp() const {
+    return QStringLiteral("Catching up…");
+}
+QString AppLocalizationsEn::streamRefused() const {
+    return QStringLiteral("Offline: the service refused the connection");
+}
 QString AppLocalizationsEn::loginMainPage() const {
     return QStringLiteral("Main page");
 }

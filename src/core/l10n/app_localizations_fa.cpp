@@ -56,6 +56,12 @@ QString AppLocalizationsFa::streamConnecting() const {
 QString AppLocalizationsFa::streamOffline() const {
     return QStringLiteral("قطع ارتباط؛ تلاش دوباره…");
 }
+QString AppLocalizationsFa::streamCatchingUp() const {
+    return QStringLiteral("در حال دریافت پیام‌های جامانده…");
+}
+QString AppLocalizationsFa::streamRefused() const {
+    return QStringLiteral("قطع ارتباط: سرور اتصال را نپذیرفت");
+}
 QString AppLocalizationsFa::loginMainPage() const {
     return QStringLiteral("صفحه اصلی");
 }

@@ -109,6 +109,12 @@ QCoro::Task<VisitorRepository::Sent> VisitorRepository::send(Message message, QS
     co_return Sent{Sent::Outcome::Refused, draft};
 }
 
+QList<Message> VisitorRepository::unsentDrafts(const QString &channel, bool load) {
+    QList<Message> drafts = m_boxes.messagesWithIdPrefix(channel, kDraftIdPrefix, load);
+    drafts.removeIf([this](const Message &draft) { return m_sending.contains(draft.id); });
+    return drafts;
+}
+
 QCoro::Task<Box<Message> *> VisitorRepository::updateMessagesBox(QString chone, QString chtwo,
                                                                  QString channel) {
     auto fetch = fetchNewMessages(chone, chtwo, channel);

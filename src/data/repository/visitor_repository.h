@@ -21,6 +21,8 @@ public:
 
     static inline const QString kDraftTime = QStringLiteral("3023-06-04 10:03:00");
     static inline const QString kNoCharge = QStringLiteral("noCharge");
+    // A draft's id: this prefix and the code the message goes out with.
+    static inline const QString kDraftIdPrefix = QStringLiteral("sending");
 
     // Local
     QString broswerId() { return m_sp.broswerId(); }
@@ -94,6 +96,9 @@ public:
     // service (refused, or lost with the connection or a restart) and may be sent again.
     bool isSending(const QString &draftId) const { return m_sending.contains(draftId); }
     const QSet<QString> &sendingDrafts() const { return m_sending; }
+    // The drafts in a conversation's box that no send is running for. Only a box whose messages are in
+    // memory is read, unless `load` is set.
+    QList<Message> unsentDrafts(const QString &channel, bool load);
 
 private:
     VisitoreSpDataSource m_sp;

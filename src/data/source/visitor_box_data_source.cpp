@@ -119,6 +119,19 @@ Box<Message> &VisitorBoxDataSource::getMessageBox(const QString &channel) {
     return box;
 }
 
+QList<Message> VisitorBoxDataSource::messagesWithIdPrefix(const QString &channel, const QString &prefix,
+                                                          bool load) {
+    const bool inMemory = m_store.isOpen(channel) && !m_store.box<Message>(channel).isReleased();
+    if (!inMemory && !load) return {};
+    Box<Message> &box = m_store.box<Message>(channel);
+    QList<Message> found;
+    for (const auto &[key, message] : box.entries()) {
+        if (message.id.startsWith(prefix)) found.append(message);
+    }
+    if (!inMemory && channel != m_lastChannel) box.release();
+    return found;
+}
+
 Message VisitorBoxDataSource::internalSendMessage(Message message, const QString &channel) {
     Box<Message> &box = channelBox(message.channel.value_or(channel));
     box.addIfNew(message);

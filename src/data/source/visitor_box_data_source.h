@@ -17,6 +17,9 @@ public:
     Box<Message> &getMessageBox(const QString &channel);
     // Stores the message in its channel's box (or the given one) unless a message with its id is there.
     Message internalSendMessage(Message message, const QString &channel = QString());
+    // The messages of the channel's box whose id starts with `prefix`, in box order, read without changing
+    // the box. A box whose records are not in memory is read only when `load` is set, and let go again after.
+    QList<Message> messagesWithIdPrefix(const QString &channel, const QString &prefix, bool load);
 
 private:
     // The box a message goes to, opened once and indexed by message id.

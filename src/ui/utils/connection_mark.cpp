@@ -26,9 +26,17 @@ void ConnectionMark::display(StreamStatus::State state) {
         color = QStringLiteral("#F5A524");
         word = m_texts.streamConnecting();
         break;
+    case StreamStatus::State::CatchingUp:
+        color = QStringLiteral("#F5A524");
+        word = m_texts.streamCatchingUp();
+        break;
     case StreamStatus::State::Offline:
         color = QStringLiteral("#E5484D");
         word = m_texts.streamOffline();
+        break;
+    case StreamStatus::State::Refused:
+        color = QStringLiteral("#E5484D");
+        word = m_texts.streamRefused();
         break;
     case StreamStatus::State::None:
         hide();

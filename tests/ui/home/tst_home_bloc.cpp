@@ -1,3 +1,4 @@
+#include "core/stream_status.h"
 #include "data/repository/app_repository.h"
 #include "data/repository/operator_repository.h"
 #include "data/repository/visitor_repository.h"
@@ -107,6 +108,10 @@ Json presenceEvent(const QString &from, qint64 time, bool typing = false,
 // The operator op1 is in w1 (creator) and w2; op2 and op3 are partners.
 struct Fixture : test::FakeRepositories {
     ViListListeners listeners;
+    StreamStatus status;
+    QList<StreamStatus::State> marks; // what the window showed, in order
+    int retryMs = 60000;              // work that failed waits this long (tests that retry shorten it)
+    QList<int> delaysAsked;           // the attempt of every wait asked for
     QPointer<test::FakeStreamSocket> socket;
     int socketsMade = 0;
     int restarts = 0;
@@ -167,6 +172,14 @@ struct Fixture : test::FakeRepositories {
         HomeBloc::Platform platform(Envelope("0123456789abcdef", "fedcba9876543210"),
                                     QUrl(QStringLiteral("http://service.test")));
         platform.listeners = &listeners;
+        platform.streamStatus = &status;
+        platform.retryDelay = [this](int attempt) {
+            delaysAsked.append(attempt);
+            return retryMs;
+        };
+        platform.joinAnswerMs = 100;
+        QObject::connect(&status, &StreamStatus::changed, &status,
+                         [this](StreamStatus::State state) { marks.append(state); });
         platform.makeSocket = [this] {
             auto made = std::make_unique<test::FakeStreamSocket>();
             socket = made.get();
@@ -220,6 +233,53 @@ struct Fixture : test::FakeRepositories {
         return {};
     }
     const HomeShowApp &shown() const { return std::get<HomeShowApp>(bloc->state()); }
+    // Retries of failed work, as opposed to the occasional looks that ask for the longest delay.
+    int retriesAsked() const {
+        return static_cast<int>(
+            std::count_if(delaysAsked.begin(), delaysAsked.end(), [](int attempt) { return attempt < 30; }));
+    }
+    int looksAsked() const { return static_cast<int>(delaysAsked.size()) - retriesAsked(); }
+    int sendsOf(const QString &code) const {
+        return static_cast<int>(
+            std::count_if(client.requests.begin(), client.requests.end(), [&](const auto &request) {
+                return request.path == QStringLiteral("chat/send.php") &&
+                       request.value(QStringLiteral("cid")) == code;
+            }));
+    }
+    // The service takes a sent message when `takes` says so, answering with its stored copy.
+    void answerSends(std::function<bool(const QString &code)> takes) {
+        auto previous = client.responder;
+        client.responder = [previous,
+                            takes](const test::FakeServiceClient::Request &request) -> std::optional<Json> {
+            if (request.path != QStringLiteral("chat/send.php"))
+                return previous ? previous(request) : std::nullopt;
+            const QString code = request.value(QStringLiteral("cid"));
+            if (!takes(code)) return j(R"({"status_message":"Fail"})");
+            Json stored = j(R"({"type":"TEXT","reply":"0","time":"2024-07-01 09:00:00"})");
+            stored["id"] = code;
+            stored["data"] = request.value(QStringLiteral("data"));
+            stored["from"] = request.value(QStringLiteral("from"));
+            stored["visitor"] = request.value(QStringLiteral("chone"));
+            stored["department"] = request.value(QStringLiteral("department"));
+            return okAnswer(stored);
+        };
+    }
+    // A message of an earlier run that the service never took, in a box whose records are not in memory.
+    void leaveDraft(const QString &visitor, const QString &widget, const QString &code, const QString &text) {
+        Message draft = message(VisitorRepository::kDraftIdPrefix + code, QStringLiteral("op1"), visitor,
+                                widget, QStringLiteral("TEXT"), text);
+        draft.time = VisitorRepository::kDraftTime;
+        draft.department = QStringLiteral("firstDefault");
+        Box<Message> &box = store.boxes->box<Message>(channelIdMaker(visitor, widget));
+        box.add(draft);
+        box.release();
+    }
+    QStringList idsIn(const QString &visitor, const QString &widget) {
+        QStringList ids;
+        for (const Message &stored : boxOf(visitor, widget))
+            ids.append(stored.id);
+        return ids;
+    }
 };
 
 QString sound(int number) {
@@ -263,6 +323,12 @@ private Q_SLOTS:
     void startCatchesUpWhatTheStoppedConsoleMissed();
     void conversationStaysToCatchUpUntilFetched();
     void messageOfTheLastHeardSecondIsCaughtUp();
+    void liveOnlyOnceTheRoomsAreJoinedAndCaughtUp();
+    void failedCatchUpIsTriedAgainUntilItSucceeds_data();
+    void failedCatchUpIsTriedAgainUntilItSucceeds();
+    void eventFarAheadOfTheServiceClockDoesNotSilenceTheStream();
+    void unsentMessagesOfEveryConversationGoOutAgain();
+    void unsentMessagesGoOutWhenTheServiceAnswersAgain();
 };
 
 void TestHomeBloc::loadStopsEarly_data() {
@@ -1119,6 +1185,175 @@ void TestHomeBloc::messageOfTheLastHeardSecondIsCaughtUp() {
     QCOMPARE(f.lastRequestTo(QStringLiteral("chat/receive.php")).value(QStringLiteral("chone")), QStringLiteral("v1"));
     QCOMPARE(f.boxOf(QStringLiteral("v1"), QStringLiteral("w1")).size(), 1);
     QCOMPARE(f.boxOf(QStringLiteral("v2"), QStringLiteral("w2")).size(), 0);
+}
+
+// The rooms are joined before the window says "live", and what was missed is fetched after the join (what
+// was written before it reached no room of this console). A join the service does not take is asked again.
+void TestHomeBloc::liveOnlyOnceTheRoomsAreJoinedAndCaughtUp() {
+    using State = StreamStatus::State;
+    Fixture f;
+    f.add(HomeLoad{QStringLiteral("All")});
+    QVERIFY(f.socket);
+    QCOMPARE(f.status.state(), State::Connecting);
+    f.socket->holdAnswers = true;
+    const int listFetches = f.requestsTo(QStringLiteral("conv/get.php"));
+    f.socket->goUp();
+    QTRY_COMPARE(f.bloc->runningHandlers(), 0);
+    QCOMPARE(f.socket->sentNamed(QStringLiteral("join")).size(), 1);
+    QCOMPARE(f.status.state(), State::Connecting);
+    QCOMPARE(f.requestsTo(QStringLiteral("conv/get.php")), listFetches);
+
+    QCOMPARE(f.socket->answer(QStringLiteral("join"), j(R"({"ok":false})")), 1);
+    QTRY_COMPARE(f.socket->sentNamed(QStringLiteral("join")).size(), 2); // asked again after no useful answer
+    QCOMPARE(f.status.state(), State::Connecting);
+    QCOMPARE(f.socket->answer(QStringLiteral("join")), 1);
+    QTRY_COMPARE(f.status.state(), State::Live);
+    QCOMPARE(f.requestsTo(QStringLiteral("conv/get.php")), listFetches + 1);
+    QCOMPARE(f.marks, (QList<State>{State::Connecting, State::CatchingUp, State::Live}));
+
+    f.socket->goDown();
+    QCOMPARE(f.status.state(), State::Offline);
+    f.socket->goUp();
+    QCOMPARE(f.status.state(), State::Connecting);
+    QCOMPARE(f.socket->answer(QStringLiteral("join")), 1);
+    QTRY_COMPARE(f.status.state(), State::Live);
+
+    // A service that never answers a join: after the wait for an answer the join is taken as done.
+    Fixture silent;
+    silent.add(HomeLoad{QStringLiteral("All")});
+    silent.socket->holdAnswers = true;
+    silent.socket->goUp();
+    QCOMPARE(silent.status.state(), State::Connecting);
+    QTRY_COMPARE(silent.status.state(), State::Live);
+    QCOMPARE(silent.socket->sentNamed(QStringLiteral("join")).size(), 1);
+}
+
+void TestHomeBloc::failedCatchUpIsTriedAgainUntilItSucceeds_data() {
+    QTest::addColumn<QString>("fault");
+    QTest::newRow("list refused") << QStringLiteral("list refused");
+    QTest::newRow("list unreachable") << QStringLiteral("list unreachable");
+    QTest::newRow("messages refused") << QStringLiteral("messages refused");
+}
+
+// Messages written while the socket was down stay missing until a catch-up succeeds: one that fails is tried
+// again with the back-off, and the window says it is catching up, not live, until then.
+void TestHomeBloc::failedCatchUpIsTriedAgainUntilItSucceeds() {
+    QFETCH(QString, fault);
+    Fixture f;
+    f.retryMs = 10;
+    f.client.answerOk(QStringLiteral("chat/receive.php"), Json::array());
+    f.load();
+    QTRY_COMPARE(f.status.state(), StreamStatus::State::Live);
+
+    const Json list =
+        Json::array({visitorJson(QStringLiteral("v1"), QStringLiteral("w1"), QStringLiteral("[]"),
+                                 QStringLiteral("2024-06-01 00:00:00")),
+                     visitorJson(QStringLiteral("v2"), QStringLiteral("w2"), QStringLiteral("[]"))});
+    const Json missed = Json::parse(
+        message(QStringLiteral("m9"), QStringLiteral("v1"), QStringLiteral("v1"), QStringLiteral("w1"))
+            .toJson()
+            .toStdString());
+    f.client.answerOk(QStringLiteral("conv/get.php"), list);
+    f.client.answerOk(QStringLiteral("chat/receive.php"), Json::array({missed}));
+    if (fault == QStringLiteral("list refused"))
+        f.client.answerStatus(QStringLiteral("conv/get.php"), QStringLiteral("Fail"));
+    else if (fault == QStringLiteral("list unreachable"))
+        f.client.unreachable.insert(QStringLiteral("conv/get.php"));
+    else
+        f.client.answerStatus(QStringLiteral("chat/receive.php"), QStringLiteral("Fail"));
+    f.socket->goDown();
+    f.socket->goUp();
+    QTRY_VERIFY(f.retriesAsked() >= 3);
+    QCOMPARE(f.status.state(), StreamStatus::State::CatchingUp);
+    QVERIFY(f.bloc->isCatchingUp());
+    QVERIFY(f.boxOf(QStringLiteral("v1"), QStringLiteral("w1")).isEmpty());
+
+    f.client.unreachable.clear();
+    f.client.answerOk(QStringLiteral("conv/get.php"), list);
+    f.client.answerOk(QStringLiteral("chat/receive.php"), Json::array({missed}));
+    QTRY_COMPARE(f.status.state(), StreamStatus::State::Live);
+    QVERIFY(!f.bloc->isCatchingUp());
+    QCOMPARE(f.idsIn(QStringLiteral("v1"), QStringLiteral("w1")), QStringList{QStringLiteral("m9")});
+    // Done: no more attempts, and a connection that ends stops the attempts of its own.
+    const int retries = f.retriesAsked();
+    const int fetches = f.requestsTo(QStringLiteral("conv/get.php"));
+    QTRY_VERIFY(f.looksAsked() >= 3);
+    QCOMPARE(f.retriesAsked(), retries);
+    QCOMPARE(f.requestsTo(QStringLiteral("conv/get.php")), fetches);
+}
+
+// The service's times only grow, but one event stamped far ahead of its clock must not make every later one
+// look stale: it is handled, and the mark stays at what the service's clock can have reached.
+void TestHomeBloc::eventFarAheadOfTheServiceClockDoesNotSilenceTheStream() {
+    constexpr qint64 kYear = 365LL * 24 * 60 * 60 * 1000;
+    Fixture f;
+    f.load();
+    auto say = [&f](const QString &id, qint64 time) {
+        f.deliverMessage(message(id, QStringLiteral("v1"), QStringLiteral("v1"), QStringLiteral("w1")), time);
+    };
+    say(QStringLiteral("m1"), kNow + 1000);
+    say(QStringLiteral("ahead"), kNow + kYear);
+    QCOMPARE(f.bloc->lastEventTime(), kNow + 1000);
+    say(QStringLiteral("m2"), kNow + 2000);
+    say(QStringLiteral("again"), kNow + kYear); // a second delivery of the one ahead
+    say(QStringLiteral("stale"), kNow + 1500);
+    QCOMPARE(f.idsIn(QStringLiteral("v1"), QStringLiteral("w1")),
+             (QStringList{QStringLiteral("m1"), QStringLiteral("ahead"), QStringLiteral("m2")}));
+    QCOMPARE(f.bloc->lastEventTime(), kNow + 2000);
+    // Within a minute of the service's clock is its own time; the clock moves on with the time that passes.
+    say(QStringLiteral("m3"), kNow + 2000 + EventTimeFilter::kLeewayMs);
+    QCOMPARE(f.bloc->lastEventTime(), kNow + 2000 + EventTimeFilter::kLeewayMs);
+    f.now += 10 * 60 * 1000;
+    say(QStringLiteral("m4"), f.now + 30 * 1000);
+    QCOMPARE(f.bloc->lastEventTime(), f.now + 30 * 1000);
+}
+
+// Unsent messages of every conversation go out again without their chat being opened: those of an earlier
+// run at start, a refused one again with the back-off, each taken one exactly once.
+void TestHomeBloc::unsentMessagesOfEveryConversationGoOutAgain() {
+    bool refusedOnce = false;
+    Fixture f;
+    f.retryMs = 10;
+    f.leaveDraft(QStringLiteral("v1"), QStringLiteral("w1"), QStringLiteral("aaaaa"), QStringLiteral("one"));
+    f.leaveDraft(QStringLiteral("v2"), QStringLiteral("w2"), QStringLiteral("bbbbb"), QStringLiteral("two"));
+    f.answerSends([&refusedOnce](const QString &code) {
+        if (code != QStringLiteral("bbbbb") || refusedOnce) return true;
+        refusedOnce = true;
+        return false;
+    });
+    f.add(HomeLoad{QStringLiteral("All")}); // the socket stays down: the service is asked all the same
+    QTRY_COMPARE(f.sendsOf(QStringLiteral("aaaaa")), 1);
+    QTRY_COMPARE(f.sendsOf(QStringLiteral("bbbbb")), 2);
+    QTRY_COMPARE(f.idsIn(QStringLiteral("v2"), QStringLiteral("w2")), QStringList{QStringLiteral("bbbbb")});
+    QCOMPARE(f.idsIn(QStringLiteral("v1"), QStringLiteral("w1")), QStringList{QStringLiteral("aaaaa")});
+    QCOMPARE(f.lastRequestTo(QStringLiteral("chat/send.php")).value(QStringLiteral("client")),
+             QStringLiteral("w2"));
+    QCOMPARE(f.stored(QStringLiteral("v1")).lastMessage,
+             std::optional<QString>(QStringLiteral("op1") + kSep + QStringLiteral("one")));
+    QCOMPARE(f.stored(QStringLiteral("v2")).activeOp, QStringLiteral("[\"firstDefault:op1\"]"));
+    const int looks = f.looksAsked();
+    QTRY_VERIFY(f.looksAsked() >= looks + 3);
+    QCOMPARE(f.sendsOf(QStringLiteral("aaaaa")), 1);
+    QCOMPARE(f.sendsOf(QStringLiteral("bbbbb")), 2);
+}
+
+// A message the service refused while it could not take it goes out as soon as the service answers again,
+// not only at the next look.
+void TestHomeBloc::unsentMessagesGoOutWhenTheServiceAnswersAgain() {
+    bool serviceBack = false;
+    Fixture f;
+    f.leaveDraft(QStringLiteral("v1"), QStringLiteral("w1"), QStringLiteral("ccccc"),
+                 QStringLiteral("three"));
+    f.answerSends([&serviceBack](const QString &) { return serviceBack; });
+    f.client.answerOk(QStringLiteral("chat/receive.php"), Json::array());
+    f.load();
+    QTRY_COMPARE(f.status.state(), StreamStatus::State::Live);
+    QCOMPARE(f.sendsOf(QStringLiteral("ccccc")), 2); // at start, and when the first catch-up succeeded
+    serviceBack = true;
+    f.socket->goDown();
+    f.socket->goUp();
+    QTRY_COMPARE(f.sendsOf(QStringLiteral("ccccc")), 3);
+    QTRY_COMPARE(f.idsIn(QStringLiteral("v1"), QStringLiteral("w1")), QStringList{QStringLiteral("ccccc")});
 }
 
 QTEST_GUILESS_MAIN(TestHomeBloc)

@@ -60,8 +60,8 @@ QCoro::Task<std::optional<QList<Visitor>>> refreshConversations(WidgetRepository
 }
 
 // Fetches the new messages of every conversation still to catch up, each dropped from the list once the
-// service has answered for it.
-QCoro::Task<> catchUpPending(VisitorRepository &visitors) {
+// service has answered for it. Whether none is left.
+QCoro::Task<bool> catchUpPending(VisitorRepository &visitors) {
     for (const QString &conversation : visitors.catchUpPending()) {
         const QString au = conversation.section(u' ', 0, 0);
         const QString widget = conversation.section(u' ', 1, 1);
@@ -77,6 +77,7 @@ QCoro::Task<> catchUpPending(VisitorRepository &visitors) {
         pending.removeAll(conversation);
         visitors.setCatchUpPending(pending);
     }
+    co_return visitors.catchUpPending().isEmpty();
 }
 
 const QString kTimePattern = QStringLiteral("yyyy-MM-dd HH:mm:ss");
@@ -105,7 +106,11 @@ HomeBloc::HomeBloc(Repositories repositories, Platform platform, ConnectionNotic
     : Bloc(notice)
     , m_repositories(repositories)
     , m_platform(std::move(platform))
-    , m_onlineStream(std::make_unique<OnlineStream>()) {
+    , m_eventTimes([this] { return m_platform.now(); })
+    , m_onlineStream(std::make_unique<OnlineStream>())
+    , m_catchUpRetry(m_platform.retryDelay)
+    , m_outbox(repositories.visitors, repositories.widgets, [this] { return m_platform.now(); })
+    , m_outboxRetry(m_platform.retryDelay) {
     if (!m_platform.now) m_platform.now = [] { return currentTimeMs(); };
     if (!m_platform.sleep)
         m_platform.sleep = [](int ms) -> QCoro::Task<> {
@@ -118,6 +123,7 @@ HomeBloc::HomeBloc(Repositories repositories, Platform platform, ConnectionNotic
     }
     m_loop.setInterval(kLoopIntervalMs);
     QObject::connect(&m_loop, &QTimer::timeout, this, &HomeBloc::loopPass);
+    watchJoins();
 }
 
 HomeBloc::~HomeBloc() {
@@ -150,6 +156,10 @@ std::shared_ptr<HomeBloc> HomeBloc::create(AppContext &context, std::function<vo
 void HomeBloc::onClose() {
     m_loop.stop();
     m_onlineStream->close();
+    m_joinWatch.stop();
+    m_catchUpRetry.reset();
+    m_outboxRetry.reset();
+    if (m_socket && m_platform.streamStatus) m_platform.streamStatus->untrack();
     if (m_socket) m_socket->close();
 }
 
@@ -391,28 +401,137 @@ void HomeBloc::connect() {
     m_socket = m_platform.makeSocket();
     m_socket->on(QStringLiteral("message"), [this](const Json &payload) { onSocketMessage(payload); });
     QObject::connect(m_socket.get(), &StreamSocket::connected, this, &HomeBloc::onConnected);
-    QObject::connect(m_socket.get(), &StreamSocket::disconnected, this,
-                     [](const QString &reason) { qCInfo(lcStream) << "Disconnected!" << reason; });
-    if (m_platform.streamStatus) m_platform.streamStatus->track(m_socket.get());
+    QObject::connect(m_socket.get(), &StreamSocket::disconnected, this, &HomeBloc::onDisconnected);
     m_socket->open();
+    if (m_platform.streamStatus) m_platform.streamStatus->trackRooms(m_socket.get());
+    // Messages left unsent by an earlier run, or by this one before the socket came, go out at start.
+    resendUnsent();
+}
+
+void HomeBloc::watchJoins() {
+    m_joinWatch.setSingleShot(true);
+    QObject::connect(&m_joinWatch, &QTimer::timeout, this, [this] {
+        // A service that answers joins and did not answer this one is asked again, rather than a connection
+        // shown as live that may hear nothing. One that has never answered a join does not answer them: the
+        // join went out on the open connection ahead of everything after it, and is taken as done.
+        if (m_joinsAnswered) {
+            qCWarning(lcStream) << "the service did not answer the join; asking again";
+            join();
+            return;
+        }
+        qCWarning(lcStream) << "the service does not answer joins; the join is taken as done";
+        onJoined(m_connection, Json());
+    });
 }
 
 void HomeBloc::onConnected() {
     qCInfo(lcStream) << "Connected!";
-    m_socket->emitEvent(QStringLiteral("join"), roomsPayload(m_rooms));
-    // Every connection catches up, the first one included: a console that was closed (or killed) missed
-    // the stream as surely as one whose socket dropped, and messages can arrive between the list fetched
-    // at start and the rooms joined here.
-    spawn(catchUpAfterReconnect());
+    ++m_connection;
+    join();
+}
+
+void HomeBloc::onDisconnected(const QString &reason) {
+    qCInfo(lcStream) << "Disconnected!" << reason;
+    m_joinWatch.stop();
+    m_catchUpRetry.reset();
+    m_catchingUp = false; // the next connection catches up afresh
+}
+
+void HomeBloc::join() {
+    if (isClosed() || !m_socket || !m_socket->isConnected()) return;
+    const int connection = m_connection;
+    m_joinWatch.start(m_platform.joinAnswerMs);
+    m_socket->emitWithAck(QStringLiteral("join"), roomsPayload(m_rooms),
+                          [this, connection](const Json &answer) { onJoined(connection, answer); });
+}
+
+// Every connection catches up once its rooms are joined, the first one included: a console that was closed
+// (or killed) missed the stream as surely as one whose socket dropped, and what was written before the join
+// reaches no room of this console. Until the catch-up has succeeded the window does not say "live".
+void HomeBloc::onJoined(int connection, const Json &answer) {
+    if (isClosed() || connection != m_connection || !m_socket->isConnected()) return;
+    if (!answer.is_null()) m_joinsAnswered = true;
+    if (m_joinedConnection == connection) return; // a late answer to a join asked again
+    if (answer.is_object() && answer.value("ok", Json(true)) == Json(false)) {
+        qCWarning(lcStream) << "the service did not take the join; asking again";
+        return; // the watch asks again
+    }
+    m_joinedConnection = connection;
+    m_joinWatch.stop();
+    if (m_platform.streamStatus) m_platform.streamStatus->joined();
+    startCatchUp();
+}
+
+void HomeBloc::startCatchUp() {
+    m_catchUpRetry.reset();
+    m_catchingUp = true;
+    spawn(catchUpAttempt(m_connection));
+}
+
+// A catch-up that fails is tried again with the stream's back-off for as long as the connection lasts; the
+// next connection starts its own.
+QCoro::Task<> HomeBloc::catchUpAttempt(int connection) {
+    bool done = false;
+    try {
+        auto attempt = catchUpAfterReconnect();
+        done = co_await std::move(attempt);
+    } catch (const std::exception &error) {
+        qCWarning(lcStream) << "catch-up failed:" << error.what();
+    }
+    if (isClosed() || connection != m_connection || !m_socket->isConnected()) co_return;
+    if (!done) {
+        m_catchUpRetry.retry([this, connection] { spawn(catchUpAttempt(connection)); });
+        co_return;
+    }
+    m_catchingUp = false;
+    m_catchUpRetry.reset();
+    if (m_platform.streamStatus) m_platform.streamStatus->caughtUp();
+    // The service answers again: what waits to be sent goes now rather than at the next look.
+    m_outboxRetry.reset();
+    resendUnsent();
 }
 
 // What happened while the console was not listening reaches the store: the conversation list is fetched
-// again, and the conversations that moved on meanwhile fetch their new messages.
-QCoro::Task<> HomeBloc::catchUpAfterReconnect() {
+// again, and the conversations that moved on meanwhile fetch their new messages. Whether all of it came.
+QCoro::Task<bool> HomeBloc::catchUpAfterReconnect() {
     auto refresh = refreshConversations(m_repositories.widgets, m_repositories.visitors, m_browserId, widgetAus());
-    if (co_await std::move(refresh)) noteConversationListRead();
+    const bool listed = (co_await std::move(refresh)).has_value();
+    if (listed) noteConversationListRead();
     auto catchUp = catchUpPending(m_repositories.visitors);
-    co_await std::move(catchUp);
+    const bool fetched = co_await std::move(catchUp);
+    const bool complete = listed && fetched;
+    co_return complete;
+}
+
+// ---- Outbox --------------------------------------------------------------------------------------------
+
+void HomeBloc::resendUnsent() {
+    if (isClosed() || m_outbox.isRunning()) return; // the pass running now schedules the next
+    spawn(outboxPass());
+}
+
+QCoro::Task<> HomeBloc::outboxPass() {
+    m_outbox.setWidgets(m_widgets);
+    Outbox::Pass pass;
+    try {
+        auto resending = m_outbox.resendAll();
+        pass = co_await std::move(resending);
+    } catch (const std::exception &error) {
+        // A box that cannot be read now is read again at the next pass.
+        qCWarning(lcStream) << "outbox pass failed:" << error.what();
+        pass.left = 1;
+    }
+    if (isClosed()) co_return;
+    if (pass.sent > 0 || pass.left > 0)
+        qCInfo(lcStream) << "outbox:" << pass.sent << "sent," << pass.left << "still unsent";
+    // Unsent messages are tried again with the back-off; with none, a look now and then finds those that a
+    // send of this run leaves.
+    if (pass.left > 0) {
+        m_outboxRetry.retry([this] { resendUnsent(); });
+    } else {
+        m_outboxRetry.reset();
+        m_outboxRetry.later([this] { resendUnsent(); });
+    }
 }
 
 void HomeBloc::onSocketMessage(const Json &payload) {
@@ -427,8 +546,7 @@ void HomeBloc::onSocketMessage(const Json &payload) {
 QCoro::Task<> HomeBloc::onStram(MStream event) {
     bool ok = false;
     const qint64 time = event.time.toLongLong(&ok);
-    if (!ok || time <= m_lastEventTime) co_return;
-    m_lastEventTime = time;
+    if (!ok || !m_eventTimes.take(time)) co_return;
     const QString &type = event.type;
     if (type == QStringLiteral("message"))
         co_await onMessage(std::move(event));

@@ -4,12 +4,15 @@
 #include "core/sound_player.h"
 #include "data/m_stream.h"
 #include "data/source/envelope.h"
+#include "stream/retry_timer.h"
 #include "stream/stream_socket.h"
 #include "ui/home/bloc/attention_stream.h"
+#include "ui/home/bloc/event_time_filter.h"
 #include "ui/home/bloc/home_event.h"
 #include "ui/home/bloc/home_notices.h"
 #include "ui/home/bloc/home_state.h"
 #include "ui/home/bloc/online_stream.h"
+#include "ui/home/bloc/outbox.h"
 #include "ui/home/last_message.h"
 #include "ui/home/presence_list.h"
 
@@ -51,6 +54,11 @@ public:
         QUrl serviceBaseAddress;
         ViListListeners *listeners = nullptr;
         StreamStatus *streamStatus = nullptr;
+        // The delay before retry n of work that failed (the catch-up, unsent messages); the stream's
+        // back-off when unset.
+        RetryTimer::Delay retryDelay;
+        // How long the service may take to answer a join before it is asked again.
+        int joinAnswerMs = 5000;
         std::function<std::unique_ptr<StreamSocket>()> makeSocket;
         std::function<std::unique_ptr<SoundPlayer>()> makeSoundPlayer;
         std::function<qint64()> now;      // milliseconds since the epoch
@@ -91,7 +99,7 @@ public:
     const QList<Di> &di() const { return m_di; }
     const QList<Di> &partners() const { return m_partners; }
     const QString &widgetFilter() const { return m_widgetFilter; }
-    qint64 lastEventTime() const { return m_lastEventTime; }
+    qint64 lastEventTime() const { return m_eventTimes.last(); }
     const std::optional<Visitor> &selectedVisitor() const { return m_selectedVisitor; }
     const std::optional<Visitor> &movingVisitor() const { return m_movingVisitor; }
     const std::optional<QString> &moveCode() const { return m_moveCode; }
@@ -108,6 +116,7 @@ public:
     QStringList rooms() const { return m_rooms; }
     bool isLooping() const { return m_loop.isActive(); }
     int droppedOutOfScope() const { return m_droppedOutOfScope; }
+    bool isCatchingUp() const { return m_catchingUp; }
 
 protected:
     QCoro::Task<> handle(HomeEvent event) override;
@@ -131,8 +140,16 @@ private:
     void chatClosed();
 
     void onSocketMessage(const Json &payload);
+    void watchJoins();
     void onConnected();
-    QCoro::Task<> catchUpAfterReconnect();
+    void onDisconnected(const QString &reason);
+    void join();
+    void onJoined(int connection, const Json &answer);
+    void startCatchUp();
+    QCoro::Task<> catchUpAttempt(int connection);
+    QCoro::Task<bool> catchUpAfterReconnect();
+    void resendUnsent();
+    QCoro::Task<> outboxPass();
     QCoro::Task<> onMessage(MStream event);
     QCoro::Task<> onOnline(MStream event);
     QCoro::Task<> onVisitorPresence(MStream event, Json presence);
@@ -165,7 +182,7 @@ private:
     QList<Di> m_partners;
     QString m_browserId;
     QString m_widgetFilter = QStringLiteral("All");
-    qint64 m_lastEventTime = 0;
+    EventTimeFilter m_eventTimes;
     std::optional<Visitor> m_selectedVisitor;
     std::optional<Visitor> m_movingVisitor;
     std::optional<QString> m_moveCode;
@@ -189,6 +206,15 @@ private:
     int m_droppedOutOfScope = 0;
     QSet<QString> m_scopeWidgets;
     QSet<QString> m_scopeChannels;
+
+    int m_connection = 0; // counts the socket's connections, so work of one that ended stops
+    QTimer m_joinWatch;
+    bool m_joinsAnswered = false; // the service answers joins
+    int m_joinedConnection = 0;   // the last connection whose rooms are joined
+    bool m_catchingUp = false;
+    RetryTimer m_catchUpRetry;
+    Outbox m_outbox;
+    RetryTimer m_outboxRetry;
 };
 
 } // namespace nuvaro
