@@ -15,6 +15,7 @@
     X(copyButton)                                                                                            \
     X(signInPlaceholder)                                                                                     \
     X(connectionProblem)                                                                                     \
+    X(serviceRefused)                                                                                        \
     X(streamLive)                                                                                            \
     X(streamConnecting)                                                                                      \
     X(streamOffline)                                                                                         \

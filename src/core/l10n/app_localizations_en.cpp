@@ -29,6 +29,9 @@ QString AppLocalizationsEn::signInPlaceholder() const {
 QString AppLocalizationsEn::connectionProblem() const {
     return QStringLiteral("Connection problem");
 }
+QString AppLocalizationsEn::serviceRefused() const {
+    return QStringLiteral("The service did not accept that; nothing was changed");
+}
 QString AppLocalizationsEn::streamLive() const {
     return QStringLiteral("Live");
 }

@@ -29,6 +29,9 @@ QString AppLocalizationsFa::signInPlaceholder() const {
 QString AppLocalizationsFa::connectionProblem() const {
     return QStringLiteral("مشکل در ارتباط با سرور");
 }
+QString AppLocalizationsFa::serviceRefused() const {
+    return QStringLiteral("سرور این درخواست را نپذیرفت؛ چیزی تغییر نکرد");
+}
 QString AppLocalizationsFa::streamLive() const {
     return QStringLiteral("آنلاین");
 }
