@@ -12,8 +12,6 @@ bool refusalSaidByItsScreen(const QString &path) {
         QStringLiteral("sign/"),
         // An account without a plan is answered "No plan": the wallet shows that there is none.
         QStringLiteral("invoice/get-remaining.php"),
-        // The chat keeps the message as not sent, and says when the charge ran out.
-        QStringLiteral("chat/send.php"),
         // The deletion screen asks again while the service is not ready to delete.
         QStringLiteral("wi/delete.php"),
     };

@@ -88,7 +88,7 @@ private Q_SLOTS:
     void everyOperationTheConsoleCallsHasARow();
 
 private:
-    void rows(const QString &family);
+    void rows(const QString &family) { test::RefusalBench::addRows(family, m_scenarios); }
     void runRow();
     QHash<QString, Scenario> scenarios();
 
@@ -126,33 +126,11 @@ void TestRefusalMatrixE2e::initTestCase() {
     m_b.end();
 }
 
-void TestRefusalMatrixE2e::rows(const QString &family) {
-    QTest::addColumn<QString>("row");
-    QTest::addColumn<QString>("kind");
-    QTest::addColumn<QString>("knownFault");
-    const QHash<QString, Scenario> &known = m_scenarios;
-    const QList<test::RefusalFamily> families = test::refusalFamilies();
-    for (const test::RefusalFamily &one : families) {
-        if (one.name != family) continue;
-        for (const QString &row : one.operations) {
-            const Scenario scenario = known.value(row);
-            QTest::newRow(qPrintable(row + QStringLiteral(" refused")))
-                << row << QStringLiteral("status") << scenario.refusedFault;
-            QTest::newRow(qPrintable(row + QStringLiteral(" HTTP 500")))
-                << row << QStringLiteral("http500") << scenario.failedFault;
-        }
-    }
-}
-
 void TestRefusalMatrixE2e::runRow() {
-    QFETCH(QString, row);
-    QFETCH(QString, kind);
-    QFETCH(QString, knownFault);
-    QVERIFY2(m_scenarios.contains(row), qPrintable(QStringLiteral("no row is written for ") + row));
     m_typed.clear();
     m_screen = nullptr;
     m_shownBefore = -1;
-    m_b.run(row, kind, knownFault, m_scenarios.value(row));
+    m_b.runRow(m_scenarios);
 }
 
 QString TestRefusalMatrixE2e::resetCode() {

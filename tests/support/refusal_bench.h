@@ -155,6 +155,33 @@ public:
 
     // --- one row ------------------------------------------------------------------------------------------
 
+    // The rows of one family: a refusal and an HTTP 500 for each of its operations.
+    static void addRows(const QString &family, const QHash<QString, Scenario> &known) {
+        QTest::addColumn<QString>("row");
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("knownFault");
+        const QList<RefusalFamily> families = refusalFamilies();
+        for (const RefusalFamily &one : families) {
+            if (one.name != family) continue;
+            for (const QString &row : one.operations) {
+                const Scenario scenario = known.value(row);
+                QTest::newRow(qPrintable(row + QStringLiteral(" refused")))
+                    << row << QStringLiteral("status") << scenario.refusedFault;
+                QTest::newRow(qPrintable(row + QStringLiteral(" HTTP 500")))
+                    << row << QStringLiteral("http500") << scenario.failedFault;
+            }
+        }
+    }
+
+    // Runs the row of the current test data.
+    void runRow(const QHash<QString, Scenario> &known) {
+        QFETCH(QString, row);
+        QFETCH(QString, kind);
+        QFETCH(QString, knownFault);
+        QVERIFY2(known.contains(row), qPrintable(QStringLiteral("no row is written for ") + row));
+        run(row, kind, knownFault, known.value(row));
+    }
+
     void run(const QString &row, const QString &kind, const QString &knownFault, const Scenario &scenario) {
         const QString operation = rowOperation(row);
         scenario.open();
