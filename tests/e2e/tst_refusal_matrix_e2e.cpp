@@ -43,7 +43,6 @@
 #include "ui/working_hours/working_day_row.h"
 #include "ui/working_hours/working_hours_screen.h"
 #include "ui/utils/clock_range_dialog.h"
-#include "support/dialog_answerer.h"
 
 #include <QImage>
 #include <QLineEdit>
@@ -57,13 +56,12 @@ using nuvaro::test::answerNextModal;
 using nuvaro::test::chooseFromNextMenu;
 using Entry = WidgetSettings::Entry;
 using Scenario = test::RefusalBench::Scenario;
+using test::unless;
 
 namespace {
 
 const QString kDocs = QStringLiteral("widocs");
 const QString kDocsName = QStringLiteral("Nuvaro Docs");
-
-QString unless(bool good, const QString &what) { return good ? QString() : what; }
 
 } // namespace
 
@@ -677,7 +675,7 @@ QHash<QString, Scenario> TestRefusalMatrixE2e::scenarios() {
         [this, &b] {
             auto *group = qobject_cast<GroupMessScreen *>(m_screen);
             if (!group) return QStringLiteral("the group message screen went");
-            for (const QString &alert : b.alerts) {
+            for (const QString &alert : b.alerts->texts) {
                 if (alert.contains(b.f.texts->groupSent())) return QStringLiteral("said sent");
             }
             return unless(group->messageField()->toPlainText() == m_typed, QStringLiteral("the message typed was lost"));
@@ -686,6 +684,9 @@ QHash<QString, Scenario> TestRefusalMatrixE2e::scenarios() {
 }
 
 void TestRefusalMatrixE2e::everyOperationTheConsoleCallsHasARow() {
+    m_b.verifyObservedHaveRows();
+    if (QTest::currentTestFailed()) return;
+    // Every operation the simulator knows has a row, or a reason why the console never calls it.
     QStringList rows;
     const QList<test::RefusalFamily> families = test::refusalFamilies();
     for (const test::RefusalFamily &family : families) {
@@ -693,10 +694,6 @@ void TestRefusalMatrixE2e::everyOperationTheConsoleCallsHasARow() {
             rows << test::rowOperation(row);
     }
     const QMap<QString, QString> never = test::operationsNeverCalled();
-    // Every operation the console asked for in this run has a row.
-    for (const QString &operation : std::as_const(m_b.observed))
-        QVERIFY2(rows.contains(operation), qPrintable(operation + QStringLiteral(" is called but has no row")));
-    // Every operation the simulator knows has a row, or a reason why the console never calls it.
     const Json catalogue = m_b.sim->control(QStringLiteral("operations"));
     for (const char *part : {"api", "plain"}) {
         for (const Json &one : catalogue[part]) {

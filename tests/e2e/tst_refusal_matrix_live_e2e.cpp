@@ -1,4 +1,3 @@
-#include "support/dialog_answerer.h"
 #include "support/refusal_bench.h"
 #include "ui/bot_config/bot_config_screen.h"
 #include "ui/dialog_flow/dialog_flow_screen.h"
@@ -29,6 +28,7 @@ using nuvaro::test::answerNextModal;
 using nuvaro::test::chooseFromNextMenu;
 using Entry = WidgetSettings::Entry;
 using Scenario = test::RefusalBench::Scenario;
+using test::unless;
 
 namespace {
 
@@ -37,8 +37,6 @@ const QString kDocs = QStringLiteral("widocs");
 const QString kDocsName = QStringLiteral("Nuvaro Docs");
 // A conversation of the docs widget that the demo operator holds.
 const QString kJohn = QStringLiteral("vijohncart");
-
-QString unless(bool good, const QString &what) { return good ? QString() : what; }
 
 // The rows of a stored content list as the service keeps it.
 int storedCount(const Json &state, const char *kind, const QString &widget) {
@@ -387,16 +385,7 @@ QHash<QString, Scenario> TestRefusalMatrixLiveE2e::chatScenarios() {
     return all;
 }
 
-void TestRefusalMatrixLiveE2e::everyOperationCalledHereHasARow() {
-    QStringList rows;
-    const QList<test::RefusalFamily> families = test::refusalFamilies();
-    for (const test::RefusalFamily &family : families) {
-        for (const QString &row : family.operations)
-            rows << test::rowOperation(row);
-    }
-    for (const QString &operation : std::as_const(m_b.observed))
-        QVERIFY2(rows.contains(operation), qPrintable(operation + QStringLiteral(" is called but has no row")));
-}
+void TestRefusalMatrixLiveE2e::everyOperationCalledHereHasARow() { m_b.verifyObservedHaveRows(); }
 
 QTEST_MAIN(TestRefusalMatrixLiveE2e)
 #include "tst_refusal_matrix_live_e2e.moc"

@@ -2,6 +2,7 @@
 
 #include "app/start_sequence.h"
 #include "core/connection_notice.h"
+#include "support/dialog_answerer.h"
 #include "support/menu_driver.h"
 #include "support/refusal_rows.h"
 #include "support/sim_inbox.h"
@@ -32,6 +33,9 @@
 
 namespace nuvaro::test {
 
+// "" when `good`, else what is off: how a row says what its screen shows wrongly.
+inline QString unless(bool good, const QString &what) { return good ? QString() : what; }
+
 // One row of the refusal matrix, and the console and simulator it runs against. A row signs in and reaches
 // the place of the action, arms a refusal ("status") or an HTTP 500 on its operation, does what the operator
 // does, and then asks three things: (a) the window said so (its notice, a retry panel, or an alert);
@@ -55,7 +59,8 @@ public:
     UiFixture f;
     std::unique_ptr<RootWindow> window;
     QSet<QString> observed; // every operation the console asked for in the run
-    QStringList alerts;     // "title|message" of every alert of the row, answered with its last button
+    // Every alert of the row, answered with its last button; its texts are "title|message".
+    std::unique_ptr<DialogAnswerer> alerts;
 
     void start() {
         sim = std::make_unique<SimProcess>(QStringList{QStringLiteral("--no-visitors")});
@@ -65,7 +70,7 @@ public:
     void begin() {
         sim->control(QStringLiteral("reset"));
         f.make(simConfig(dir.path() + QStringLiteral("/r%1").arg(++m_round), sim->baseUrl()), QStringLiteral("en"));
-        alerts.clear();
+        alerts.reset();
     }
 
     void end() {
@@ -153,6 +158,18 @@ public:
                                  : QString::fromStdString(value.dump());
     }
 
+    // Every operation the console asked for in the run has a row.
+    void verifyObservedHaveRows() const {
+        QStringList rows;
+        const QList<RefusalFamily> families = refusalFamilies();
+        for (const RefusalFamily &family : families) {
+            for (const QString &row : family.operations)
+                rows << rowOperation(row);
+        }
+        for (const QString &operation : std::as_const(observed))
+            QVERIFY2(rows.contains(operation), qPrintable(operation + QStringLiteral(" is called but has no row")));
+    }
+
     // --- one row ------------------------------------------------------------------------------------------
 
     // The rows of one family: a refusal and an HTTP 500 for each of its operations.
@@ -195,7 +212,7 @@ public:
         QSignalSpy problems(&notice, &ConnectionNotice::problem);
         QSignalSpy refusals(&notice, &ConnectionNotice::refusal);
         QSignalSpy said(&notice, &ConnectionNotice::said);
-        answerAlerts();
+        alerts = std::make_unique<DialogAnswerer>(DialogAnswerer::kLastButton);
 
         scenario.act();
         QStringList faults;
@@ -211,7 +228,7 @@ public:
             return noticeShown() && problems.size() + refusals.size() + said.size() > 0;
         };
         const bool notified = eventually(
-            [&] { return noticed() || retryPanelShown() || alerts.size() > alertsBefore; }, 5000);
+            [&] { return noticed() || retryPanelShown() || alerts->texts.size() > alertsBefore; }, 5000);
         if (!notified) faults << QStringLiteral("(a) nothing told the operator");
         QString off;
         if (!eventually([&] { return (off = scenario.shown()).isEmpty(); }, 3000))
@@ -270,27 +287,8 @@ private:
         return changed;
     }
 
-    // Answers every alert of the row with its last button (the one that dismisses) and notes its texts.
-    void answerAlerts() {
-        m_alertPoll = std::make_unique<QTimer>();
-        QObject::connect(m_alertPoll.get(), &QTimer::timeout, [this] {
-            auto *dialog = qobject_cast<AlertDialog *>(QApplication::activeModalWidget());
-            if (!dialog || dialog->property("answered").toBool()) return;
-            dialog->setProperty("answered", true);
-            QStringList labels;
-            for (QLabel *label : dialog->findChildren<QLabel *>())
-                labels.append(label->text());
-            alerts.append(labels.join(u'|'));
-            int last = 0;
-            while (dialog->button(last + 1))
-                ++last;
-            dialog->button(last)->click();
-        });
-        m_alertPoll->start(20);
-    }
 
     int m_round = 0;
-    std::unique_ptr<QTimer> m_alertPoll;
 };
 
 } // namespace nuvaro::test
