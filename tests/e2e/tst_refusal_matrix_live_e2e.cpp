@@ -17,6 +17,8 @@
 #include "ui/hooks/hooks_list_screen.h"
 #include "ui/menu_maker/menu_maker_screen.h"
 #include "ui/menu_maker/menu_tree_model.h"
+#include "ui/utils/toggle_switch.h"
+#include "ui/widget_settings/training_banner.h"
 #include "ui/utils/app_fonts.h"
 #include "ui/utils/busy_button.h"
 
@@ -246,28 +248,29 @@ QHash<QString, Scenario> TestRefusalMatrixLiveE2e::contentScenarios() {
                           QStringLiteral("%1 categories shown, %2 stored").arg(help->model()->rowCount()).arg(stored));
         }};
 
+    // Training the bot: the hub offers it once the bot's data changed; a refused training still offers it.
     all[QStringLiteral("bot/embedding.php")] = {
         [this, &b] {
             WidgetSettings *hub = hubOf(kDocs);
             QVERIFY(hub);
-            m_screen = b.openEntry<BotConfigScreen>(hub, Entry::AiConfig);
-            QVERIFY(m_screen);
-        },
-        [this] {
-            auto *config = qobject_cast<BotConfigScreen *>(m_screen);
-            m_typed = QStringLiteral("Answer about the docs.");
-            config->promptField()->setPlainText(m_typed);
+            m_screen = hub;
+            auto *config = b.openEntry<BotConfigScreen>(hub, Entry::AiConfig);
+            QVERIFY(config);
+            if (!config->statusSwitch()->isChecked()) config->statusSwitch()->click();
+            config->promptField()->setPlainText(QStringLiteral("Answer about the docs."));
+            QTRY_VERIFY(config->okButton()->isVisible());
             QTest::mouseClick(config->okButton(), Qt::LeftButton);
+            QTRY_VERIFY_WITH_TIMEOUT(config->okButton()->isHidden(), 10000);
+            QTest::keyClick(config, Qt::Key_Escape);
+            QTRY_VERIFY_WITH_TIMEOUT(hub->banner()->isVisible() && !hub->banner()->running(), 10000);
         },
+        [this] { QTest::mouseClick(qobject_cast<WidgetSettings *>(m_screen)->banner(), Qt::LeftButton); },
         [this] {
-            auto *config = qobject_cast<BotConfigScreen *>(m_screen);
-            if (!config) return QStringLiteral("the bot's settings went");
-            if (config->promptField()->toPlainText() != m_typed) return QStringLiteral("the prompt typed was lost");
-            return unless(config->okButton()->isVisible() && !config->okButton()->isBusy(), QStringLiteral("shown as stored"));
-        },
-        {},
-        QStringLiteral("bot config: storing the prompt does not ask for the embedding in this row"),
-        QStringLiteral("bot config: storing the prompt does not ask for the embedding in this row")};
+            auto *hub = qobject_cast<WidgetSettings *>(m_screen);
+            if (!hub) return QStringLiteral("the hub went");
+            return unless(hub->banner()->isVisible() && !hub->banner()->running(),
+                          QStringLiteral("training no longer offered though the service did not train"));
+        }};
     return all;
 }
 
