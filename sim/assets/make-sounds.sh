@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Writes the notification sounds the console asks for as //php/fx/<n>.mp3 (n = 1..26) into
+# Writes the notification sounds the console asks for as //php/fx/<n>.mp3 (n = 0..25) into
 # fx/ next to this script. The console plays them through Qt Multimedia, which goes by the
 # bytes, so they have to be real MP3s rather than anything that merely carries the name.
 # Needs node and lame. The output depends only on this script and the lame version, so
@@ -16,7 +16,7 @@ trap 'rm -rf "$work"' EXIT
 mkdir -p "$out"
 
 # Two-note chimes, 16-bit mono PCM at 22050 Hz. Sound n takes its first note from a
-# pentatonic row (n-1 mod 9) and its second from one of three intervals ((n-1) div 9), so no
+# pentatonic row (n mod 9) and its second from one of three intervals (n div 9), so no
 # two sounds share both pitches; the length moves between 0.28 s and 0.56 s with n.
 node - "$work" <<'JS'
 'use strict';
@@ -43,10 +43,9 @@ function addNote(samples, startSec, freq, gain) {
 }
 
 function chime(n) {
-  const i = n - 1;
-  const first = 72 + ROW[i % ROW.length];
-  const second = first + INTERVALS[Math.floor(i / ROW.length)];
-  const seconds = 0.28 + 0.04 * (i % 8);
+  const first = 72 + ROW[n % ROW.length];
+  const second = first + INTERVALS[Math.floor(n / ROW.length)];
+  const seconds = 0.28 + 0.04 * (n % 8);
   const samples = new Float64Array(Math.round(seconds * RATE));
   addNote(samples, 0, hz(first), 0.32);
   addNote(samples, seconds * 0.32, hz(second), 0.32);
@@ -67,12 +66,12 @@ function wav(samples) {
   return Buffer.concat([h, data]);
 }
 
-for (let n = 1; n <= 26; n++) fs.writeFileSync(path.join(process.argv[2], `${n}.wav`), wav(chime(n)));
+for (let n = 0; n <= 25; n++) fs.writeFileSync(path.join(process.argv[2], `${n}.wav`), wav(chime(n)));
 JS
 
 # MPEG-2 layer III, 32 kbps mono: a couple of KB a sound. No ID3 tag and no ReplayGain
 # analysis, so nothing in the files varies between runs.
-for n in $(seq 1 26); do
+for n in $(seq 0 25); do
   lame --quiet --noreplaygain -m m -b 32 --resample 22.05 -q 2 "$work/$n.wav" "$out/$n.mp3"
 done
 echo "make-sounds: wrote 26 sounds to $out"

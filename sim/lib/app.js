@@ -10,6 +10,7 @@ const { createRequestHandler } = require('./http');
 const { createLive } = require('./live');
 const { createScriptedVisitors } = require('./visitors');
 const { createRandom } = require('./codes');
+const { createRequestLog } = require('./requests');
 
 const HOST = '127.0.0.1';
 
@@ -21,6 +22,7 @@ function createSim({
     cipher: createCipher(key, iv),
     model: new Model(),
     faults: createFaults(),
+    requests: createRequestLog(),
     files: createFileStore(),
     random: createRandom(randomSeed),
     log,
@@ -36,6 +38,7 @@ function createSim({
     applySeed(name, sim.model, sim.files);
     sim.seedName = name;
     sim.faults.clear();
+    sim.requests.clear();
     sim.visitors.reset();
   };
 

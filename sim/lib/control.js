@@ -2,6 +2,9 @@
 // Endpoints under /__sim/ with which tests and the demo steer the simulator.
 const { sendJson, readJsonBody, BodyError } = require('./respond');
 const { FaultError } = require('./faults');
+const { digestOf } = require('./requests');
+const { operationPaths } = require('./ops');
+const { plainOperationPaths } = require('./plain');
 
 const LIMIT = 4 * 1024 * 1024;
 
@@ -29,6 +32,16 @@ const ROUTES = {
   },
   'POST fault': (sim, body) => ({ ok: true, fault: sim.faults.add(body) }),
   'GET faults': (sim) => ({ faults: sim.faults.list() }),
+  'GET digest': (sim) => digestOf(sim.model.dump()),
+  'GET operations': () => ({ api: operationPaths(), plain: plainOperationPaths() }),
+  'GET requests': (sim, body, query) => {
+    const after = Number.parseInt(query.get('after') ?? '0', 10) || 0;
+    return { last: sim.requests.last(), requests: sim.requests.list(after), operations: sim.requests.byOperation() };
+  },
+  'POST requests/clear': (sim) => {
+    sim.requests.clear();
+    return { ok: true };
+  },
   'POST faults/clear': (sim) => {
     sim.faults.clear();
     return { ok: true };
@@ -80,13 +93,13 @@ const ROUTES = {
   },
 };
 
-async function handleControl(req, res, sim, path) {
+async function handleControl(req, res, sim, path, query = new URLSearchParams()) {
   const route = ROUTES[`${req.method} ${path}`];
   if (!route) return sendJson(res, 404, { error: `no control endpoint ${req.method} /__sim/${path}` });
   try {
     const body = req.method === 'POST' ? await readJsonBody(req, LIMIT) : {};
     if (body === null || typeof body !== 'object' || Array.isArray(body)) throw new ControlError('body must be a JSON object');
-    return sendJson(res, 200, await route(sim, body));
+    return sendJson(res, 200, await route(sim, body, query));
   } catch (err) {
     if (err instanceof ControlError || err instanceof FaultError || err instanceof BodyError) {
       return sendJson(res, 400, { error: err.message });

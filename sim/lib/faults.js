@@ -1,6 +1,6 @@
 'use strict';
 // Faults that tests arm for the next requests whose operation path starts with a prefix.
-const KINDS = new Set(['delay', 'http500', 'status', 'noCharge', 'drop']);
+const KINDS = new Set(['delay', 'http500', 'status', 'noCharge', 'drop', 'garbage']);
 
 class FaultError extends Error {}
 

@@ -2,7 +2,7 @@
 // The HTTP side of the simulator: the enveloped API, the plain paths and the control
 // endpoints, with armed faults applied before an answer is produced.
 const { readEnvelope, EnvelopeError } = require('./envelope');
-const { dispatch } = require('./ops');
+const { dispatch, operationOf } = require('./ops');
 const { findPlainRoute } = require('./plain');
 const { handleControl } = require('./control');
 const { sendJson, sendBytes, sendText, readBody, BodyError } = require('./respond');
@@ -35,6 +35,10 @@ async function applyFault(fault, req, res) {
       return true;
     case 'drop':
       req.socket.destroy();
+      return true;
+    case 'garbage':
+      // A whole answer that no reader can make sense of: the cut-off start of a JSON object.
+      sendBytes(res, 200, 'application/json', Buffer.from('{"status_message":"Ok","da', 'utf8'));
       return true;
     default:
       return false;
@@ -69,15 +73,30 @@ async function handleApi(req, res, sim) {
     return sendJson(res, 400, { status_message: 'Bad Request' });
   }
   // Only the path is logged: queries may hold a password.
-  if (await applyFault(sim.faults.take(request.f), req, res)) return sim.log(`POST ${API_PATH} ${request.path} -> fault`);
+  const operation = operationOf(request.path) ?? request.path;
+  const fault = sim.faults.take(request.f);
+  if (await applyFault(fault, req, res)) {
+    sim.requests.record(operation, 'fault', fault.kind);
+    return sim.log(`POST ${API_PATH} ${request.path} -> fault`);
+  }
   const ctx = { model: sim.model, random: sim.random, log: sim.log, actor: sim.model.operatorOfBrowser(request.params.browser) };
   const result = dispatch(request, ctx);
   if (!result) {
+    sim.requests.record(operation, 'failed');
     sim.log(`POST ${API_PATH} ${request.path} -> unknown operation`);
     return sendJson(res, 404, { status_message: 'Unknown operation' });
   }
-  sim.log(`POST ${API_PATH} ${request.path} -> ${describeAnswer(result.answer)}`);
-  return writeAnswer(res, result.answer);
+  const answer = result.answer;
+  const taken = !answer || 'raw' in answer || answer.status_message === 'Ok';
+  sim.requests.record(operation, taken ? 'ok' : 'refused');
+  sim.log(`POST ${API_PATH} ${request.path} -> ${describeAnswer(answer)}`);
+  return writeAnswer(res, answer);
+}
+
+// The outcome of a plain request once it was answered.
+function plainOutcome(res) {
+  if (res.statusCode < 200 || res.statusCode >= 300) return 'failed';
+  return res.answerStatus === undefined || res.answerStatus === 'Ok' ? 'ok' : 'refused';
 }
 
 async function handlePlain(req, res, sim, path, url) {
@@ -86,9 +105,14 @@ async function handlePlain(req, res, sim, path, url) {
     sim.log(`${req.method} /${path} -> 404`);
     return sendText(res, 404, 'not found');
   }
-  if (await applyFault(sim.faults.take(path), req, res)) return sim.log(`${req.method} /${path} -> fault`);
+  const fault = sim.faults.take(path);
+  if (await applyFault(fault, req, res)) {
+    if (route.operation) sim.requests.record(route.name, 'fault', fault.kind);
+    return sim.log(`${req.method} /${path} -> fault`);
+  }
   const ctx = { model: sim.model, files: sim.files, random: sim.random, log: sim.log };
   await route.handler(req, res, ctx, route.match, url);
+  if (route.operation) sim.requests.record(route.name, plainOutcome(res));
   return sim.log(`${req.method} /${path} -> ${res.statusCode}`);
 }
 
@@ -97,7 +121,7 @@ function createRequestHandler(sim) {
     // Joined, not resolved: a path that starts with "//" (the sounds) is not a host.
     const url = new URL(`http://127.0.0.1${req.url.startsWith('/') ? '' : '/'}${req.url}`);
     const path = requestPath(url);
-    if (path.startsWith('__sim/')) return handleControl(req, res, sim, path.slice('__sim/'.length));
+    if (path.startsWith('__sim/')) return handleControl(req, res, sim, path.slice('__sim/'.length), url.searchParams);
     if (path === API_PATH) {
       if (req.method !== 'POST') return sendText(res, 405, 'POST only');
       return handleApi(req, res, sim);

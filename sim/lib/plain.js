@@ -9,6 +9,7 @@ const { sendJson, sendBytes, sendEmpty, sendText, readJsonBody } = require('./re
 const { readMultipart } = require('./uploads');
 const { purchase } = require('./ops/billing');
 const { layoutPng } = require('./media');
+const { patternName } = require('./requests');
 
 const JSON_LIMIT = 8 * 1024 * 1024;
 const BUILT_IN_PICTURES = new Set(['none', 'defwi']);
@@ -175,15 +176,19 @@ function purchasePage(req, res, ctx, match, url) {
   return sendText(res, 200, html, 'text/html; charset=utf-8');
 }
 
+// Routes marked OPERATION are operations of the service that the console calls; the rest are the files it
+// shows (pictures, sounds, downloads) and the payment stand-in.
+const OPERATION = true;
+
 const ROUTES = [
-  ['GET', /^php\/flows\/jsons\/([^/]+)\.json$/, storedFile('flows')],
-  ['GET', /^php\/qa\/jsons\/([^/]+)\.json$/, storedFile('qa')],
-  ['GET', /^php\/bot\/dollar-price\.php$/, dollarPrice],
-  ['POST', /^php\/hooks\/upload\.php$/, hooksUpload],
-  ['POST', /^php\/chat\/upload-file\.php$/, chatUpload('files')],
-  ['POST', /^php\/chat\/upload-voice-file\.php$/, chatUpload('voices')],
-  ['POST', /^php\/op\/upload-profile-photo\.php$/, profilePhoto],
-  ['POST', /^php\/wi\/upload-landing-photo\.php$/, landingPhoto],
+  ['GET', /^php\/flows\/jsons\/([^/]+)\.json$/, storedFile('flows'), OPERATION],
+  ['GET', /^php\/qa\/jsons\/([^/]+)\.json$/, storedFile('qa'), OPERATION],
+  ['GET', /^php\/bot\/dollar-price\.php$/, dollarPrice, OPERATION],
+  ['POST', /^php\/hooks\/upload\.php$/, hooksUpload, OPERATION],
+  ['POST', /^php\/chat\/upload-file\.php$/, chatUpload('files'), OPERATION],
+  ['POST', /^php\/chat\/upload-voice-file\.php$/, chatUpload('voices'), OPERATION],
+  ['POST', /^php\/op\/upload-profile-photo\.php$/, profilePhoto, OPERATION],
+  ['POST', /^php\/wi\/upload-landing-photo\.php$/, landingPhoto, OPERATION],
   ['GET', /^pictures\/op\/([^/]+\.png)$/, serveStored('pictures/op')],
   ['GET', /^pictures\/landing\/([^/]+\.png)$/, serveStored('pictures/landing')],
   ['GET', /^files\/([^/]+)$/, serveStored('files')],
@@ -195,11 +200,15 @@ const ROUTES = [
 ];
 
 function findPlainRoute(method, path) {
-  for (const [m, pattern, handler] of ROUTES) {
+  for (const [m, pattern, handler, operation] of ROUTES) {
     const match = pattern.exec(path);
-    if (match && (m === method || (m === 'GET' && method === 'HEAD'))) return { handler, match };
+    if (match && (m === method || (m === 'GET' && method === 'HEAD'))) {
+      return { handler, match, name: patternName(pattern), operation: operation === OPERATION };
+    }
   }
   return undefined;
 }
 
-module.exports = { findPlainRoute, sniffType };
+const plainOperationPaths = () => ROUTES.filter((r) => r[3] === OPERATION).map((r) => patternName(r[1]));
+
+module.exports = { findPlainRoute, plainOperationPaths, sniffType };

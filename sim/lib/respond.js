@@ -4,6 +4,8 @@
 class BodyError extends Error {}
 
 function sendJson(res, status, value) {
+  // Kept for the request log: whether the service's answer was "Ok".
+  res.answerStatus = value && typeof value === 'object' ? value.status_message : undefined;
   const body = Buffer.from(JSON.stringify(value), 'utf8');
   res.writeHead(status, { 'content-type': 'application/json', 'content-length': body.length });
   res.end(body);

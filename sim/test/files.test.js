@@ -98,24 +98,25 @@ function startsWithMp3(bytes) {
   return bytes.length > 4 && bytes[0] === 0xff && (bytes[1] & 0xe0) === 0xe0 && ((bytes[1] >> 1) & 3) === 1;
 }
 
-test('notification sounds are distinct MP3s, also at the doubled-slash address the console asks for', async (t) => {
+// The console numbers its sounds 0 to 25 (shown to the operator as 1 to 26).
+test('notification sounds 0 to 25 are distinct MP3s, also at the doubled-slash address the console asks for', async (t) => {
   const s = await startSim(t);
-  const first = await download(`${s.base}//php/fx/1.mp3`);
-  const last = await download(`${s.base}/php/fx/26.mp3`);
-  for (const [n, sound] of [[1, first], [26, last]]) {
+  const first = await download(`${s.base}//php/fx/0.mp3`);
+  const last = await download(`${s.base}/php/fx/25.mp3`);
+  for (const [n, sound] of [[0, first], [25, last]]) {
     assert.deepEqual([sound.status, sound.type], [200, 'audio/mpeg']);
     assert.ok(startsWithMp3(sound.bytes), `sound ${n} does not start like an MP3`);
     assert.deepEqual(sound.bytes, fs.readFileSync(path.join(__dirname, '..', 'assets', 'fx', `${n}.mp3`)));
   }
   const bodies = new Set();
-  for (let n = 1; n <= 26; n++) {
+  for (let n = 0; n <= 25; n++) {
     const sound = await download(`${s.base}//php/fx/${n}.mp3`);
     assert.equal(sound.status, 200, `sound ${n}`);
     assert.ok(sound.bytes.length > 500 && sound.bytes.length < 8192, `sound ${n} is ${sound.bytes.length} bytes`);
     bodies.add(sound.bytes.toString('base64'));
   }
   assert.equal(bodies.size, 26);
-  for (const missing of ['99', '0', '27']) assert.equal((await download(`${s.base}/php/fx/${missing}.mp3`)).status, 404, missing);
+  for (const missing of ['99', '26', '100']) assert.equal((await download(`${s.base}/php/fx/${missing}.mp3`)).status, 404, missing);
 });
 
 test('built-in pictures exist', async (t) => {

@@ -12,6 +12,12 @@ void ConnectionNotice::say(const QString &text) {
     Q_EMIT said(text);
 }
 
+void ConnectionNotice::refused(const QString &operation) {
+    ++m_refusals;
+    m_last = operation;
+    Q_EMIT refusal(operation);
+}
+
 void ConnectionNotice::offerRetry(std::function<void()> retry) {
     m_retry = std::move(retry);
     Q_EMIT retryChanged(bool(m_retry));

@@ -18,6 +18,9 @@ public:
     // Something the operator must know that is not a connection problem (a store the service refused),
     // already in the operator's words.
     void say(const QString &text);
+    // The service refused an operation (an answer other than "Ok"): nothing it was asked to do was done.
+    void refused(const QString &operation);
+    int refusals() const { return m_refusals; }
     int count() const { return m_count; }
     const QString &last() const { return m_last; }
 
@@ -31,10 +34,12 @@ public:
 Q_SIGNALS:
     void problem(const QString &what);
     void said(const QString &text);
+    void refusal(const QString &operation);
     void retryChanged(bool offered);
 
 private:
     int m_count = 0;
+    int m_refusals = 0;
     QString m_last;
     std::function<void()> m_retry;
 };

@@ -186,7 +186,7 @@ QList<Operation> catalogue() {
          "Q",
          "invoice/get-invoices.php",
          {"browser", "au"},
-         [](Repositories &r) { return run(r.operators.getInvoices(QStringLiteral("op1"))).isEmpty(); }},
+         [](Repositories &r) { return !run(r.operators.getInvoices(QStringLiteral("op1"))); }},
         {"addInvoice",
          "Q",
          "invoice/add.php",
@@ -525,7 +525,7 @@ void TestRepositoryOperations::invoicesInBothForms() {
     Json item = whole;
     item["data"] = json::dump(data);
     r.client.answerOk(QStringLiteral("invoice/get-invoices.php"), Json::array({item, item}));
-    QCOMPARE(run(r.operators.getInvoices(QStringLiteral("op1"))).size(), 2);
+    QCOMPARE(run(r.operators.getInvoices(QStringLiteral("op1")))->size(), 2);
     const Invoice invoice = *Invoice::createInvoiceFromData(item);
     run(r.operators.addInvoice(invoice));
     QCOMPARE(r.client.last().value(QStringLiteral("data")), json::dump(invoice.dataJson()));

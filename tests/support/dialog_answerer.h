@@ -15,6 +15,8 @@ namespace nuvaro::test {
 // notes each alert's texts and presses the chosen button.
 class DialogAnswerer : public QObject {
 public:
+    static constexpr int kLastButton = -1; // the one that dismisses
+
     explicit DialogAnswerer(int button = 0)
         : m_button(button) {
         connect(&m_timer, &QTimer::timeout, this, [this] { answer(); });
@@ -33,7 +35,13 @@ private:
         for (QLabel *label : dialog->findChildren<QLabel *>())
             labels.append(label->text());
         texts.append(labels.join(u'|'));
-        dialog->button(m_button)->click();
+        int chosen = m_button;
+        if (chosen == kLastButton) {
+            chosen = 0;
+            while (dialog->button(chosen + 1))
+                ++chosen;
+        }
+        dialog->button(chosen)->click();
     }
 
     QTimer m_timer;

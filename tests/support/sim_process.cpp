@@ -92,7 +92,11 @@ QUrl SimProcess::baseUrl() const {
 Json SimProcess::control(const QString &path, const Json &body) const {
     const QUrl url = baseUrl().resolved(QUrl(QStringLiteral("__sim/") + path));
     const QByteArray payload = json::dump(body.is_null() ? Json::object() : body).toUtf8();
-    const QByteArray answer = body.is_null() && path == QStringLiteral("state")
+    // The endpoints that only tell are read with GET; every other one acts on a POST.
+    static const QStringList kReads = {QStringLiteral("state"), QStringLiteral("digest"),
+                                       QStringLiteral("operations"), QStringLiteral("faults"),
+                                       QStringLiteral("requests")};
+    const QByteArray answer = body.is_null() && kReads.contains(path.section(u'?', 0, 0))
                                   ? fetch(url, nullptr, nullptr)
                                   : fetch(url, &payload, nullptr);
     Json parsed = Json::parse(answer.constBegin(), answer.constEnd(), nullptr, false);

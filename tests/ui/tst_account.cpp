@@ -119,6 +119,7 @@ private Q_SLOTS:
     void planPriceFollowsItsBands();
     void planMakerPricesAndMakesTheInvoice();
     void walletAsksForTheFreePlanOnce();
+    void walletWithoutItsInvoicesShowsARetry();
     void walletListsAndAddsPlanInvoices();
     void settingsChangesReachTheOperator();
     void settingsScreenPreviewsAndSaves();
@@ -222,6 +223,17 @@ void TestAccount::walletAsksForTheFreePlanOnce() {
     h.plan(true);
     h.bloc->add(WalletEventLoadAll{});
     QCOMPARE(shown<WalletLoadFailed>(*h.bloc), WalletLoadFailed{false});
+}
+
+// A refused invoice list is not an account without invoices: nothing is shown as the account's, and
+// nothing is asked on the strength of it.
+void TestAccount::walletWithoutItsInvoicesShowsARetry() {
+    WalletHolder h;
+    h.client.answerStatus(QStringLiteral("invoice/get-invoices.php"), QStringLiteral("Service busy"));
+    h.plan(true);
+    h.bloc->add(WalletEventLoadAll{});
+    QCOMPARE(shown<WalletLoadFailed>(*h.bloc), WalletLoadFailed{false});
+    QCOMPARE(requestsTo(h.client, QStringLiteral("invoice/free.php")), 0);
 }
 
 void TestAccount::walletListsAndAddsPlanInvoices() {

@@ -6,17 +6,23 @@ const analytics = require('./analytics');
 const widget = require('./widget');
 const visitor = require('./visitor');
 const { fail } = require('./answer');
+const { patternName } = require('../requests');
 
 const OPS = { ...operator, ...billing.ops, ...analytics, ...widget.ops, ...visitor };
 const PATTERNS = [...widget.patterns];
 
 function findOperation(path) {
-  if (Object.prototype.hasOwnProperty.call(OPS, path)) return { op: OPS[path], match: null };
+  if (Object.prototype.hasOwnProperty.call(OPS, path)) return { op: OPS[path], match: null, name: path };
   for (const op of PATTERNS) {
     const match = op.match.exec(path);
-    if (match) return { op, match };
+    if (match) return { op, match, name: patternName(op.match) };
   }
   return undefined;
+}
+
+// The operation a path belongs to ("hooks/jsons/*.json" for every widget's hooks), or undefined.
+function operationOf(path) {
+  return findOperation(path)?.name;
 }
 
 // Checks that the console used the form and the parameter names the operation expects.
@@ -40,9 +46,12 @@ function dispatch(request, ctx) {
   const problem = checkRequest(found.op, request);
   if (problem) {
     ctx.log(`${request.path}: ${problem}`);
-    return { answer: fail(problem) };
+    return { answer: fail(problem), operation: found.name };
   }
-  return { answer: found.op.run(request.params, ctx, found.match) };
+  return { answer: found.op.run(request.params, ctx, found.match), operation: found.name };
 }
 
-module.exports = { dispatch, operationPaths: () => Object.keys(OPS) };
+// Every enveloped operation: the named ones, then the stored files read through the envelope.
+const operationPaths = () => [...Object.keys(OPS), ...PATTERNS.map((op) => patternName(op.match))];
+
+module.exports = { dispatch, operationOf, operationPaths };

@@ -21,6 +21,7 @@
     X(storeFull)                                                                                             \
     X(storeFailed)                                                                                           \
     X(storeWritesSaved)                                                                                      \
+    X(serviceRefused)                                                                                        \
     X(streamLive)                                                                                            \
     X(streamConnecting)                                                                                      \
     X(streamOffline)                                                                                         \

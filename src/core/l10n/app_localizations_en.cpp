@@ -47,6 +47,9 @@ QString AppLocalizationsEn::storeFailed() const {
 QString AppLocalizationsEn::storeWritesSaved() const {
     return QStringLiteral("The messages that were waiting are saved");
 }
+QString AppLocalizationsEn::serviceRefused() const {
+    return QStringLiteral("The service did not accept that; nothing was changed");
+}
 QString AppLocalizationsEn::streamLive() const {
     return QStringLiteral("Live");
 }

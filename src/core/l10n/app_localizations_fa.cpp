@@ -47,6 +47,9 @@ QString AppLocalizationsFa::storeFailed() const {
 QString AppLocalizationsFa::storeWritesSaved() const {
     return QStringLiteral("پیام‌های در انتظار ذخیره شدند");
 }
+QString AppLocalizationsFa::serviceRefused() const {
+    return QStringLiteral("سرور این درخواست را نپذیرفت؛ چیزی تغییر نکرد");
+}
 QString AppLocalizationsFa::streamLive() const {
     return QStringLiteral("آنلاین");
 }

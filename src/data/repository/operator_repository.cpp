@@ -79,7 +79,7 @@ QCoro::Task<std::optional<Invoice>> OperatorRepository::getAIRemaning(QString au
     co_return co_await m_remote.getAIRemaning(broswerId(), au);
 }
 
-QCoro::Task<QList<Invoice>> OperatorRepository::getInvoices(QString au) {
+QCoro::Task<std::optional<QList<Invoice>>> OperatorRepository::getInvoices(QString au) {
     co_return co_await m_remote.getInvoices(broswerId(), au);
 }
 

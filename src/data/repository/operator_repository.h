@@ -46,7 +46,7 @@ public:
     QCoro::Task<bool> deleteDi(QString op, QString widget);
     QCoro::Task<std::optional<Invoice>> getRemaning(QString au);
     QCoro::Task<std::optional<Invoice>> getAIRemaning(QString au);
-    QCoro::Task<QList<Invoice>> getInvoices(QString au);
+    QCoro::Task<std::optional<QList<Invoice>>> getInvoices(QString au);
     QCoro::Task<bool> addInvoice(Invoice invoice);
     QCoro::Task<bool> makeFree(QString au);
     QCoro::Task<qint64> getDollarPrice() { return m_remote.getDollarPrice(); }

@@ -62,6 +62,15 @@ QNetworkRequest HttpServiceClient::request(const QString &path, std::chrono::mil
     return request;
 }
 
+void HttpServiceClient::note(const QString &path, Outcome outcome) const {
+    if (m_watch && !m_aborted) m_watch(path, outcome);
+}
+
+Json HttpServiceClient::noted(const QString &path, Json answer) const {
+    note(path, isOk(answer) ? Outcome::Taken : Outcome::Refused);
+    return answer;
+}
+
 QCoro::Task<QByteArray> HttpServiceClient::finish(QNetworkReply *reply, QString path) {
     std::unique_ptr<QNetworkReply, void (*)(QNetworkReply *)> owned(
         reply, [](QNetworkReply *r) { r->deleteLater(); });
@@ -88,23 +97,26 @@ QCoro::Task<QByteArray> HttpServiceClient::sendEnvelope(QString f, bool paramete
 }
 
 QCoro::Task<Json> HttpServiceClient::postServer(QString path, Json parameters) {
-    co_return decodeAnswer(co_await sendEnvelope(path, true, std::move(parameters), path));
+    co_return noted(path, decodeAnswer(co_await sendEnvelope(path, true, std::move(parameters), path)));
 }
 
 QCoro::Task<Json> HttpServiceClient::getServer(QString path, QueryPairs query) {
-    co_return decodeAnswer(co_await sendEnvelope(joinQuery(path, query), false, Json(""), path));
+    co_return noted(path, decodeAnswer(co_await sendEnvelope(joinQuery(path, query), false, Json(""), path)));
 }
 
 QCoro::Task<Json> HttpServiceClient::plainGet(QString path) {
     const QByteArray answer = co_await finish(m_network.get(request(path, m_timeouts.api)), path);
-    co_return decodeAnswer(answer);
+    Json decoded = decodeAnswer(answer);
+    // A plain read answers its value bare (a number, a list); only an answer with a status can refuse.
+    if (decoded.is_object() && decoded.contains("status_message")) co_return noted(path, std::move(decoded));
+    co_return decoded;
 }
 
 QCoro::Task<Json> HttpServiceClient::postJson(QString path, Json body) {
     QNetworkRequest post = request(path, m_timeouts.api);
     post.setHeader(QNetworkRequest::ContentTypeHeader, QStringLiteral("application/json"));
     const QByteArray answer = co_await finish(m_network.post(post, json::dump(body).toUtf8()), path);
-    co_return decodeAnswer(answer);
+    co_return noted(path, decodeAnswer(answer));
 }
 
 QCoro::Task<Json> HttpServiceClient::upload(QString path, FormFields fields, std::optional<QByteArray> file) {
@@ -115,7 +127,7 @@ QCoro::Task<Json> HttpServiceClient::upload(QString path, FormFields fields, std
     QNetworkReply *reply = m_network.post(request(path, m_timeouts.upload), multipart);
     multipart->setParent(reply);
     const QByteArray answer = co_await finish(reply, path);
-    co_return decodeAnswer(answer);
+    co_return noted(path, decodeAnswer(answer));
 }
 
 QCoro::Task<std::optional<Json>> HttpServiceClient::readJsonFile(QString path, QueryPairs query,

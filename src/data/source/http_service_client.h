@@ -8,6 +8,7 @@
 #include <QUrl>
 
 #include <chrono>
+#include <functional>
 
 class QNetworkReply;
 class QNetworkRequest;
@@ -19,6 +20,14 @@ namespace nuvaro {
 class HttpServiceClient : public QObject, public ServiceClient {
     Q_OBJECT
 public:
+    // What came of one request: the service took it, refused it (an answer other than "Ok"), or a stored
+    // file could not be read (the network, an HTTP error, a body that is no list).
+    enum class Outcome { Taken, Refused, Failed };
+    // Sees the outcome of every request by its operation's path, whatever the caller makes of it, so that
+    // no refusal can go unsaid. Other transport failures are not seen here: they reach the caller as
+    // TransportError, and the state holders report those.
+    using OutcomeWatch = std::function<void(const QString &path, Outcome outcome)>;
+
     struct Timeouts {
         std::chrono::milliseconds api{60000};
         std::chrono::milliseconds upload{300000};
@@ -42,7 +51,13 @@ public:
     // next request when one fails) end the same way at once.
     void abortAll();
 
+    void watchOutcomes(OutcomeWatch watch) { m_watch = std::move(watch); }
+
 private:
+    // The answer as the callers read it, after the watch saw what became of it.
+    Json noted(const QString &path, Json answer) const;
+    void note(const QString &path, Outcome outcome) const;
+
     QNetworkRequest request(const QString &path, std::chrono::milliseconds timeout) const;
     QCoro::Task<QByteArray> finish(QNetworkReply *reply, QString path);
     QCoro::Task<QByteArray> sendEnvelope(QString f, bool parameterForm, Json parameters, QString path);
@@ -51,6 +66,7 @@ private:
     Envelope m_envelope;
     bool m_aborted = false;
     Timeouts m_timeouts;
+    OutcomeWatch m_watch;
     QNetworkAccessManager m_network;
 };
 

@@ -121,11 +121,11 @@ QCoro::Task<std::optional<Invoice>> OperatorRemoteDataSource::getAIRemaning(QStr
     co_return co_await remaining(QStringLiteral("invoice/get-ai-remaining.php"), browser, au);
 }
 
-QCoro::Task<QList<Invoice>> OperatorRemoteDataSource::getInvoices(QString browser, QString au) {
+QCoro::Task<std::optional<QList<Invoice>>> OperatorRemoteDataSource::getInvoices(QString browser, QString au) {
     const QueryPairs query = {{QStringLiteral("browser"), browser}, {QStringLiteral("au"), au}};
     const Json answer = co_await m_client.getServer(QStringLiteral("invoice/get-invoices.php"), query);
+    if (!isOk(answer) || !answerData(answer).is_array()) co_return std::nullopt;
     QList<Invoice> invoices;
-    if (!isOk(answer) || !answerData(answer).is_array()) co_return invoices;
     for (const Json &item : answerData(answer)) {
         if (auto invoice = Invoice::createInvoiceFromData(item)) invoices.append(std::move(*invoice));
     }

@@ -38,7 +38,8 @@ public:
     QCoro::Task<bool> deleteDi(QString browser, QString op, QString widget);
     QCoro::Task<std::optional<Invoice>> getRemaning(QString browser, QString au);
     QCoro::Task<std::optional<Invoice>> getAIRemaning(QString browser, QString au);
-    QCoro::Task<QList<Invoice>> getInvoices(QString browser, QString au);
+    // None when the service did not give the list: not the same as an account without invoices.
+    QCoro::Task<std::optional<QList<Invoice>>> getInvoices(QString browser, QString au);
     QCoro::Task<bool> addInvoice(QString browser, Invoice invoice);
     QCoro::Task<bool> makeFree(QString browser, QString au);
     QCoro::Task<qint64> getDollarPrice();

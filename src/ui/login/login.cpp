@@ -228,7 +228,7 @@ void Login::showDialogFor(const LoginState &state) {
                        if (rp.result == QStringLiteral("ok"))
                            message(t.successTitle(), t.passwordChanged(), LoginSigninClicked{});
                        else if (rp.result == QStringLiteral("error"))
-                           message(t.errorTitle(), t.unknownError(), LoginSigninClicked{});
+                           message(t.errorTitle(), t.unknownError(), std::nullopt); // the password stays typed
                    },
                    [&](const LoginOperatorNotFound &) {
                        AlertDialog dialog(this, t.loginFailedTitle(), t.loginFailedMessage(),

@@ -50,6 +50,7 @@ public:
     RetryPanel *retryPanel() const { return m_failed; }
     // Which page shows: "loading", "empty", "list", "form" or "failed".
     QString shownPage() const;
+    bool showsLoading() const { return shownPage() == QStringLiteral("loading"); }
 
 Q_SIGNALS:
     void closeRequested();

@@ -56,6 +56,7 @@ RootWindow::RootWindow(UiContext &context, std::optional<QString> rp, bool signe
     ConnectionNotice *notice = &m_context.app().connectionNotice();
     connect(notice, &ConnectionNotice::problem, this, &RootWindow::showProblem);
     connect(notice, &ConnectionNotice::said, this, &RootWindow::showText);
+    connect(notice, &ConnectionNotice::refusal, this, &RootWindow::showRefusal);
     connect(notice, &ConnectionNotice::retryChanged, this, &RootWindow::showRetry);
     connect(m_retry, &QPushButton::clicked, notice, &ConnectionNotice::retry);
     buildPanel(signedIn);
@@ -64,6 +65,8 @@ RootWindow::RootWindow(UiContext &context, std::optional<QString> rp, bool signe
 RootWindow::~RootWindow() {
     // The context outlives the window in tests and restarts; it must not call back into a window that went.
     m_context.restart = nullptr;
+    // Requests cut off while the screens go report their failure: not to a window half taken down.
+    m_context.app().connectionNotice().disconnect(this);
 }
 
 bool RootWindow::eventFilter(QObject *watched, QEvent *event) {
@@ -105,6 +108,11 @@ void RootWindow::restart() {
 void RootWindow::showProblem(const QString &what) {
     showText(m_context.texts().connectionProblem());
     m_notice->setToolTip(what);
+}
+
+void RootWindow::showRefusal(const QString &operation) {
+    showText(m_context.texts().serviceRefused());
+    m_notice->setToolTip(operation);
 }
 
 void RootWindow::showText(const QString &text) {

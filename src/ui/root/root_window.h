@@ -25,6 +25,9 @@ public:
     ~RootWindow() override;
 
     Panel *panel() const { return m_panel; }
+    // The notice across the top of the window: what went wrong, while it is shown.
+    QWidget *noticeBar() const { return m_noticeBar; }
+    QLabel *noticeLine() const { return m_notice; }
     // Rebuilds the interface from the root as a fresh start would.
     void restart();
 
@@ -35,6 +38,7 @@ private:
     void buildPanel(bool signedIn);
     void showProblem(const QString &what);
     void showText(const QString &text);
+    void showRefusal(const QString &operation);
     void showRetry(bool offered);
 
     UiContext &m_context;

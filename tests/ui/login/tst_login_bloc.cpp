@@ -74,6 +74,7 @@ private Q_SLOTS:
     void transitions();
     void signInStoresTheSessionAndLowerCases();
     void resetCodeIsUsedOnce();
+    void refusedNewPasswordKeepsTheCode();
     void loadedWithSessionOpensTheApp();
     void transportFailureLeavesTheBusyState();
 };
@@ -220,6 +221,19 @@ void TestLoginBloc::resetCodeIsUsedOnce() {
     QCOMPARE(f.client.last().value(QStringLiteral("rp")), QStringLiteral("code-7"));
     QCOMPARE(f.client.last().value(QStringLiteral("pass")), QStringLiteral("abcdefg1"));
     QVERIFY(!f.bloc->pendingCode());
+}
+
+// The service did not take the code: it was not used, and the operator can send the password again.
+void TestLoginBloc::refusedNewPasswordKeepsTheCode() {
+    Fixture f;
+    f.client.answerStatus(QStringLiteral("sign/reset-pass.php"), QStringLiteral("Service busy"));
+    f.add({LoginLoaded{QStringLiteral("code-7")}, LoginPassChange{QStringLiteral("abcdefg1")},
+           LoginPassChange{QStringLiteral("abcdefg1")}});
+    QCOMPARE(f.states,
+             (QStringList{"LoginOpenRpScreen()", "LoginOpenRpScreen(error)", "LoginOpenRpScreen(error)"}));
+    QCOMPARE(f.client.requests.size(), 2);
+    QCOMPARE(f.client.last().value(QStringLiteral("rp")), QStringLiteral("code-7"));
+    QCOMPARE(f.bloc->pendingCode(), std::optional<QString>(QStringLiteral("code-7")));
 }
 
 void TestLoginBloc::loadedWithSessionOpensTheApp() {

@@ -10,11 +10,6 @@ namespace {
 
 const QString kAiMark = QStringLiteral("-aibot");
 
-// A list that could not be fetched is none, not an empty list.
-QCoro::Task<std::optional<QList<Invoice>>> fetched(QCoro::Task<QList<Invoice>> work) {
-    co_return co_await std::move(work);
-}
-
 } // namespace
 
 WidgetBotChargeBloc::WidgetBotChargeBloc(Repositories repositories, MWidget widget, ConnectionNotice *notice)
@@ -39,7 +34,7 @@ QCoro::Task<> WidgetBotChargeBloc::handle(WidgetBotChargeEvent event) {
 
 QCoro::Task<> WidgetBotChargeBloc::loadAll() {
     OperatorRepository &operators = m_repositories.operators;
-    auto listing = orOnFailure(fetched(operators.getInvoices(m_widget.au)));
+    auto listing = orOnFailure(operators.getInvoices(m_widget.au));
     const std::optional<QList<Invoice>> invoices = co_await std::move(listing);
     auto remainingCredit = orOnFailure(operators.getAIRemaning(m_widget.au));
     const std::optional<Invoice> remaining = co_await std::move(remainingCredit);

@@ -118,8 +118,10 @@ QCoro::Task<> LoginBloc::changePassword(LoginPassChange request) {
         co_return;
     }
     const bool changed = co_await m_operators.setPasswordByCode(*m_code, request.password);
+    // A reset code is good for one password; one the service refused was not used, so the operator may
+    // send the typed password again.
+    if (changed) m_code.reset();
     emitState(LoginOpenRpScreen{changed ? QStringLiteral("ok") : QStringLiteral("error")});
-    m_code.reset(); // a reset code is good for one answer
 }
 
 } // namespace nuvaro

@@ -4,14 +4,6 @@
 #include "data/repository/operator_repository.h"
 
 namespace nuvaro {
-namespace {
-
-// A list that could not be fetched is none, not an empty list.
-QCoro::Task<std::optional<QList<Invoice>>> fetched(QCoro::Task<QList<Invoice>> work) {
-    co_return co_await std::move(work);
-}
-
-} // namespace
 
 WalletBloc::WalletBloc(Repositories repositories, Operator op, ConnectionNotice *notice)
     : Bloc(notice)
@@ -35,7 +27,7 @@ QCoro::Task<> WalletBloc::handle(WalletEvent event) {
 
 QCoro::Task<> WalletBloc::loadAll() {
     OperatorRepository &operators = m_repositories.operators;
-    auto listing = orOnFailure(fetched(operators.getInvoices(m_op.au)));
+    auto listing = orOnFailure(operators.getInvoices(m_op.au));
     const std::optional<QList<Invoice>> invoices = co_await std::move(listing);
     auto planning = orOnFailure(operators.getRemaning(m_op.au));
     const std::optional<Invoice> remaining = co_await std::move(planning);

@@ -1,0 +1,394 @@
+#include "support/refusal_bench.h"
+#include "ui/bot_config/bot_config_screen.h"
+#include "ui/dialog_flow/dialog_flow_screen.h"
+#include "ui/dialog_flow/dialog_list_model.h"
+#include "ui/help_center/category_list_model.h"
+#include "ui/help_center/help_cat_title_screen.h"
+#include "ui/help_center/help_center_settings_screen.h"
+#include "ui/home/chat_info_screen/chat_info_screen.h"
+#include "ui/home/chat_info_screen/tag_chips_view.h"
+#include "ui/home/chat_screen/chat_input_field.h"
+#include "ui/home/chat_screen/chat_message_model.h"
+#include "ui/home/chat_screen/chat_screen.h"
+#include "ui/home/conv_screen/conversation_rows_model.h"
+#include "ui/hooks/condition_maker_screen.h"
+#include "ui/hooks/hook_list_model.h"
+#include "ui/hooks/hook_maker_screen.h"
+#include "ui/hooks/hooks_list_screen.h"
+#include "ui/menu_maker/menu_maker_screen.h"
+#include "ui/menu_maker/menu_tree_model.h"
+#include "ui/utils/toggle_switch.h"
+#include "ui/widget_settings/training_banner.h"
+#include "ui/utils/app_fonts.h"
+#include "ui/utils/busy_button.h"
+
+#include <QLineEdit>
+#include <QPlainTextEdit>
+
+using namespace nuvaro;
+using nuvaro::test::answerNextModal;
+using nuvaro::test::chooseFromNextMenu;
+using Entry = WidgetSettings::Entry;
+using Scenario = test::RefusalBench::Scenario;
+using test::unless;
+
+namespace {
+
+const QString kShop = QStringLiteral("wishop");
+const QString kDocs = QStringLiteral("widocs");
+const QString kDocsName = QStringLiteral("Nuvaro Docs");
+// A conversation of the docs widget that the demo operator holds.
+const QString kJohn = QStringLiteral("vijohncart");
+
+// The rows of a stored content list as the service keeps it.
+int storedCount(const Json &state, const char *kind, const QString &widget) {
+    const Json &content = state["content"];
+    if (!content.contains(kind) || !content[kind].contains(widget.toStdString())) return 0;
+    const Json list = Json::parse(content[kind][widget.toStdString()].get<std::string>(), nullptr, false);
+    return list.is_array() ? int(list.size()) : 0;
+}
+
+} // namespace
+
+// The refusal matrix of the automation content and of the live chat: for every operation these screens ask
+// for, a refusal and an HTTP 500 through the real screen against the simulator.
+class TestRefusalMatrixLiveE2e : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void initTestCase();
+    void init() { m_b.begin(); }
+    void cleanup() { m_b.end(); }
+    void content_data() { test::RefusalBench::addRows(QStringLiteral("content"), m_scenarios); }
+    void content() { runRow(); }
+    void chat_data() { test::RefusalBench::addRows(QStringLiteral("chat"), m_scenarios); }
+    void chat() { runRow(); }
+    void everyOperationCalledHereHasARow();
+
+private:
+    void runRow() {
+        m_screen = nullptr;
+        m_typed.clear();
+        m_b.runRow(m_scenarios);
+    }
+    QHash<QString, Scenario> contentScenarios();
+    QHash<QString, Scenario> chatScenarios();
+
+    WidgetSettings *hubOf(const QString &au) {
+        m_b.showInbox();
+        if (QTest::currentTestFailed()) return nullptr;
+        const Json widget = m_b.widget(au);
+        return m_b.openHub(QString::fromStdString(widget["name"].get<std::string>()));
+    }
+    // Opens the conversation with this visitor in the inbox.
+    void openConversation(const QString &visitor);
+    ChatScreen *chatScreen() const { return m_b.home() ? m_b.home()->findChild<ChatScreen *>() : nullptr; }
+    ChatInfoScreen *infoScreen() const { return m_b.home() ? m_b.home()->findChild<ChatInfoScreen *>() : nullptr; }
+
+    test::RefusalBench m_b;
+    QHash<QString, Scenario> m_scenarios;
+    QPointer<QWidget> m_screen;
+    QString m_typed;
+};
+
+void TestRefusalMatrixLiveE2e::initTestCase() {
+    AppFonts::load();
+    m_b.start();
+    m_scenarios = contentScenarios();
+    m_scenarios.insert(chatScenarios());
+}
+
+void TestRefusalMatrixLiveE2e::openConversation(const QString &visitor) {
+    QTRY_VERIFY_WITH_TIMEOUT(m_b.list()->shownModel()->rowCount() > 0, 10000);
+    int at = -1;
+    for (int row = 0; row < m_b.list()->shownModel()->rowCount(); ++row) {
+        if (m_b.list()->shownModel()->index(row, 0).data(ConversationRowsModel::AuRole).toString() == visitor)
+            at = row;
+    }
+    QVERIFY(at >= 0);
+    m_b.list()->openRow(at);
+}
+
+QHash<QString, Scenario> TestRefusalMatrixLiveE2e::contentScenarios() {
+    QHash<QString, Scenario> all;
+    test::RefusalBench &b = m_b;
+    const QString emptyRead = QStringLiteral("content: a stored file that could not be read shows as an empty list");
+
+    // A list read: either a retry or the rows the service holds.
+    auto listRead = [this, &b](Entry entry, const char *kind, std::function<int(QWidget *)> shown) {
+        return Scenario{[this] { QVERIFY(m_screen = hubOf(kShop)); },
+                        [this, &b, entry] {
+                            QTest::mouseClick(qobject_cast<WidgetSettings *>(m_screen)->row(entry), Qt::LeftButton);
+                            m_screen = b.top();
+                        },
+                        [this, &b, kind, shown] {
+                            if (b.retryPanelShown()) return QString();
+                            if (!m_screen) return QStringLiteral("the screen went");
+                            const int stored = storedCount(b.state(), kind, kShop);
+                            const int rows = shown(m_screen);
+                            return unless(rows == stored, QStringLiteral("%1 rows shown, %2 stored").arg(rows).arg(stored));
+                        }};
+    };
+    all[QStringLiteral("hooks/jsons/*.json")] = listRead(Entry::Hooks, "hooks", [](QWidget *screen) {
+        auto *hooks = qobject_cast<HooksListScreen *>(screen);
+        return hooks ? hooks->model()->rowCount() : -1;
+    });
+    all[QStringLiteral("php/flows/jsons/*.json")] = listRead(Entry::BotAnswers, "flows", [](QWidget *screen) {
+        auto *flow = qobject_cast<DialogFlowScreen *>(screen);
+        return flow ? flow->model()->rowCount() : -1;
+    });
+    all[QStringLiteral("php/qa/jsons/*.json")] = listRead(Entry::MenuMessage, "qa", [](QWidget *screen) {
+        auto *menu = qobject_cast<MenuMakerScreen *>(screen);
+        return menu ? menu->model()->rowCount() : -1;
+    });
+    for (const char *read : {"hooks/jsons/*.json", "php/flows/jsons/*.json", "php/qa/jsons/*.json"}) {
+        all[QString::fromLatin1(read)].refusedFault = emptyRead;
+        all[QString::fromLatin1(read)].failedFault = emptyRead;
+    }
+
+    all[QStringLiteral("php/hooks/upload.php")] = {
+        [this, &b] {
+            WidgetSettings *hub = hubOf(kShop);
+            QVERIFY(hub);
+            m_screen = b.openEntry<HooksListScreen>(hub, Entry::Hooks);
+            QVERIFY(m_screen);
+        },
+        [this, &b] {
+            QTest::mouseClick(qobject_cast<HooksListScreen *>(m_screen)->addButton(), Qt::LeftButton);
+            auto *maker = qobject_cast<HookMakerScreen *>(b.top());
+            QVERIFY(maker);
+            m_typed = QStringLiteral("Questions about prices?");
+            QTest::keyClicks(maker->messageField(), m_typed);
+            answerNextModal<ConditionMakerScreen>([](ConditionMakerScreen *dialog) {
+                dialog->choose(QStringLiteral("opOnline"));
+                dialog->confirm();
+            });
+            maker->newConditionButton()->click();
+            QTest::mouseClick(maker->okButton(), Qt::LeftButton);
+        },
+        [this, &b] {
+            if (auto *maker = qobject_cast<HookMakerScreen *>(b.top()))
+                return unless(maker->messageField()->toPlainText() == m_typed, QStringLiteral("the message typed was lost"));
+            auto *hooks = qobject_cast<HooksListScreen *>(m_screen);
+            if (!hooks) return QStringLiteral("the hooks went");
+            const int stored = storedCount(b.state(), "hooks", kShop);
+            return unless(hooks->model()->rowCount() == stored,
+                          QStringLiteral("%1 hooks shown, %2 stored").arg(hooks->model()->rowCount()).arg(stored));
+        }};
+
+    all[QStringLiteral("flows/upload.php")] = {
+        [this, &b] {
+            WidgetSettings *hub = hubOf(kShop);
+            QVERIFY(hub);
+            m_screen = b.openEntry<DialogFlowScreen>(hub, Entry::BotAnswers);
+            QVERIFY(m_screen);
+        },
+        [this] {
+            auto *flow = qobject_cast<DialogFlowScreen *>(m_screen);
+            QTest::mouseClick(flow->addButton(), Qt::LeftButton);
+            QVERIFY(flow->showsEditor());
+            m_typed = QStringLiteral("Paste the code before </body>.");
+            QTest::keyClicks(flow->titleField(), QStringLiteral("Install"));
+            flow->answerField()->setPlainText(m_typed);
+            QTest::mouseClick(flow->okButton(), Qt::LeftButton);
+        },
+        [this, &b] {
+            auto *flow = qobject_cast<DialogFlowScreen *>(m_screen);
+            if (!flow) return QStringLiteral("the bot answers went");
+            if (flow->showsEditor())
+                return unless(flow->answerField()->toPlainText() == m_typed, QStringLiteral("the answer typed was lost"));
+            const int stored = storedCount(b.state(), "flows", kShop);
+            return unless(flow->model()->rowCount() == stored,
+                          QStringLiteral("%1 answers shown, %2 stored").arg(flow->model()->rowCount()).arg(stored));
+        }};
+
+    all[QStringLiteral("qa/upload.php")] = {
+        [this, &b] {
+            WidgetSettings *hub = hubOf(kShop);
+            QVERIFY(hub);
+            m_screen = b.openEntry<MenuMakerScreen>(hub, Entry::MenuMessage);
+            QVERIFY(m_screen);
+        },
+        [this] {
+            auto *menu = qobject_cast<MenuMakerScreen *>(m_screen);
+            QTest::mouseClick(menu->addGroupButton(), Qt::LeftButton);
+            QTRY_VERIFY(menu->saveButton()->isVisible());
+            QTest::mouseClick(menu->saveButton(), Qt::LeftButton);
+        },
+        [this, &b] {
+            auto *menu = qobject_cast<MenuMakerScreen *>(m_screen);
+            if (!menu) return QStringLiteral("the menu maker went");
+            const int stored = storedCount(b.state(), "qa", kShop);
+            // The new group may stay as an edit not yet stored; it must not be shown as stored.
+            if (menu->model()->rowCount() != stored)
+                return unless(menu->saveButton()->isVisible() && !menu->saveButton()->isBusy(),
+                              QStringLiteral("the unstored group is shown as stored"));
+            return QString();
+        }};
+
+    all[QStringLiteral("help-center/upload.php")] = {
+        [this, &b] {
+            WidgetSettings *hub = hubOf(kShop);
+            QVERIFY(hub);
+            m_screen = b.openEntry<HelpCenterSettingsScreen>(hub, Entry::HelpCenter);
+            QVERIFY(m_screen);
+        },
+        [this] {
+            answerNextModal<HelpCatTitleScreen>([](HelpCatTitleScreen *dialog) {
+                QTest::keyClicks(dialog->titleField(), QStringLiteral("Gift cards"));
+                QTest::keyClicks(dialog->descriptionField(), QStringLiteral("Buying and using gift cards"));
+                dialog->okButton()->click();
+            });
+            QTest::mouseClick(qobject_cast<HelpCenterSettingsScreen *>(m_screen)->addButton(), Qt::LeftButton);
+        },
+        [this, &b] {
+            auto *help = qobject_cast<HelpCenterSettingsScreen *>(m_screen);
+            if (!help) return QStringLiteral("the help center went");
+            const int stored = storedCount(b.state(), "help", kShop);
+            return unless(help->model()->rowCount() == stored,
+                          QStringLiteral("%1 categories shown, %2 stored").arg(help->model()->rowCount()).arg(stored));
+        }};
+
+    // Training the bot: the hub offers it once the bot's data changed; a refused training still offers it.
+    all[QStringLiteral("bot/embedding.php")] = {
+        [this, &b] {
+            WidgetSettings *hub = hubOf(kDocs);
+            QVERIFY(hub);
+            m_screen = hub;
+            auto *config = b.openEntry<BotConfigScreen>(hub, Entry::AiConfig);
+            QVERIFY(config);
+            if (!config->statusSwitch()->isChecked()) config->statusSwitch()->click();
+            config->promptField()->setPlainText(QStringLiteral("Answer about the docs."));
+            QTRY_VERIFY(config->okButton()->isVisible());
+            QTest::mouseClick(config->okButton(), Qt::LeftButton);
+            QTRY_VERIFY_WITH_TIMEOUT(config->okButton()->isHidden(), 10000);
+            QTest::keyClick(config, Qt::Key_Escape);
+            QTRY_VERIFY_WITH_TIMEOUT(hub->banner()->isVisible() && !hub->banner()->running(), 10000);
+        },
+        [this] { QTest::mouseClick(qobject_cast<WidgetSettings *>(m_screen)->banner(), Qt::LeftButton); },
+        [this] {
+            auto *hub = qobject_cast<WidgetSettings *>(m_screen);
+            if (!hub) return QStringLiteral("the hub went");
+            return unless(hub->banner()->isVisible() && !hub->banner()->running(),
+                          QStringLiteral("training no longer offered though the service did not train"));
+        }};
+    return all;
+}
+
+QHash<QString, Scenario> TestRefusalMatrixLiveE2e::chatScenarios() {
+    QHash<QString, Scenario> all;
+    test::RefusalBench &b = m_b;
+    auto inInbox = [&b] { b.showInbox(); };
+    auto inChat = [this, &b] {
+        b.showInbox();
+        if (QTest::currentTestFailed()) return;
+        openConversation(kJohn);
+        if (QTest::currentTestFailed()) return;
+        QTRY_VERIFY_WITH_TIMEOUT(chatScreen() && !chatScreen()->showsLoading() && infoScreen() && !infoScreen()->showsLoading(), 15000);
+    };
+    const QString notDriven = QStringLiteral("chat: no seam drives this yet (a file chooser, a recorder, a colleague)");
+    // Reads when a conversation opens: the chat and its information end their loading, or offer a retry.
+    auto readOnOpen = Scenario{
+        inInbox,
+        [this] { openConversation(kJohn); },
+        [this, &b] {
+            if (b.retryPanelShown()) return QString();
+            return unless(chatScreen() && !chatScreen()->showsLoading() && infoScreen() && !infoScreen()->showsLoading(),
+                          QStringLiteral("still loading"));
+        }};
+    for (const char *read : {"chat/receive.php", "util/ip-information.php", "vi/get-vi-rate.php"})
+        all[QString::fromLatin1(read)] = readOnOpen;
+
+    all[QStringLiteral("chat/send.php")] = {
+        inChat,
+        [this] {
+            m_typed = QStringLiteral("Hello from the docs team");
+            QTest::keyClicks(chatScreen()->field(), m_typed);
+            QTest::keyClick(chatScreen()->field(), Qt::Key_Return);
+        },
+        [this, &b] {
+            if (!chatScreen()) return QStringLiteral("the chat went");
+            const ChatMessageModel *messages = chatScreen()->messageModel();
+            for (int row = 0; row < messages->rowCount(); ++row) {
+                if (messages->index(row, 0).data().toString().contains(m_typed)) return QString();
+            }
+            Q_UNUSED(b);
+            return QStringLiteral("the message typed is gone");
+        }};
+    all[QStringLiteral("vi/set-data.php")] = {
+        inChat,
+        [this] {
+            m_typed = QStringLiteral("John C. Carter");
+            infoScreen()->nameField()->selectAll();
+            QTest::keyClicks(infoScreen()->nameField(), m_typed);
+            QTRY_VERIFY(infoScreen()->saveButton()->isVisible());
+            QTest::mouseClick(infoScreen()->saveButton(), Qt::LeftButton);
+        },
+        [this] {
+            if (!infoScreen()) return QStringLiteral("the visitor's information went");
+            return unless(infoScreen()->nameField()->text() == m_typed, QStringLiteral("the name typed was lost"));
+        }};
+    all[QStringLiteral("vi/set-tags.php")] = {
+        inChat,
+        [this] {
+            QTest::keyClicks(infoScreen()->tagField(), QStringLiteral("vip"));
+            QTest::keyClick(infoScreen()->tagField(), Qt::Key_Return);
+        },
+        [this] {
+            if (!infoScreen()) return QStringLiteral("the visitor's information went");
+            return unless(!infoScreen()->tagChips()->tags().contains(QStringLiteral("vip")),
+                          QStringLiteral("a tag the service did not take is shown"));
+        }};
+    all[QStringLiteral("vi/get-vi-statics.php")] = {
+        inChat,
+        [this] { QTest::mouseClick(infoScreen()->staticsButton(), Qt::LeftButton); },
+        [this] {
+            if (!infoScreen()) return QStringLiteral("the visitor's information went");
+            return unless(!infoScreen()->staticsButton()->isBusy(), QStringLiteral("still busy"));
+        }};
+    // The chat's menu: the act asks once before it goes, so a first alert tells nothing of the outcome.
+    auto menuAct = [this, &b, inChat](std::function<QString()> text) {
+        return Scenario{inChat,
+                        [this, text] {
+                            chooseFromNextMenu(text());
+                            chatScreen()->menuButton()->click();
+                        },
+                        [this, &b] {
+                            const Json stored = b.state();
+                            for (const Json &visitor : stored["visitors"]) {
+                                if (visitor["au"] != kJohn.toStdString()) continue;
+                                const QString holder = QString::fromStdString(visitor["activeOp"].get<std::string>());
+                                return unless(holder.contains(QStringLiteral("opdemo")) || !chatScreen(),
+                                              QStringLiteral("the service holds %1").arg(holder));
+                            }
+                            return QStringLiteral("the visitor is gone");
+                        },
+                        {},
+                        {},
+                        {},
+                        1};
+    };
+    all[QStringLiteral("chat/close.php")] = menuAct([this] { return m_b.f.texts->chatCloseConversation(); });
+    all[QStringLiteral("conv/block.php")] = menuAct([this] { return m_b.f.texts->chatBlock(); });
+    all[QStringLiteral("chat/close-g.php")] = menuAct([this] { return m_b.f.texts->chatCloseAllTeams(); });
+    all[QStringLiteral("chat/close-g.php")].refusedFault = all[QStringLiteral("chat/close-g.php")].failedFault =
+        QStringLiteral("chat: closing every team is not offered in a one-team conversation; the row needs one");
+    all[QStringLiteral("vi/set-op.php")] = menuAct([this] { return m_b.f.texts->chatMove(); });
+    all[QStringLiteral("vi/set-op.php")].refusedFault = all[QStringLiteral("vi/set-op.php")].failedFault =
+        QStringLiteral("chat: moving goes on in the list's move mode, which the row does not drive yet");
+    for (const char *read : {"util/ip-information.php", "vi/get-vi-rate.php"}) {
+        all[QString::fromLatin1(read)].refusedFault = all[QString::fromLatin1(read)].failedFault =
+            QStringLiteral("chat info: place and rating are read only with the visits shown; the row does not open them");
+    }
+
+    // Not yet driven through the screens: each row stands, expected to fail, until its area has a seam.
+    for (const char *pending : {"vi/get-vi.php", "vi/visits.php", "chat/op-chat-click.php", "php/chat/upload-file.php",
+                                "php/chat/upload-voice-file.php"}) {
+        all[QString::fromLatin1(pending)] = Scenario{inInbox, [] {}, [] { return QString(); }, {}, notDriven, notDriven};
+    }
+    return all;
+}
+
+void TestRefusalMatrixLiveE2e::everyOperationCalledHereHasARow() { m_b.verifyObservedHaveRows(); }
+
+QTEST_MAIN(TestRefusalMatrixLiveE2e)
+#include "tst_refusal_matrix_live_e2e.moc"
