@@ -33,20 +33,16 @@ QString AppLocalizationsEn::storeDamagedTitle() const {
     return QStringLiteral("Local data was damaged");
 }
 QString AppLocalizationsEn::storeDamagedMessage() const {
-    return QStringLiteral(
-        "Nuvaro's local data could not be read, so it was set aside and started afresh. Conversations and "
-        "messages are fetched from the server again. The damaged file is kept at:\n%1");
+    return QStringLiteral("Nuvaro's local data could not be read, so it was set aside and started afresh. Conversations and messages are fetched from the server again. The damaged file is kept at:\n%1");
 }
 QString AppLocalizationsEn::storeBusy() const {
-    return QStringLiteral(
-        "Another program is using the local data; new messages are kept and will be saved when it lets go");
+    return QStringLiteral("Another program is using the local data; new messages are kept and will be saved when it lets go");
 }
 QString AppLocalizationsEn::storeFull() const {
     return QStringLiteral("The disk is full; new messages are kept and will be saved once there is room");
 }
 QString AppLocalizationsEn::storeFailed() const {
-    return QStringLiteral(
-        "The local data cannot be written now; new messages are kept and saving is tried again");
+    return QStringLiteral("The local data cannot be written now; new messages are kept and saving is tried again");
 }
 QString AppLocalizationsEn::storeWritesSaved() const {
     return QStringLiteral("The messages that were waiting are saved");

@@ -33,21 +33,16 @@ QString AppLocalizationsFa::storeDamagedTitle() const {
     return QStringLiteral("داده‌های محلی آسیب دیده بود");
 }
 QString AppLocalizationsFa::storeDamagedMessage() const {
-    return QStringLiteral("داده‌های محلی نوارو خوانده نشد؛ از این رو کنار گذاشته شد و از نو ساخته شد. "
-                          "گفتگوها و پیام‌ها دوباره از سرور دریافت می‌شوند. فایل آسیب‌دیده در این مسیر "
-                          "نگه داشته شده است:\n%1");
+    return QStringLiteral("داده‌های محلی نوارو خوانده نشد؛ از این رو کنار گذاشته شد و از نو ساخته شد. گفتگوها و پیام‌ها دوباره از سرور دریافت می‌شوند. فایل آسیب‌دیده در این مسیر نگه داشته شده است:\n%1");
 }
 QString AppLocalizationsFa::storeBusy() const {
-    return QStringLiteral("برنامه دیگری از داده‌های محلی استفاده می‌کند؛ پیام‌های جدید نگه داشته "
-                          "می‌شوند و پس از آزاد شدن ذخیره خواهند شد");
+    return QStringLiteral("برنامه دیگری از داده‌های محلی استفاده می‌کند؛ پیام‌های جدید نگه داشته می‌شوند و پس از آزاد شدن ذخیره خواهند شد");
 }
 QString AppLocalizationsFa::storeFull() const {
-    return QStringLiteral("دیسک پر است؛ پیام‌های جدید نگه داشته می‌شوند و پس از آزاد شدن فضا ذخیره "
-                          "خواهند شد");
+    return QStringLiteral("دیسک پر است؛ پیام‌های جدید نگه داشته می‌شوند و پس از آزاد شدن فضا ذخیره خواهند شد");
 }
 QString AppLocalizationsFa::storeFailed() const {
-    return QStringLiteral("داده‌های محلی اکنون ذخیره نمی‌شوند؛ پیام‌های جدید نگه داشته می‌شوند و "
-                          "ذخیره دوباره امتحان می‌شود");
+    return QStringLiteral("داده‌های محلی اکنون ذخیره نمی‌شوند؛ پیام‌های جدید نگه داشته می‌شوند و ذخیره دوباره امتحان می‌شود");
 }
 QString AppLocalizationsFa::storeWritesSaved() const {
     return QStringLiteral("پیام‌های در انتظار ذخیره شدند");
@@ -428,8 +423,7 @@ QString AppLocalizationsFa::chatVoiceNotSent() const {
     return QStringLiteral("پیام صوتی ارسال نشد");
 }
 QString AppLocalizationsFa::chatEditNotStored() const {
-    return QStringLiteral(
-        "ویرایش ذخیره نشد؛ پیام همان‌گونه که بود ماند");
+    return QStringLiteral("ویرایش ذخیره نشد؛ پیام همان‌گونه که بود ماند");
 }
 QString AppLocalizationsFa::chatDeleteNotStored() const {
     return QStringLiteral("پیام حذف نشد");
