@@ -392,6 +392,8 @@ QWidget *WidgetInfoScreen::buildArticles(QWidget *parent) {
     m_articlesFailed =
         new RetryPanel(texts.wiInfoArticlesFailed(), texts.tryAgain(), m_setup.dark, m_articles);
     m_articlesFailed->setObjectName(QStringLiteral("wiInfoArticlesFailed"));
+    // A quiet button: inside the form, only OK is filled.
+    m_articlesFailed->retryButton()->setProperty("role", QStringLiteral("text"));
     m_articlesFailed->retryButton()->setAutoDefault(false);
     connect(m_articlesFailed, &RetryPanel::retryRequested, this,
             [this] { m_bloc->add(WiInfoReadArticles{}); });
