@@ -9,6 +9,7 @@
 #include "ui/utils/color_picker/color_pick_dialog.h"
 #include "ui/utils/color_picker/saturation_value_area.h"
 #include "ui/utils/focus_registry.h"
+#include "ui/utils/retry_panel.h"
 #include "ui/utils/toggle_switch.h"
 #include "ui/widget_info/bloc/wi_info_bloc.h"
 #include "ui/widget_info/home_article_list_model.h"
@@ -132,12 +133,15 @@ private Q_SLOTS:
     void defaultTextsRefillOnlyWhenBothAreEmpty();
     void singlePageHidesTheLandingOptions();
     void homeArticles();
+    void unreadArticlesAreSaidAndReadAgain();
+    void saveAfterUnreadArticlesKeepsTheChosenOnes();
     void colorDialogTakesHexSuggestionsAndPicks();
     void typingStaysInTheClickedField();
 
 private:
     WidgetInfoScreen *screen(const QString &au, const std::optional<MWidget> &widget,
                              QList<HelpCat> categories = {});
+    WidgetInfoScreen *screenOf(WiInfoBloc &bloc);
 
     test::StoreFixture m_store;
     test::UiFixture m_f;
@@ -168,6 +172,14 @@ WidgetInfoScreen *TestWidgetInfo::screen(const QString &au, const std::optional<
     state.categories = std::move(categories);
     m_screen->showState(state);
     return m_screen.get();
+}
+
+// A screen that draws every state of a holder over fakes.
+WidgetInfoScreen *TestWidgetInfo::screenOf(WiInfoBloc &bloc) {
+    WidgetInfoScreen *drawn = screen(QStringLiteral("w1"), std::nullopt);
+    drawn->showState(bloc.state());
+    connect(&bloc, &BlocBase::stateChanged, drawn, [drawn, &bloc] { drawn->showState(bloc.state()); });
+    return drawn;
 }
 
 void TestWidgetInfo::loadNewExistingAndUnreadable() {
@@ -501,6 +513,77 @@ void TestWidgetInfo::homeArticles() {
     QVERIFY(shown->addArticleButton()->isHidden());
     QCOMPARE(HomeArticleListModel::withArticle(five.widget->config.mAr, QStringLiteral("q6")), std::nullopt);
     QCOMPARE(HomeArticleListModel::shown({QStringLiteral("q1")}, categories(2) + categories(1)).size(), 2);
+}
+
+namespace {
+
+MWidget widgetWithArticles() {
+    MWidget widget = storedWidget();
+    widget.config.mAr = {QStringLiteral("q2"), QStringLiteral("q1")};
+    return widget;
+}
+
+// A widget that reads, with a help center that does not.
+struct UnreadArticles : BlocFixture {
+    UnreadArticles() {
+        client.answerOk(kGetWidget, widgetJson(widgetWithArticles()));
+        client.unreachable.insert(kHelpFile);
+        bloc->add(WiInfoLoad{});
+    }
+    void helpCenterAnswers() {
+        client.unreachable.remove(kHelpFile);
+        client.files.insert(kHelpFile, HelpCat::listToJson(categories(3)));
+    }
+};
+
+} // namespace
+
+void TestWidgetInfo::unreadArticlesAreSaidAndReadAgain() {
+    UnreadArticles holder;
+    QCOMPARE(holder.shown().widget, widgetWithArticles());
+    QVERIFY(holder.shown().articlesFailed);
+    WidgetInfoScreen *shown = screenOf(*holder.bloc);
+    RetryPanel *notice = shown->articlesRetryPanel();
+    QVERIFY(shown->articlesSection()->isVisible());
+    QVERIFY(notice->isVisible());
+    QCOMPARE(notice->findChild<QLabel *>(QStringLiteral("retryText"))->text(),
+             m_f.texts->wiInfoArticlesFailed());
+    QVERIFY(!shown->articleList()->isVisible());
+    QVERIFY(!shown->addArticleButton()->isVisible()); // nothing to choose from
+    // The rest of the form was read and stays editable.
+    QVERIFY(shown->nameField()->isEnabled() && !shown->nameField()->isReadOnly());
+    QTest::keyClicks(shown->nameField(), QStringLiteral(" 2"));
+    QSignalSpy retries(notice, &RetryPanel::retryRequested);
+    QTest::mouseClick(notice->retryButton(), Qt::LeftButton);
+    QCOMPARE(retries.count(), 1);
+
+    holder.bloc->add(WiInfoReadArticles{}); // still unreachable
+    QVERIFY(holder.shown().articlesFailed);
+    QVERIFY(notice->isVisible());
+
+    holder.helpCenterAnswers();
+    holder.bloc->add(WiInfoReadArticles{});
+    QVERIFY(!holder.shown().articlesFailed);
+    QCOMPARE(holder.shown().categories, categories(3));
+    QCOMPARE(holder.requestsTo(kGetWidget).size(), 1); // only the articles were read again
+    QVERIFY(!notice->isVisible());
+    QCOMPARE(shown->articleList()->model()->rowCount(), 2);
+    QCOMPARE(shown->articleList()->model()->index(0, 0).data().toString(), QStringLiteral("Question 2"));
+    QVERIFY(shown->addArticleButton()->isVisible());
+    QCOMPARE(shown->nameField()->text(), QStringLiteral("Nova Books 2"));
+}
+
+void TestWidgetInfo::saveAfterUnreadArticlesKeepsTheChosenOnes() {
+    UnreadArticles holder;
+    WidgetInfoScreen *shown = screenOf(*holder.bloc);
+    shown->nameField()->setText(QStringLiteral("Nova Books 2"));
+    holder.bloc->add(WiInfoSubmitData{shown->composed()});
+    QCOMPARE(holder.requestsTo(kEdit).size(), 1);
+    QCOMPARE(holder.requestsTo(kEdit).last().value(QStringLiteral("name")), QStringLiteral("Nova Books 2"));
+    QCOMPARE(holder.storedConfig().mAr, widgetWithArticles().config.mAr);
+    QCOMPARE(holder.shown().widget->config.mAr, widgetWithArticles().config.mAr);
+    QVERIFY(holder.shown().articlesFailed); // a save is no read of the help center
+    QVERIFY(shown->articlesRetryPanel()->isVisible());
 }
 
 void TestWidgetInfo::colorDialogTakesHexSuggestionsAndPicks() {

@@ -185,6 +185,13 @@ std::vector<Scene> settingsScenes() {
                          shown.problem = WiInfoProblem::LogoFailed;
                          return shown;
                      }),
+        detailsScene(QStringLiteral("details-articles-unread"), QStringLiteral("wishop"),
+                     [](bool fa) {
+                         WiInfoShow shown = detailsShown(fa);
+                         shown.categories.clear();
+                         shown.articlesFailed = true;
+                         return shown;
+                     }),
         detailsScene(QStringLiteral("details-load-failed"), QStringLiteral("wishop"),
                      [](bool) { return WiInfoLoadFailed{}; }),
         Scene{QStringLiteral("details-color"), QSize(760, 760),

@@ -290,6 +290,7 @@
     X(wiInfoArticles)                                                                                        \
     X(wiInfoDeleteArticle)                                                                                   \
     X(wiInfoAddArticle)                                                                                      \
+    X(wiInfoArticlesFailed)                                                                                  \
     X(wiInfoOk)                                                                                              \
     X(wiInfoLoadFailed)                                                                                      \
     X(wiInfoStoreFailed)                                                                                     \

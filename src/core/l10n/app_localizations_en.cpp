@@ -876,6 +876,9 @@ QString AppLocalizationsEn::wiInfoDeleteArticle() const {
 QString AppLocalizationsEn::wiInfoAddArticle() const {
     return QStringLiteral("+ Add article");
 }
+QString AppLocalizationsEn::wiInfoArticlesFailed() const {
+    return QStringLiteral("The help center articles could not be read.");
+}
 QString AppLocalizationsEn::wiInfoOk() const {
     return QStringLiteral("OK");
 }

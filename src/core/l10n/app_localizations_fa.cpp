@@ -874,6 +874,9 @@ QString AppLocalizationsFa::wiInfoDeleteArticle() const {
 QString AppLocalizationsFa::wiInfoAddArticle() const {
     return QStringLiteral("+ افزودن مقاله");
 }
+QString AppLocalizationsFa::wiInfoArticlesFailed() const {
+    return QStringLiteral("مقالات مرکز راهنما خوانده نشد.");
+}
 QString AppLocalizationsFa::wiInfoOk() const {
     return QStringLiteral("تائید");
 }

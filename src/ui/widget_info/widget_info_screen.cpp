@@ -389,6 +389,15 @@ QWidget *WidgetInfoScreen::buildArticles(QWidget *parent) {
     m_addArticle->setAutoDefault(false);
     connect(m_addArticle, &QPushButton::clicked, this, &WidgetInfoScreen::addArticle);
     column->addWidget(m_addArticle, 0, Qt::AlignLeading);
+    m_articlesFailed =
+        new RetryPanel(texts.wiInfoArticlesFailed(), texts.tryAgain(), m_setup.dark, m_articles);
+    m_articlesFailed->setObjectName(QStringLiteral("wiInfoArticlesFailed"));
+    // A quiet button: inside the form, only OK is filled.
+    m_articlesFailed->retryButton()->setProperty("role", QStringLiteral("text"));
+    m_articlesFailed->retryButton()->setAutoDefault(false);
+    connect(m_articlesFailed, &RetryPanel::retryRequested, this,
+            [this] { m_bloc->add(WiInfoReadArticles{}); });
+    column->addWidget(m_articlesFailed);
     return m_articles;
 }
 
@@ -518,15 +527,27 @@ void WidgetInfoScreen::redraw(bool fillTexts) {
         tile->setChecked(tile->pattern() == m_form.pattern);
     }
 
-    const bool articles = widget && !m_shown->categories.isEmpty();
-    m_articles->setVisible(articles);
-    if (articles) {
-        m_articleModel->setRows(HomeArticleListModel::shown(widget->config.mAr, m_shown->categories));
-        m_articleList->setFixedHeight(m_articleModel->rowCount() * kArticleRow + 2);
-        m_articleList->setVisible(m_articleModel->rowCount() > 0);
-        m_addArticle->setVisible(widget->config.mAr.size() < HomeArticleListModel::kMostOnHomePage);
-    }
+    drawArticles();
     refreshPictures();
+}
+
+// A help center that could not be read says so in place of the articles: listing none would read as a
+// widget without articles, and offering to add would choose from nothing.
+void WidgetInfoScreen::drawArticles() {
+    const std::optional<MWidget> &widget = m_shown->widget;
+    const bool failed = widget && m_shown->articlesFailed;
+    const bool listed = widget && !failed && !m_shown->categories.isEmpty();
+    m_articles->setVisible(failed || listed);
+    m_articlesFailed->setVisible(failed);
+    if (!listed) {
+        m_articleList->hide();
+        m_addArticle->hide();
+        return;
+    }
+    m_articleModel->setRows(HomeArticleListModel::shown(widget->config.mAr, m_shown->categories));
+    m_articleList->setFixedHeight(m_articleModel->rowCount() * kArticleRow + 2);
+    m_articleList->setVisible(m_articleModel->rowCount() > 0);
+    m_addArticle->setVisible(widget->config.mAr.size() < HomeArticleListModel::kMostOnHomePage);
 }
 
 void WidgetInfoScreen::refreshPictures() {
@@ -675,7 +696,7 @@ void WidgetInfoScreen::addArticle() {
 }
 
 void WidgetInfoScreen::attachArticle(const QString &code) {
-    if (!m_shown || !m_shown->widget) return;
+    if (!m_shown || !m_shown->widget || m_shown->articlesFailed) return;
     if (auto codes = HomeArticleListModel::withArticle(m_shown->widget->config.mAr, code))
         m_bloc->add(WiInfoArticlesChanged{std::move(*codes)});
 }

@@ -100,6 +100,7 @@ public:
     QWidget *articlesSection() const { return m_articles; }
     QListView *articleList() const { return m_articleList; }
     QPushButton *addArticleButton() const { return m_addArticle; }
+    RetryPanel *articlesRetryPanel() const { return m_articlesFailed; }
     BusyButton *okButton() const { return m_ok; }
     QLabel *problemLine() const { return m_problem; }
     QLabel *savedLine() const { return m_saved; }
@@ -135,6 +136,7 @@ private:
     void copyFrom(const MWidget &widget);
     void fillDefaultTexts();
     void redraw(bool fillTexts = true);
+    void drawArticles();
     void refreshPictures();
     void choose(const QString &value);
     void choosePicture();
@@ -182,6 +184,7 @@ private:
     HomeArticleListModel *m_articleModel;
     QListView *m_articleList;
     QPushButton *m_addArticle;
+    RetryPanel *m_articlesFailed;
     QLabel *m_problem;
     QLabel *m_saved;
     BusyButton *m_ok;

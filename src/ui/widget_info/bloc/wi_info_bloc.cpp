@@ -36,6 +36,7 @@ QCoro::Task<> WiInfoBloc::handle(WiInfoEvent event) {
         co_await newLanding(std::move(landing->file));
     if (auto *articles = std::get_if<WiInfoArticlesChanged>(&event))
         articlesChanged(std::move(articles->codes));
+    if (std::holds_alternative<WiInfoReadArticles>(event)) co_await rereadArticles();
 }
 
 QCoro::Task<> WiInfoBloc::load() {
@@ -52,10 +53,30 @@ QCoro::Task<> WiInfoBloc::load() {
         co_return;
     }
     m_widget = std::move(widget);
-    auto fetchCategories = m_repositories.widgets.getHelpCenter(m_au);
-    if (auto categories = co_await orOnFailure(std::move(fetchCategories)))
-        m_categories = std::move(*categories);
+    auto reading = readArticles();
+    co_await std::move(reading);
     show();
+}
+
+// The widget's chosen articles live in the widget, not in what this read gives, so a failed read only
+// changes what the screen can show and offer.
+QCoro::Task<> WiInfoBloc::readArticles() {
+    auto fetch = m_repositories.widgets.getHelpCenter(m_au);
+    const ListRead<HelpCat> read = co_await std::move(fetch);
+    m_articlesFailed = read.failed();
+    if (read.failed())
+        reportFailure(read.error());
+    else
+        m_categories = read.items();
+}
+
+QCoro::Task<> WiInfoBloc::rereadArticles() {
+    if (!m_widget || !showing() || !m_articlesFailed || m_readingArticles) co_return;
+    m_readingArticles = true;
+    auto reading = readArticles();
+    co_await std::move(reading);
+    m_readingArticles = false;
+    show(shownProblem());
 }
 
 QCoro::Task<> WiInfoBloc::submit(MWidget widget) {
@@ -157,12 +178,18 @@ bool WiInfoBloc::showing() const {
     return std::holds_alternative<WiInfoShow>(state());
 }
 
+WiInfoProblem WiInfoBloc::shownProblem() const {
+    const auto *shown = std::get_if<WiInfoShow>(&state());
+    return shown ? shown->problem : WiInfoProblem::None;
+}
+
 void WiInfoBloc::show(WiInfoProblem problem) {
     WiInfoShow shown;
     shown.widget = m_widget;
     shown.pictureBusy = m_pictureBusy;
     shown.landingBusy = m_landingBusy;
     shown.categories = m_categories;
+    shown.articlesFailed = m_articlesFailed;
     shown.saving = m_saving;
     shown.saved = m_saved;
     shown.problem = problem;

@@ -33,10 +33,13 @@ private:
     QCoro::Task<> deletePicture();
     QCoro::Task<> newLanding(QByteArray file);
     void articlesChanged(QStringList codes);
+    QCoro::Task<> rereadArticles();
+    QCoro::Task<> readArticles();
 
     QCoro::Task<bool> replacePicture(std::optional<QByteArray> file, QString name);
     QCoro::Task<bool> storeAndReread(MWidget widget);
     bool showing() const;
+    WiInfoProblem shownProblem() const;
     void show(WiInfoProblem problem = WiInfoProblem::None);
 
     Repositories m_repositories;
@@ -44,6 +47,8 @@ private:
     QString m_browser;
     std::optional<MWidget> m_widget;
     QList<HelpCat> m_categories;
+    bool m_articlesFailed = false;
+    bool m_readingArticles = false;
     bool m_pictureBusy = false;
     bool m_landingBusy = false;
     bool m_saving = false;

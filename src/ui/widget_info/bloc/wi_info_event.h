@@ -26,7 +26,11 @@ struct WiInfoArticlesChanged {
     QStringList codes;
 };
 
-using WiInfoEvent = std::variant<WiInfoLoad, WiInfoSubmitData, WiInfoNewProfilePhoto,
-                                 WiInfoDeleteProfilePhoto, WiInfoNewLandingPhoto, WiInfoArticlesChanged>;
+// Asks again for the help center after its read failed; the widget itself is not read again.
+struct WiInfoReadArticles {};
+
+using WiInfoEvent =
+    std::variant<WiInfoLoad, WiInfoSubmitData, WiInfoNewProfilePhoto, WiInfoDeleteProfilePhoto,
+                 WiInfoNewLandingPhoto, WiInfoArticlesChanged, WiInfoReadArticles>;
 
 } // namespace nuvaro

@@ -19,6 +19,9 @@ struct WiInfoShow {
     bool pictureBusy = false;
     bool landingBusy = false;
     QList<HelpCat> categories;
+    // The help center could not be read: the categories tell nothing, the widget's own articles stay as
+    // stored.
+    bool articlesFailed = false;
     bool saving = false;
     bool saved = false; // the last OK was taken by the service
     WiInfoProblem problem = WiInfoProblem::None;
