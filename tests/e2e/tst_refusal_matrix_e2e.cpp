@@ -252,19 +252,6 @@ QHash<QString, Scenario> TestRefusalMatrixE2e::scenarios() {
         for (const QString &op : family.operations)
             all[op] = homeRow();
     }
-    // Faults of the home's start, for its own area to mend.
-    all[QStringLiteral("op/get-op.php")].refusedFault =
-        QStringLiteral("home: a refused operator read shows the no-operator page, not a retry");
-    all[QStringLiteral("op/get-di.php")].refusedFault =
-        QStringLiteral("home: refused memberships show the no-widget page, not a retry");
-    all[QStringLiteral("wi/get.php")].refusedFault =
-        QStringLiteral("home: a widget that was not read is left out of the inbox without a word");
-    all[QStringLiteral("wi/get.php")].failedFault =
-        QStringLiteral("home: a widget read that failed is swallowed; its conversations go unsaid");
-    all[QStringLiteral("conv/get.php")].failedFault =
-        QStringLiteral("home: a failed conversation read shows an empty inbox");
-    all[QStringLiteral("quick-reply/get.php")].failedFault =
-        QStringLiteral("home: a failed quick-reply read is swallowed without a word");
 
     // --- the account ----------------------------------------------------------------------------------
     auto openWallet = [&b] {

@@ -111,7 +111,6 @@ void TestRefusalMatrixLiveE2e::openConversation(const QString &visitor) {
 QHash<QString, Scenario> TestRefusalMatrixLiveE2e::contentScenarios() {
     QHash<QString, Scenario> all;
     test::RefusalBench &b = m_b;
-    const QString emptyRead = QStringLiteral("content: a stored file that could not be read shows as an empty list");
 
     // A list read: either a retry or the rows the service holds.
     auto listRead = [this, &b](Entry entry, const char *kind, std::function<int(QWidget *)> shown) {
@@ -140,10 +139,6 @@ QHash<QString, Scenario> TestRefusalMatrixLiveE2e::contentScenarios() {
         auto *menu = qobject_cast<MenuMakerScreen *>(screen);
         return menu ? menu->model()->rowCount() : -1;
     });
-    for (const char *read : {"hooks/jsons/*.json", "php/flows/jsons/*.json", "php/qa/jsons/*.json"}) {
-        all[QString::fromLatin1(read)].refusedFault = emptyRead;
-        all[QString::fromLatin1(read)].failedFault = emptyRead;
-    }
 
     all[QStringLiteral("php/hooks/upload.php")] = {
         [this, &b] {
