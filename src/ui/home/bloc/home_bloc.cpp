@@ -230,8 +230,10 @@ QCoro::Task<> HomeBloc::load(HomeLoad event) {
         co_return;
     }
     co_await loadMemberships();
+    if (isClosed()) co_return;
     refreshScope();
     if (m_widgets.isEmpty()) co_await loadWidgets();
+    if (isClosed()) co_return;
     if (m_platform.listeners) m_platform.listeners->initViListBox(m_repositories.widgets);
     emitShowApp(std::nullopt);
 
@@ -324,6 +326,8 @@ QCoro::Task<> HomeBloc::loadHelpQuestions() {
     for (const QString &widgetAu : widgetAus()) {
         try {
             const auto categories = co_await m_repositories.widgets.getHelpCenter(widgetAu);
+            // The chat's article suggestions would quietly lack this widget's articles.
+            if (categories.failed()) reportFailure(categories.error());
             for (const HelpCat &category : categories.value_or(QList<HelpCat>{})) {
                 for (HelpQustion question : category.questions) {
                     question.widgetAu = widgetAu;
@@ -332,6 +336,7 @@ QCoro::Task<> HomeBloc::loadHelpQuestions() {
             }
         } catch (const std::exception &error) {
             qCWarning(lcStream) << "help center left out:" << error.what();
+            reportFailure(error);
         }
     }
     m_helpQuestions = std::move(gathered);
@@ -356,18 +361,30 @@ QCoro::Task<> HomeBloc::reloadContent() {
 
 QCoro::Task<> HomeBloc::loadWidgets() {
     for (const QString &widgetAu : widgetAus()) {
-        try {
-            std::optional<MWidget> widget = co_await m_repositories.widgets.getWidget(m_browserId, widgetAu);
-            if (!widget) {
-                qCWarning(lcStream) << "widget left out: the service gave no record";
-                continue;
-            }
-            const bool present = std::any_of(m_widgets.begin(), m_widgets.end(),
-                                             [&](const MWidget &known) { return known.au == widget->au; });
-            if (!present) m_widgets.append(std::move(*widget));
-        } catch (const std::exception &error) {
-            qCWarning(lcStream) << "widget left out:" << error.what();
+        // A widget left out would hide its conversations: a refusal or failure of a moment is asked again.
+        auto reading = readWithBackOff<MWidget>([this, widgetAu] { return readWidget(widgetAu); },
+                                                m_platform.startRetryWaitsMs, m_platform.sleep,
+                                                [this] { return isClosed(); });
+        std::optional<MWidget> widget = co_await std::move(reading);
+        if (isClosed()) co_return;
+        if (!widget) {
+            qCWarning(lcStream) << "widget left out: the service gave no record";
+            continue;
         }
+        const bool present = std::any_of(m_widgets.begin(), m_widgets.end(),
+                                         [&](const MWidget &known) { return known.au == widget->au; });
+        if (!present) m_widgets.append(std::move(*widget));
+    }
+}
+
+// One read of a widget's record; a failure is told and reads as none, so that it is asked again.
+QCoro::Task<std::optional<MWidget>> HomeBloc::readWidget(QString widgetAu) {
+    try {
+        co_return co_await m_repositories.widgets.getWidget(m_browserId, widgetAu);
+    } catch (const std::exception &error) {
+        qCWarning(lcStream) << "widget not read:" << error.what();
+        reportFailure(error);
+        co_return std::nullopt;
     }
 }
 
@@ -376,6 +393,8 @@ QCoro::Task<> HomeBloc::fetchQuickReplies(QString widgetAu) {
         co_await m_repositories.widgets.getQuickReplies(m_browserId, widgetAu);
     } catch (const std::exception &error) {
         qCWarning(lcStream) << "quick replies left out:" << error.what();
+        // The chat's suggestions stay those stored before; the operator should know they may be old.
+        reportFailure(error);
     }
 }
 

@@ -126,6 +126,7 @@ private:
     QCoro::Task<> load(HomeLoad event);
     QCoro::Task<> loadMemberships();
     QCoro::Task<> loadWidgets();
+    QCoro::Task<std::optional<MWidget>> readWidget(QString widgetAu);
     QCoro::Task<> loadHelpQuestions();
     QCoro::Task<> reloadContent();
     QCoro::Task<> fetchQuickReplies(QString widgetAu);
