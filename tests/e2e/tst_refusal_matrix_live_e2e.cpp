@@ -432,7 +432,7 @@ QHash<QString, Scenario> TestRefusalMatrixLiveE2e::chatMediaScenarios() {
             QTest::mouseClick(b.list()->archiveSegments()->choice(1), Qt::LeftButton);
         },
         [&b] {
-            if (b.retryPanelShown() || b.list()->listFailedNotice()->isVisible()) return QString();
+            if (b.list()->visitsRetryPanel()->isVisible()) return QString();
             return QStringLiteral("%1 visitors shown and no retry offered").arg(b.list()->shownModel()->rowCount());
         }};
     return all;
