@@ -1,3 +1,4 @@
+#include "support/fake_voice_recorder.h"
 #include "support/refusal_bench.h"
 #include "ui/bot_config/bot_config_screen.h"
 #include "ui/dialog_flow/dialog_flow_screen.h"
@@ -423,6 +424,44 @@ QHash<QString, Scenario> TestRefusalMatrixLiveE2e::chatMediaScenarios() {
         statisticsExtra([](ChatInfoScreen *info) { return info->shownLocation(); });
     all[QStringLiteral("vi/get-vi-rate.php")] =
         statisticsExtra([](ChatInfoScreen *info) { return info->shownSatisfaction(); });
+
+    // An upload that was not stored stays offered with "Send again", and no file shows as sent.
+    auto uploadStays = [this] {
+        ChatScreen *chat = chatScreen();
+        if (!chat) return QStringLiteral("the chat went");
+        if (!chat->uploadFailedLine()->isVisible()) return QStringLiteral("the upload vanished without a way to send it again");
+        const ChatMessageModel *messages = chat->messageModel();
+        for (int row = 0; row < messages->rowCount(); ++row) {
+            const QString text = messages->index(row, 0).data().toString();
+            if (text.contains(QStringLiteral("price-list.pdf")))
+                return QStringLiteral("the file shows as sent");
+        }
+        return QString();
+    };
+    all[QStringLiteral("php/chat/upload-file.php")] = {
+        [this, &b, inChat] {
+            const QString path = b.dir.filePath(QStringLiteral("price-list.pdf"));
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write("%PDF-1.4 the price list");
+            file.close();
+            b.f.ui->desktop.chooseFile = [path](QWidget *, const QString &) { return path; };
+            inChat();
+        },
+        [this] { QTest::mouseClick(chatScreen()->attachButton(), Qt::LeftButton); },
+        uploadStays};
+    all[QStringLiteral("php/chat/upload-voice-file.php")] = {
+        [&b, inChat] {
+            b.f.ui->desktop.makeRecorder = [](QObject *parent) {
+                return new test::FakeVoiceRecorder(QByteArray("a recorded clip"), parent);
+            };
+            inChat();
+        },
+        [this] {
+            QTest::mouseClick(chatScreen()->micButton(), Qt::LeftButton);
+            QTest::mouseClick(chatScreen()->micButton(), Qt::LeftButton);
+        },
+        uploadStays};
 
     // The archive's visits: a failed read offers to read again, never an empty list.
     all[QStringLiteral("vi/visits.php")] = {
