@@ -509,7 +509,7 @@ void TestConvScreenBloc::visitsReadThatFailedIsNotAnEmptyList() {
     const auto settles = [&bloc] {
         QSignalSpy changed(bloc.get(), &BlocBase::stateChanged);
         bloc->add(ConvScreenLoadVisits{QStringLiteral("All")});
-        QVERIFY(changed.wait());
+        QTRY_VERIFY(!changed.isEmpty());
     };
     f.client.answerStatus(QStringLiteral("vi/visits.php"), QStringLiteral("Service busy"));
     settles();
