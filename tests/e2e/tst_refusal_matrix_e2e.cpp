@@ -44,6 +44,7 @@
 #include "ui/working_hours/working_hours_screen.h"
 #include "ui/utils/clock_range_dialog.h"
 
+#include <QBuffer>
 #include <QImage>
 #include <QLineEdit>
 #include <QListView>
@@ -601,20 +602,38 @@ QHash<QString, Scenario> TestRefusalMatrixE2e::scenarios() {
     all[QStringLiteral("op/check-di.php")] = addOperatorRow(QStringLiteral("reza@nuvaro.local"));
     all[QStringLiteral("op/create.php")] = addOperatorRow(QStringLiteral("reza@nuvaro.local"));
 
-    // The hub opens the details without an image chooser of its own, so the logo is chosen in the desktop's
-    // file dialog, which a test cannot answer in every run. The row stands until the hub passes one in.
+    // The logo is stored as soon as it is chosen; one not stored is said on the form, which keeps its edits.
     all[QStringLiteral("php/wi/upload-landing-photo.php")] = {
         [this, &b] {
+            b.f.ui->desktop.chooseImage = [](QWidget *, const QString &) {
+                QImage logo(48, 48, QImage::Format_ARGB32);
+                logo.fill(Qt::darkCyan);
+                QByteArray png;
+                QBuffer buffer(&png);
+                buffer.open(QIODevice::WriteOnly);
+                logo.save(&buffer, "PNG");
+                return std::optional<QByteArray>(png);
+            };
             WidgetSettings *hub = docsHub();
             if (!hub) return;
             QTest::mouseClick(hub->row(Entry::EditWidget), Qt::LeftButton);
             m_screen = b.awaitTop<WidgetInfoScreen>();
+            QVERIFY(m_screen);
         },
-        [] {},
-        [] { return QString(); },
-        {},
-        QStringLiteral("widget info: no image chooser is passed in; the logo's upload cannot be driven"),
-        QStringLiteral("widget info: no image chooser is passed in; the logo's upload cannot be driven")};
+        [this] {
+            auto *details = qobject_cast<WidgetInfoScreen *>(m_screen);
+            details->titleField()->setText(QStringLiteral("Hello again"));
+            if (!details->logoSwitch()->isChecked()) details->logoSwitch()->click();
+            QTRY_VERIFY(details->logoButton()->isVisible());
+            QTest::mouseClick(details->logoButton(), Qt::LeftButton);
+        },
+        [this] {
+            auto *details = qobject_cast<WidgetInfoScreen *>(m_screen);
+            if (!details) return QStringLiteral("the details closed");
+            if (details->titleField()->text() != QStringLiteral("Hello again")) return QStringLiteral("title lost");
+            return unless(details->problemLine()->isVisible() && !details->savedLine()->isVisible(),
+                          QStringLiteral("the form does not say the logo was not stored"));
+        }};
 
     auto chargeAsStored = [this, &b] {
         auto *charge = qobject_cast<WidgetBotCharge *>(m_screen ? m_screen.data() : b.top());

@@ -1,3 +1,4 @@
+#include "support/fake_voice_recorder.h"
 #include "support/refusal_bench.h"
 #include "ui/bot_config/bot_config_screen.h"
 #include "ui/dialog_flow/dialog_flow_screen.h"
@@ -11,6 +12,7 @@
 #include "ui/home/chat_screen/chat_message_model.h"
 #include "ui/home/chat_screen/chat_screen.h"
 #include "ui/home/conv_screen/conversation_rows_model.h"
+#include "ui/utils/choice_bar.h"
 #include "ui/hooks/condition_maker_screen.h"
 #include "ui/hooks/hook_list_model.h"
 #include "ui/hooks/hook_maker_screen.h"
@@ -48,6 +50,14 @@ int storedCount(const Json &state, const char *kind, const QString &widget) {
     return list.is_array() ? int(list.size()) : 0;
 }
 
+// A visitor as the service keeps it.
+Json visitorOf(const Json &state, const QString &au) {
+    for (const Json &visitor : state["visitors"]) {
+        if (visitor["au"] == au.toStdString()) return visitor;
+    }
+    return Json();
+}
+
 } // namespace
 
 // The refusal matrix of the automation content and of the live chat: for every operation these screens ask
@@ -72,6 +82,7 @@ private:
     }
     QHash<QString, Scenario> contentScenarios();
     QHash<QString, Scenario> chatScenarios();
+    QHash<QString, Scenario> chatMediaScenarios();
 
     WidgetSettings *hubOf(const QString &au) {
         m_b.showInbox();
@@ -81,6 +92,8 @@ private:
     }
     // Opens the conversation with this visitor in the inbox.
     void openConversation(const QString &visitor);
+    // Signs in and opens this visitor's chat until the chat and its information have read.
+    void reachChat(const QString &visitor);
     ChatScreen *chatScreen() const { return m_b.home() ? m_b.home()->findChild<ChatScreen *>() : nullptr; }
     ChatInfoScreen *infoScreen() const { return m_b.home() ? m_b.home()->findChild<ChatInfoScreen *>() : nullptr; }
 
@@ -95,6 +108,7 @@ void TestRefusalMatrixLiveE2e::initTestCase() {
     m_b.start();
     m_scenarios = contentScenarios();
     m_scenarios.insert(chatScenarios());
+    m_scenarios.insert(chatMediaScenarios());
 }
 
 void TestRefusalMatrixLiveE2e::openConversation(const QString &visitor) {
@@ -106,6 +120,14 @@ void TestRefusalMatrixLiveE2e::openConversation(const QString &visitor) {
     }
     QVERIFY(at >= 0);
     m_b.list()->openRow(at);
+}
+
+void TestRefusalMatrixLiveE2e::reachChat(const QString &visitor) {
+    m_b.showInbox();
+    if (QTest::currentTestFailed()) return;
+    openConversation(visitor);
+    if (QTest::currentTestFailed()) return;
+    QTRY_VERIFY_WITH_TIMEOUT(chatScreen() && !chatScreen()->showsLoading() && infoScreen() && !infoScreen()->showsLoading(), 15000);
 }
 
 QHash<QString, Scenario> TestRefusalMatrixLiveE2e::contentScenarios() {
@@ -290,8 +312,7 @@ QHash<QString, Scenario> TestRefusalMatrixLiveE2e::chatScenarios() {
             return unless(chatScreen() && !chatScreen()->showsLoading() && infoScreen() && !infoScreen()->showsLoading(),
                           QStringLiteral("still loading"));
         }};
-    for (const char *read : {"chat/receive.php", "util/ip-information.php", "vi/get-vi-rate.php"})
-        all[QString::fromLatin1(read)] = readOnOpen;
+    all[QStringLiteral("chat/receive.php")] = readOnOpen;
 
     all[QStringLiteral("chat/send.php")] = {
         inChat,
@@ -370,16 +391,89 @@ QHash<QString, Scenario> TestRefusalMatrixLiveE2e::chatScenarios() {
     all[QStringLiteral("vi/set-op.php")] = menuAct([this] { return m_b.f.texts->chatMove(); });
     all[QStringLiteral("vi/set-op.php")].refusedFault = all[QStringLiteral("vi/set-op.php")].failedFault =
         QStringLiteral("chat: moving goes on in the list's move mode, which the row does not drive yet");
-    for (const char *read : {"util/ip-information.php", "vi/get-vi-rate.php"}) {
-        all[QString::fromLatin1(read)].refusedFault = all[QString::fromLatin1(read)].failedFault =
-            QStringLiteral("chat info: place and rating are read only with the visits shown; the row does not open them");
-    }
 
     // Not yet driven through the screens: each row stands, expected to fail, until its area has a seam.
-    for (const char *pending : {"vi/get-vi.php", "vi/visits.php", "chat/op-chat-click.php", "php/chat/upload-file.php",
-                                "php/chat/upload-voice-file.php"}) {
+    for (const char *pending : {"vi/get-vi.php", "chat/op-chat-click.php"}) {
         all[QString::fromLatin1(pending)] = Scenario{inInbox, [] {}, [] { return QString(); }, {}, notDriven, notDriven};
     }
+    return all;
+}
+
+// The conversation's media and the visitor's statistics: each row reaches John's chat first.
+QHash<QString, Scenario> TestRefusalMatrixLiveE2e::chatMediaScenarios() {
+    QHash<QString, Scenario> all;
+    test::RefusalBench &b = m_b;
+    auto inChat = [this] { reachChat(kJohn); };
+
+    // The place and the rating follow the statistics; without them the visits still stand, and no place or
+    // rating shows that the service did not give.
+    auto statisticsExtra = [this, &b, inChat](std::function<QString(ChatInfoScreen *)> shownExtra) {
+        return Scenario{inChat,
+                        [this] { QTest::mouseClick(infoScreen()->staticsButton(), Qt::LeftButton); },
+                        [this, &b, shownExtra] {
+                            ChatInfoScreen *info = infoScreen();
+                            if (!info) return QStringLiteral("the visitor's information went");
+                            const QString visits = QString::number(visitorOf(b.state(), kJohn)["visits"].size());
+                            if (info->shownVisits() != visits)
+                                return QStringLiteral("%1 visits shown, %2 stored").arg(info->shownVisits(), visits);
+                            const QString extra = shownExtra(info);
+                            return unless(extra.isEmpty(), QStringLiteral("shows %1, which the service did not give").arg(extra));
+                        }};
+    };
+    all[QStringLiteral("util/ip-information.php")] =
+        statisticsExtra([](ChatInfoScreen *info) { return info->shownLocation(); });
+    all[QStringLiteral("vi/get-vi-rate.php")] =
+        statisticsExtra([](ChatInfoScreen *info) { return info->shownSatisfaction(); });
+
+    // An upload that was not stored stays offered with "Send again", and no file shows as sent.
+    auto uploadStays = [this] {
+        ChatScreen *chat = chatScreen();
+        if (!chat) return QStringLiteral("the chat went");
+        if (!chat->uploadFailedLine()->isVisible()) return QStringLiteral("the upload vanished without a way to send it again");
+        const ChatMessageModel *messages = chat->messageModel();
+        for (int row = 0; row < messages->rowCount(); ++row) {
+            const QString text = messages->index(row, 0).data().toString();
+            if (text.contains(QStringLiteral("price-list.pdf")))
+                return QStringLiteral("the file shows as sent");
+        }
+        return QString();
+    };
+    all[QStringLiteral("php/chat/upload-file.php")] = {
+        [this, &b, inChat] {
+            const QString path = b.dir.filePath(QStringLiteral("price-list.pdf"));
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write("%PDF-1.4 the price list");
+            file.close();
+            b.f.ui->desktop.chooseFile = [path](QWidget *, const QString &) { return path; };
+            inChat();
+        },
+        [this] { QTest::mouseClick(chatScreen()->attachButton(), Qt::LeftButton); },
+        uploadStays};
+    all[QStringLiteral("php/chat/upload-voice-file.php")] = {
+        [&b, inChat] {
+            b.f.ui->desktop.makeRecorder = [](QObject *parent) {
+                return new test::FakeVoiceRecorder(QByteArray("a recorded clip"), parent);
+            };
+            inChat();
+        },
+        [this] {
+            QTest::mouseClick(chatScreen()->micButton(), Qt::LeftButton);
+            QTest::mouseClick(chatScreen()->micButton(), Qt::LeftButton);
+        },
+        uploadStays};
+
+    // The archive's visits: a failed read offers to read again, never an empty list.
+    all[QStringLiteral("vi/visits.php")] = {
+        [&b] { b.showInbox(); },
+        [&b] {
+            QTest::mouseClick(b.list()->tabs()->choice(ConvScreen::ArchiveTab), Qt::LeftButton);
+            QTest::mouseClick(b.list()->archiveSegments()->choice(1), Qt::LeftButton);
+        },
+        [&b] {
+            if (b.list()->visitsRetryPanel()->isVisible()) return QString();
+            return QStringLiteral("%1 visitors shown and no retry offered").arg(b.list()->shownModel()->rowCount());
+        }};
     return all;
 }
 

@@ -86,6 +86,7 @@
     X(convClosedCount)                                                                                       \
     X(convNotClosed)                                                                                         \
     X(convListFailed)                                                                                        \
+    X(convVisitsFailed)                                                                                      \
     X(homeMoveRefused)                                                                                       \
     X(chatCloseRefused)                                                                                      \
     X(chatBlockRefused)                                                                                      \

@@ -244,6 +244,9 @@ QString AppLocalizationsEn::convNotClosed() const {
 QString AppLocalizationsEn::convListFailed() const {
     return QStringLiteral("The conversation list could not be read. Press to try again.");
 }
+QString AppLocalizationsEn::convVisitsFailed() const {
+    return QStringLiteral("The visits could not be read.");
+}
 QString AppLocalizationsEn::homeMoveRefused() const {
     return QStringLiteral("The conversation was not moved: the service refused it. It stays where it was.");
 }

@@ -242,6 +242,9 @@ QString AppLocalizationsFa::convNotClosed() const {
 QString AppLocalizationsFa::convListFailed() const {
     return QStringLiteral("فهرست مکالمات خوانده نشد. برای تلاش دوباره بزنید.");
 }
+QString AppLocalizationsFa::convVisitsFailed() const {
+    return QStringLiteral("بازدیدها خوانده نشد.");
+}
 QString AppLocalizationsFa::homeMoveRefused() const {
     return QStringLiteral("مکالمه منتقل نشد: سرویس آن را نپذیرفت و مکالمه سر جای خود ماند.");
 }

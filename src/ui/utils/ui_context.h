@@ -4,7 +4,9 @@
 #include "data/m_widget.h"
 #include "data/operator.h"
 
+#include <QByteArray>
 #include <QPointer>
+#include <QString>
 
 #include <functional>
 #include <memory>
@@ -20,6 +22,7 @@ class DesktopNotifier;
 class FocusRegistry;
 class PictureCache;
 class ScreenNavigator;
+class VoiceRecorder;
 
 // The screens that other screens open; each is set once its screen exists, and an entry that opens a
 // screen not set is shown disabled. `closed` runs when the opened screen goes.
@@ -38,6 +41,16 @@ struct ScreenOpeners {
     std::function<void(QWidget *from, const MWidget &widget, std::function<void()> closed)> installation;
 };
 
+// What the screens ask of the desktop: a chosen file, a chosen picture, a voice recording. Each one left
+// unset is answered by the desktop's file dialog or the microphone; a test sets its own.
+struct DesktopPickers {
+    // The path of the chosen file, or "" when the user cancels.
+    std::function<QString(QWidget *parent, const QString &title)> chooseFile;
+    // The bytes of the chosen picture, or none when the user cancels.
+    std::function<std::optional<QByteArray>(QWidget *parent, const QString &title)> chooseImage;
+    std::function<VoiceRecorder *(QObject *parent)> makeRecorder;
+};
+
 // What every screen is given: the process-wide objects, the text set in force, the focus registry, and
 // the hooks of the root (App restart, and the pop callbacks of the wide layout's side panels).
 class UiContext {
@@ -54,6 +67,7 @@ public:
     std::function<void()> chatPanelPop;
     std::function<void()> infoPanelPop;
     ScreenOpeners openers;
+    DesktopPickers desktop;
     // Where whole screens open over the inbox; none before the operator is signed in.
     QPointer<ScreenNavigator> navigator;
     // Desktop notifications, where the desktop has a notification service.

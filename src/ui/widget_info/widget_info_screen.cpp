@@ -647,6 +647,7 @@ void WidgetInfoScreen::confirm() {
 
 std::optional<QByteArray> WidgetInfoScreen::chooseImage(const QString &title) {
     if (m_setup.chooseImage) return m_setup.chooseImage(this, title);
+    if (m_context.desktop.chooseImage) return m_context.desktop.chooseImage(this, title);
     return desktopImageChooser(this, title, m_context.texts().wiInfoImageFiles());
 }
 

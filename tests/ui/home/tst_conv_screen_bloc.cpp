@@ -170,6 +170,7 @@ private Q_SLOTS:
     void presenceAndMoveMode();
     void listActions();
     void closeAllReportsWhatWasNotClosed();
+    void visitsReadThatFailedIsNotAnEmptyList();
 };
 
 void TestConvScreenBloc::segmentMembership_data() {
@@ -498,6 +499,32 @@ void TestConvScreenBloc::listActions() {
     bloc->add(ConvScreenLogout{});
     QTRY_VERIFY(std::holds_alternative<ConvScreenLogoutState>(bloc->state()));
     QCOMPARE(f.operators.getLogin(), std::optional<QString>(QString()));
+}
+
+// A refused or unreachable read of the visits is told as failed, never as no visits; a later read clears it.
+void TestConvScreenBloc::visitsReadThatFailedIsNotAnEmptyList() {
+    Fixture f;
+    auto bloc = f.make();
+    f.load(bloc);
+    const auto settles = [&bloc] {
+        QSignalSpy changed(bloc.get(), &BlocBase::stateChanged);
+        bloc->add(ConvScreenLoadVisits{QStringLiteral("All")});
+        QTRY_VERIFY(!changed.isEmpty());
+    };
+    f.client.answerStatus(QStringLiteral("vi/visits.php"), QStringLiteral("Service busy"));
+    settles();
+    QVERIFY(Fixture::update(bloc).visitsFailed);
+    QVERIFY(!Fixture::update(bloc).visits.has_value());
+
+    f.client.unreachable.insert(QStringLiteral("vi/visits.php"));
+    settles();
+    QVERIFY(Fixture::update(bloc).visitsFailed);
+
+    f.client.unreachable.clear();
+    f.client.answerOk(QStringLiteral("vi/visits.php"), Json::array());
+    settles();
+    QVERIFY(!Fixture::update(bloc).visitsFailed);
+    QVERIFY(Fixture::update(bloc).visits.has_value());
 }
 
 // Each conversation is closed on its own; those the service does not take stay where they were and are

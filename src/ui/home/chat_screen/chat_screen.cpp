@@ -758,7 +758,9 @@ std::optional<qint64> ChatScreen::uploadLimitMb() const {
 }
 
 void ChatScreen::attach() {
-    const QString path = QFileDialog::getOpenFileName(this, m_context.texts().chatChooseFile());
+    const QString title = m_context.texts().chatChooseFile();
+    const QString path = m_context.desktop.chooseFile ? m_context.desktop.chooseFile(this, title)
+                                                      : QFileDialog::getOpenFileName(this, title);
     if (path.isEmpty()) return;
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) return;
@@ -798,7 +800,9 @@ void ChatScreen::dropEvent(QDropEvent *event) {
 
 void ChatScreen::startRecording() {
     if (!m_recorder) {
-        m_recorder = new VoiceRecorder(m_context.app().config().dataDir, this);
+        m_recorder = m_context.desktop.makeRecorder
+                         ? m_context.desktop.makeRecorder(this)
+                         : new VoiceRecorder(m_context.app().config().dataDir, this);
         connect(m_recorder, &VoiceRecorder::finished, this,
                 [this](const QByteArray &bytes) { m_bloc->add(ChatScreenSendVoice{bytes}); });
         connect(m_recorder, &VoiceRecorder::failed, this, [this](VoiceRecorder::Reason reason) {

@@ -64,6 +64,10 @@ public:
     QListWidget *suggestionList() const { return m_suggestions; }
     ChatTeamStrip *teamStrip() const { return m_teams; }
     QToolButton *menuButton() const { return m_menuButton; }
+    QToolButton *attachButton() const { return m_attachButton; }
+    QToolButton *micButton() const { return m_micButton; }
+    // The line of a file or voice message that was not sent, with "Send again".
+    QWidget *uploadFailedLine() const { return m_uploadFailed; }
     QWidget *emojiPanel() const;
     bool showsPlaceholder() const;
     bool showsLoading() const;

@@ -49,11 +49,11 @@ public:
     static void admitSoftwareAacEncoder();
 
     // False when no recording begins: failed() tells why, except while the last one is still being written.
-    bool start();
+    virtual bool start();
     // Ends the recording; finished() follows once the file is complete.
-    void stop();
+    virtual void stop();
     // Ends the recording and throws it away, without a signal.
-    void discard();
+    virtual void discard();
     bool isRecording() const { return m_phase == Phase::Recording; }
     // The usual file extension of the chosen format, without the dot.
     QString suffix() const;

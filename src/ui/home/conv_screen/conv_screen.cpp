@@ -18,6 +18,7 @@
 #include "ui/utils/material_icon.h"
 #include "ui/utils/notice_box.h"
 #include "ui/utils/picture_cache.h"
+#include "ui/utils/retry_panel.h"
 #include "ui/utils/theme.h"
 #include "ui/utils/ui_context.h"
 
@@ -284,6 +285,14 @@ QWidget *ConvScreen::buildArchivePage() {
     m_archiveList = makeList(segmentModel(ConvSegment::Archive), new ConversationItem(m_setup.dark, page));
     m_archiveList->setObjectName(QStringLiteral("archiveList"));
     layout->addWidget(m_archiveList, 1);
+    m_visitsFailed = new RetryPanel(texts.convVisitsFailed(), texts.tryAgain(), m_setup.dark, page);
+    m_visitsFailed->setObjectName(QStringLiteral("visitsFailed"));
+    m_visitsFailed->hide();
+    connect(m_visitsFailed, &RetryPanel::retryRequested, this, [this] {
+        m_visitsRequested = false;
+        requestVisitsIfShown();
+    });
+    layout->addWidget(m_visitsFailed, 1);
     return page;
 }
 
@@ -469,6 +478,8 @@ void ConvScreen::render(const ConvScreenValueUpdate &update) {
     for (SegmentListModel *model : m_segments)
         model->follow(update);
     m_visits->setVisitors(update.visits.value_or(QList<Visitor>{}));
+    m_visitsReadFailed = update.visitsFailed;
+    drawVisitsFailure();
     m_online->setVisitors(update.onlineVisitors);
     m_onlineList->setVisible(!update.onlineVisitors.isEmpty());
     m_onlineEmpty->setVisible(update.onlineVisitors.isEmpty());
@@ -673,7 +684,15 @@ void ConvScreen::showSegment(int segment) {
                          : segmentModel(segment == 0 ? ConvSegment::Archive : ConvSegment::Blocked));
         requestVisitsIfShown();
     }
+    drawVisitsFailure();
     if (searchOpen()) pointSearchAtShownList();
+}
+
+// A failed read of the visits is never drawn as an empty list.
+void ConvScreen::drawVisitsFailure() {
+    const bool failed = m_visitsReadFailed && m_archiveSegments->current() == 1;
+    m_archiveList->setVisible(!failed);
+    m_visitsFailed->setVisible(failed);
 }
 
 void ConvScreen::requestVisitsIfShown() {

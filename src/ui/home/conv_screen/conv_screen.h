@@ -33,6 +33,7 @@ class ConvScreenBloc;
 class ConversationRowsModel;
 class ConversationSearchProxy;
 class PartnerListModel;
+class RetryPanel;
 class SegmentListModel;
 class UiContext;
 class VisitorListModel;
@@ -111,6 +112,8 @@ public:
     // Says that the conversation list could not be read, with a way to ask again, until it is read.
     void showListFailed(bool failed);
     QWidget *listFailedNotice() const { return m_listFailed; }
+    // Stands in the Visits segment for a list that could not be read.
+    RetryPanel *visitsRetryPanel() const { return m_visitsFailed; }
 
 Q_SIGNALS:
     // The sum of the "Me" and "Waiting" counts changed.
@@ -128,6 +131,7 @@ private:
     QWidget *buildListFailedNotice();
     QWidget *buildChatPage();
     QWidget *buildArchivePage();
+    void drawVisitsFailure();
     QWidget *buildOnlinePage();
     QWidget *buildPartnersPage();
     QListView *makeList(QAbstractItemModel *model, QStyledItemDelegate *delegate);
@@ -190,6 +194,8 @@ private:
     QPushButton *m_cancelMove;
     std::array<SegmentListModel *, kConvSegmentCount> m_segments{};
     VisitorListModel *m_visits;
+    RetryPanel *m_visitsFailed = nullptr;
+    bool m_visitsReadFailed = false;
     VisitorListModel *m_online;
     PartnerListModel *m_partners;
     ConversationSearchProxy *m_searchProxy;

@@ -222,8 +222,13 @@ QCoro::Task<> ConvScreenBloc::closeList(QList<Visitor> visitors) {
 }
 
 QCoro::Task<> ConvScreenBloc::loadVisits() {
-    auto visits = co_await m_repositories.visitors.getVisits(getWidgetAuList(m_di));
-    if (!visits) co_return;
+    auto read = m_repositories.visitors.getVisits(getWidgetAuList(m_di));
+    auto visits = co_await orOnFailure(std::move(read));
+    m_visitsFailed = !visits;
+    if (!visits) {
+        emitUpdate();
+        co_return;
+    }
     QList<Visitor> shown;
     for (Visitor &visitor : *visits) {
         if (m_enableCode == inbox::kAllWidgets || m_enableCode == visitor.widgetAu)
@@ -290,6 +295,7 @@ void ConvScreenBloc::emitUpdate(std::optional<ConvCloseReport> closeReport) {
     update.ops = m_index->takeOps();
     update.conversations = m_index;
     update.visits = m_visits;
+    update.visitsFailed = m_visitsFailed;
     update.presence = m_presence;
     update.onlineVisitors = onlineVisitors();
     update.op = m_op;

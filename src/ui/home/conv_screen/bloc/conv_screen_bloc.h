@@ -87,6 +87,7 @@ private:
     QMetaObject::Connection m_subscription;
     OnlineEntries m_presence;
     std::optional<QList<Visitor>> m_visits;
+    bool m_visitsFailed = false;
     bool m_visitsRequested = false;
     std::shared_ptr<ConversationIndex> m_index;
     qint64 m_storeRevision = 0;

@@ -27,6 +27,7 @@ struct ConvScreenValueUpdate {
     QList<ConvListOp> ops;
     qint64 opsBegin = 0;
     std::optional<QList<Visitor>> visits; // the Visits list, newest visit first, once loaded
+    bool visitsFailed = false;            // the last read of the Visits list failed: it offers to read again
     OnlineEntries presence;
     QList<Visitor> onlineVisitors; // one per visitor entry of the presence list, in its order
     std::optional<Operator> op;
