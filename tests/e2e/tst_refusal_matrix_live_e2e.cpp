@@ -10,6 +10,7 @@
 #include "ui/home/chat_screen/chat_input_field.h"
 #include "ui/home/chat_screen/chat_message_model.h"
 #include "ui/home/chat_screen/chat_screen.h"
+#include "ui/home/chat_screen/chat_team_strip.h"
 #include "ui/home/conv_screen/conversation_rows_model.h"
 #include "ui/hooks/condition_maker_screen.h"
 #include "ui/hooks/hook_list_model.h"
@@ -39,6 +40,8 @@ const QString kDocs = QStringLiteral("widocs");
 const QString kDocsName = QStringLiteral("Nuvaro Docs");
 // A conversation of the docs widget that the demo operator holds.
 const QString kJohn = QStringLiteral("vijohncart");
+// A conversation of the shop that the demo operator holds, where the operator serves two departments.
+const QString kAli = QStringLiteral("vialireza3");
 
 // The rows of a stored content list as the service keeps it.
 int storedCount(const Json &state, const char *kind, const QString &widget) {
@@ -273,13 +276,14 @@ QHash<QString, Scenario> TestRefusalMatrixLiveE2e::chatScenarios() {
     QHash<QString, Scenario> all;
     test::RefusalBench &b = m_b;
     auto inInbox = [&b] { b.showInbox(); };
-    auto inChat = [this, &b] {
+    auto inChatWith = [this, &b](const QString &visitor) {
         b.showInbox();
         if (QTest::currentTestFailed()) return;
-        openConversation(kJohn);
+        openConversation(visitor);
         if (QTest::currentTestFailed()) return;
         QTRY_VERIFY_WITH_TIMEOUT(chatScreen() && !chatScreen()->showsLoading() && infoScreen() && !infoScreen()->showsLoading(), 15000);
     };
+    auto inChat = [inChatWith] { inChatWith(kJohn); };
     const QString notDriven = QStringLiteral("chat: no seam drives this yet (a file chooser, a recorder, a colleague)");
     // Reads when a conversation opens: the chat and its information end their loading, or offer a retry.
     auto readOnOpen = Scenario{
@@ -340,44 +344,82 @@ QHash<QString, Scenario> TestRefusalMatrixLiveE2e::chatScenarios() {
             if (!infoScreen()) return QStringLiteral("the visitor's information went");
             return unless(!infoScreen()->staticsButton()->isBusy(), QStringLiteral("still busy"));
         }};
+    // The service still gives the conversation to the demo operator (or the chat ended on screen).
+    auto heldByDemoOf = [this, &b](const QString &au) {
+        const Json stored = b.state();
+        for (const Json &visitor : stored["visitors"]) {
+            if (visitor["au"] != au.toStdString()) continue;
+            const QString holder = QString::fromStdString(visitor["activeOp"].get<std::string>());
+            return unless(holder.contains(QStringLiteral("opdemo")) || !chatScreen(),
+                          QStringLiteral("the service holds %1").arg(holder));
+        }
+        return QStringLiteral("the visitor is gone");
+    };
+    auto heldByDemo = [heldByDemoOf] { return heldByDemoOf(kJohn); };
     // The chat's menu: the act asks once before it goes, so a first alert tells nothing of the outcome.
-    auto menuAct = [this, &b, inChat](std::function<QString()> text) {
-        return Scenario{inChat,
+    auto menuAct = [this, inChatWith, heldByDemoOf](std::function<QString()> text, const QString &visitor = kJohn) {
+        return Scenario{[inChatWith, visitor] { inChatWith(visitor); },
                         [this, text] {
                             chooseFromNextMenu(text());
                             chatScreen()->menuButton()->click();
                         },
-                        [this, &b] {
-                            const Json stored = b.state();
-                            for (const Json &visitor : stored["visitors"]) {
-                                if (visitor["au"] != kJohn.toStdString()) continue;
-                                const QString holder = QString::fromStdString(visitor["activeOp"].get<std::string>());
-                                return unless(holder.contains(QStringLiteral("opdemo")) || !chatScreen(),
-                                              QStringLiteral("the service holds %1").arg(holder));
-                            }
-                            return QStringLiteral("the visitor is gone");
-                        },
+                        [heldByDemoOf, visitor] { return heldByDemoOf(visitor); },
                         {},
                         {},
                         {},
                         1};
     };
     all[QStringLiteral("chat/close.php")] = menuAct([this] { return m_b.f.texts->chatCloseConversation(); });
+    // Closing on every team, in a conversation where the operator serves two departments.
+    Scenario closeAllTeams = menuAct([this] { return m_b.f.texts->chatCloseAllTeams(); }, kAli);
+    closeAllTeams.open = [this, inChatWith] {
+        inChatWith(kAli);
+        if (QTest::currentTestFailed()) return;
+        QVERIFY2(chatScreen()->teamStrip()->tabs().size() >= 2, "the conversation shows a single department");
+    };
+    all[QStringLiteral("chat/close.php@allTeams")] = closeAllTeams;
     all[QStringLiteral("conv/block.php")] = menuAct([this] { return m_b.f.texts->chatBlock(); });
-    all[QStringLiteral("chat/close-g.php")] = menuAct([this] { return m_b.f.texts->chatCloseAllTeams(); });
-    all[QStringLiteral("chat/close-g.php")].refusedFault = all[QStringLiteral("chat/close-g.php")].failedFault =
-        QStringLiteral("chat: closing every team is not offered in a one-team conversation; the row needs one");
-    all[QStringLiteral("vi/set-op.php")] = menuAct([this] { return m_b.f.texts->chatMove(); });
-    all[QStringLiteral("vi/set-op.php")].refusedFault = all[QStringLiteral("vi/set-op.php")].failedFault =
-        QStringLiteral("chat: moving goes on in the list's move mode, which the row does not drive yet");
+
+    // Moving: the chat's menu puts the list in move mode, where the operator picks a colleague. A move the
+    // service did not take leaves the conversation with its holder and move mode on to choose again.
+    all[QStringLiteral("vi/set-op.php")] = {
+        inChat,
+        [this, &b] {
+            chooseFromNextMenu(b.f.texts->chatMove());
+            chatScreen()->menuButton()->click();
+            ConvScreen *list = b.list();
+            QTRY_VERIFY_WITH_TIMEOUT(list->currentTab() == ConvScreen::PartnersTab &&
+                                         list->cancelMoveButton()->isVisible() && list->shownModel()->rowCount() > 0,
+                                     5000);
+            list->openRow(0);
+        },
+        [&b, heldByDemo] {
+            const QString holder = heldByDemo();
+            if (!holder.isEmpty()) return holder;
+            return unless(b.list() && b.list()->cancelMoveButton()->isVisible(),
+                          QStringLiteral("move mode ended though nothing moved"));
+        }};
+
+    // A colleague's chat opens from the partners tab and tells the service it was opened.
+    all[QStringLiteral("chat/op-chat-click.php")] = {
+        inInbox,
+        [&b] {
+            ConvScreen *list = b.list();
+            list->showTab(ConvScreen::PartnersTab);
+            QTRY_VERIFY(list->shownModel()->rowCount() > 0);
+            list->openRow(0);
+        },
+        [this] {
+            return unless(chatScreen() && !chatScreen()->showsLoading(), QStringLiteral("the colleague's chat did not open"));
+        }};
+
     for (const char *read : {"util/ip-information.php", "vi/get-vi-rate.php"}) {
         all[QString::fromLatin1(read)].refusedFault = all[QString::fromLatin1(read)].failedFault =
             QStringLiteral("chat info: place and rating are read only with the visits shown; the row does not open them");
     }
 
     // Not yet driven through the screens: each row stands, expected to fail, until its area has a seam.
-    for (const char *pending : {"vi/get-vi.php", "vi/visits.php", "chat/op-chat-click.php", "php/chat/upload-file.php",
-                                "php/chat/upload-voice-file.php"}) {
+    for (const char *pending : {"vi/get-vi.php", "vi/visits.php", "php/chat/upload-file.php", "php/chat/upload-voice-file.php"}) {
         all[QString::fromLatin1(pending)] = Scenario{inInbox, [] {}, [] { return QString(); }, {}, notDriven, notDriven};
     }
     return all;
