@@ -1,3 +1,4 @@
+#include "core/stream_status.h"
 #include "support/refusal_bench.h"
 #include "ui/bot_config/bot_config_screen.h"
 #include "ui/dialog_flow/dialog_flow_screen.h"
@@ -42,6 +43,8 @@ const QString kDocsName = QStringLiteral("Nuvaro Docs");
 const QString kJohn = QStringLiteral("vijohncart");
 // A conversation of the shop that the demo operator holds, where the operator serves two departments.
 const QString kAli = QStringLiteral("vialireza3");
+// A visitor of the docs widget that the service meets once the console has read its list.
+const QString kNewcomer = QStringLiteral("vinewcomer");
 
 // The rows of a stored content list as the service keeps it.
 int storedCount(const Json &state, const char *kind, const QString &widget) {
@@ -82,8 +85,11 @@ private:
         const Json widget = m_b.widget(au);
         return m_b.openHub(QString::fromStdString(widget["name"].get<std::string>()));
     }
+    // The row of this visitor in the shown list, or -1.
+    int rowOf(const QString &visitor) const;
     // Opens the conversation with this visitor in the inbox.
     void openConversation(const QString &visitor);
+    static void writesAsNewcomer(test::RefusalBench &b, const QString &text);
     ChatScreen *chatScreen() const { return m_b.home() ? m_b.home()->findChild<ChatScreen *>() : nullptr; }
     ChatInfoScreen *infoScreen() const { return m_b.home() ? m_b.home()->findChild<ChatInfoScreen *>() : nullptr; }
 
@@ -100,15 +106,40 @@ void TestRefusalMatrixLiveE2e::initTestCase() {
     m_scenarios.insert(chatScenarios());
 }
 
+int TestRefusalMatrixLiveE2e::rowOf(const QString &visitor) const {
+    const QAbstractItemModel *rows = m_b.list() ? m_b.list()->shownModel() : nullptr;
+    for (int row = 0; rows && row < rows->rowCount(); ++row) {
+        if (rows->index(row, 0).data(ConversationRowsModel::AuRole).toString() == visitor) return row;
+    }
+    return -1;
+}
+
 void TestRefusalMatrixLiveE2e::openConversation(const QString &visitor) {
     QTRY_VERIFY_WITH_TIMEOUT(m_b.list()->shownModel()->rowCount() > 0, 10000);
-    int at = -1;
-    for (int row = 0; row < m_b.list()->shownModel()->rowCount(); ++row) {
-        if (m_b.list()->shownModel()->index(row, 0).data(ConversationRowsModel::AuRole).toString() == visitor)
-            at = row;
-    }
+    const int at = rowOf(visitor);
     QVERIFY(at >= 0);
     m_b.list()->openRow(at);
+}
+
+// The newcomer's message as the service's stream brings it; the service's own store is left as it was, so
+// that the row sees only what the console changes.
+void TestRefusalMatrixLiveE2e::writesAsNewcomer(test::RefusalBench &b, const QString &text) {
+    const std::string visitor = kNewcomer.toStdString();
+    const std::string widget = kDocs.toStdString();
+    const std::string now =
+        QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")).toStdString();
+    const Json message = {{"id", "990001"},
+                          {"type", "TEXT"},
+                          {"data", text.toStdString()},
+                          {"reply", "0"},
+                          {"from", visitor},
+                          {"time", now},
+                          {"visitor", visitor},
+                          {"channel", visitor + "-" + widget},
+                          {"department", "firstDefault"}};
+    const Json stream = {{"type", "message"}, {"from", visitor}, {"receivers", Json::array({widget})},
+                         {"data", message.dump()}};
+    b.sim->control(QStringLiteral("emit"), Json{{"room", widget}, {"stream", stream}});
 }
 
 QHash<QString, Scenario> TestRefusalMatrixLiveE2e::contentScenarios() {
@@ -418,8 +449,26 @@ QHash<QString, Scenario> TestRefusalMatrixLiveE2e::chatScenarios() {
             QStringLiteral("chat info: place and rating are read only with the visits shown; the row does not open them");
     }
 
+    // A visitor the console has not met writes: the stream's message names it, and the console fetches it.
+    // One that cannot be fetched leaves the list short, so the list says it and offers to read it again.
+    all[QStringLiteral("vi/get-vi.php")] = {
+        [this, &b] {
+            b.showInbox();
+            if (QTest::currentTestFailed()) return;
+            // Met after the console has read its list on joining the stream, so that only the message names it.
+            QTRY_COMPARE_WITH_TIMEOUT(b.f.app->streamStatus().state(), StreamStatus::State::Live, 15000);
+            b.sim->control(QStringLiteral("visitor/new"),
+                           Json{{"au", kNewcomer.toStdString()}, {"widget", kDocs.toStdString()}, {"name", "Nora"}});
+        },
+        [&b] { writesAsNewcomer(b, QStringLiteral("Hello, is anyone there?")); },
+        [this, &b] {
+            if (rowOf(kNewcomer) >= 0) return QString();
+            return unless(b.list() && b.list()->listFailedNotice()->isVisible(),
+                          QStringLiteral("the newcomer's conversation is neither shown nor said to be missing"));
+        }};
+
     // Not yet driven through the screens: each row stands, expected to fail, until its area has a seam.
-    for (const char *pending : {"vi/get-vi.php", "vi/visits.php", "php/chat/upload-file.php", "php/chat/upload-voice-file.php"}) {
+    for (const char *pending : {"vi/visits.php", "php/chat/upload-file.php", "php/chat/upload-voice-file.php"}) {
         all[QString::fromLatin1(pending)] = Scenario{inInbox, [] {}, [] { return QString(); }, {}, notDriven, notDriven};
     }
     return all;
