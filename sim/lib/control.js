@@ -82,6 +82,15 @@ const ROUTES = {
     if (typeof body.text !== 'string' || body.text.length === 0) throw new ControlError('"text" is needed');
     return { ok: true, message: sim.visitors.write(visitorOf(sim, body), body.text, body.department) };
   },
+  // A visitor the service has just met: consoles hear of it only when it writes or shows up.
+  'POST visitor/new': (sim, body) => {
+    if (typeof body.au !== 'string' || !/^vi[0-9a-z]+$/.test(body.au)) throw new ControlError('"au" (vi + letters or digits) is needed');
+    if (sim.model.visitor(body.au)) throw new ControlError('"au" is taken');
+    if (typeof body.widget !== 'string' || !sim.model.widget(body.widget)) throw new ControlError('unknown "widget"');
+    const name = typeof body.name === 'string' ? body.name : '';
+    const visitor = sim.model.addVisitor({ au: body.au, widgetAu: body.widget, name });
+    return { ok: true, visitor: visitor.au };
+  },
   'POST visitor/presence': (sim, body) => {
     sim.visitors.presence(visitorOf(sim, body), body);
     return { ok: true };

@@ -137,6 +137,26 @@ test('scripted visitors announce presence and write through the control endpoint
   assert.deepEqual([message.from, message.data, message.department], ['viparsa555', 'سلام، هنوز منتظرم', 'travel']);
 });
 
+test('a visitor met just now is stored and announced only when it writes', OPTIONS, async (t) => {
+  const s = await startSim(t);
+  const socket = connect(t, s);
+  const heard = inbox(socket);
+  await joined(socket, { rooms: ['widocs'] });
+  assert.deepEqual(await s.control('visitor/new', { au: 'vinewcomer', widget: 'widocs', name: 'Nora' }), { status: 200, json: { ok: true, visitor: 'vinewcomer' } });
+  const stored = (await s.control('state')).json.visitors.find((v) => v.au === 'vinewcomer');
+  assert.deepEqual([stored.widgetAu, stored.name], ['widocs', 'Nora']);
+  for (const [body, error] of [[{ au: 'vinewcomer', widget: 'widocs' }, /taken/], [{ au: 'vinobody', widget: 'winone' }, /widget/], [{ widget: 'widocs' }, /au/]]) {
+    const refused = await s.control('visitor/new', body);
+    assert.equal(refused.status, 400);
+    assert.match(refused.json.error, error);
+  }
+  assert.deepEqual(heard.events, []);
+
+  await s.control('visitor/message', { visitor: 'vinewcomer', text: 'Hello?' });
+  const message = JSON.parse(s.cipher.decrypt((await heard.next('message')).data));
+  assert.deepEqual([message.from, message.data, message.department], ['vinewcomer', 'Hello?', 'firstDefault']);
+});
+
 test('the control endpoint emits built or raw events', OPTIONS, async (t) => {
   const s = await startSim(t);
   const socket = connect(t, s);

@@ -1,4 +1,5 @@
 #include "support/fake_voice_recorder.h"
+#include "core/stream_status.h"
 #include "support/refusal_bench.h"
 #include "ui/bot_config/bot_config_screen.h"
 #include "ui/dialog_flow/dialog_flow_screen.h"
@@ -11,6 +12,7 @@
 #include "ui/home/chat_screen/chat_input_field.h"
 #include "ui/home/chat_screen/chat_message_model.h"
 #include "ui/home/chat_screen/chat_screen.h"
+#include "ui/home/chat_screen/chat_team_strip.h"
 #include "ui/home/conv_screen/conversation_rows_model.h"
 #include "ui/utils/choice_bar.h"
 #include "ui/hooks/condition_maker_screen.h"
@@ -41,6 +43,10 @@ const QString kDocs = QStringLiteral("widocs");
 const QString kDocsName = QStringLiteral("Nuvaro Docs");
 // A conversation of the docs widget that the demo operator holds.
 const QString kJohn = QStringLiteral("vijohncart");
+// A conversation of the shop that the demo operator holds, where the operator serves two departments.
+const QString kAli = QStringLiteral("vialireza3");
+// A visitor of the docs widget that the service meets once the console has read its list.
+const QString kNewcomer = QStringLiteral("vinewcomer");
 
 // The rows of a stored content list as the service keeps it.
 int storedCount(const Json &state, const char *kind, const QString &widget) {
@@ -90,10 +96,13 @@ private:
         const Json widget = m_b.widget(au);
         return m_b.openHub(QString::fromStdString(widget["name"].get<std::string>()));
     }
+    // The row of this visitor in the shown list, or -1.
+    int rowOf(const QString &visitor) const;
     // Opens the conversation with this visitor in the inbox.
     void openConversation(const QString &visitor);
     // Signs in and opens this visitor's chat until the chat and its information have read.
     void reachChat(const QString &visitor);
+    static void writesAsNewcomer(test::RefusalBench &b, const QString &text);
     ChatScreen *chatScreen() const { return m_b.home() ? m_b.home()->findChild<ChatScreen *>() : nullptr; }
     ChatInfoScreen *infoScreen() const { return m_b.home() ? m_b.home()->findChild<ChatInfoScreen *>() : nullptr; }
 
@@ -111,13 +120,17 @@ void TestRefusalMatrixLiveE2e::initTestCase() {
     m_scenarios.insert(chatMediaScenarios());
 }
 
+int TestRefusalMatrixLiveE2e::rowOf(const QString &visitor) const {
+    const QAbstractItemModel *rows = m_b.list() ? m_b.list()->shownModel() : nullptr;
+    for (int row = 0; rows && row < rows->rowCount(); ++row) {
+        if (rows->index(row, 0).data(ConversationRowsModel::AuRole).toString() == visitor) return row;
+    }
+    return -1;
+}
+
 void TestRefusalMatrixLiveE2e::openConversation(const QString &visitor) {
     QTRY_VERIFY_WITH_TIMEOUT(m_b.list()->shownModel()->rowCount() > 0, 10000);
-    int at = -1;
-    for (int row = 0; row < m_b.list()->shownModel()->rowCount(); ++row) {
-        if (m_b.list()->shownModel()->index(row, 0).data(ConversationRowsModel::AuRole).toString() == visitor)
-            at = row;
-    }
+    const int at = rowOf(visitor);
     QVERIFY(at >= 0);
     m_b.list()->openRow(at);
 }
@@ -128,6 +141,27 @@ void TestRefusalMatrixLiveE2e::reachChat(const QString &visitor) {
     openConversation(visitor);
     if (QTest::currentTestFailed()) return;
     QTRY_VERIFY_WITH_TIMEOUT(chatScreen() && !chatScreen()->showsLoading() && infoScreen() && !infoScreen()->showsLoading(), 15000);
+}
+
+// The newcomer's message as the service's stream brings it; the service's own store is left as it was, so
+// that the row sees only what the console changes.
+void TestRefusalMatrixLiveE2e::writesAsNewcomer(test::RefusalBench &b, const QString &text) {
+    const std::string visitor = kNewcomer.toStdString();
+    const std::string widget = kDocs.toStdString();
+    const std::string now =
+        QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")).toStdString();
+    const Json message = {{"id", "990001"},
+                          {"type", "TEXT"},
+                          {"data", text.toStdString()},
+                          {"reply", "0"},
+                          {"from", visitor},
+                          {"time", now},
+                          {"visitor", visitor},
+                          {"channel", visitor + "-" + widget},
+                          {"department", "firstDefault"}};
+    const Json stream = {{"type", "message"}, {"from", visitor}, {"receivers", Json::array({widget})},
+                         {"data", message.dump()}};
+    b.sim->control(QStringLiteral("emit"), Json{{"room", widget}, {"stream", stream}});
 }
 
 QHash<QString, Scenario> TestRefusalMatrixLiveE2e::contentScenarios() {
@@ -295,14 +329,8 @@ QHash<QString, Scenario> TestRefusalMatrixLiveE2e::chatScenarios() {
     QHash<QString, Scenario> all;
     test::RefusalBench &b = m_b;
     auto inInbox = [&b] { b.showInbox(); };
-    auto inChat = [this, &b] {
-        b.showInbox();
-        if (QTest::currentTestFailed()) return;
-        openConversation(kJohn);
-        if (QTest::currentTestFailed()) return;
-        QTRY_VERIFY_WITH_TIMEOUT(chatScreen() && !chatScreen()->showsLoading() && infoScreen() && !infoScreen()->showsLoading(), 15000);
-    };
-    const QString notDriven = QStringLiteral("chat: no seam drives this yet (a file chooser, a recorder, a colleague)");
+    auto inChatWith = [this](const QString &visitor) { reachChat(visitor); };
+    auto inChat = [inChatWith] { inChatWith(kJohn); };
     // Reads when a conversation opens: the chat and its information end their loading, or offer a retry.
     auto readOnOpen = Scenario{
         inInbox,
@@ -361,41 +389,94 @@ QHash<QString, Scenario> TestRefusalMatrixLiveE2e::chatScenarios() {
             if (!infoScreen()) return QStringLiteral("the visitor's information went");
             return unless(!infoScreen()->staticsButton()->isBusy(), QStringLiteral("still busy"));
         }};
+    // The service still gives the conversation to the demo operator (or the chat ended on screen).
+    auto heldByDemoOf = [this, &b](const QString &au) {
+        const Json stored = b.state();
+        for (const Json &visitor : stored["visitors"]) {
+            if (visitor["au"] != au.toStdString()) continue;
+            const QString holder = QString::fromStdString(visitor["activeOp"].get<std::string>());
+            return unless(holder.contains(QStringLiteral("opdemo")) || !chatScreen(),
+                          QStringLiteral("the service holds %1").arg(holder));
+        }
+        return QStringLiteral("the visitor is gone");
+    };
+    auto heldByDemo = [heldByDemoOf] { return heldByDemoOf(kJohn); };
     // The chat's menu: the act asks once before it goes, so a first alert tells nothing of the outcome.
-    auto menuAct = [this, &b, inChat](std::function<QString()> text) {
-        return Scenario{inChat,
+    auto menuAct = [this, inChatWith, heldByDemoOf](std::function<QString()> text, const QString &visitor = kJohn) {
+        return Scenario{[inChatWith, visitor] { inChatWith(visitor); },
                         [this, text] {
                             chooseFromNextMenu(text());
                             chatScreen()->menuButton()->click();
                         },
-                        [this, &b] {
-                            const Json stored = b.state();
-                            for (const Json &visitor : stored["visitors"]) {
-                                if (visitor["au"] != kJohn.toStdString()) continue;
-                                const QString holder = QString::fromStdString(visitor["activeOp"].get<std::string>());
-                                return unless(holder.contains(QStringLiteral("opdemo")) || !chatScreen(),
-                                              QStringLiteral("the service holds %1").arg(holder));
-                            }
-                            return QStringLiteral("the visitor is gone");
-                        },
+                        [heldByDemoOf, visitor] { return heldByDemoOf(visitor); },
                         {},
                         {},
                         {},
                         1};
     };
     all[QStringLiteral("chat/close.php")] = menuAct([this] { return m_b.f.texts->chatCloseConversation(); });
+    // Closing on every team, in a conversation where the operator serves two departments.
+    Scenario closeAllTeams = menuAct([this] { return m_b.f.texts->chatCloseAllTeams(); }, kAli);
+    closeAllTeams.open = [this, inChatWith] {
+        inChatWith(kAli);
+        if (QTest::currentTestFailed()) return;
+        QVERIFY2(chatScreen()->teamStrip()->tabs().size() >= 2, "the conversation shows a single department");
+    };
+    all[QStringLiteral("chat/close.php@allTeams")] = closeAllTeams;
     all[QStringLiteral("conv/block.php")] = menuAct([this] { return m_b.f.texts->chatBlock(); });
-    all[QStringLiteral("chat/close-g.php")] = menuAct([this] { return m_b.f.texts->chatCloseAllTeams(); });
-    all[QStringLiteral("chat/close-g.php")].refusedFault = all[QStringLiteral("chat/close-g.php")].failedFault =
-        QStringLiteral("chat: closing every team is not offered in a one-team conversation; the row needs one");
-    all[QStringLiteral("vi/set-op.php")] = menuAct([this] { return m_b.f.texts->chatMove(); });
-    all[QStringLiteral("vi/set-op.php")].refusedFault = all[QStringLiteral("vi/set-op.php")].failedFault =
-        QStringLiteral("chat: moving goes on in the list's move mode, which the row does not drive yet");
 
-    // Not yet driven through the screens: each row stands, expected to fail, until its area has a seam.
-    for (const char *pending : {"vi/get-vi.php", "chat/op-chat-click.php"}) {
-        all[QString::fromLatin1(pending)] = Scenario{inInbox, [] {}, [] { return QString(); }, {}, notDriven, notDriven};
-    }
+    // Moving: the chat's menu puts the list in move mode, where the operator picks a colleague. A move the
+    // service did not take leaves the conversation with its holder and move mode on to choose again.
+    all[QStringLiteral("vi/set-op.php")] = {
+        inChat,
+        [this, &b] {
+            chooseFromNextMenu(b.f.texts->chatMove());
+            chatScreen()->menuButton()->click();
+            ConvScreen *list = b.list();
+            QTRY_VERIFY_WITH_TIMEOUT(list->currentTab() == ConvScreen::PartnersTab &&
+                                         list->cancelMoveButton()->isVisible() && list->shownModel()->rowCount() > 0,
+                                     5000);
+            list->openRow(0);
+        },
+        [&b, heldByDemo] {
+            const QString holder = heldByDemo();
+            if (!holder.isEmpty()) return holder;
+            return unless(b.list() && b.list()->cancelMoveButton()->isVisible(),
+                          QStringLiteral("move mode ended though nothing moved"));
+        }};
+
+    // A colleague's chat opens from the partners tab and tells the service it was opened.
+    all[QStringLiteral("chat/op-chat-click.php")] = {
+        inInbox,
+        [&b] {
+            ConvScreen *list = b.list();
+            list->showTab(ConvScreen::PartnersTab);
+            QTRY_VERIFY(list->shownModel()->rowCount() > 0);
+            list->openRow(0);
+        },
+        [this] {
+            return unless(chatScreen() && !chatScreen()->showsLoading(), QStringLiteral("the colleague's chat did not open"));
+        }};
+
+
+    // A visitor the console has not met writes: the stream's message names it, and the console fetches it.
+    // One that cannot be fetched leaves the list short, so the list says it and offers to read it again.
+    all[QStringLiteral("vi/get-vi.php")] = {
+        [this, &b] {
+            b.showInbox();
+            if (QTest::currentTestFailed()) return;
+            // Met after the console has read its list on joining the stream, so that only the message names it.
+            QTRY_COMPARE_WITH_TIMEOUT(b.f.app->streamStatus().state(), StreamStatus::State::Live, 15000);
+            b.sim->control(QStringLiteral("visitor/new"),
+                           Json{{"au", kNewcomer.toStdString()}, {"widget", kDocs.toStdString()}, {"name", "Nora"}});
+        },
+        [&b] { writesAsNewcomer(b, QStringLiteral("Hello, is anyone there?")); },
+        [this, &b] {
+            if (rowOf(kNewcomer) >= 0) return QString();
+            return unless(b.list() && b.list()->listFailedNotice()->isVisible(),
+                          QStringLiteral("the newcomer's conversation is neither shown nor said to be missing"));
+        }};
+
     return all;
 }
 

@@ -46,7 +46,7 @@ inline QList<RefusalFamily> refusalFamilies() {
         {QStringLiteral("chat"),
          {QStringLiteral("chat/send.php"), QStringLiteral("chat/receive.php"), QStringLiteral("vi/get-vi.php"),
           QStringLiteral("vi/set-op.php"), QStringLiteral("vi/set-data.php"), QStringLiteral("vi/set-tags.php"),
-          QStringLiteral("conv/block.php"), QStringLiteral("chat/close.php"), QStringLiteral("chat/close-g.php"),
+          QStringLiteral("conv/block.php"), QStringLiteral("chat/close.php"), QStringLiteral("chat/close.php@allTeams"),
           QStringLiteral("vi/visits.php"), QStringLiteral("vi/get-vi-statics.php"),
           QStringLiteral("vi/get-vi-rate.php"), QStringLiteral("util/ip-information.php"),
           QStringLiteral("chat/op-chat-click.php"), QStringLiteral("php/chat/upload-file.php"),
@@ -59,7 +59,11 @@ inline QString rowOperation(const QString &row) { return row.section(u'@', 0, 0)
 
 // Operations of the simulator that the console never asks for, each with the reason.
 inline QMap<QString, QString> operationsNeverCalled() {
-    return {};
+    return {
+        {QStringLiteral("chat/close-g.php"),
+         QStringLiteral("closing many conversations closes each on its own (chat/close.php on every team), so that "
+                        "the operator learns which ones the service did not take")},
+    };
 }
 
 } // namespace nuvaro::test

@@ -278,13 +278,17 @@ QCoro::Task<> HomeBloc::readConversationList() {
     }
     if (isClosed()) co_return;
     if (!visitors) {
-        m_conversationListFailed = true;
-        Q_EMIT m_notices->conversationListFailed();
+        noteConversationListFailed();
         co_return;
     }
     for (Visitor &visitor : *visitors)
         visitor.unread = checkLastVisit(visitor);
     noteConversationListRead();
+}
+
+void HomeBloc::noteConversationListFailed() {
+    m_conversationListFailed = true;
+    Q_EMIT m_notices->conversationListFailed();
 }
 
 void HomeBloc::noteConversationListRead() {
@@ -607,9 +611,10 @@ QCoro::Task<> HomeBloc::onMessage(MStream event) {
 
     WidgetRepository &widgets = m_repositories.widgets;
     std::optional<Visitor> visitor = widgets.getVisitor(visitorAu);
+    const bool unmet = !visitor;
     // A visitor that cannot be fetched now does not cost the message: it is stored all the same.
     try {
-        if (!visitor) {
+        if (unmet) {
             visitor = co_await widgets.getVisitorFromServer(m_browserId, visitorAu, widgetAu);
         } else if (message.type == QStringLiteral("fields")) {
             if (auto fresh =
@@ -640,6 +645,8 @@ QCoro::Task<> HomeBloc::onMessage(MStream event) {
         visitor->isTyping = false;
     }
     if (visitor) widgets.saveVisitor(*visitor);
+    // Without its visitor the conversation cannot be listed: the list is short of it until read again.
+    if (unmet && !visitor) noteConversationListFailed();
     m_repositories.visitors.internalSendMessage(message);
     // Stored in the same commit as the message, so the mark never runs ahead of what the store holds.
     if (message.type != QStringLiteral("seen") && message.time &&

@@ -133,6 +133,9 @@ private:
     QCoro::Task<std::optional<Operator>> readOperator(QString au);
     QCoro::Task<std::optional<QList<Di>>> readMemberships(QString au);
     QCoro::Task<> readConversationList();
+    // The list lacks what the service holds (its read failed, or a conversation's visitor could not be
+    // fetched): the operator is told and may read it again.
+    void noteConversationListFailed();
     void noteConversationListRead();
     QCoro::Task<> selectVisitor(HomeVisitorSelected event);
     QCoro::Task<> openPartnerChat(QString partnerAu);

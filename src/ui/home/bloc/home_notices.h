@@ -14,7 +14,8 @@ public:
 Q_SIGNALS:
     // The service did not take a conversation's move to another operator; move mode goes on.
     void moveRefused();
-    // The conversation list could not be read (or was refused); the stored one is what shows.
+    // The conversation list could not be read (or was refused), or a conversation that came up on the
+    // stream could not be fetched: the stored list is what shows, short of what the service holds.
     void conversationListFailed();
     // The conversation list was read again after a failure.
     void conversationListRead();
