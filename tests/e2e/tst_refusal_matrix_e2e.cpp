@@ -52,6 +52,8 @@
 #include <QSlider>
 #include <QTimeEdit>
 
+#include <type_traits>
+
 using namespace nuvaro;
 using nuvaro::test::answerNextModal;
 using nuvaro::test::chooseFromNextMenu;
@@ -60,6 +62,12 @@ using Scenario = test::RefusalBench::Scenario;
 using test::unless;
 
 namespace {
+
+// The text fields of the configuration forms: one line or several.
+void typeInto(QLineEdit *field, const QString &text) { field->setText(text); }
+void typeInto(QPlainTextEdit *field, const QString &text) { field->setPlainText(text); }
+QString textOf(const QLineEdit *field) { return field->text(); }
+QString textOf(const QPlainTextEdit *field) { return field->toPlainText(); }
 
 const QString kDocs = QStringLiteral("widocs");
 const QString kDocsName = QStringLiteral("Nuvaro Docs");
@@ -396,36 +404,32 @@ QHash<QString, Scenario> TestRefusalMatrixE2e::scenarios() {
     all[QStringLiteral("analytics/wi.php")] = statsRow(Entry::WidgetStatistics, false);
 
     // --- widget administration ------------------------------------------------------------------------
-    // A form of the widget's configuration keeps what was typed and still offers to store it.
-    auto mailRow = Scenario{
-        [this] { m_screen = docsEntry<MailScreen>(Entry::Mail); QVERIFY(m_screen); },
-        [this] {
-            auto *mail = qobject_cast<MailScreen *>(m_screen);
-            mail->titleField()->setText(QStringLiteral("We missed you"));
-            QTRY_VERIFY(mail->okButton()->isVisible());
-            QTest::mouseClick(mail->okButton(), Qt::LeftButton);
-        },
-        [this] {
-            auto *mail = qobject_cast<MailScreen *>(m_screen);
-            if (!mail) return QStringLiteral("the mail screen went");
-            if (mail->titleField()->text() != QStringLiteral("We missed you")) return QStringLiteral("title lost");
-            return unless(mail->okButton()->isVisible() && !mail->okButton()->isBusy(), QStringLiteral("shown as stored"));
-        }};
-    all[QStringLiteral("wi/edit.php@mail")] = mailRow;
-    all[QStringLiteral("wi/edit.php@rating")] = {
-        [this] { m_screen = docsEntry<RatingScreen>(Entry::Rating); QVERIFY(m_screen); },
-        [this] {
-            auto *rating = qobject_cast<RatingScreen *>(m_screen);
-            rating->messageField()->setPlainText(QStringLiteral("Rate us"));
-            QTRY_VERIFY(rating->okButton()->isVisible());
-            QTest::mouseClick(rating->okButton(), Qt::LeftButton);
-        },
-        [this] {
-            auto *rating = qobject_cast<RatingScreen *>(m_screen);
-            if (!rating) return QStringLiteral("the rating screen went");
-            if (rating->messageField()->toPlainText() != QStringLiteral("Rate us")) return QStringLiteral("message lost");
-            return unless(rating->okButton()->isVisible() && !rating->okButton()->isBusy(), QStringLiteral("shown as stored"));
-        }};
+    // A form of the widget's configuration keeps what was typed and still offers to store it. `field` gives
+    // the screen's text field, `text` reads it and `type` writes it.
+    auto typedFormRow = [this](Entry entry, auto screenKind, auto field, const QString &typed) {
+        using Screen = std::remove_pointer_t<decltype(screenKind)>;
+        return Scenario{
+            [this, entry] { m_screen = docsEntry<Screen>(entry); QVERIFY(m_screen); },
+            [this, field, typed] {
+                auto *screen = qobject_cast<Screen *>(m_screen);
+                typeInto(field(screen), typed);
+                QTRY_VERIFY(screen->okButton()->isVisible());
+                QTest::mouseClick(screen->okButton(), Qt::LeftButton);
+            },
+            [this, field, typed] {
+                auto *screen = qobject_cast<Screen *>(m_screen);
+                if (!screen) return QStringLiteral("the screen went");
+                if (textOf(field(screen)) != typed) return QStringLiteral("what was typed is lost");
+                return unless(screen->okButton()->isVisible() && !screen->okButton()->isBusy(),
+                              QStringLiteral("shown as stored"));
+            }};
+    };
+    all[QStringLiteral("wi/edit.php@mail")] = typedFormRow(
+        Entry::Mail, static_cast<MailScreen *>(nullptr), [](MailScreen *mail) { return mail->titleField(); },
+        QStringLiteral("We missed you"));
+    all[QStringLiteral("wi/edit.php@rating")] = typedFormRow(
+        Entry::Rating, static_cast<RatingScreen *>(nullptr),
+        [](RatingScreen *rating) { return rating->messageField(); }, QStringLiteral("Rate us"));
     all[QStringLiteral("wi/edit.php@workingHours")] = {
         [this] { m_screen = docsEntry<WorkingHoursScreen>(Entry::WorkingHour); QVERIFY(m_screen); },
         [this] {
