@@ -4,6 +4,7 @@
 #include "support/json_fixture.h"
 #include "support/store_fixture.h"
 #include "support/ui_fixture.h"
+#include "ui/image_view/image_view_screen.h"
 #include "ui/quick_reply/bloc/quick_reply_bloc.h"
 #include "ui/quick_reply/quick_reply_delegate.h"
 #include "ui/quick_reply/quick_reply_list_model.h"
@@ -11,6 +12,7 @@
 #include "ui/rating/bloc/rating_bloc.h"
 #include "ui/rating/rating_screen.h"
 #include "ui/utils/busy_button.h"
+#include "ui/utils/picture_cache.h"
 #include "ui/utils/retry_panel.h"
 #include "ui/utils/toggle_switch.h"
 
@@ -20,8 +22,10 @@
 #include <QListView>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QSignalSpy>
 #include <QTest>
+#include <QWheelEvent>
 
 using namespace nuvaro;
 using nuvaro::test::j;
@@ -102,6 +106,8 @@ private Q_SLOTS:
     void refusedRatingStoreShowsWhatTheServiceHolds();
     void emptyStoredMessageShowsTheDefaultAndOffersOk();
     void switchingOnAndOffHidesOk();
+
+    void pictureOpensFittedAndZooms();
 
 private:
     template <class Screen>
@@ -342,6 +348,57 @@ void TestQuickReplyAndRating::switchingOnAndOffHidesOk() {
     rating->showState(RatingLoaded{true, QStringLiteral("How did we do?"), false, true});
     QVERIFY(rating->okButton()->isVisible());
     QVERIFY(rating->messageField()->toPlainText().contains(u'!'));
+}
+
+// A picture opens as large as the window lets it, whole; +, - and 0 and the wheel zoom it from there up to
+// twice that.
+void TestQuickReplyAndRating::pictureOpensFittedAndZooms() {
+    const QUrl address(QStringLiteral("https://files.example.test/p/cat.png"));
+    QPixmap picture(320, 200);
+    picture.fill(Qt::darkCyan);
+    m_f.ui->pictures().keep(address, picture);
+    QWidget window;
+    window.resize(900, 700);
+    auto *view = new ImageViewScreen(*m_f.ui, address, address, false, &window);
+    view->setGeometry(window.rect());
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    // Fitted: as wide as the room beside the margins lets a 16:10 picture be, and whole.
+    QTRY_VERIFY(view->shownSize().width() > 700);
+    const QSize start = view->shownSize();
+    QVERIFY(qAbs(start.width() * 10 - start.height() * 16) <= 16);
+    QVERIFY(start.height() < view->height());
+
+    const auto key = [view](Qt::Key pressed) { QTest::keyClick(view, pressed); };
+    key(Qt::Key_Plus);
+    QCOMPARE(view->zoom(), 1.25);
+    QVERIFY(view->shownSize().width() > start.width());
+    key(Qt::Key_Minus);
+    QCOMPARE(view->zoom(), 1.0);
+    key(Qt::Key_Minus);
+    QCOMPARE(view->zoom(), 1.0); // never smaller than whole
+    for (int i = 0; i < 6; ++i)
+        key(Qt::Key_Plus);
+    QCOMPARE(view->zoom(), 2.0);
+    QCOMPARE(view->shownSize().width(), start.width() * 2);
+    key(Qt::Key_0);
+    QCOMPARE(view->zoom(), 1.0);
+    QCOMPARE(view->shownSize(), start);
+
+    QWidget *viewport = view->findChild<QScrollArea *>()->viewport();
+    const auto wheel = [viewport](int steps, Qt::KeyboardModifiers modifiers) {
+        const QPointF at = viewport->rect().center();
+        QWheelEvent turn(at, viewport->mapToGlobal(at), QPoint(), QPoint(0, 120 * steps), Qt::NoButton,
+                         modifiers, Qt::NoScrollPhase, false);
+        QCoreApplication::sendEvent(viewport, &turn);
+    };
+    wheel(1, Qt::NoModifier);
+    QCOMPARE(view->zoom(), 1.1);
+    wheel(1, Qt::ControlModifier);
+    QCOMPARE(view->zoom(), 1.2);
+    wheel(-1, Qt::ControlModifier);
+    wheel(-1, Qt::ControlModifier);
+    QCOMPARE(view->zoom(), 1.0);
 }
 
 QTEST_MAIN(TestQuickReplyAndRating)

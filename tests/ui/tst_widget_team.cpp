@@ -7,6 +7,7 @@
 #include "support/ui_fixture.h"
 #include "ui/add_operator/add_operator_screen.h"
 #include "ui/add_operator/bloc/add_operator_bloc.h"
+#include "ui/asign/asign_delegate.h"
 #include "ui/asign/asign_list_model.h"
 #include "ui/asign/asign_make_screen.h"
 #include "ui/asign/asign_screen.h"
@@ -20,6 +21,7 @@
 #include "ui/utils/activity_indicator.h"
 #include "ui/utils/busy_button.h"
 #include "ui/utils/notice_box.h"
+#include "ui/utils/picture_cache.h"
 #include "ui/utils/reorder_list_view.h"
 #include "ui/wi_operators/bloc/wi_operators_bloc.h"
 #include "ui/wi_operators/membership_delegate.h"
@@ -34,6 +36,8 @@
 #include <QListView>
 #include <QMenu>
 #include <QMimeData>
+#include <QPaintEngine>
+#include <QStandardItemModel>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -83,6 +87,56 @@ Json widgetJsonOf(MWidget widget) {
 Asign rule(const char *tag, const char *code, const char *value) {
     return Asign{QString::fromLatin1(code), QString::fromLatin1(tag), QString::fromLatin1(value), {}};
 }
+
+// Keeps the text a painter draws with the font it draws it in.
+class TextRecorder : public QPaintDevice {
+public:
+    QList<std::pair<QString, QFont>> texts;
+
+    QPaintEngine *paintEngine() const override { return &m_engine; }
+
+protected:
+    int metric(PaintDeviceMetric metric) const override {
+        switch (metric) {
+        case PdmWidth:
+        case PdmHeight:
+            return 600;
+        case PdmDpiX:
+        case PdmDpiY:
+        case PdmPhysicalDpiX:
+        case PdmPhysicalDpiY:
+            return 96;
+        case PdmDevicePixelRatio:
+            return 1;
+        case PdmDevicePixelRatioScaled:
+            return int(devicePixelRatioFScale());
+        case PdmDepth:
+            return 32;
+        default:
+            return 0;
+        }
+    }
+
+private:
+    class Engine : public QPaintEngine {
+    public:
+        explicit Engine(TextRecorder &owner)
+            : m_owner(owner) {}
+        bool begin(QPaintDevice *) override { return true; }
+        bool end() override { return true; }
+        void updateState(const QPaintEngineState &) override {}
+        void drawPixmap(const QRectF &, const QPixmap &, const QRectF &) override {}
+        void drawPolygon(const QPointF *, int, PolygonDrawMode) override {}
+        void drawTextItem(const QPointF &, const QTextItem &item) override {
+            m_owner.texts.append({item.text(), item.font()});
+        }
+        Type type() const override { return User; }
+
+    private:
+        TextRecorder &m_owner;
+    };
+    mutable Engine m_engine{*this};
+};
 
 Team team(const char *code) {
     Team made;
@@ -141,6 +195,7 @@ private Q_SLOTS:
     void rulesStoreAndUndoOnFailure();
     void ruleMaker();
     void ruleScreen();
+    void ruleRowsWriteTheirTextsInTheTextFont();
 
 private:
     test::StoreFixture m_store;
@@ -647,6 +702,39 @@ void TestWidgetTeam::ruleScreen() {
     QCOMPARE(screen.model()->index(1).data(AsignListModel::FacesRole).value<QList<QUrl>>().size(), 2);
     screen.showState(AsignScreenLoadFailed{});
     QCOMPARE(screen.shownPage(), QStringLiteral("failed"));
+}
+
+// The row that any operator answers shows a person glyph beside "All Operators"; the glyph's font must not
+// stay on for the text after it, nor for the condition and "More".
+void TestWidgetTeam::ruleRowsWriteTheirTextsInTheTextFont() {
+    QStandardItemModel model;
+    auto *row = new QStandardItem(QStringLiteral("URL contains /shop"));
+    row->setData(true, AsignListModel::AllOperatorsRole);
+    model.appendRow(row);
+    PictureCache pictures;
+    AsignDelegate delegate({m_f.texts->asAllOperators(), m_f.texts->asMore()}, pictures, QUrl(), false);
+    QStyleOptionViewItem option;
+    option.font = QFont(QStringLiteral("DejaVu Sans"), 11);
+    option.fontMetrics = QFontMetrics(option.font);
+    option.rect = QRect(0, 0, 500, delegate.sizeHint(option, model.index(0, 0)).height());
+    option.direction = Qt::LeftToRight;
+    TextRecorder recorder;
+    {
+        QPainter painter(&recorder);
+        delegate.paint(&painter, option, model.index(0, 0));
+    }
+    const QStringList expected{m_f.texts->asAllOperators(), m_f.texts->asMore(),
+                               QStringLiteral("URL contains /shop")};
+    QStringList written;
+    for (const auto &[text, font] : recorder.texts) {
+        if (!expected.contains(text)) continue;
+        written.append(text);
+        QCOMPARE(font.family(), option.font.family());
+    }
+    written.sort();
+    QStringList all = expected;
+    all.sort();
+    QCOMPARE(written, all);
 }
 
 QTEST_MAIN(TestWidgetTeam)

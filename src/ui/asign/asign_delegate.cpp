@@ -60,12 +60,13 @@ void AsignDelegate::paint(QPainter *painter, const QStyleOptionViewItem &option,
                       QFontMetrics(bold).elidedText(index.data().toString(), Qt::ElideRight, width));
 
     const QRect facesLtr(left, conditionLtr.bottom() + 8, width, kFace);
-    painter->setFont(option.font);
     if (index.data(AsignListModel::AllOperatorsRole).toBool()) {
         const QRect iconLtr(facesLtr.left(), facesLtr.top() + 3, kFace - 6, kFace - 6);
         paintMaterialIcon(painter, QStyle::visualRect(option.direction, row, iconLtr),
                           QStringLiteral("person"), theme.mutedText(), kFace - 6);
         const QRect textLtr(iconLtr.right() + 6, facesLtr.top(), width - kFace, kFace);
+        // The glyph leaves the icon font on the painter.
+        painter->setFont(option.font);
         painter->setPen(theme.mutedText());
         painter->drawText(QStyle::visualRect(option.direction, row, textLtr),
                           Qt::AlignVCenter | Qt::AlignLeading, m_texts.allOperators);

@@ -86,16 +86,16 @@ void ImageViewScreen::redraw() {
         m_image->setText(QStringLiteral("…"));
         return;
     }
-    const QSize room = m_area->viewport()->size() - QSize(16, 16);
+    // Measured without scroll bars, so the bars a zoom brings do not shrink what it zooms from.
+    const QSize room = m_area->maximumViewportSize() - QSize(16, 16);
     const QSize contained = picture.size().scaled(room.expandedTo(QSize(1, 1)), Qt::KeepAspectRatio);
     const QSize shown = contained * m_zoom;
     m_image->setPixmap(picture.scaled(shown, Qt::KeepAspectRatio, Qt::SmoothTransformation));
     m_image->resize(shown);
 }
 
-void ImageViewScreen::resizeEvent(QResizeEvent *event) {
-    QWidget::resizeEvent(event);
-    redraw();
+QSize ImageViewScreen::shownSize() const {
+    return m_image->pixmap().isNull() ? QSize() : m_image->size();
 }
 
 void ImageViewScreen::keyPressEvent(QKeyEvent *event) {
@@ -110,12 +110,18 @@ void ImageViewScreen::keyPressEvent(QKeyEvent *event) {
     case Qt::Key_Minus:
         setZoom(m_zoom - 0.25);
         return;
+    case Qt::Key_0:
+        setZoom(1.0);
+        return;
     default:
         QWidget::keyPressEvent(event);
     }
 }
 
 bool ImageViewScreen::eventFilter(QObject *watched, QEvent *event) {
+    // The fit follows the viewport's own size: this screen's resize comes before the scroll area lays out
+    // its viewport, so fitting then would keep the size the viewport had while hidden.
+    if (watched == m_area->viewport() && event->type() == QEvent::Resize) redraw();
     // The wheel zooms while the whole picture is in view, and with Ctrl held; zoomed in, it scrolls.
     if (watched == m_area->viewport() && event->type() == QEvent::Wheel) {
         auto *wheel = static_cast<QWheelEvent *>(event);

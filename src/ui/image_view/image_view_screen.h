@@ -18,13 +18,13 @@ public:
     ImageViewScreen(UiContext &context, QUrl picture, QUrl download, bool dark, QWidget *parent = nullptr);
 
     double zoom() const { return m_zoom; }
+    QSize shownSize() const;
     void setZoom(double zoom);
 
 Q_SIGNALS:
     void closeRequested();
 
 protected:
-    void resizeEvent(QResizeEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 

@@ -23,6 +23,12 @@ QPixmap PictureCache::picture(const QUrl &address, const QUrl &fallback) {
     return {};
 }
 
+void PictureCache::keep(const QUrl &address, const QPixmap &picture) {
+    m_failed.remove(address);
+    m_pictures.insert(address, picture);
+    Q_EMIT ready(address);
+}
+
 void PictureCache::fetch(const QUrl &address, const QUrl &fallback) {
     const QString scheme = address.scheme();
     if (scheme != QStringLiteral("https") && scheme != QStringLiteral("http")) {

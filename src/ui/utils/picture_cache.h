@@ -23,6 +23,8 @@ public:
 
     // The picture when it is here; otherwise a null pixmap, and ready() follows once it is.
     QPixmap picture(const QUrl &address, const QUrl &fallback = QUrl());
+    // A picture already in hand (made here, or read from a file) kept under its address.
+    void keep(const QUrl &address, const QPixmap &picture);
 
 Q_SIGNALS:
     void ready(const QUrl &address);
