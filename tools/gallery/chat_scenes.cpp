@@ -4,9 +4,13 @@
 #include "core/relative_time.h"
 #include "ui/home/chat_screen/chat_input_field.h"
 #include "ui/home/chat_screen/chat_screen.h"
+#include "ui/image_view/image_view_screen.h"
+#include "ui/utils/picture_cache.h"
 #include "ui/utils/ui_context.h"
 
 #include <QDateTime>
+#include <QLinearGradient>
+#include <QPainter>
 
 #include <functional>
 
@@ -125,6 +129,25 @@ Scene chatScene(const QString &name, Adjust adjust = nullptr) {
                  }};
 }
 
+// A picture sent in the chat, small beside the window, so its view shows the fit.
+Scene imageViewScene() {
+    return Scene{QStringLiteral("image-view"), QSize(760, 620), [](UiContext &c, bool dark) -> QWidget * {
+                     const QUrl address(QStringLiteral("https://files.nuvaro.local/files/shelf.png"));
+                     QImage shelf(320, 200, QImage::Format_RGB32);
+                     QPainter painter(&shelf);
+                     QLinearGradient sky(0, 0, 320, 200);
+                     sky.setColorAt(0, QColor(0x34, 0x98, 0xdb));
+                     sky.setColorAt(1, QColor(0xf3, 0x9c, 0x12));
+                     painter.fillRect(shelf.rect(), sky);
+                     for (int book = 0; book < 8; ++book)
+                         painter.fillRect(24 + book * 36, 70 + (book % 3) * 12, 26, 130 - (book % 3) * 12,
+                                          QColor::fromHsv(book * 45, 160, 200));
+                     painter.end();
+                     c.pictures().keep(address, QPixmap::fromImage(shelf));
+                     return new ImageViewScreen(c, address, address, dark);
+                 }};
+}
+
 } // namespace
 
 std::vector<Scene> chatScenes() {
@@ -183,6 +206,7 @@ std::vector<Scene> chatScenes() {
                   }),
         chatScene(QStringLiteral("chat-recording"),
                   [](ChatScreen *chat, ChatScreenShowMessages &) { chat->showRecordingLook(true); }),
+        imageViewScene(),
     };
 }
 

@@ -2,6 +2,7 @@
 
 #include "core/l10n/app_localizations.h"
 #include "ui/add_operator/add_operator_screen.h"
+#include "ui/asign/asign_screen.h"
 #include "ui/departements/departement_operators_screen.h"
 #include "ui/departements/departement_title_screen.h"
 #include "ui/departements/departements_screen.h"
@@ -151,6 +152,21 @@ Scene departementsScene(const QString &name, std::function<DepartementsState(boo
                  }};
 }
 
+Scene rulesScene() {
+    return Scene{QStringLiteral("rules-list"), QSize(760, 620), [](UiContext &c, bool dark) -> QWidget * {
+                     AsignScreen::Setup setup;
+                     setup.widget = bookshop(c.texts().isRightToLeft(), QStringLiteral("1"));
+                     setup.dark = dark;
+                     auto *screen = new AsignScreen(c, setup, nullptr, false);
+                     const QList<Asign> rules{
+                         {QStringLiteral("contains"), QStringLiteral("r1"), QStringLiteral("/shop"), {}},
+                         {QStringLiteral("equals"), QStringLiteral("r2"), QStringLiteral("/blog/new"),
+                          {QStringLiteral("opmaryam"), QStringLiteral("opsara")}}};
+                     screen->showState(AsignScreenLoaded{rules, {}, false, false});
+                     return screen;
+                 }};
+}
+
 Scene operatorsChooserScene(const QString &name, QStringList partners) {
     return Scene{name, QSize(760, 620),
                  [partners](UiContext &c, bool dark) -> QWidget * {
@@ -214,6 +230,7 @@ std::vector<Scene> teamScenes() {
         return screen->rowMenu();
     };
     scenes.push_back(menu);
+    scenes.push_back(rulesScene());
     scenes.push_back(Scene{QStringLiteral("departments-editor"), QSize(760, 620),
                            [](UiContext &c, bool dark) -> QWidget * {
                                return new DepartementTitleScreen(
