@@ -37,8 +37,8 @@
 #include <QMenu>
 #include <QMimeData>
 #include <QPaintEngine>
-#include <QStandardItemModel>
 #include <QSignalSpy>
+#include <QStandardItemModel>
 #include <QTest>
 
 using namespace nuvaro;

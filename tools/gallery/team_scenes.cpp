@@ -160,7 +160,9 @@ Scene rulesScene() {
                      auto *screen = new AsignScreen(c, setup, nullptr, false);
                      const QList<Asign> rules{
                          {QStringLiteral("contains"), QStringLiteral("r1"), QStringLiteral("/shop"), {}},
-                         {QStringLiteral("equals"), QStringLiteral("r2"), QStringLiteral("/blog/new"),
+                         {QStringLiteral("equals"),
+                          QStringLiteral("r2"),
+                          QStringLiteral("/blog/new"),
                           {QStringLiteral("opmaryam"), QStringLiteral("opsara")}}};
                      screen->showState(AsignScreenLoaded{rules, {}, false, false});
                      return screen;
