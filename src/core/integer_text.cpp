@@ -2,8 +2,20 @@
 
 namespace nuvaro {
 
+QString latinDigits(const QString &text) {
+    QString latin = text;
+    for (QChar &c : latin) {
+        const char16_t code = c.unicode();
+        if (code >= u'\u06F0' && code <= u'\u06F9')
+            c = QChar(u'0' + (code - u'\u06F0'));
+        else if (code >= u'\u0660' && code <= u'\u0669')
+            c = QChar(u'0' + (code - u'\u0660'));
+    }
+    return latin;
+}
+
 std::optional<qint64> parseInteger(const QString &text) {
-    QString body = text.trimmed();
+    QString body = latinDigits(text).trimmed();
     bool negative = false;
     if (body.startsWith(u'+') || body.startsWith(u'-')) {
         negative = body.front() == u'-';

@@ -20,6 +20,8 @@ private Q_SLOTS:
     void hexColors();
     void integers_data();
     void integers();
+    void latinDigitsFold_data();
+    void latinDigitsFold();
 };
 
 void TestNumberFormat::priceWords_data() {
@@ -127,6 +129,10 @@ void TestNumberFormat::integers_data() {
     QTest::newRow("smallest") << QStringLiteral("-9223372036854775808") << true
                               << std::numeric_limits<qint64>::min();
     QTest::newRow("overflow") << QStringLiteral("9223372036854775808") << false << qint64(0);
+    QTest::newRow("persian digits") << QStringLiteral("\u06F1\u06F2") << true << qint64(12);
+    QTest::newRow("arabic-indic digits") << QStringLiteral("-\u0660\u0669") << true << qint64(-9);
+    QTest::newRow("mixed scripts") << QStringLiteral("1\u06F0\u0665") << true << qint64(105);
+    QTest::newRow("persian separator") << QStringLiteral("\u06F1\u066B\u06F5") << false << qint64(0);
 }
 
 void TestNumberFormat::integers() {
@@ -136,6 +142,29 @@ void TestNumberFormat::integers() {
     const auto parsed = parseInteger(text);
     QCOMPARE(parsed.has_value(), valid);
     if (valid) QCOMPARE(*parsed, value);
+}
+
+void TestNumberFormat::latinDigitsFold_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("latin");
+    QTest::newRow("all persian") << QStringLiteral(
+                                        "\u06F0\u06F1\u06F2\u06F3\u06F4\u06F5\u06F6\u06F7\u06F8\u06F9")
+                                 << QStringLiteral("0123456789");
+    QTest::newRow("all arabic-indic")
+        << QStringLiteral("\u0660\u0661\u0662\u0663\u0664\u0665\u0666\u0667\u0668\u0669")
+        << QStringLiteral("0123456789");
+    QTest::newRow("latin kept") << QStringLiteral("0x1F") << QStringLiteral("0x1F");
+    QTest::newRow("words kept") << QStringLiteral("\u0628\u0627 \u06F2\u06F0 x")
+                                << QStringLiteral("\u0628\u0627 20 x");
+    QTest::newRow("neighbours kept") << QStringLiteral("\u065F\u066A\u06EF\u06FA")
+                                     << QStringLiteral("\u065F\u066A\u06EF\u06FA");
+    QTest::newRow("empty") << QString() << QString();
+}
+
+void TestNumberFormat::latinDigitsFold() {
+    QFETCH(QString, text);
+    QFETCH(QString, latin);
+    QCOMPARE(latinDigits(text), latin);
 }
 
 QTEST_GUILESS_MAIN(TestNumberFormat)

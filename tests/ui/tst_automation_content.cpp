@@ -248,6 +248,7 @@ private Q_SLOTS:
     void aiPriceFollowsItsBands();
     void noOrderWithoutADollarPrice();
     void botConfigFillsOnceAndStoresOneLinePrompt();
+    void botAnswerCapTakesPersianDigits();
     void refusedBotConfigStoreIsSaid();
     void aiInvoicesAreTheWidgetsNewestFirst();
     void aiOrdersAreSentForTheWidget();
@@ -1159,6 +1160,27 @@ void TestAutomationContent::botConfigFillsOnceAndStoresOneLinePrompt() {
     // Another state does not refill what the operator has on screen.
     screen->showState(BotConfigLoaded{});
     QVERIFY(screen->statusSwitch()->isChecked());
+}
+
+// Operators on a Persian keyboard layout type Persian digits; the cap reads them as the Latin ones.
+void TestAutomationContent::botAnswerCapTakesPersianDigits() {
+    auto *screen = new BotConfigScreen(*m_f.ui, {widget(), false}, nullptr, false);
+    m_windows.append(screen);
+    screen->show();
+    BotConfigLoaded loaded;
+    loaded.mrph = 12;
+    screen->showState(loaded);
+    QLineEdit *cap = screen->maxAnswersField();
+    cap->clear();
+    cap->setFocus();
+    for (const QString &digit :
+         {QStringLiteral("\u06F2"), QStringLiteral("\u0660"), QStringLiteral("\u06F5")})
+        QTest::sendKeyEvent(QTest::Click, cap, Qt::Key_unknown, digit, Qt::NoModifier);
+    QCOMPARE(cap->text(), QStringLiteral("205"));
+    QVERIFY(!screen->okButton()->isHidden());
+    // Letters stay out, whatever their script.
+    QTest::sendKeyEvent(QTest::Click, cap, Qt::Key_unknown, QStringLiteral("\u0628"), Qt::NoModifier);
+    QCOMPARE(cap->text(), QStringLiteral("205"));
 }
 
 void TestAutomationContent::refusedBotConfigStoreIsSaid() {

@@ -1,11 +1,11 @@
 #include "ui/utils/form_parts.h"
 
+#include "ui/utils/digits_validator.h"
 #include "ui/utils/theme.h"
 
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QRegularExpressionValidator>
 
 namespace nuvaro {
 
@@ -40,8 +40,7 @@ QLineEdit *countField(const QString &name, QWidget *parent) {
     auto *field = new QLineEdit(parent);
     field->setObjectName(name);
     field->setMaxLength(5);
-    field->setValidator(
-        new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]{0,5}")), field));
+    field->setValidator(new DigitsValidator(5, field));
     field->setLayoutDirection(Qt::LeftToRight);
     field->setAlignment(Qt::AlignCenter);
     field->setFixedWidth(60);

@@ -39,7 +39,6 @@
 #include <QListView>
 #include <QPointer>
 #include <QPushButton>
-#include <QRegularExpressionValidator>
 #include <QScrollArea>
 #include <QShortcut>
 #include <QStackedWidget>
@@ -318,17 +317,9 @@ QWidget *WidgetInfoScreen::buildPosition(QWidget *parent) {
 }
 
 QLineEdit *WidgetInfoScreen::marginField(const QString &name, const QString &focusKey, QWidget *parent) {
-    auto *field = new QLineEdit(parent);
-    field->setObjectName(name);
-    field->setMaxLength(5);
+    QLineEdit *field = countField(name, parent);
     field->setPlaceholderText(QStringLiteral("20"));
-    field->setValidator(
-        new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]{0,5}")), field));
-    // Distances are figures: they read left to right in both languages.
-    field->setLayoutDirection(Qt::LeftToRight);
-    field->setAlignment(Qt::AlignCenter);
     field->setFixedWidth(90);
-    field->setMinimumHeight(36);
     m_context.focus().setGlobalFocous(field, focusKey, false);
     return field;
 }
