@@ -11,7 +11,6 @@
 #include <QTimer>
 
 namespace nuvaro {
-namespace {
 
 // What the user clicked or tabbed into to type there: taking the focus from it would send the typing to
 // another field, and what was meant as a reply would be stored as something else.
@@ -22,8 +21,6 @@ bool takesText(const QWidget *widget) {
     if (const auto *spin = qobject_cast<const QAbstractSpinBox *>(widget)) return !spin->isReadOnly();
     return widget->testAttribute(Qt::WA_InputMethodEnabled);
 }
-
-} // namespace
 
 FocusRegistry::FocusRegistry(InterfaceState &state, QObject *parent)
     : QObject(parent)

@@ -9,6 +9,9 @@ namespace nuvaro {
 
 class InterfaceState;
 
+// A field the user types into (not read-only): what the user chose to type in keeps the focus.
+bool takesText(const QWidget *widget);
+
 // Keeps typing in the input the operator last chose, on the wide layout: when a registered input loses the
 // keyboard focus to anything but another registered input or a field that takes text, the focus goes
 // back to the global one.

@@ -1,8 +1,30 @@
 #include "ui/utils/screen_navigator.h"
 
+#include "ui/utils/focus_registry.h"
 #include "ui/utils/page_stack.h"
 
 namespace nuvaro {
+namespace {
+
+bool reachable(const QWidget *widget, const QWidget *screen) {
+    return screen->isAncestorOf(widget) && widget->isVisibleTo(screen) && widget->isEnabled() &&
+           (widget->focusPolicy() & Qt::TabFocus);
+}
+
+// The field the screen chose for itself, else its first field that takes text, else the first thing the
+// keyboard reaches: a screen opened to be filled in is typed into at once.
+QWidget *firstField(QWidget *screen, QWidget *chosen) {
+    if (chosen && reachable(chosen, screen)) return chosen;
+    QWidget *firstReachable = nullptr;
+    for (QWidget *next = screen->nextInFocusChain(); next && next != screen; next = next->nextInFocusChain()) {
+        if (!reachable(next, screen)) continue;
+        if (takesText(next)) return next;
+        if (!firstReachable) firstReachable = next;
+    }
+    return firstReachable ? firstReachable : screen;
+}
+
+} // namespace
 
 ScreenNavigator::ScreenNavigator(PageStack *stack, QObject *parent)
     : QObject(parent)
@@ -17,8 +39,10 @@ void ScreenNavigator::show(QWidget *screen, std::function<void()> closed) {
         // Runs once the screen is gone, whoever took it away.
         connect(screen, &QObject::destroyed, this, [closed = std::move(closed)] { closed(); });
     }
+    // Joining the window clears the focus the screen gave one of its fields while it was being built.
+    const QPointer<QWidget> chosen = screen->focusWidget();
     m_stack->push(screen);
-    screen->setFocus();
+    firstField(screen, chosen)->setFocus(Qt::OtherFocusReason);
 }
 
 void ScreenNavigator::close(QWidget *screen) {
