@@ -10,6 +10,7 @@
 #include "ui/utils/light_input.h"
 #include "ui/utils/light_input2.h"
 #include "ui/utils/page_stack.h"
+#include "ui/utils/panel_dialog.h"
 #include "ui/utils/screen_navigator.h"
 #include "ui/utils/switch_category_button.h"
 #include "ui/utils/toggle_switch.h"
@@ -23,6 +24,7 @@
 #include <QTest>
 #include <QTimeEdit>
 #include <QTimer>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 using namespace nuvaro;
@@ -43,6 +45,7 @@ private Q_SLOTS:
     void rows();
     void anOpenedScreenGivesTheFocusToItsField_data();
     void anOpenedScreenGivesTheFocusToItsField();
+    void aPanelOpensWithTheKeyboardInItsField();
 
 private:
     QWidget m_window;
@@ -277,6 +280,17 @@ void TestSharedWidgets::anOpenedScreenGivesTheFocusToItsField() {
     auto *screen = new FieldsScreen(chooseSecond);
     navigator.open(screen);
     QTRY_VERIFY((chooseSecond ? screen->second : screen->first)->hasFocus());
+}
+
+void TestSharedWidgets::aPanelOpensWithTheKeyboardInItsField() {
+    PanelDialog panel(&m_window, 300, QStringLiteral("title"), QStringLiteral("close"), false);
+    auto *field = new QLineEdit(panel.card());
+    panel.cardLayout()->addWidget(field);
+    panel.open();
+    QVERIFY(QTest::qWaitForWindowExposed(&panel));
+    QTRY_VERIFY(field->hasFocus()); // not the cross that comes first
+    QVERIFY(panel.closeButton()->focusPolicy() & Qt::TabFocus);
+    panel.reject();
 }
 
 QTEST_MAIN(TestSharedWidgets)

@@ -4,28 +4,6 @@
 #include "ui/utils/page_stack.h"
 
 namespace nuvaro {
-namespace {
-
-bool reachable(const QWidget *widget, const QWidget *screen) {
-    return screen->isAncestorOf(widget) && widget->isVisibleTo(screen) && widget->isEnabled() &&
-           (widget->focusPolicy() & Qt::TabFocus);
-}
-
-// The field the screen chose for itself, else its first field that takes text, else the first thing the
-// keyboard reaches: a screen opened to be filled in is typed into at once.
-QWidget *firstField(QWidget *screen, QWidget *chosen) {
-    if (chosen && reachable(chosen, screen)) return chosen;
-    QWidget *firstReachable = nullptr;
-    for (QWidget *next = screen->nextInFocusChain(); next && next != screen; next = next->nextInFocusChain()) {
-        if (!reachable(next, screen)) continue;
-        if (takesText(next)) return next;
-        if (!firstReachable) firstReachable = next;
-    }
-    return firstReachable ? firstReachable : screen;
-}
-
-} // namespace
-
 ScreenNavigator::ScreenNavigator(PageStack *stack, QObject *parent)
     : QObject(parent)
     , m_stack(stack) {}
@@ -42,7 +20,7 @@ void ScreenNavigator::show(QWidget *screen, std::function<void()> closed) {
     // Joining the window clears the focus the screen gave one of its fields while it was being built.
     const QPointer<QWidget> chosen = screen->focusWidget();
     m_stack->push(screen);
-    firstField(screen, chosen)->setFocus(Qt::OtherFocusReason);
+    openingFocus(screen, chosen)->setFocus(Qt::OtherFocusReason);
 }
 
 void ScreenNavigator::close(QWidget *screen) {
