@@ -324,7 +324,8 @@ void TestHomeScreen::openingAChatFocusesTheReplyField() {
         ChatScreen *chat = shownChat();
         return chat && chat->visitor().au == au && chat->field()->hasFocus();
     };
-    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualRect(list->model()->index(1, 0)).center());
+    const QPoint secondRow = list->visualRect(list->model()->index(1, 0)).center();
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, secondRow);
     QTRY_VERIFY(replyHasFocusFor(QStringLiteral("v1")));
     typeText(QApplication::focusWidget(), QStringLiteral("x"));
     QCOMPARE(shownChat()->field()->toPlainText(), QStringLiteral("x"));
