@@ -9,6 +9,9 @@
 #include "ui/utils/isolated_widget.h"
 #include "ui/utils/light_input.h"
 #include "ui/utils/light_input2.h"
+#include "ui/utils/page_stack.h"
+#include "ui/utils/panel_dialog.h"
+#include "ui/utils/screen_navigator.h"
 #include "ui/utils/switch_category_button.h"
 #include "ui/utils/toggle_switch.h"
 
@@ -21,6 +24,8 @@
 #include <QTest>
 #include <QTimeEdit>
 #include <QTimer>
+#include <QToolButton>
+#include <QVBoxLayout>
 
 using namespace nuvaro;
 
@@ -38,10 +43,31 @@ private Q_SLOTS:
     void copyButtonFollowsTheSelection();
     void onlySafeLinksOpen();
     void rows();
+    void anOpenedScreenGivesTheFocusToItsField_data();
+    void anOpenedScreenGivesTheFocusToItsField();
+    void aPanelOpensWithTheKeyboardInItsField();
 
 private:
     QWidget m_window;
     std::unique_ptr<AppLocalizations> m_texts;
+};
+
+// A screen with a header button before its fields, as the administration screens have.
+class FieldsScreen : public QWidget {
+    Q_OBJECT
+public:
+    explicit FieldsScreen(bool chooseSecond) {
+        auto *layout = new QVBoxLayout(this);
+        layout->addWidget(back = new QPushButton(QStringLiteral("<"), this));
+        layout->addWidget(first = new QLineEdit(this));
+        layout->addWidget(second = new QLineEdit(this));
+        if (chooseSecond) second->setFocus();
+    }
+    QPushButton *back;
+    QLineEdit *first;
+    QLineEdit *second;
+Q_SIGNALS:
+    void closeRequested();
 };
 
 namespace {
@@ -233,6 +259,38 @@ void TestSharedWidgets::rows() {
     QTest::mouseClick(&switchRow, Qt::LeftButton, {}, QPoint(switchRow.width() - 5, 20));
     QCOMPARE(rowPresses.count(), 1);
     QCOMPARE(values.count(), 1);
+}
+
+void TestSharedWidgets::anOpenedScreenGivesTheFocusToItsField_data() {
+    QTest::addColumn<bool>("chooseSecond");
+    QTest::newRow("the first field") << false;
+    QTest::newRow("the field the screen chose") << true;
+}
+
+void TestSharedWidgets::anOpenedScreenGivesTheFocusToItsField() {
+    QFETCH(bool, chooseSecond);
+    QWidget window;
+    auto *layout = new QVBoxLayout(&window);
+    auto *stack = new PageStack(new QLabel(QStringLiteral("inbox")), &window);
+    layout->addWidget(stack);
+    ScreenNavigator navigator(stack);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QApplication::setActiveWindow(&window);
+    auto *screen = new FieldsScreen(chooseSecond);
+    navigator.open(screen);
+    QTRY_VERIFY((chooseSecond ? screen->second : screen->first)->hasFocus());
+}
+
+void TestSharedWidgets::aPanelOpensWithTheKeyboardInItsField() {
+    PanelDialog panel(&m_window, 300, QStringLiteral("title"), QStringLiteral("close"), false);
+    auto *field = new QLineEdit(panel.card());
+    panel.cardLayout()->addWidget(field);
+    panel.open();
+    QVERIFY(QTest::qWaitForWindowExposed(&panel));
+    QTRY_VERIFY(field->hasFocus()); // not the cross that comes first
+    QVERIFY(panel.closeButton()->focusPolicy() & Qt::TabFocus);
+    panel.reject();
 }
 
 QTEST_MAIN(TestSharedWidgets)

@@ -327,10 +327,12 @@ void HomeScreen::showWide(const HomeShowApp &state) {
     if (m_context.chatPanelPop) std::exchange(m_context.chatPanelPop, nullptr)();
     if (m_context.infoPanelPop) std::exchange(m_context.infoPanelPop, nullptr)();
     const QString open = state.selectedVisitor ? state.selectedVisitor->au : QString();
+    ChatScreen *opened = nullptr;
     if (state.selectedVisitor && open != m_chatFor) {
         if (m_chat) m_chat->deleteLater();
         if (m_info) m_info->deleteLater();
         ChatScreen *chat = makeChat(state, *state.selectedVisitor, true);
+        opened = chat;
         ChatInfoScreen *info = makeInfo(state, *state.selectedVisitor, false);
         connect(info, &ChatInfoScreen::visitorChanged, chat, &ChatScreen::showVisitorName);
         m_chat = new IsolatedWidget(chat, QStringLiteral("chat"), m_chatColumn);
@@ -345,6 +347,8 @@ void HomeScreen::showWide(const HomeShowApp &state) {
                                                                    : m_chatPlaceholder);
     m_infoColumn->setCurrentIndex(state.selectedVisitor && m_info ? m_infoColumn->indexOf(m_info) : 0);
     m_stack->setCurrentWidget(m_wide);
+    // Whoever opened the chat (a click on the list, a key, a notification) wants to answer it next.
+    if (opened) opened->focusReply();
 }
 
 void HomeScreen::showNarrow(const HomeShowApp &state) {
@@ -366,6 +370,7 @@ void HomeScreen::openChatPage(const Visitor &visitor) {
     auto *chat = makeChat(*m_inbox, visitor, false);
     m_chatPage = chat;
     m_narrow->push(chat);
+    chat->focusReply();
     connect(chat, &ChatScreen::infoRequested, this, [this, chat] { openInfoPage(chat); });
 }
 

@@ -36,11 +36,11 @@ BusyButton *LoginPage::addMainButton(const QString &text) {
     m_main = new BusyButton(text, this);
     m_layout->addSpacing(8);
     m_layout->addWidget(m_main);
-    if (!m_fields.isEmpty()) {
-        setTabOrder(m_fields.last()->field(), m_main);
-        // Enter in the last field presses the page's main button.
-        connect(m_fields.last()->field(), &QLineEdit::returnPressed, m_main, &QPushButton::click);
-    }
+    if (!m_fields.isEmpty()) setTabOrder(m_fields.last()->field(), m_main);
+    // Enter in any field sends the form: the operator who typed a remembered password first should
+    // not have to walk down to the last field.
+    for (FilledInput *field : std::as_const(m_fields))
+        connect(field->field(), &QLineEdit::returnPressed, m_main, &QPushButton::click);
     return m_main;
 }
 

@@ -11,7 +11,6 @@
 #include <QTimer>
 
 namespace nuvaro {
-namespace {
 
 // What the user clicked or tabbed into to type there: taking the focus from it would send the typing to
 // another field, and what was meant as a reply would be stored as something else.
@@ -23,7 +22,34 @@ bool takesText(const QWidget *widget) {
     return widget->testAttribute(Qt::WA_InputMethodEnabled);
 }
 
+namespace {
+
+bool reachable(const QWidget *widget, const QWidget *root) {
+    return root->isAncestorOf(widget) && widget->isVisibleTo(root) && widget->isEnabled() &&
+           (widget->focusPolicy() & Qt::TabFocus);
+}
+
+// Walks the keyboard's order within `root` until `wanted` says stop.
+template <class Wanted>
+QWidget *firstReachable(QWidget *root, Wanted wanted) {
+    for (QWidget *next = root->nextInFocusChain(); next && next != root; next = next->nextInFocusChain()) {
+        if (reachable(next, root) && wanted(next)) return next;
+    }
+    return nullptr;
+}
+
 } // namespace
+
+QWidget *firstTextField(QWidget *root) {
+    return firstReachable(root, [](const QWidget *widget) { return takesText(widget); });
+}
+
+QWidget *openingFocus(QWidget *root, QWidget *chosen) {
+    if (chosen && reachable(chosen, root)) return chosen;
+    if (QWidget *field = firstTextField(root)) return field;
+    if (QWidget *any = firstReachable(root, [](const QWidget *) { return true; })) return any;
+    return root;
+}
 
 FocusRegistry::FocusRegistry(InterfaceState &state, QObject *parent)
     : QObject(parent)

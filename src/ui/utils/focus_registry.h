@@ -9,6 +9,15 @@ namespace nuvaro {
 
 class InterfaceState;
 
+// A field the user types into (not read-only): what the user chose to type in keeps the focus.
+bool takesText(const QWidget *widget);
+// The first field of `root`, in the keyboard's order, that takes text; null when it has none.
+QWidget *firstTextField(QWidget *root);
+// Where the keyboard goes when `root` opens: the field it chose (`chosen`), else its first field that takes
+// text, else the first thing the keyboard reaches, else `root` itself. What opens to be filled in is typed
+// into at once.
+QWidget *openingFocus(QWidget *root, QWidget *chosen);
+
 // Keeps typing in the input the operator last chose, on the wide layout: when a registered input loses the
 // keyboard focus to anything but another registered input or a field that takes text, the focus goes
 // back to the global one.

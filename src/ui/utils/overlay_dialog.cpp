@@ -1,5 +1,7 @@
 #include "ui/utils/overlay_dialog.h"
 
+#include "ui/utils/focus_registry.h"
+
 #include <QFrame>
 #include <QMouseEvent>
 #include <QPainter>
@@ -28,6 +30,11 @@ void OverlayDialog::showEvent(QShowEvent *event) {
     if (QWidget *owner = parentWidget() ? parentWidget()->window() : nullptr) {
         m_backdrop = owner->grab();
         setGeometry(owner->geometry());
+    }
+    // Left to itself the dialog would focus the first button it meets (a panel's cross): a dialog with a
+    // field to fill opens with the keyboard in it, unless it chose its field itself.
+    if (!focusWidget() || focusWidget() == this) {
+        if (QWidget *field = firstTextField(this)) field->setFocus(Qt::OtherFocusReason);
     }
     QDialog::showEvent(event);
 }

@@ -1,9 +1,9 @@
 #include "ui/utils/screen_navigator.h"
 
+#include "ui/utils/focus_registry.h"
 #include "ui/utils/page_stack.h"
 
 namespace nuvaro {
-
 ScreenNavigator::ScreenNavigator(PageStack *stack, QObject *parent)
     : QObject(parent)
     , m_stack(stack) {}
@@ -17,8 +17,10 @@ void ScreenNavigator::show(QWidget *screen, std::function<void()> closed) {
         // Runs once the screen is gone, whoever took it away.
         connect(screen, &QObject::destroyed, this, [closed = std::move(closed)] { closed(); });
     }
+    // Joining the window clears the focus the screen gave one of its fields while it was being built.
+    const QPointer<QWidget> chosen = screen->focusWidget();
     m_stack->push(screen);
-    screen->setFocus();
+    openingFocus(screen, chosen)->setFocus(Qt::OtherFocusReason);
 }
 
 void ScreenNavigator::close(QWidget *screen) {

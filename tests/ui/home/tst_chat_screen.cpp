@@ -298,6 +298,32 @@ private Q_SLOTS:
                 !std::get<ChatScreenShowMessages>(chat->bloc().state()).uploading);
     }
 
+    void replyAndEditPutTheFocusInTheField_data() {
+        QTest::addColumn<bool>("edit");
+        QTest::newRow("reply") << false;
+        QTest::newRow("edit") << true;
+    }
+    void replyAndEditPutTheFocusInTheField() {
+        QFETCH(bool, edit);
+        ChatScreen *chat = makeChat();
+        QVERIFY(QTest::qWaitForWindowExposed(chat));
+        QApplication::setActiveWindow(chat);
+        ChatScreenShowMessages state = baseState();
+        const Message own = message("87", "2024-04-01 10:00:00", "TEXT", "op1", "old");
+        state.messages = {own};
+        chat->showState(state);
+        chat->messageView()->setFocus();
+        QTRY_VERIFY(chat->messageView()->hasFocus());
+        (edit ? state.editMode : state.replyMode) = true;
+        state.replyOn = own;
+        chat->showState(state);
+        QVERIFY(chat->field()->hasFocus());
+        // Drawn again in the same mode, the focus stays where the operator has since put it.
+        chat->messageView()->setFocus();
+        chat->showState(state);
+        QVERIFY(chat->messageView()->hasFocus());
+    }
+
     void anEditTheServiceDidNotStoreComesBackToTheField() {
         ChatScreen *chat = makeChat();
         ChatScreenShowMessages state = baseState();

@@ -6,6 +6,7 @@
 #include "ui/home/bloc/home_bloc.h"
 #include "ui/home/chat_info_screen/chat_info_screen.h"
 #include "ui/home/chat_placeholder.h"
+#include "ui/home/chat_screen/chat_input_field.h"
 #include "ui/home/chat_screen/chat_screen.h"
 #include "ui/home/conv_screen/bloc/conv_screen_bloc.h"
 #include "ui/home/conv_screen/conv_screen.h"
@@ -62,6 +63,7 @@ private Q_SLOTS:
     void keyboardTriage();
     void searchNarrowsTheShownList();
     void wideLayoutClosesThenOpens();
+    void openingAChatFocusesTheReplyField();
     void narrowLayoutOpensTheChatOnce();
     void crossingTheBoundaryAsksForRefresh();
     void failedLoadOffersRetry();
@@ -305,6 +307,37 @@ void TestHomeScreen::wideLayoutClosesThenOpens() {
     QTRY_COMPARE(opened.size(), 5);
     QVERIFY(qobject_cast<ChatPlaceholder *>(home->chatColumn()));
     QCOMPARE(home->window()->windowTitle(), QStringLiteral("(3) Nuvaro"));
+}
+
+// However the chat was opened, the next letters typed go into its reply field, not to the list.
+void TestHomeScreen::openingAChatFocusesTheReplyField() {
+    auto *home = new HomeScreen(*m_f.ui, false, nullptr, false);
+    showInWindow(home, 1300);
+    home->showState(test::sampleInbox(m_stream.get()));
+    QTRY_VERIFY(!home->convScreen()->isLoading());
+    QListView *list = home->convScreen()->currentList();
+    const auto shownChat = [home]() -> ChatScreen * {
+        auto *column = qobject_cast<IsolatedWidget *>(home->chatColumn());
+        return column ? column->findChild<ChatScreen *>() : nullptr;
+    };
+    const auto replyHasFocusFor = [&shownChat](const QString &au) {
+        ChatScreen *chat = shownChat();
+        return chat && chat->visitor().au == au && chat->field()->hasFocus();
+    };
+    const QPoint secondRow = list->visualRect(list->model()->index(1, 0)).center();
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, secondRow);
+    QTRY_VERIFY(replyHasFocusFor(QStringLiteral("v1")));
+    typeText(QApplication::focusWidget(), QStringLiteral("x"));
+    QCOMPARE(shownChat()->field()->toPlainText(), QStringLiteral("x"));
+
+    list->setFocus();
+    QTest::keyClick(list, Qt::Key_Up, Qt::AltModifier);
+    QTRY_VERIFY(replyHasFocusFor(QStringLiteral("v2")));
+
+    list->setFocus();
+    list->setCurrentIndex(list->model()->index(1, 0));
+    QTest::keyClick(list, Qt::Key_Return);
+    QTRY_VERIFY(replyHasFocusFor(QStringLiteral("v1")));
 }
 
 void TestHomeScreen::narrowLayoutOpensTheChatOnce() {

@@ -32,6 +32,7 @@ private Q_SLOTS:
     void mailKeepsItsLeadingRun();
     void passwordDropsWhatIsNotLatin();
     void keyboardWalksThePage();
+    void enterInTheMailFieldSendsTheForm();
     void pressWhileBusySendsNothing();
     void emptyRecoveryMailSendsNothing();
     void clientSideChecksShowTheirDialogs();
@@ -111,6 +112,22 @@ void TestLoginScreen::keyboardWalksThePage() {
     // Enter in the last field presses "Login": an empty form is pointed out, nothing is sent.
     QTest::keyClick(page->password()->field(), Qt::Key_Return);
     QTRY_VERIFY(std::holds_alternative<LoginSignInDataMissing>(login.bloc().state()));
+}
+
+void TestLoginScreen::enterInTheMailFieldSendsTheForm() {
+    // Not only the last field: Enter wherever the operator is typing sends what is there.
+    Login &login = open();
+    auto *signin = qobject_cast<SignInPart *>(login.currentPage());
+    QVERIFY(signin);
+    QTest::keyClick(signin->mail()->field(), Qt::Key_Return);
+    QTRY_VERIFY(std::holds_alternative<LoginSignInDataMissing>(login.bloc().state()));
+
+    login.bloc().add(LoginSignupClicked{});
+    QTRY_COMPARE(login.page(), Login::Page::SignUp);
+    auto *signup = qobject_cast<SignUpPart *>(login.currentPage());
+    QVERIFY(signup);
+    QTest::keyClick(signup->mail()->field(), Qt::Key_Return);
+    QTRY_VERIFY(std::holds_alternative<LoginSignUpDataMissing>(login.bloc().state()));
 }
 
 void TestLoginScreen::pressWhileBusySendsNothing() {

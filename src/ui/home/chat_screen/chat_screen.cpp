@@ -573,6 +573,7 @@ void ChatScreen::drawBanner(const ChatScreenShowMessages &state) {
         m_banner->hide();
     }
     tellUnstoredChange(state);
+    focusOnNewReply(state);
     // Entering edit mode puts the edited text into the field once; leaving it takes the text away.
     if (state.editMode && !m_editTextApplied && state.replyOn) {
         m_editTextApplied = true;
@@ -583,6 +584,21 @@ void ChatScreen::drawBanner(const ChatScreenShowMessages &state) {
         m_editTextApplied = false;
         m_field->clear();
     }
+}
+
+// Choosing to reply to a message means typing the answer next.
+void ChatScreen::focusOnNewReply(const ChatScreenShowMessages &state) {
+    if (!state.replyMode || !state.replyOn) {
+        m_replyFocusedFor.reset();
+        return;
+    }
+    if (m_replyFocusedFor == state.replyOn->id) return;
+    m_replyFocusedFor = state.replyOn->id;
+    focusReply();
+}
+
+void ChatScreen::focusReply() {
+    m_field->setFocus(Qt::OtherFocusReason);
 }
 
 // What the operator wrote for an edit the service did not store comes back to the field, still editing.

@@ -61,6 +61,8 @@ public:
     ChatMessageView *messageView() const { return m_view; }
     ChatMessageModel *messageModel() const { return m_model; }
     ChatInputField *field() const { return m_field; }
+    // Puts the keyboard in the reply field, taking it from wherever it was: for acts that mean "answer".
+    void focusReply();
     QListWidget *suggestionList() const { return m_suggestions; }
     ChatTeamStrip *teamStrip() const { return m_teams; }
     QToolButton *menuButton() const { return m_menuButton; }
@@ -108,6 +110,7 @@ private:
     void drawRows();
     void drawBanner(const ChatScreenShowMessages &state);
     void tellUnstoredChange(const ChatScreenShowMessages &state);
+    void focusOnNewReply(const ChatScreenShowMessages &state);
     void drawInputState(const ChatScreenShowMessages &state);
     void updateLook();
     void onFieldChanged();
@@ -131,6 +134,8 @@ private:
     std::shared_ptr<ChatScreenBloc> m_bloc;
     std::optional<ChatScreenShowMessages> m_shown;
     bool m_editTextApplied = false;
+    // The message whose reply already took the focus, so that a later drawing leaves the focus alone.
+    std::optional<QString> m_replyFocusedFor;
     int m_unstoredShown = 0; // the serial of the last unstored edit or deletion told to the operator
     int m_rowLimit = 150; // the newest rows drawn; grows as the operator scrolls up
     bool m_ignoreFieldChange = false;
