@@ -34,6 +34,7 @@ private Q_SLOTS:
     void cleanup();
     void signInOpensTheConsole();
     void wrongPasswordOffersRecovery();
+    void escapeOnTheFailedSignInStays();
     void signUpThenSignIn();
     void recoveryMailAndResetCode();
 
@@ -111,6 +112,19 @@ void TestLoginE2e::wrongPasswordOffersRecovery() {
     QVERIFY(answerer.texts.first().contains(m_f.texts->loginFailedMessage()));
     QTRY_COMPARE(login()->page(), Login::Page::Forget);
     QVERIFY(!m_f.app->operatorRepository().getLogin());
+}
+
+void TestLoginE2e::escapeOnTheFailedSignInStays() {
+    bool closed = false;
+    test::answerNextModal<AlertDialog>([&closed](AlertDialog *dialog) {
+        QTest::keyClick(dialog, Qt::Key_Escape);
+        closed = true;
+    });
+    open();
+    signIn(QStringLiteral("demo@nuvaro.local"), QStringLiteral("wrong123"));
+    QTRY_VERIFY_WITH_TIMEOUT(closed, 10000);
+    QTRY_VERIFY(std::holds_alternative<LoginOpenSignin>(login()->bloc().state()));
+    QCOMPARE(login()->page(), Login::Page::SignIn);
 }
 
 void TestLoginE2e::signUpThenSignIn() {

@@ -93,7 +93,7 @@ void TestSharedWidgets::initTestCase() {
 }
 
 void TestSharedWidgets::alertAnswers_data() {
-    QTest::addColumn<int>("buttons");
+    QTest::addColumn<int>("buttons"); // 3: two buttons, the second the default
     QTest::addColumn<QString>("action"); // a button index, or "escape" or "backdrop"
     QTest::addColumn<int>("answer");
     QTest::newRow("one button") << 1 << "0" << 0;
@@ -102,6 +102,9 @@ void TestSharedWidgets::alertAnswers_data() {
     QTest::newRow("second of two") << 2 << "1" << 1;
     QTest::newRow("escape answers the first, safe one") << 2 << "escape" << 0;
     QTest::newRow("backdrop does not close") << 2 << "backdrop" << 1;
+    // The failed sign-in alert: a destructive "Forget password" first, the default "OK" second.
+    QTest::newRow("escape answers a later default") << 3 << "escape" << 1;
+    QTest::newRow("later default, first pressed") << 3 << "0" << 0;
 }
 
 void TestSharedWidgets::alertAnswers() {
@@ -119,6 +122,14 @@ void TestSharedWidgets::alertAnswers() {
             dialog->button(action.toInt())->click();
         }
     });
+    if (buttons == 3) {
+        AlertDialog dialog(&m_window, m_texts->loginFailedTitle(), m_texts->loginFailedMessage(),
+                           {m_texts->loginForgetLink(), m_texts->okButton()});
+        dialog.setDestructive(0);
+        dialog.setDefaultButton(1);
+        QCOMPARE(dialog.exec(), answer);
+        return;
+    }
     const int result =
         buttons == 1
             ? oneBtnDialog(&m_window, QStringLiteral("خطا"), QStringLiteral("پیام"), QStringLiteral("باشه"))

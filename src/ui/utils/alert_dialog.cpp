@@ -47,6 +47,7 @@ void AlertDialog::setDefaultButton(int index) {
         m_buttons[i]->style()->unpolish(m_buttons[i]);
         m_buttons[i]->style()->polish(m_buttons[i]);
     }
+    if (button(index)) m_safeAnswer = index;
     if (QPushButton *chosen = button(index)) chosen->setFocus();
 }
 
@@ -54,10 +55,10 @@ void AlertDialog::setDestructive(int index) {
     if (QPushButton *chosen = button(index)) chosen->setStyleSheet(QStringLiteral("color: #E5484D;"));
 }
 
-// Escape answers with the first button, the default one: every question asked here puts the safe answer
-// ("No", "Stay") first, and a key pressed to get away must never delete anything.
+// Escape answers with the default button: the safe answer ("No", "Stay", "OK") is always the default one,
+// and a key pressed to get away must never delete anything nor lead to another page.
 void AlertDialog::reject() {
-    done(0);
+    done(m_safeAnswer);
 }
 
 int oneBtnDialog(QWidget *context, const QString &title, const QString &message, const QString &button) {

@@ -9,7 +9,7 @@ class QPushButton;
 namespace nuvaro {
 
 // An alert with a title, a message and one or two buttons. Each button closes it with its index; it never
-// closes with no answer (Escape answers with the last button).
+// closes with no answer (Escape answers with the default button, the safe one).
 class AlertDialog : public OverlayDialog {
     Q_OBJECT
 public:
@@ -25,6 +25,7 @@ protected:
 
 private:
     QList<QPushButton *> m_buttons;
+    int m_safeAnswer = 0;
 };
 
 // Shows the alert modally and returns the index of the button that closed it.
