@@ -469,10 +469,7 @@ QHash<QString, Scenario> TestRefusalMatrixE2e::scenarios() {
     all[QStringLiteral("wi/edit.php@startConversation")] = visitorFormRow(Entry::BeforeStart, false);
     all[QStringLiteral("wi/edit.php@details")] = {
         [this, &b] {
-            WidgetSettings *hub = docsHub();
-            if (!hub) return;
-            QTest::mouseClick(hub->row(Entry::EditWidget), Qt::LeftButton);
-            m_screen = b.awaitTop<WidgetInfoScreen>();
+            m_screen = docsEntry<WidgetInfoScreen>(Entry::EditWidget);
             QVERIFY(m_screen);
         },
         [this] {
@@ -618,10 +615,7 @@ QHash<QString, Scenario> TestRefusalMatrixE2e::scenarios() {
                 logo.save(&buffer, "PNG");
                 return std::optional<QByteArray>(png);
             };
-            WidgetSettings *hub = docsHub();
-            if (!hub) return;
-            QTest::mouseClick(hub->row(Entry::EditWidget), Qt::LeftButton);
-            m_screen = b.awaitTop<WidgetInfoScreen>();
+            m_screen = docsEntry<WidgetInfoScreen>(Entry::EditWidget);
             QVERIFY(m_screen);
         },
         [this] {
