@@ -41,6 +41,9 @@ inline QString pick(bool fa, const char *persian, const char *english) {
     return QString::fromUtf8(fa ? persian : english);
 }
 
+// Every scene of every family, in the order the gallery renders them.
+std::vector<Scene> everyScene();
+
 std::vector<Scene> allScenes();
 std::vector<Scene> inboxScenes();
 std::vector<Scene> chatScenes();

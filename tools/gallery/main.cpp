@@ -19,16 +19,7 @@ int main(int argc, char *argv[]) {
                       QStringLiteral("text")});
     parser.process(app);
     nuvaro::AppFonts::load();
-    std::vector<nuvaro::Scene> scenes = nuvaro::allScenes();
-    for (nuvaro::Scene &scene : nuvaro::inboxScenes())
-        scenes.push_back(std::move(scene));
-    for (auto *family :
-         {&nuvaro::chatScenes, &nuvaro::infoScenes, &nuvaro::settingsScenes, &nuvaro::workingHoursScenes,
-          &nuvaro::teamScenes, &nuvaro::formScenes, &nuvaro::automationScenes, &nuvaro::helpCenterScenes,
-          &nuvaro::botScenes, &nuvaro::analyticsScenes, &nuvaro::accountScenes}) {
-        for (nuvaro::Scene &scene : (*family)())
-            scenes.push_back(std::move(scene));
-    }
+    std::vector<nuvaro::Scene> scenes = nuvaro::everyScene();
     nuvaro::Gallery gallery(std::move(scenes));
     return gallery.render(parser.value(QStringLiteral("out")), parser.value(QStringLiteral("only")));
 }
