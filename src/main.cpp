@@ -85,6 +85,8 @@ int main(int argc, char *argv[]) {
         // After the window is up, so that the dialog has it to stand over.
         QTimer::singleShot(0, &window, [&window, &texts, copy] { nuvaro::damagedStoreDialog(&window, *texts, copy); });
     }
+    if (const QString &copy = context->damagedJournalCopy(); !copy.isEmpty())
+        QTimer::singleShot(0, &window, [&window, &texts, copy] { nuvaro::damagedJournalDialog(&window, *texts, copy); });
 
     nuvaro::PushMessaging push;
     QTimer::singleShot(0, &window, [&start, &push] { start.registerPushToken(push); });

@@ -2,6 +2,7 @@
 
 #include "app/service_outcome_notice.h"
 
+#include "data/source/held_writes_journal.h"
 #include "data/source/message_adapter.h"
 #include "data/source/quick_reply_adapter.h"
 #include "data/source/visitor_adapter.h"
@@ -30,12 +31,18 @@ AppContext::~AppContext() {
         client->abortAll();
 }
 
+bool AppContext::keepHeldWrites() {
+    return HeldWritesJournal::keepAtClose(*m_database, m_config.dataDir);
+}
+
 AppContext::AppContext(Config config)
     : AppContext(config, StoreRecovery::open(config.dataDir, registerRecordAdapters)) {}
 
 AppContext::AppContext(Config config, StoreRecovery::Opened store)
     : m_config(std::move(config))
     , m_damagedStoreCopy(std::move(store.damagedCopy))
+    // Before anything reads the store: what the last run could not write at its close is in it first.
+    , m_damagedJournalCopy(HeldWritesJournal::replay(*store.database, m_config.dataDir).damagedCopy)
     , m_database(std::move(store.database))
     , m_preferences(std::make_unique<PreferenceStore>(*m_database))
     , m_boxes(std::make_unique<BoxStore>(*m_database))

@@ -31,6 +31,12 @@ public:
 
     // Where the damaged store found at start was moved; empty when the store was sound.
     const QString &damagedStoreCopy() const { return m_damagedStoreCopy; }
+    // Where the journal of the writes kept at the last close was put when it could not be read; empty
+    // otherwise (it was replayed into the store, or there was none).
+    const QString &damagedJournalCopy() const { return m_damagedJournalCopy; }
+    // At close: the writes that still wait for the store go into it, or into the journal for the next
+    // start. False when neither could take them.
+    bool keepHeldWrites();
 
     const Config &config() const { return m_config; }
     SqliteDatabase &database() { return *m_database; }
@@ -55,6 +61,7 @@ private:
 
     Config m_config;
     QString m_damagedStoreCopy;
+    QString m_damagedJournalCopy; // made from the store before it moves into m_database
     std::unique_ptr<SqliteDatabase> m_database;
     std::unique_ptr<PreferenceStore> m_preferences;
     std::unique_ptr<BoxStore> m_boxes;

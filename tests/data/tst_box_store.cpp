@@ -3,11 +3,13 @@
 #include "app/store_write_notice.h"
 #include "core/connection_notice.h"
 #include "core/l10n/app_localizations.h"
+#include "data/source/held_writes_journal.h"
 #include "data/source/message_adapter.h"
 #include "data/source/store_recovery.h"
 #include "support/store_fixture.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <QSignalSpy>
@@ -42,6 +44,10 @@ private Q_SLOTS:
     void everyKindOfWriteWaitsInAHeldGroup();
     void damagedStoreIsMovedAsideAndStartedAfresh_data();
     void damagedStoreIsMovedAsideAndStartedAfresh();
+    void heldWritesAtCloseWaitInAJournalForTheNextStart();
+    void replayedJournalIsNotWrittenAgain();
+    void damagedJournalIsKeptAsideAndStartGoesOn_data();
+    void damagedJournalIsKeptAsideAndStartGoesOn();
 };
 
 namespace {
@@ -81,9 +87,9 @@ QStringList storedData(const QList<Message> &messages) {
 // Another program (a backup tool, the sqlite3 shell, a second console) holding the store's write lock.
 class WriteLockHolder {
 public:
-    explicit WriteLockHolder(const QString &path) {
+    explicit WriteLockHolder(const QString &path, const char *begin = "BEGIN IMMEDIATE") {
         sqlite3_open_v2(path.toUtf8().constData(), &m_db, SQLITE_OPEN_READWRITE, nullptr);
-        m_held = sqlite3_exec(m_db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) == SQLITE_OK;
+        m_held = sqlite3_exec(m_db, begin, nullptr, nullptr, nullptr) == SQLITE_OK;
     }
     ~WriteLockHolder() {
         release();
@@ -99,6 +105,42 @@ private:
     sqlite3 *m_db = nullptr;
     bool m_held = false;
 };
+
+const QString kChannel = QStringLiteral("v1-w1");
+
+Message draft(const QString &code, const QString &text) {
+    Message typed = message(VisitorRepository::kDraftIdPrefix + code, text);
+    typed.from = QStringLiteral("op1");
+    return typed;
+}
+
+QString journalPath(const QString &data) {
+    return data + QStringLiteral("/") + QString::fromLatin1(HeldWritesJournal::kFileName);
+}
+
+// A console with one conversation whose operator types `typed` (and the typing mark moves) while another
+// program holds the store's write lock, closed before the lock frees. How long the close took, from the
+// window's close to the store's last handle; -1 when the writes were neither stored nor kept.
+qint64 closeWithADraftHeld(const QString &data, const Message &typed) {
+    auto app = std::make_unique<AppContext>(test::testConfig(data));
+    app->widgetRepository().getVisitorsBox().add(makeVisitor(QStringLiteral("1"), QStringLiteral("v1")));
+    app->visitorRepository().getMessageBox(kChannel).add(message(QStringLiteral("m1"), QStringLiteral("hello")));
+    WriteLockHolder other(app->database().path(), "BEGIN EXCLUSIVE");
+    if (!other.isHeld()) return -1;
+    app->boxes().groupWritesUntilIdle(); // the stream's turn, as a burst of messages starts it
+    app->visitorRepository().internalSendMessage(typed, kChannel);
+    app->operatorRepository().typingTime(QStringLiteral("1704100000000"));
+    if (!QTest::qWaitFor([&app] { return app->database().heldReason() == HeldReason::Busy; })) return -1;
+    QElapsedTimer closing;
+    closing.start();
+    const bool kept = app->keepHeldWrites();
+    app.reset();
+    return kept ? closing.elapsed() : -1;
+}
+
+QStringList draftData(AppContext &app) {
+    return storedData(app.visitorRepository().unsentDrafts(kChannel, true));
+}
 
 } // namespace
 
@@ -602,6 +644,93 @@ void TestBoxStore::damagedStoreIsMovedAsideAndStartedAfresh() {
     QCOMPARE(app.visitorRepository().getMessageBox(QStringLiteral("v1-w1")).size(), moved ? 0 : 400);
     QCOMPARE(app.visitorRepository().after(QStringLiteral("v1-w1")),
              moved ? VisitoreSpDataSource::kNeverSynced : QStringLiteral("2024-01-01 10:00:00"));
+}
+
+// The lock is still held when the console closes: the draft and the preference that waited are kept in the
+// journal, and the next start has them in the store before anything reads it.
+void TestBoxStore::heldWritesAtCloseWaitInAJournalForTheNextStart() {
+    QTemporaryDir dir;
+    const QString data = dir.path() + QStringLiteral("/data");
+    const qint64 closeMs = closeWithADraftHeld(data, draft(QStringLiteral("ab12c"), QStringLiteral("در راه")));
+    QVERIFY2(closeMs >= 0, "the waiting writes were dropped at close");
+    qInfo().noquote() << "close with the store's lock held took" << closeMs << "ms";
+    const QString journal = journalPath(data);
+    QVERIFY(QFile::exists(journal));
+    QCOMPARE(QFileInfo(journal).permissions() & ~QFile::Permissions(0xF000), QFile::Permissions(0x0600));
+    QVERIFY(committedData(data + QStringLiteral("/nuvaro.db"), kChannel) == QStringList{QStringLiteral("0")});
+
+    AppContext app(test::testConfig(data));
+    QCOMPARE(app.damagedJournalCopy(), QString());
+    QCOMPARE(draftData(app), QStringList{QStringLiteral("در راه")});
+    QCOMPARE(storedData(app.visitorRepository().getMessageBox(kChannel).values()),
+             (QStringList{QStringLiteral("hello"), QStringLiteral("در راه")}));
+    QCOMPARE(app.operatorRepository().typingTime(), QStringLiteral("1704100000000"));
+    QVERIFY(!QFile::exists(journal));
+}
+
+// A start cut off after the replay committed and before the file went replays it again: the draft the
+// service took meanwhile must not come back as one still to be sent.
+void TestBoxStore::replayedJournalIsNotWrittenAgain() {
+    QTemporaryDir dir;
+    const QString data = dir.path() + QStringLiteral("/data");
+    QVERIFY(closeWithADraftHeld(data, draft(QStringLiteral("ab12c"), QStringLiteral("typed"))) >= 0);
+    const QString journal = journalPath(data);
+    QVERIFY(QFile::copy(journal, journal + QStringLiteral(".before")));
+    {
+        AppContext app(test::testConfig(data));
+        QCOMPARE(draftData(app), QStringList{QStringLiteral("typed")});
+        Box<Message> &box = app.visitorRepository().getMessageBox(kChannel);
+        const qint64 key = box.keys().last();
+        box.put(key, message(QStringLiteral("ab12c"), QStringLiteral("typed"))); // the service's copy
+    }
+    QVERIFY(QFile::rename(journal + QStringLiteral(".before"), journal));
+    for (int start = 0; start < 2; ++start) {
+        AppContext app(test::testConfig(data));
+        QCOMPARE(draftData(app), QStringList());
+        QCOMPARE(storedData(app.visitorRepository().getMessageBox(kChannel).values()),
+                 (QStringList{QStringLiteral("hello"), QStringLiteral("typed")}));
+        QVERIFY(!QFile::exists(journal));
+    }
+}
+
+void TestBoxStore::damagedJournalIsKeptAsideAndStartGoesOn_data() {
+    QTest::addColumn<QString>("damage");
+    QTest::newRow("cut short") << QStringLiteral("cut");
+    QTest::newRow("one byte changed") << QStringLiteral("byte");
+    QTest::newRow("empty") << QStringLiteral("empty");
+    QTest::newRow("another file") << QStringLiteral("other");
+}
+
+// Nothing of a journal that cannot be read is written, nor is it dropped: it is kept under another name,
+// the start says where, and the store opens as it was.
+void TestBoxStore::damagedJournalIsKeptAsideAndStartGoesOn() {
+    QFETCH(QString, damage);
+    QTemporaryDir dir;
+    const QString data = dir.path() + QStringLiteral("/data");
+    QVERIFY(closeWithADraftHeld(data, draft(QStringLiteral("ab12c"), QStringLiteral("typed"))) >= 0);
+    const QString journal = journalPath(data);
+    QFile file(journal);
+    QVERIFY(file.open(QIODevice::ReadWrite));
+    const QByteArray whole = file.readAll();
+    QByteArray damaged = whole;
+    if (damage == QStringLiteral("cut")) damaged = whole.left(whole.size() / 2);
+    if (damage == QStringLiteral("byte")) damaged[damaged.size() / 2] = char(damaged.at(damaged.size() / 2) ^ 0x20);
+    if (damage == QStringLiteral("empty")) damaged.clear();
+    if (damage == QStringLiteral("other")) damaged = QByteArrayLiteral("[General]\nkey=value\n");
+    QVERIFY(file.resize(0));
+    QVERIFY(file.seek(0));
+    QCOMPARE(file.write(damaged), damaged.size());
+    file.close();
+
+    AppContext app(test::testConfig(data));
+    QVERIFY2(app.damagedJournalCopy().startsWith(journal + QStringLiteral(".damaged-")),
+             qPrintable(app.damagedJournalCopy()));
+    QFile kept(app.damagedJournalCopy());
+    QVERIFY(kept.open(QIODevice::ReadOnly));
+    QCOMPARE(kept.readAll(), damaged);
+    QVERIFY(!QFile::exists(journal));
+    QCOMPARE(draftData(app), QStringList());
+    QCOMPARE(storedData(app.visitorRepository().getMessageBox(kChannel).values()), QStringList{QStringLiteral("hello")});
 }
 
 QTEST_GUILESS_MAIN(TestBoxStore)

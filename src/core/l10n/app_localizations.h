@@ -636,7 +636,10 @@
     X(opiLoadFailed)                                                                                         \
     X(opiPictureFailed)                                                                                      \
     X(opiPictureUnreadable)                                                                                  \
-    X(opiSaveFailed)
+    X(opiSaveFailed)                                                                                         \
+    X(storeHeldNotKeptTitle)                                                                                 \
+    X(storeHeldNotKeptMessage)                                                                               \
+    X(storeJournalDamagedMessage)
 
 namespace nuvaro {
 

@@ -1933,5 +1933,14 @@ QString AppLocalizationsEn::opiPictureUnreadable() const {
 QString AppLocalizationsEn::opiSaveFailed() const {
     return QStringLiteral("The changes were not saved.");
 }
+QString AppLocalizationsEn::storeHeldNotKeptTitle() const {
+    return QStringLiteral("Changes could not be kept");
+}
+QString AppLocalizationsEn::storeHeldNotKeptMessage() const {
+    return QStringLiteral("Nuvaro's local data could not be written (another program is using it, or the disk is full), and neither could the file that keeps such changes for the next start. Messages typed and not yet sent, and other changes made on this computer since then, are lost. Conversations and messages are fetched from the server again at the next start.");
+}
+QString AppLocalizationsEn::storeJournalDamagedMessage() const {
+    return QStringLiteral("The changes kept when Nuvaro last closed (messages not yet sent and other changes made on this computer) could not be read, so they were not added. The file is kept at:\n%1");
+}
 
 } // namespace nuvaro

@@ -1932,5 +1932,14 @@ QString AppLocalizationsFa::opiPictureUnreadable() const {
 QString AppLocalizationsFa::opiSaveFailed() const {
     return QStringLiteral("تغییرات ذخیره نشد.");
 }
+QString AppLocalizationsFa::storeHeldNotKeptTitle() const {
+    return QStringLiteral("تغییرات نگه داشته نشد");
+}
+QString AppLocalizationsFa::storeHeldNotKeptMessage() const {
+    return QStringLiteral("داده‌های محلی نوارو ذخیره نشد (برنامه دیگری از آن استفاده می‌کند یا دیسک پر است) و فایلی هم که این تغییرات را برای اجرای بعدی نگه می‌دارد نوشته نشد. پیام‌هایی که نوشته شده و هنوز فرستاده نشده‌اند و دیگر تغییرات این رایانه از آن زمان از دست رفتند. گفتگوها و پیام‌ها در اجرای بعدی دوباره از سرور دریافت می‌شوند.");
+}
+QString AppLocalizationsFa::storeJournalDamagedMessage() const {
+    return QStringLiteral("تغییراتی که هنگام بستن قبلی نوارو نگه داشته شده بود (پیام‌هایی که هنوز فرستاده نشده بودند و دیگر تغییرات این رایانه) خوانده نشد و از این رو افزوده نشد. فایل در این مسیر نگه داشته شده است:\n%1");
+}
 
 } // namespace nuvaro

@@ -2,6 +2,7 @@
 
 #include "data/source/box_base.h"
 #include "data/source/box_table.h"
+#include "data/source/held_writes_journal.h"
 #include "data/source/type_adapter.h"
 
 #include <QHash>
@@ -253,16 +254,28 @@ public:
 private:
     // The group's commit; after one that failed, the same writes come again.
     void writeHeld() override {
-        if (m_clearHeld) m_table.clear(name());
+        const QByteArray boxName = name().toUtf8();
+        eachHeld([this] { m_table.clear(name()); },
+                 [&](qint64 key, const QByteArray &data) { m_table.putUtf8(boxName, key, typeId(), data); },
+                 [this](qint64 key) { m_table.remove(name(), key); });
+    }
+    void journalHeld(HeldWritesJournal &journal) override {
+        eachHeld([&] { journal.clearBox(name()); },
+                 [&](qint64 key, const QByteArray &data) { journal.putRecord(name(), key, typeId(), data); },
+                 [&](qint64 key) { journal.removeRecord(name(), key); });
+    }
+    // What the group's commit writes for this box, in the order it writes it.
+    template <class Clear, class Put, class Remove>
+    void eachHeld(Clear clear, Put put, Remove remove) {
+        if (m_clearHeld) clear();
         std::sort(m_deferred.begin(), m_deferred.end());
         m_deferred.erase(std::unique(m_deferred.begin(), m_deferred.end()), m_deferred.end());
-        const QByteArray boxName = name().toUtf8();
         // A key without a record was removed after it was written last.
         for (qint64 key : m_deferred) {
             if (const T *record = heldRecord(key))
-                m_table.putUtf8(boxName, key, m_adapter->typeId(), m_adapter->write(*record));
+                put(key, m_adapter->write(*record));
             else
-                m_table.remove(name(), key);
+                remove(key);
         }
     }
     void heldWritten() override {

@@ -1,5 +1,7 @@
 #include "data/source/preference_store.h"
 
+#include "data/source/held_writes_journal.h"
+
 namespace nuvaro {
 namespace {
 
@@ -82,6 +84,18 @@ void PreferenceStore::writeHeld() {
             write(key, *value);
         else
             m_delete->bind(1, key).run();
+    }
+}
+
+void PreferenceStore::journalHeld(HeldWritesJournal &journal) {
+    for (const QString &key : std::as_const(m_heldKeys)) {
+        const auto value = m_values.constFind(key);
+        if (value == m_values.constEnd())
+            journal.removePreference(key);
+        else if (value->typeId() == QMetaType::Bool)
+            journal.setBool(key, value->toBool());
+        else
+            journal.setText(key, value->toString());
     }
 }
 

@@ -32,6 +32,7 @@ private:
     void change(const QString &key, std::optional<QVariant> value);
     void write(const QString &key, const QVariant &value);
     void writeHeld() override;
+    void journalHeld(HeldWritesJournal &journal) override;
     void heldWritten() override { m_heldKeys.clear(); }
 
     SqliteDatabase &m_database;

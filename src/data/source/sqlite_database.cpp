@@ -229,8 +229,24 @@ void SqliteDatabase::forgetHeld(HeldWrites *holder) {
     std::erase(m_held, holder);
 }
 
-bool SqliteDatabase::commitGroup() {
-    return commitHeld(kBusyTimeoutMs);
+bool SqliteDatabase::commitGroup(int waitMs) {
+    return commitHeld(waitMs);
+}
+
+void SqliteDatabase::journalHeld(HeldWritesJournal &journal) {
+    for (HeldWrites *holder : m_held)
+        holder->journalHeld(journal);
+}
+
+void SqliteDatabase::abandonGroup() {
+    if (!m_grouping) return;
+    const std::vector<HeldWrites *> kept = std::move(m_held);
+    m_held.clear();
+    for (HeldWrites *holder : kept)
+        holder->heldWritten();
+    m_grouping = false;
+    m_heldReason = HeldReason::None;
+    if (m_commitTimer) m_commitTimer->stop();
 }
 
 bool SqliteDatabase::commitHeld(int waitMs) {

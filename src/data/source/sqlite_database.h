@@ -18,6 +18,8 @@ class QTimer;
 
 namespace nuvaro {
 
+class HeldWritesJournal;
+
 class StoreError : public std::runtime_error {
 public:
     explicit StoreError(const std::string &what, int code = 0)
@@ -51,6 +53,8 @@ class HeldWrites {
 public:
     virtual void writeHeld() = 0;
     virtual void heldWritten() = 0;
+    // Hands the same writes to the journal that keeps them when the console closes before they are written.
+    virtual void journalHeld(HeldWritesJournal &journal) = 0;
 
 protected:
     ~HeldWrites() = default;
@@ -106,8 +110,13 @@ public:
     // it goes through. Without an event loop it does nothing.
     void groupUntilIdle();
     bool isGrouping() const { return m_grouping; }
-    // Commits the open group now, if there is one: false when its writes still wait (see heldReason).
-    bool commitGroup();
+    // Commits the open group now, if there is one, waiting for the lock up to waitMs: false when its writes
+    // still wait (see heldReason).
+    bool commitGroup(int waitMs = kBusyTimeoutMs);
+    // Every write the open group holds, handed to `journal` in the order its commit would write them.
+    void journalHeld(HeldWritesJournal &journal);
+    // The open group's writes are kept elsewhere now (the journal): the group ends and none of it is written.
+    void abandonGroup();
     // The holder's writes go into the open group's commit (once per group: the holder keeps track).
     void holdUntilCommit(HeldWrites *holder) { m_held.push_back(holder); }
     void forgetHeld(HeldWrites *holder);

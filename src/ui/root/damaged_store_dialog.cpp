@@ -12,4 +12,13 @@ void damagedStoreDialog(QWidget *window, const AppLocalizations &texts, const QS
                  texts.okButton());
 }
 
+void damagedJournalDialog(QWidget *window, const AppLocalizations &texts, const QString &copy) {
+    oneBtnDialog(window, texts.storeDamagedTitle(),
+                 texts.storeJournalDamagedMessage().arg(QDir::toNativeSeparators(copy)), texts.okButton());
+}
+
+void heldWritesNotKeptDialog(QWidget *window, const AppLocalizations &texts) {
+    oneBtnDialog(window, texts.storeHeldNotKeptTitle(), texts.storeHeldNotKeptMessage(), texts.okButton());
+}
+
 } // namespace nuvaro

@@ -2,9 +2,11 @@
 
 #include "app/app_context.h"
 #include "core/l10n/app_localizations.h"
+#include "ui/root/damaged_store_dialog.h"
 #include "ui/root/panel.h"
 #include "ui/utils/ui_context.h"
 
+#include <QCloseEvent>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
@@ -75,6 +77,13 @@ bool RootWindow::eventFilter(QObject *watched, QEvent *event) {
             static_cast<QResizeEvent *>(event)->size().width());
     }
     return QMainWindow::eventFilter(watched, event);
+}
+
+void RootWindow::closeEvent(QCloseEvent *event) {
+    // The writes the store could not take yet wait for the next start; when even that fails, the operator
+    // hears it while the window is still here.
+    if (!m_context.app().keepHeldWrites()) heldWritesNotKeptDialog(this, m_context.texts());
+    QMainWindow::closeEvent(event);
 }
 
 void RootWindow::buildPanel(bool signedIn) {
