@@ -2,6 +2,7 @@
 #include "app/push_messaging.h"
 #include "app/start_sequence.h"
 #include "core/l10n/app_localizations.h"
+#include "data/source/held_writes_journal.h"
 #include "support/dialog_answerer.h"
 #include "support/inbox_sample.h"
 #include "support/store_fixture.h"
@@ -23,8 +24,11 @@
 #include <QTemporaryDir>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QTest>
 #include <QVBoxLayout>
+
+#include <sqlite3.h>
 
 using namespace nuvaro;
 
@@ -46,6 +50,10 @@ private Q_SLOTS:
     void startWritesTheModeAndSurvivesPush();
     void damagedStoreIsToldInADialog_data();
     void damagedStoreIsToldInADialog();
+    void damagedJournalIsToldInADialog_data();
+    void damagedJournalIsToldInADialog();
+    void closingWithWritesWaitingKeepsThemOrSaysSo_data();
+    void closingWithWritesWaitingKeepsThemOrSaysSo();
 
 private:
     RootWindow &openWindow(int width);
@@ -278,6 +286,82 @@ void TestRootPanel::damagedStoreIsToldInADialog() {
     QCOMPARE(answerer.texts.size(), 1);
     QVERIFY(answerer.texts.first().contains(texts->storeDamagedTitle()));
     QVERIFY(answerer.texts.first().contains(app.damagedStoreCopy()));
+}
+
+void TestRootPanel::damagedJournalIsToldInADialog_data() {
+    damagedStoreIsToldInADialog_data();
+}
+
+// A journal of the writes kept at the last close that cannot be read: the console starts, over the store as
+// it is, and says where the journal was kept.
+void TestRootPanel::damagedJournalIsToldInADialog() {
+    QFETCH(QString, language);
+    QTemporaryDir dir;
+    const QString data = dir.path() + QStringLiteral("/data");
+    QVERIFY(QDir().mkpath(data));
+    QFile journal(data + QStringLiteral("/") + QString::fromLatin1(HeldWritesJournal::kFileName));
+    QVERIFY(journal.open(QIODevice::WriteOnly));
+    journal.write(QByteArray(300, '\x5a'));
+    journal.close();
+    AppContext app(test::testConfig(data));
+    QVERIFY(app.damagedJournalCopy().startsWith(journal.fileName() + QStringLiteral(".damaged-")));
+
+    const auto texts = AppLocalizations::lookupAppLocalizations(language);
+    QWidget window;
+    window.show();
+    test::DialogAnswerer answerer;
+    damagedJournalDialog(&window, *texts, app.damagedJournalCopy());
+    QCOMPARE(answerer.texts.size(), 1);
+    QVERIFY(answerer.texts.first().contains(texts->storeDamagedTitle()));
+    QVERIFY(answerer.texts.first().contains(texts->storeJournalDamagedMessage().section(u'%', 0, 0).trimmed()));
+    QVERIFY(answerer.texts.first().contains(app.damagedJournalCopy()));
+}
+
+void TestRootPanel::closingWithWritesWaitingKeepsThemOrSaysSo_data() {
+    QTest::addColumn<bool>("journalWritable");
+    QTest::newRow("kept for the next start") << true;
+    QTest::newRow("the journal cannot be written") << false;
+}
+
+// Another program holds the store's lock as the window closes, with a typed message waiting in memory: the
+// close keeps it in the journal, or says in the window that it is lost when even that cannot be written.
+void TestRootPanel::closingWithWritesWaitingKeepsThemOrSaysSo() {
+    QFETCH(bool, journalWritable);
+    RootWindow &window = openWindow(1280);
+    AppContext &app = *m_f.app;
+    sqlite3 *other = nullptr;
+    QCOMPARE(sqlite3_open_v2(app.database().path().toUtf8().constData(), &other, SQLITE_OPEN_READWRITE, nullptr),
+             SQLITE_OK);
+    const auto lockGoes = qScopeGuard([other] {
+        sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
+        sqlite3_close(other);
+    });
+    QCOMPARE(sqlite3_exec(other, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
+    app.boxes().groupWritesUntilIdle();
+    Message typed;
+    typed.id = VisitorRepository::kDraftIdPrefix + QStringLiteral("ab12c");
+    typed.type = QStringLiteral("TEXT");
+    typed.data = QStringLiteral("در راه");
+    app.visitorRepository().internalSendMessage(typed, QStringLiteral("v1-w1"));
+    QTRY_COMPARE(app.database().heldReason(), HeldReason::Busy);
+    const QString data = app.config().dataDir;
+    const QString moved = data + QStringLiteral("-elsewhere");
+    if (!journalWritable) QVERIFY(QDir().rename(data, moved)); // the journal has no directory to go to
+    const auto directoryBack = qScopeGuard([&] {
+        if (!journalWritable) QDir().rename(moved, data);
+    });
+
+    test::DialogAnswerer answerer;
+    QVERIFY(window.close());
+    QCOMPARE(QFile::exists(data + QStringLiteral("/") + QString::fromLatin1(HeldWritesJournal::kFileName)),
+             journalWritable);
+    if (journalWritable) {
+        QCOMPARE(answerer.texts, QStringList());
+    } else {
+        QCOMPARE(answerer.texts.size(), 1);
+        QVERIFY(answerer.texts.first().contains(m_f.texts->storeHeldNotKeptTitle()));
+        QVERIFY(answerer.texts.first().contains(m_f.texts->storeHeldNotKeptMessage()));
+    }
 }
 
 QTEST_MAIN(TestRootPanel)
