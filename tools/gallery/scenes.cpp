@@ -148,6 +148,24 @@ std::vector<Scene> allScenes() {
              return new AlertDialog(nullptr, t.errorTitle(), t.passwordRule(), {t.okButton()});
          },
          true},
+        {QStringLiteral("held-writes-not-kept-dialog"),
+         {1000, 720},
+         [](UiContext &c, bool) -> QWidget * {
+             const AppLocalizations &t = c.texts();
+             return new AlertDialog(nullptr, t.storeHeldNotKeptTitle(), t.storeHeldNotKeptMessage(), {t.okButton()});
+         },
+         true},
+        {QStringLiteral("damaged-journal-dialog"),
+         {1000, 720},
+         [](UiContext &c, bool) -> QWidget * {
+             const AppLocalizations &t = c.texts();
+             return new AlertDialog(
+                 nullptr, t.storeDamagedTitle(),
+                 t.storeJournalDamagedMessage().arg(QStringLiteral(
+                     "/home/operator/.local/share/nuvaro/held-writes.journal.damaged-20270104-093012")),
+                 {t.okButton()});
+         },
+         true},
         {QStringLiteral("clock-range-picker"),
          {900, 600},
          [](UiContext &c, bool) -> QWidget * {

@@ -1937,10 +1937,10 @@ QString AppLocalizationsEn::storeHeldNotKeptTitle() const {
     return QStringLiteral("Changes could not be kept");
 }
 QString AppLocalizationsEn::storeHeldNotKeptMessage() const {
-    return QStringLiteral("Nuvaro's local data could not be written (another program is using it, or the disk is full), and neither could the file that keeps such changes for the next start. Messages typed and not yet sent, and other changes made on this computer since then, are lost. Conversations and messages are fetched from the server again at the next start.");
+    return QStringLiteral("Neither the local data nor the file that keeps unsaved changes for the next start could be written. Messages typed and not yet sent, and other changes made here, are lost.");
 }
 QString AppLocalizationsEn::storeJournalDamagedMessage() const {
-    return QStringLiteral("The changes kept when Nuvaro last closed (messages not yet sent and other changes made on this computer) could not be read, so they were not added. The file is kept at:\n%1");
+    return QStringLiteral("The changes kept when Nuvaro last closed (such as messages not yet sent) could not be read and were not added. The file is kept at:\n%1");
 }
 
 } // namespace nuvaro
