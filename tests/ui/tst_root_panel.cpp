@@ -50,8 +50,6 @@ private Q_SLOTS:
     void startWritesTheModeAndSurvivesPush();
     void damagedStoreIsToldInADialog_data();
     void damagedStoreIsToldInADialog();
-    void damagedJournalIsToldInADialog_data();
-    void damagedJournalIsToldInADialog();
     void closingWithWritesWaitingKeepsThemOrSaysSo_data();
     void closingWithWritesWaitingKeepsThemOrSaysSo();
 
@@ -260,61 +258,42 @@ void TestRootPanel::startWritesTheModeAndSurvivesPush() {
 
 void TestRootPanel::damagedStoreIsToldInADialog_data() {
     QTest::addColumn<QString>("language");
-    QTest::newRow("fa") << QStringLiteral("fa");
-    QTest::newRow("en") << QStringLiteral("en");
+    QTest::addColumn<bool>("journal");
+    QTest::newRow("fa") << QStringLiteral("fa") << false;
+    QTest::newRow("en") << QStringLiteral("en") << false;
+    QTest::newRow("journal fa") << QStringLiteral("fa") << true;
+    QTest::newRow("journal en") << QStringLiteral("en") << true;
 }
 
 // A garbled store at start: the console still starts, over a fresh store, and says where the old one is.
+// The same for a garbled journal of the writes kept at the last close, over the store as it is.
 void TestRootPanel::damagedStoreIsToldInADialog() {
     QFETCH(QString, language);
+    QFETCH(bool, journal);
     QTemporaryDir dir;
     const QString data = dir.path() + QStringLiteral("/data");
     QVERIFY(QDir().mkpath(data));
-    QFile garbled(data + QStringLiteral("/") + QString::fromLatin1(SqliteDatabase::kFileName));
+    const char *name = journal ? HeldWritesJournal::kFileName : SqliteDatabase::kFileName;
+    QFile garbled(data + QStringLiteral("/") + QString::fromLatin1(name));
     QVERIFY(garbled.open(QIODevice::WriteOnly));
     garbled.write(QByteArray(8192, '\x5a'));
     garbled.close();
     AppContext app(test::testConfig(data));
-    QVERIFY(app.damagedStoreCopy().startsWith(garbled.fileName() + QStringLiteral(".damaged-")));
-    QVERIFY(QFile::exists(app.damagedStoreCopy()));
+    const QString copy = journal ? app.damagedJournalCopy() : app.damagedStoreCopy();
+    QVERIFY(copy.startsWith(garbled.fileName() + QStringLiteral(".damaged-")));
+    QVERIFY(QFile::exists(copy));
+    QCOMPARE(journal ? app.damagedStoreCopy() : app.damagedJournalCopy(), QString());
 
     const auto texts = AppLocalizations::lookupAppLocalizations(language);
     QWidget window;
     window.show();
     test::DialogAnswerer answerer;
-    damagedStoreDialog(&window, *texts, app.damagedStoreCopy());
+    (journal ? damagedJournalDialog : damagedStoreDialog)(&window, *texts, copy);
     QCOMPARE(answerer.texts.size(), 1);
     QVERIFY(answerer.texts.first().contains(texts->storeDamagedTitle()));
-    QVERIFY(answerer.texts.first().contains(app.damagedStoreCopy()));
-}
-
-void TestRootPanel::damagedJournalIsToldInADialog_data() {
-    damagedStoreIsToldInADialog_data();
-}
-
-// A journal of the writes kept at the last close that cannot be read: the console starts, over the store as
-// it is, and says where the journal was kept.
-void TestRootPanel::damagedJournalIsToldInADialog() {
-    QFETCH(QString, language);
-    QTemporaryDir dir;
-    const QString data = dir.path() + QStringLiteral("/data");
-    QVERIFY(QDir().mkpath(data));
-    QFile journal(data + QStringLiteral("/") + QString::fromLatin1(HeldWritesJournal::kFileName));
-    QVERIFY(journal.open(QIODevice::WriteOnly));
-    journal.write(QByteArray(300, '\x5a'));
-    journal.close();
-    AppContext app(test::testConfig(data));
-    QVERIFY(app.damagedJournalCopy().startsWith(journal.fileName() + QStringLiteral(".damaged-")));
-
-    const auto texts = AppLocalizations::lookupAppLocalizations(language);
-    QWidget window;
-    window.show();
-    test::DialogAnswerer answerer;
-    damagedJournalDialog(&window, *texts, app.damagedJournalCopy());
-    QCOMPARE(answerer.texts.size(), 1);
-    QVERIFY(answerer.texts.first().contains(texts->storeDamagedTitle()));
-    QVERIFY(answerer.texts.first().contains(texts->storeJournalDamagedMessage().section(u'%', 0, 0).trimmed()));
-    QVERIFY(answerer.texts.first().contains(app.damagedJournalCopy()));
+    const QString message = journal ? texts->storeJournalDamagedMessage() : texts->storeDamagedMessage();
+    QVERIFY(answerer.texts.first().contains(message.section(u'%', 0, 0).trimmed()));
+    QVERIFY(answerer.texts.first().contains(copy));
 }
 
 void TestRootPanel::closingWithWritesWaitingKeepsThemOrSaysSo_data() {
