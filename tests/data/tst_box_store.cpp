@@ -21,6 +21,11 @@ using namespace nuvaro;
 using nuvaro::test::makeVisitor;
 using nuvaro::test::StoreFixture;
 
+namespace {
+enum class Refusal { LockHeld, DiskFull }; // why the store cannot take the writes as the console closes
+} // namespace
+Q_DECLARE_METATYPE(Refusal)
+
 class TestBoxStore : public QObject {
     Q_OBJECT
 private Q_SLOTS:
@@ -44,6 +49,7 @@ private Q_SLOTS:
     void everyKindOfWriteWaitsInAHeldGroup();
     void damagedStoreIsMovedAsideAndStartedAfresh_data();
     void damagedStoreIsMovedAsideAndStartedAfresh();
+    void heldWritesAtCloseWaitInAJournalForTheNextStart_data();
     void heldWritesAtCloseWaitInAJournalForTheNextStart();
     void replayedJournalIsNotWrittenAgain();
     void damagedJournalIsKeptAsideAndStartGoesOn_data();
@@ -118,19 +124,29 @@ QString journalPath(const QString &data) {
     return data + QStringLiteral("/") + QString::fromLatin1(HeldWritesJournal::kFileName);
 }
 
-// A console with one conversation whose operator types `typed` (and the typing mark moves) while another
-// program holds the store's write lock, closed before the lock frees. How long the close took, from the
-// window's close to the store's last handle; -1 when the writes were neither stored nor kept.
-qint64 closeWithADraftHeld(const QString &data, const Message &typed) {
+// A console with one conversation whose operator types `typed` (and the typing mark moves) while the store
+// cannot take writes, closed before it can again. How long the close took, from the window's close to the
+// store's last handle; -1 when the writes were neither stored nor kept.
+qint64 closeWithADraftHeld(const QString &data, const Message &typed, Refusal refusal = Refusal::LockHeld) {
     auto app = std::make_unique<AppContext>(test::testConfig(data));
     app->widgetRepository().getVisitorsBox().add(makeVisitor(QStringLiteral("1"), QStringLiteral("v1")));
     app->visitorRepository().getMessageBox(kChannel).add(message(QStringLiteral("m1"), QStringLiteral("hello")));
-    WriteLockHolder other(app->database().path(), "BEGIN EXCLUSIVE");
-    if (!other.isHeld()) return -1;
+    std::optional<WriteLockHolder> other; // held until the console has gone
+    if (refusal == Refusal::LockHeld) {
+        other.emplace(app->database().path(), "BEGIN EXCLUSIVE");
+        if (!other->isHeld()) return -1;
+    } else {
+        // The store's size limit stands in for a full disk, as SQLite answers both alike; it holds for this
+        // connection only, so the next start has room again.
+        auto count = app->database().prepare("PRAGMA page_count");
+        if (!count->step()) return -1;
+        app->database().execute(QStringLiteral("PRAGMA max_page_count=%1").arg(count->integer(0)).toUtf8().constData());
+    }
+    const HeldReason expected = refusal == Refusal::LockHeld ? HeldReason::Busy : HeldReason::Full;
     app->boxes().groupWritesUntilIdle(); // the stream's turn, as a burst of messages starts it
     app->visitorRepository().internalSendMessage(typed, kChannel);
     app->operatorRepository().typingTime(QStringLiteral("1704100000000"));
-    if (!QTest::qWaitFor([&app] { return app->database().heldReason() == HeldReason::Busy; })) return -1;
+    if (!QTest::qWaitFor([&] { return app->database().heldReason() == expected; })) return -1;
     QElapsedTimer closing;
     closing.start();
     const bool kept = app->keepHeldWrites();
@@ -648,12 +664,21 @@ void TestBoxStore::damagedStoreIsMovedAsideAndStartedAfresh() {
 
 // The lock is still held when the console closes: the draft and the preference that waited are kept in the
 // journal, and the next start has them in the store before anything reads it.
+void TestBoxStore::heldWritesAtCloseWaitInAJournalForTheNextStart_data() {
+    QTest::addColumn<Refusal>("refusal");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("lock held") << Refusal::LockHeld << QStringLiteral("در راه");
+    QTest::newRow("disk full") << Refusal::DiskFull << QString(20000, u'پ'); // more than the free pages hold
+}
+
 void TestBoxStore::heldWritesAtCloseWaitInAJournalForTheNextStart() {
+    QFETCH(Refusal, refusal);
+    QFETCH(QString, text);
     QTemporaryDir dir;
     const QString data = dir.path() + QStringLiteral("/data");
-    const qint64 closeMs = closeWithADraftHeld(data, draft(QStringLiteral("ab12c"), QStringLiteral("در راه")));
+    const qint64 closeMs = closeWithADraftHeld(data, draft(QStringLiteral("ab12c"), text), refusal);
     QVERIFY2(closeMs >= 0, "the waiting writes were dropped at close");
-    qInfo().noquote() << "close with the store's lock held took" << closeMs << "ms";
+    qInfo().noquote() << "close while the store refused writes took" << closeMs << "ms";
     const QString journal = journalPath(data);
     QVERIFY(QFile::exists(journal));
     QCOMPARE(QFileInfo(journal).permissions() & ~QFile::Permissions(0xF000), QFile::Permissions(0x0600));
@@ -661,9 +686,9 @@ void TestBoxStore::heldWritesAtCloseWaitInAJournalForTheNextStart() {
 
     AppContext app(test::testConfig(data));
     QCOMPARE(app.damagedJournalCopy(), QString());
-    QCOMPARE(draftData(app), QStringList{QStringLiteral("در راه")});
+    QCOMPARE(draftData(app), QStringList{text});
     QCOMPARE(storedData(app.visitorRepository().getMessageBox(kChannel).values()),
-             (QStringList{QStringLiteral("hello"), QStringLiteral("در راه")}));
+             (QStringList{QStringLiteral("hello"), text}));
     QCOMPARE(app.operatorRepository().typingTime(), QStringLiteral("1704100000000"));
     QVERIFY(!QFile::exists(journal));
 }
