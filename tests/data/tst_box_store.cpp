@@ -52,6 +52,7 @@ private Q_SLOTS:
     void heldWritesAtCloseWaitInAJournalForTheNextStart_data();
     void heldWritesAtCloseWaitInAJournalForTheNextStart();
     void replayedJournalIsNotWrittenAgain();
+    void journalFoundAtCloseKeepsItsWritesFirst();
     void damagedJournalIsKeptAsideAndStartGoesOn_data();
     void damagedJournalIsKeptAsideAndStartGoesOn();
 };
@@ -716,6 +717,32 @@ void TestBoxStore::replayedJournalIsNotWrittenAgain() {
                  (QStringList{QStringLiteral("hello"), QStringLiteral("typed")}));
         QVERIFY(!QFile::exists(journal));
     }
+}
+
+// A journal no start has replayed is there when the console closes (another console over the same data
+// wrote it): the new journal keeps its writes as well as this run's.
+void TestBoxStore::journalFoundAtCloseKeepsItsWritesFirst() {
+    QTemporaryDir dir;
+    const QString data = dir.path() + QStringLiteral("/data");
+    QVERIFY(closeWithADraftHeld(data, draft(QStringLiteral("ab12c"), QStringLiteral("first"))) >= 0);
+    const QString journal = journalPath(data);
+    QVERIFY(QFile::rename(journal, journal + QStringLiteral(".other")));
+    {
+        AppContext app(test::testConfig(data));
+        QVERIFY(QFile::rename(journal + QStringLiteral(".other"), journal));
+        WriteLockHolder other(app.database().path(), "BEGIN EXCLUSIVE");
+        QVERIFY(other.isHeld());
+        app.boxes().groupWritesUntilIdle();
+        app.visitorRepository().internalSendMessage(draft(QStringLiteral("de34f"), QStringLiteral("second")),
+                                                    QStringLiteral("v2-w1"));
+        QTRY_COMPARE(app.database().heldReason(), HeldReason::Busy);
+        QVERIFY(app.keepHeldWrites());
+    }
+    AppContext app(test::testConfig(data));
+    QCOMPARE(draftData(app), QStringList{QStringLiteral("first")});
+    QCOMPARE(storedData(app.visitorRepository().unsentDrafts(QStringLiteral("v2-w1"), true)),
+             QStringList{QStringLiteral("second")});
+    QVERIFY(!QFile::exists(journal));
 }
 
 void TestBoxStore::damagedJournalIsKeptAsideAndStartGoesOn_data() {

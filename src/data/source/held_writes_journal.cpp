@@ -54,15 +54,15 @@ void HeldWritesJournal::removePreference(const QString &key) {
 }
 
 bool HeldWritesJournal::save() {
-    Contents contents{QUuid::createUuid().toByteArray(QUuid::WithoutBraces), {}};
+    Contents contents;
     if (QFile::exists(m_path)) {
         // Another run's writes that never reached the store go first; one that cannot be read is kept aside.
-        if (const std::optional<Contents> earlier = read(m_path))
-            contents.entries = earlier->entries;
+        if (std::optional<Contents> earlier = read(m_path))
+            contents = std::move(*earlier);
         else if (moveAside(m_path, QDateTime::currentDateTime()).isEmpty())
             return false;
     }
-    contents.entries += m_entries;
+    contents.append({QUuid::createUuid().toByteArray(QUuid::WithoutBraces), m_entries});
     const QByteArray bytes = encode(contents);
     QSaveFile file(m_path);
     // The data directory is the operator's alone; the file is too, before anything is in it.
@@ -102,15 +102,20 @@ HeldWritesJournal::Replayed HeldWritesJournal::replay(SqliteDatabase &database, 
     int writes = 0;
     database.transaction([&] {
         database.execute("CREATE TABLE IF NOT EXISTS replayed_journals (id TEXT PRIMARY KEY NOT NULL) WITHOUT ROWID");
-        auto seen = database.prepare("SELECT 1 FROM replayed_journals WHERE id = ?1");
-        if (seen->bindText(1, contents->id).step()) return; // written before the file could go
-        apply(database, contents->entries);
-        database.prepare("INSERT INTO replayed_journals (id) VALUES (?1)")->bindText(1, contents->id).run();
-        writes = static_cast<int>(contents->entries.size());
+        for (const Segment &segment : *contents)
+            writes += applyOnce(database, segment);
     });
     // A journal that stayed would be merged into the next one and written again over newer writes.
     if (!QFile::remove(path)) throw StoreError(("the replayed journal " + path + " cannot be removed").toStdString());
     return {writes, {}};
+}
+
+int HeldWritesJournal::applyOnce(SqliteDatabase &database, const Segment &segment) {
+    auto seen = database.prepare("SELECT 1 FROM replayed_journals WHERE id = ?1");
+    if (seen->bindText(1, segment.id).step()) return 0; // written at a start that ended before the file went
+    apply(database, segment.entries);
+    database.prepare("INSERT INTO replayed_journals (id) VALUES (?1)")->bindText(1, segment.id).run();
+    return static_cast<int>(segment.entries.size());
 }
 
 void HeldWritesJournal::apply(SqliteDatabase &database, const QList<Entry> &entries) {
@@ -144,9 +149,12 @@ QByteArray HeldWritesJournal::encode(const Contents &contents) {
     QByteArray body;
     QDataStream out(&body, QIODevice::WriteOnly);
     out.setVersion(kStreamVersion);
-    out << kMagic << kFormat << contents.id << quint32(contents.entries.size());
-    for (const Entry &entry : contents.entries)
-        out << quint8(entry.kind) << entry.name << entry.key << entry.type << entry.data;
+    out << kMagic << kFormat << quint32(contents.size());
+    for (const Segment &segment : contents) {
+        out << segment.id << quint32(segment.entries.size());
+        for (const Entry &entry : segment.entries)
+            out << quint8(entry.kind) << entry.name << entry.key << entry.type << entry.data;
+    }
     return body + QCryptographicHash::hash(body, kHash);
 }
 
@@ -160,17 +168,24 @@ std::optional<HeldWritesJournal::Contents> HeldWritesJournal::read(const QString
     if (QCryptographicHash::hash(body, kHash) != all.right(hashSize())) return std::nullopt;
     QDataStream in(body);
     in.setVersion(kStreamVersion);
-    quint32 magic = 0, format = 0, count = 0;
+    quint32 magic = 0, format = 0, segments = 0;
+    in >> magic >> format >> segments;
+    if (magic != kMagic || format != kFormat) return std::nullopt;
     Contents contents;
-    in >> magic >> format >> contents.id >> count;
-    if (magic != kMagic || format != kFormat || contents.id.isEmpty()) return std::nullopt;
-    for (quint32 i = 0; i < count && in.status() == QDataStream::Ok; ++i) {
-        quint8 kind = 0;
-        Entry entry{Kind::PutRecord, {}, 0, 0, {}};
-        in >> kind >> entry.name >> entry.key >> entry.type >> entry.data;
-        if (kind < quint8(Kind::PutRecord) || kind > quint8(Kind::RemovePreference)) return std::nullopt;
-        entry.kind = Kind(kind);
-        contents.entries.append(std::move(entry));
+    for (quint32 s = 0; s < segments && in.status() == QDataStream::Ok; ++s) {
+        Segment segment;
+        quint32 count = 0;
+        in >> segment.id >> count;
+        if (segment.id.isEmpty()) return std::nullopt;
+        for (quint32 i = 0; i < count && in.status() == QDataStream::Ok; ++i) {
+            quint8 kind = 0;
+            Entry entry{Kind::PutRecord, {}, 0, 0, {}};
+            in >> kind >> entry.name >> entry.key >> entry.type >> entry.data;
+            if (kind < quint8(Kind::PutRecord) || kind > quint8(Kind::RemovePreference)) return std::nullopt;
+            entry.kind = Kind(kind);
+            segment.entries.append(std::move(entry));
+        }
+        contents.append(std::move(segment));
     }
     if (in.status() != QDataStream::Ok || !in.atEnd()) return std::nullopt;
     return contents;

@@ -42,7 +42,7 @@ public:
     static bool keepAtClose(SqliteDatabase &database, const QString &directory);
 
     struct Replayed {
-        int writes = 0;      // taken into the store now (0 when the journal was replayed once already)
+        int writes = 0;      // taken into the store now (none of a journal replayed once already)
         QString damagedCopy; // where a journal that could not be read was put; empty otherwise
     };
     // At start, before anything reads the store: writes the journal into it in one transaction, then
@@ -61,13 +61,18 @@ private:
         qint32 type = 0;
         QByteArray data; // the encoded record, or the preference's value
     };
-    struct Contents {
+    // The writes of one close. A file holds more than one when a close finds the journal of another run
+    // there that no start has replayed.
+    struct Segment {
         QByteArray id; // tells a replay that already happened from one that did not
         QList<Entry> entries;
     };
+    using Contents = QList<Segment>;
 
     static std::optional<Contents> read(const QString &path);
     static QByteArray encode(const Contents &contents);
+    // The segment's writes, unless they were written once already; how many were written.
+    static int applyOnce(SqliteDatabase &database, const Segment &segment);
     static void apply(SqliteDatabase &database, const QList<Entry> &entries);
     static QString moveAside(const QString &path, const QDateTime &now);
 
