@@ -4,6 +4,7 @@
 #include "ui/home/conversation_ownership.h"
 
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QProcess>
 #include <QSignalSpy>
 #include <QTest>
@@ -85,6 +86,7 @@ class TestIngestCrash : public QObject {
     Q_OBJECT
 private Q_SLOTS:
     void killedDuringABurstKeepsWhatWasCommitted();
+    void storeLockedByAnotherProgramLosesNoneOfABurst_data();
     void storeLockedByAnotherProgramLosesNoneOfABurst();
 };
 
@@ -136,15 +138,29 @@ void TestIngestCrash::killedDuringABurstKeepsWhatWasCommitted() {
     QVERIFY(app.widgetRepository().getVisitor(kVisitor));
 }
 
+void TestIngestCrash::storeLockedByAnotherProgramLosesNoneOfABurst_data() {
+    QTest::addColumn<bool>("closedWhileLocked");
+    QTest::newRow("the lock frees") << false;
+    QTest::newRow("the window closes first") << true;
+}
+
 // Another program (a backup tool, the sqlite3 shell) holds the store's write lock through a burst, for
 // longer than the store waits for it: the console neither stops nor drops a message; the messages are in
-// the boxes at once and in the file once the lock frees.
+// the boxes at once and in the file once the lock frees, or, when the window closes before it does, in
+// the file after the next start (which here fetches nothing: they come from the journal).
 void TestIngestCrash::storeLockedByAnotherProgramLosesNoneOfABurst() {
+    QFETCH(bool, closedWhileLocked);
     test::SimProcess sim({QStringLiteral("--no-visitors")});
     QVERIFY2(sim.isRunning(), qPrintable(sim.log()));
     QTemporaryDir dir;
     const QString dataDir = dir.path() + QStringLiteral("/data");
     constexpr int kLockedBurst = 500;
+    sqlite3 *other = nullptr;
+    const auto lockFrees = [&other] {
+        sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
+        sqlite3_close(other);
+        other = nullptr;
+    };
     {
         AppContext app(test::simConfig(dataDir, sim.baseUrl()));
         app.database().setRetryIntervalMs(100);
@@ -158,7 +174,6 @@ void TestIngestCrash::storeLockedByAnotherProgramLosesNoneOfABurst() {
         QTRY_VERIFY_WITH_TIMEOUT(test::joinedShopRooms(sim), 15000);
         QTRY_COMPARE_WITH_TIMEOUT(app.database().isGrouping(), false, 15000); // the catch-up at connecting is in
 
-        sqlite3 *other = nullptr;
         QCOMPARE(sqlite3_open_v2(app.database().path().toUtf8().constData(), &other, SQLITE_OPEN_READWRITE, nullptr),
                  SQLITE_OK);
         QCOMPARE(sqlite3_exec(other, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
@@ -169,12 +184,22 @@ void TestIngestCrash::storeLockedByAnotherProgramLosesNoneOfABurst() {
         QTest::qWait(SqliteDatabase::kBusyTimeoutMs + 1000); // longer than any wait for the lock
         QCOMPARE(committedBurst(app.database().path()), before);
 
-        sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
-        sqlite3_close(other);
-        QTRY_COMPARE_WITH_TIMEOUT(app.database().heldReason(), HeldReason::None, 10000);
-        QCOMPARE(committedBurst(app.database().path()), before + kLockedBurst);
-        bloc->close();
-    }
+        if (closedWhileLocked) {
+            bloc->close();
+            QElapsedTimer closing;
+            closing.start();
+            QVERIFY(app.keepHeldWrites()); // what the window does as it closes
+            qInfo().noquote() << "close with" << kLockedBurst << "messages waiting took" << closing.elapsed()
+                              << "ms to the journal";
+        }
+        if (!closedWhileLocked) {
+            lockFrees();
+            QTRY_COMPARE_WITH_TIMEOUT(app.database().heldReason(), HeldReason::None, 10000);
+            QCOMPARE(committedBurst(app.database().path()), before + kLockedBurst);
+            bloc->close();
+        }
+    } // the console has gone; the other program may still hold the lock
+    if (other) lockFrees();
     AppContext app(test::simConfig(dataDir, sim.baseUrl()));
     const QList<Message> stored = app.visitorRepository().getMessageBox(channelIdMaker(kVisitor, kWidget)).values();
     QCOMPARE(countBurst(stored), kLockedBurst);
