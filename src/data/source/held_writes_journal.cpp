@@ -105,8 +105,9 @@ HeldWritesJournal::Replayed HeldWritesJournal::replay(SqliteDatabase &database, 
         for (const Segment &segment : *contents)
             writes += applyOnce(database, segment);
     });
-    // A journal that stayed would be merged into the next one and written again over newer writes.
-    if (!QFile::remove(path)) throw StoreError(("the replayed journal " + path + " cannot be removed").toStdString());
+    qInfo().noquote() << "store:" << writes << "writes kept at the last close are in the store";
+    // One that stays is harmless: its writes are known as written, and are not written again.
+    if (!QFile::remove(path)) qWarning().noquote() << "store: the replayed journal" << path << "cannot be removed";
     return {writes, {}};
 }
 

@@ -46,7 +46,7 @@ public:
         QString damagedCopy; // where a journal that could not be read was put; empty otherwise
     };
     // At start, before anything reads the store: writes the journal into it in one transaction, then
-    // removes the file. A journal replayed once already (the removal did not happen) is not written again.
+    // removes the file. Writes replayed once already (the removal did not happen) are not written again.
     // One that cannot be read is renamed aside, never replayed in part. Throws StoreError when the store
     // cannot take it now: the file stays for the next start.
     static Replayed replay(SqliteDatabase &database, const QString &directory,
