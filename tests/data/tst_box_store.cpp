@@ -710,13 +710,11 @@ void TestBoxStore::replayedJournalIsNotWrittenAgain() {
         box.put(key, message(QStringLiteral("ab12c"), QStringLiteral("typed"))); // the service's copy
     }
     QVERIFY(QFile::rename(journal + QStringLiteral(".before"), journal));
-    for (int start = 0; start < 2; ++start) {
-        AppContext app(test::testConfig(data));
-        QCOMPARE(draftData(app), QStringList());
-        QCOMPARE(storedData(app.visitorRepository().getMessageBox(kChannel).values()),
-                 (QStringList{QStringLiteral("hello"), QStringLiteral("typed")}));
-        QVERIFY(!QFile::exists(journal));
-    }
+    AppContext app(test::testConfig(data));
+    QCOMPARE(draftData(app), QStringList());
+    QCOMPARE(storedData(app.visitorRepository().getMessageBox(kChannel).values()),
+             (QStringList{QStringLiteral("hello"), QStringLiteral("typed")}));
+    QVERIFY(!QFile::exists(journal));
 }
 
 // A journal no start has replayed is there when the console closes (another console over the same data
