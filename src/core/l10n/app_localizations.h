@@ -636,7 +636,11 @@
     X(opiLoadFailed)                                                                                         \
     X(opiPictureFailed)                                                                                      \
     X(opiPictureUnreadable)                                                                                  \
-    X(opiSaveFailed)
+    X(opiSaveFailed)                                                                                         \
+    X(homeAvailableOn)                                                                                       \
+    X(homeAvailableOff)                                                                                      \
+    X(infoColleague)                                                                                         \
+    X(chatCopySelection)
 
 namespace nuvaro {
 

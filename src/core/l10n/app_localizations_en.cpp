@@ -51,7 +51,7 @@ QString AppLocalizationsEn::serviceRefused() const {
     return QStringLiteral("The service did not accept that; nothing was changed");
 }
 QString AppLocalizationsEn::streamLive() const {
-    return QStringLiteral("Live");
+    return QStringLiteral("Connected");
 }
 QString AppLocalizationsEn::streamConnecting() const {
     return QStringLiteral("Connecting…");
@@ -1932,6 +1932,19 @@ QString AppLocalizationsEn::opiPictureUnreadable() const {
 }
 QString AppLocalizationsEn::opiSaveFailed() const {
     return QStringLiteral("The changes were not saved.");
+}
+
+QString AppLocalizationsEn::homeAvailableOn() const {
+    return QStringLiteral("You: online");
+}
+QString AppLocalizationsEn::homeAvailableOff() const {
+    return QStringLiteral("You: offline");
+}
+QString AppLocalizationsEn::infoColleague() const {
+    return QStringLiteral("Colleague");
+}
+QString AppLocalizationsEn::chatCopySelection() const {
+    return QStringLiteral("Copy selection");
 }
 
 } // namespace nuvaro

@@ -51,7 +51,7 @@ QString AppLocalizationsFa::serviceRefused() const {
     return QStringLiteral("سرور این درخواست را نپذیرفت؛ چیزی تغییر نکرد");
 }
 QString AppLocalizationsFa::streamLive() const {
-    return QStringLiteral("آنلاین");
+    return QStringLiteral("متصل");
 }
 QString AppLocalizationsFa::streamConnecting() const {
     return QStringLiteral("در حال اتصال…");
@@ -1931,6 +1931,19 @@ QString AppLocalizationsFa::opiPictureUnreadable() const {
 }
 QString AppLocalizationsFa::opiSaveFailed() const {
     return QStringLiteral("تغییرات ذخیره نشد.");
+}
+
+QString AppLocalizationsFa::homeAvailableOn() const {
+    return QStringLiteral("شما: آنلاین");
+}
+QString AppLocalizationsFa::homeAvailableOff() const {
+    return QStringLiteral("شما: آفلاین");
+}
+QString AppLocalizationsFa::infoColleague() const {
+    return QStringLiteral("همکار");
+}
+QString AppLocalizationsFa::chatCopySelection() const {
+    return QStringLiteral("کپی بخش انتخاب‌شده");
 }
 
 } // namespace nuvaro

@@ -17,6 +17,7 @@
 #include "ui/home/chat_screen/message_preview.h"
 #include "ui/home/chat_screen/voice_playback.h"
 #include "ui/home/chat_screen/voice_recorder.h"
+#include "ui/home/colleague_chat.h"
 #include "ui/home/conversation_ownership.h"
 #include "ui/image_view/image_view_screen.h"
 #include "ui/utils/activity_indicator.h"
@@ -223,8 +224,7 @@ void ChatScreen::buildHeader(QWidget *page) {
 }
 
 void ChatScreen::showVisitorName(const Visitor &visitor) {
-    m_nameButton->setText(
-        neutralizeBidiControls(visitor.name && !visitor.name->isEmpty() ? *visitor.name : visitor.ip));
+    m_nameButton->setText(neutralizeBidiControls(chatPartyName(visitor)));
 }
 
 void ChatScreen::buildInput(QWidget *content) {

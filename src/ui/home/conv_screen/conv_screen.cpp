@@ -4,6 +4,7 @@
 #include "app/app_context.h"
 #include "core/l10n/app_localizations.h"
 #include "core/overloaded.h"
+#include "ui/home/conv_screen/availability_mark.h"
 #include "ui/home/conv_screen/bloc/conv_screen_bloc.h"
 #include "ui/home/conv_screen/conversation_item.h"
 #include "ui/home/conv_screen/conversation_search_proxy.h"
@@ -180,8 +181,16 @@ QWidget *ConvScreen::buildHeader() {
     m_title = new QLabel(header);
     m_title->setProperty("role", QStringLiteral("title"));
     titles->addWidget(m_title);
-    // Whether new messages can arrive, always in sight above the list.
-    titles->addWidget(new ConnectionMark(m_context.app().streamStatus(), texts, header));
+    // Whether new messages can arrive and whether the operator takes them, always in sight above the list.
+    auto *marks = new QHBoxLayout;
+    marks->setContentsMargins(0, 0, 0, 0);
+    marks->setSpacing(8);
+    marks->addWidget(new ConnectionMark(m_context.app().streamStatus(), texts, header));
+    m_availability = new AvailabilityMark(texts, header);
+    connect(m_availability, &QToolButton::clicked, this, [this] { m_bloc->add(ConvScreenChangeStatus{}); });
+    marks->addWidget(m_availability);
+    marks->addStretch(1);
+    titles->addLayout(marks);
     m_filterButton =
         headerButton(QStringLiteral("all_inbox"), theme.mutedText(), texts.convAllWidgets(), header);
     m_filterButton->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
@@ -508,6 +517,7 @@ void ConvScreen::render(const ConvScreenValueUpdate &update) {
     m_op = update.op;
     m_widgets = update.widgets;
     m_available = update.availability;
+    m_availability->display(m_available);
     renderHeader();
     renderMoveMode(update.moveMode);
     requestVisitsIfShown();
