@@ -3,7 +3,6 @@
 #include "app/app_context.h"
 #include "core/bidi_text.h"
 #include "core/l10n/app_localizations.h"
-#include "ui/home/chat_info_screen/data_text.h"
 #include "ui/utils/material_icon.h"
 #include "ui/utils/picture_cache.h"
 #include "ui/utils/ui_context.h"
@@ -38,13 +37,22 @@ ColleagueCard::ColleagueCard(UiContext &context, Operator colleague, QWidget *pa
     const QString name = m_colleague.name.value_or(QString());
     m_name = new QLabel(neutralizeBidiControls(name.isEmpty() ? m_colleague.mail : name), this);
     m_name->setObjectName(QStringLiteral("colleagueName"));
+    m_name->setTextFormat(Qt::PlainText);
     m_name->setAlignment(Qt::AlignCenter);
     m_name->setWordWrap(true);
     m_name->setTextInteractionFlags(Qt::TextSelectableByMouse);
     m_name->setStyleSheet(QStringLiteral("font-size: 17px; font-weight: bold;"));
     m_name->setVisible(!m_name->text().isEmpty());
     column->addWidget(m_name);
-    m_mail = new DataText(texts.infoMail(), m_colleague.mail, this);
+    // A mail address reads left to right in either language.
+    m_mail = new QLabel(m_colleague.mail, this);
+    m_mail->setObjectName(QStringLiteral("colleagueMail"));
+    m_mail->setTextFormat(Qt::PlainText);
+    m_mail->setProperty("role", QStringLiteral("muted"));
+    m_mail->setAccessibleName(texts.infoMail());
+    m_mail->setLayoutDirection(Qt::LeftToRight);
+    m_mail->setAlignment(Qt::AlignCenter);
+    m_mail->setTextInteractionFlags(Qt::TextSelectableByMouse);
     m_mail->setVisible(!name.isEmpty() && !m_colleague.mail.isEmpty());
     column->addWidget(m_mail);
     connect(&context.pictures(), &PictureCache::ready, this, &ColleagueCard::showPicture);
@@ -56,7 +64,7 @@ QString ColleagueCard::shownName() const {
 }
 
 QString ColleagueCard::shownMail() const {
-    return m_mail->isVisibleTo(this) ? m_mail->value() : QString();
+    return m_mail->isVisibleTo(this) ? m_mail->text() : QString();
 }
 
 void ColleagueCard::showPicture() {

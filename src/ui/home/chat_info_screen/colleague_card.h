@@ -8,7 +8,6 @@ class QLabel;
 
 namespace nuvaro {
 
-class DataText;
 class UiContext;
 
 // Who a chat with a fellow operator is with: the colleague's picture, name and mail. A colleague has no
@@ -29,7 +28,7 @@ private:
     Operator m_colleague;
     QLabel *m_picture;
     QLabel *m_name;
-    DataText *m_mail;
+    QLabel *m_mail;
 };
 
 } // namespace nuvaro
