@@ -208,6 +208,10 @@ void ChatMessageView::clearSelectedText() {
     select({});
 }
 
+void ChatMessageView::selectText(const QString &key, int anchor, int position) {
+    select({key, anchor, position});
+}
+
 void ChatMessageView::select(ChatMessageDelegate::TextSelection selection) {
     m_delegate->setSelection(std::move(selection));
     // While text is marked, the list keeps the keyboard for Ctrl+C as a text field would.

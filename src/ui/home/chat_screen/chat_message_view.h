@@ -33,6 +33,8 @@ public:
     QString selectedText() const;
     void copySelectedText() const;
     void clearSelectedText();
+    // Marks a message's text between two positions, as a drag from one to the other would.
+    void selectText(const QString &key, int anchor, int position);
 
 Q_SIGNALS:
     void menuRequested(const QString &key, const QPoint &globalPosition);

@@ -180,17 +180,18 @@ QWidget *ConvScreen::buildHeader() {
     titles->setContentsMargins(4, 6, 4, 6);
     m_title = new QLabel(header);
     m_title->setProperty("role", QStringLiteral("title"));
-    titles->addWidget(m_title);
-    // Whether new messages can arrive and whether the operator takes them, always in sight above the list.
-    auto *marks = new QHBoxLayout;
-    marks->setContentsMargins(0, 0, 0, 0);
-    marks->setSpacing(8);
-    marks->addWidget(new ConnectionMark(m_context.app().streamStatus(), texts, header));
+    // Whether the operator takes conversations beside the title, and whether new messages can arrive under
+    // it: the connection's longer words keep the whole line.
+    auto *titleRow = new QHBoxLayout;
+    titleRow->setContentsMargins(0, 0, 0, 0);
+    titleRow->setSpacing(6);
+    titleRow->addWidget(m_title);
     m_availability = new AvailabilityMark(texts, header);
     connect(m_availability, &QToolButton::clicked, this, [this] { m_bloc->add(ConvScreenChangeStatus{}); });
-    marks->addWidget(m_availability);
-    marks->addStretch(1);
-    titles->addLayout(marks);
+    titleRow->addWidget(m_availability);
+    titleRow->addStretch(1);
+    titles->addLayout(titleRow);
+    titles->addWidget(new ConnectionMark(m_context.app().streamStatus(), texts, header));
     m_filterButton =
         headerButton(QStringLiteral("all_inbox"), theme.mutedText(), texts.convAllWidgets(), header);
     m_filterButton->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
