@@ -3,7 +3,7 @@
 #include "core/l10n/app_localizations.h"
 #include "ui/home/chat_info_screen/chat_info_screen.h"
 #include "ui/home/chat_info_screen/visit_dialog.h"
-#include "ui/home/conversation_ownership.h"
+#include "ui/home/colleague_chat.h"
 #include "ui/utils/ui_context.h"
 
 #include <QApplication>
@@ -86,16 +86,10 @@ Scene infoScene(const QString &name, QSize size, bool fromChat, InfoAdjust adjus
 Scene colleagueScene() {
     return Scene{QStringLiteral("info-colleague"), QSize(280, 600), [](UiContext &c, bool dark) -> QWidget * {
                      const bool fa = c.texts().isRightToLeft();
-                     const QString filler = QStringLiteral("NaN");
                      ChatInfoScreen::Setup setup;
                      setup.dark = dark;
                      setup.opAu = QStringLiteral("opdemo");
-                     setup.visitor.id = QStringLiteral("operator");
-                     setup.visitor.au = QStringLiteral("opdemo-opreza");
-                     setup.visitor.widgetAu = kOperatorsChat;
-                     setup.visitor.name = filler;
-                     setup.visitor.mail = filler;
-                     setup.visitor.ip = setup.visitor.os = setup.visitor.browser = filler;
+                     setup.visitor = makeColleagueChat(QStringLiteral("opreza"), setup.opAu, std::nullopt);
                      Operator colleague;
                      colleague.au = QStringLiteral("opreza");
                      colleague.name = pick(fa, "رضا کریمی", "Reza Karimi");

@@ -24,6 +24,23 @@ QString chatPartyName(const Visitor &chat) {
     return withoutFiller(chat.mail.value_or(QString()));
 }
 
+Visitor makeColleagueChat(const QString &partnerAu, const QString &ownAu, const std::optional<Operator> &partner) {
+    Visitor chat;
+    chat.id = QStringLiteral("operator");
+    chat.au = channelIdMaker2(partnerAu, ownAu);
+    chat.widgetAu = kOperatorsChat;
+    chat.name = partner ? partner->name : std::optional<QString>(kFiller);
+    chat.mail = partner ? partner->mail : kFiller;
+    chat.phone = kFiller;
+    chat.descr = QStringLiteral("Nan");
+    chat.tags = QStringLiteral("[]");
+    chat.ip = chat.os = chat.browser = chat.activeOp = chat.lastAction = kFiller;
+    chat.lastMessageTs = chat.lastMessage = chat.currentPage = kFiller;
+    chat.isTyping = false;
+    chat.isTypingVal = kFiller;
+    return chat;
+}
+
 std::optional<Operator> colleagueOf(const Visitor &chat, const QList<Di> &partners, const QString &ownAu) {
     for (const Di &partner : partners) {
         if (!partner.opAu.isEmpty() && channelIdMaker2(partner.opAu, ownAu) == chat.au) {

@@ -18,6 +18,10 @@ QString withoutFiller(const QString &value);
 // the mail, and "" when neither is known.
 QString chatPartyName(const Visitor &chat);
 
+// The record that stands for the chat with a partner operator: "NaN" for every visitor field, the
+// partner's name and mail when the partner is known.
+Visitor makeColleagueChat(const QString &partnerAu, const QString &ownAu, const std::optional<Operator> &partner);
+
 // The partner operator a colleague chat is with, among the operator's partners.
 std::optional<Operator> colleagueOf(const Visitor &chat, const QList<Di> &partners, const QString &ownAu);
 

@@ -15,7 +15,7 @@
 #include "ui/home/chat_screen/chat_input_field.h"
 #include "ui/home/chat_screen/chat_screen.h"
 #include "ui/home/home_screen.h"
-#include "ui/home/conversation_ownership.h"
+#include "ui/home/colleague_chat.h"
 #include "ui/utils/busy_button.h"
 #include "ui/utils/focus_registry.h"
 
@@ -71,22 +71,11 @@ QList<Visit> visits(int count) {
     return made;
 }
 
-// A chat with a fellow operator as the inbox makes it: a record never stored, with filler for what a
-// colleague does not have.
+// A chat with a fellow operator as the inbox makes it, with what its record says of the colleague.
 Visitor colleagueChat(const QString &name, const QString &mail) {
-    const QString filler = QStringLiteral("NaN");
-    Visitor chat;
-    chat.id = QStringLiteral("operator");
-    chat.au = channelIdMaker2(QStringLiteral("op2"), QStringLiteral("op1"));
-    chat.widgetAu = kOperatorsChat;
+    Visitor chat = makeColleagueChat(QStringLiteral("op2"), QStringLiteral("op1"), std::nullopt);
     chat.name = name;
     chat.mail = mail;
-    chat.phone = filler;
-    chat.descr = QStringLiteral("Nan");
-    chat.tags = QStringLiteral("[]");
-    chat.ip = chat.os = chat.browser = chat.activeOp = chat.lastAction = filler;
-    chat.lastMessageTs = chat.lastMessage = chat.currentPage = filler;
-    chat.isTypingVal = filler;
     return chat;
 }
 
@@ -155,6 +144,8 @@ private Q_SLOTS:
 
 private:
     ChatInfoScreen *screen(const Visitor &shown, bool load = false);
+    // The inbox of a wide window, shown and active.
+    HomeScreen *wideHome();
 
     test::StoreFixture m_store;
     test::UiFixture m_f;
@@ -199,6 +190,17 @@ ChatInfoScreen *TestChatInfo::screen(const Visitor &shown, bool load) {
         made->showState(state);
     }
     return made;
+}
+
+HomeScreen *TestChatInfo::wideHome() {
+    m_f.app->preferences().setString(QStringLiteral("mode"), QStringLiteral("op"));
+    auto *home = new HomeScreen(*m_f.ui, false, nullptr, false);
+    m_windows.append(home);
+    home->resize(1300, 700);
+    home->show();
+    if (!QTest::qWaitForWindowExposed(home)) qWarning("the inbox's window was not shown");
+    QApplication::setActiveWindow(home);
+    return home;
 }
 
 void TestChatInfo::savingSendsTheVisitorFirstAndKeepsTheDescription() {
@@ -418,13 +420,9 @@ void TestChatInfo::colleagueChatShowsTheColleague() {
 
 // Beside the chat of the wide layout, the colleague comes from the operator's partners.
 void TestChatInfo::colleagueChatBesideTheChat() {
-    m_f.app->preferences().setString(QStringLiteral("mode"), QStringLiteral("op"));
     OnlineStream stream;
-    auto *home = new HomeScreen(*m_f.ui, false, nullptr, false);
-    m_windows.append(home);
-    home->resize(1300, 700);
-    home->show();
-    QVERIFY(QTest::qWaitForWindowExposed(home));
+    HomeScreen *home = wideHome();
+    QVERIFY(QTest::qWaitForWindowActive(home));
     HomeShowApp inbox = test::sampleInbox(&stream);
     inbox.partners.first().op->mail = QStringLiteral("reza@shop.test");
     inbox.selectedVisitor = colleagueChat(QStringLiteral("NaN"), QStringLiteral("NaN"));
@@ -538,15 +536,9 @@ void TestChatInfo::typingStaysInTheClickedField_data() {
 // answer must land in the chat, not in the field used before (it would be stored as the visitor's data).
 void TestChatInfo::typingStaysInTheClickedField() {
     QFETCH(QString, used);
-    m_f.app->preferences().setString(QStringLiteral("mode"), QStringLiteral("op"));
     test::storeSampleConversations(m_f.app->widgetRepository());
     OnlineStream stream;
-    auto *home = new HomeScreen(*m_f.ui, false, nullptr, false);
-    m_windows.append(home);
-    home->resize(1300, 700);
-    home->show();
-    QVERIFY(QTest::qWaitForWindowExposed(home));
-    QApplication::setActiveWindow(home);
+    HomeScreen *home = wideHome();
     QVERIFY(QTest::qWaitForWindowActive(home));
     HomeShowApp inbox = test::sampleInbox(&stream);
     inbox.selectedVisitor = m_f.app->widgetRepository().getVisitor(QStringLiteral("v1"));

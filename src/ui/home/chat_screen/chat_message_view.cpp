@@ -49,6 +49,12 @@ ChatMessageView::ChatMessageView(ChatMessageModel *model, QWidget *parent)
     connect(m_model, &QAbstractItemModel::rowsAboutToBeInserted, this,
             [this] { m_stickToBottom = atBottom(); });
     connect(m_model, &QAbstractItemModel::modelAboutToBeReset, this, [this] { m_stickToBottom = true; });
+    // A marked message that left the list takes its mark with it.
+    const auto forgetGoneSelection = [this] {
+        if (!m_delegate->selection().key.isEmpty() && !selectedRow()) select({});
+    };
+    connect(m_model, &QAbstractItemModel::rowsRemoved, this, forgetGoneSelection);
+    connect(m_model, &QAbstractItemModel::modelReset, this, forgetGoneSelection);
     connect(verticalScrollBar(), &QScrollBar::rangeChanged, this, &ChatMessageView::onRangeChanged);
     connect(verticalScrollBar(), &QScrollBar::valueChanged, this, &ChatMessageView::onScrolled);
 }
