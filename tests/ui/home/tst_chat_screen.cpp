@@ -461,6 +461,37 @@ private Q_SLOTS:
         QCOMPARE(view->selectedText(), QString());
     }
 
+    // Marking text over a link does not follow it, a plain press still does; a double press marks a word.
+    void markingALinkDoesNotOpenIt() {
+        ChatScreen *chat = makeChat();
+        ChatScreenShowMessages state = baseState();
+        const QString sentence = QStringLiteral("Have a look: nuvaro.local/books today");
+        state.messages = {message("m1", "2024-04-01 10:00:00", "TEXT", "op1", sentence)};
+        chat->showState(state);
+        ChatMessageView *view = chat->messageView();
+        const int row = view->chatModel()->rowOf(QStringLiteral("m1"));
+        QTRY_VERIFY(!view->textPoint(row, 0).isNull());
+        QSignalSpy opened(view, &ChatMessageView::linkActivated);
+        QWidget *surface = view->viewport();
+        const QString link = QStringLiteral("nuvaro.local/books");
+        const int start = int(sentence.indexOf(link));
+        // Backwards, from after the link to just inside its first letter: the press ends on the link.
+        const QPoint begin = view->textPoint(row, start) + QPoint(1, 0);
+        const QPoint end = view->textPoint(row, start + int(link.size()));
+        QTest::mousePress(surface, Qt::LeftButton, Qt::NoModifier, end);
+        QTest::mouseMove(surface, begin);
+        QTest::mouseRelease(surface, Qt::LeftButton, Qt::NoModifier, begin);
+        QCOMPARE(view->selectedText(), link);
+        QCOMPARE(opened.count(), 0);
+        const QPoint inside = view->textPoint(row, start + 3) + QPoint(2, 0);
+        QTest::mouseClick(surface, Qt::LeftButton, Qt::NoModifier, inside);
+        QCOMPARE(opened.count(), 1);
+        QVERIFY(!view->hasSelectedText());
+
+        QTest::mouseDClick(surface, Qt::LeftButton, Qt::NoModifier, view->textPoint(row, 7) + QPoint(2, 0));
+        QCOMPARE(view->selectedText(), QStringLiteral("look"));
+    }
+
     void operatorChatsHaveNoMenuAndNoDepartments() {
         Visitor colleague = visitor();
         colleague.id = QStringLiteral("operator");
