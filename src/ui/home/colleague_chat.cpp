@@ -24,7 +24,8 @@ QString chatPartyName(const Visitor &chat) {
     return withoutFiller(chat.mail.value_or(QString()));
 }
 
-Visitor makeColleagueChat(const QString &partnerAu, const QString &ownAu, const std::optional<Operator> &partner) {
+Visitor makeColleagueChat(const QString &partnerAu, const QString &ownAu,
+                          const std::optional<Operator> &partner) {
     Visitor chat;
     chat.id = QStringLiteral("operator");
     chat.au = channelIdMaker2(partnerAu, ownAu);

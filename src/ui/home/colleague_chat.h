@@ -20,7 +20,8 @@ QString chatPartyName(const Visitor &chat);
 
 // The record that stands for the chat with a partner operator: "NaN" for every visitor field, the
 // partner's name and mail when the partner is known.
-Visitor makeColleagueChat(const QString &partnerAu, const QString &ownAu, const std::optional<Operator> &partner);
+Visitor makeColleagueChat(const QString &partnerAu, const QString &ownAu,
+                          const std::optional<Operator> &partner);
 
 // The partner operator a colleague chat is with, among the operator's partners.
 std::optional<Operator> colleagueOf(const Visitor &chat, const QList<Di> &partners, const QString &ownAu);

@@ -14,8 +14,8 @@
 #include "ui/home/chat_info_screen/visit_list_model.h"
 #include "ui/home/chat_screen/chat_input_field.h"
 #include "ui/home/chat_screen/chat_screen.h"
-#include "ui/home/home_screen.h"
 #include "ui/home/colleague_chat.h"
+#include "ui/home/home_screen.h"
 #include "ui/utils/busy_button.h"
 #include "ui/utils/focus_registry.h"
 
@@ -371,11 +371,10 @@ void TestChatInfo::colleagueChatShowsTheColleague_data() {
                                                   << "NaN"
                                                   << "Reza"
                                                   << "reza@shop.test";
-    QTest::newRow("a partner without a name goes by the mail")
-        << std::optional<Operator>(unnamed) << "NaN"
-        << "NaN"
-        << "reza@shop.test"
-        << "";
+    QTest::newRow("a partner without a name goes by the mail") << std::optional<Operator>(unnamed) << "NaN"
+                                                               << "NaN"
+                                                               << "reza@shop.test"
+                                                               << "";
     QTest::newRow("only the chat's record knows") << std::optional<Operator>() << "Reza"
                                                   << "reza@shop.test"
                                                   << "Reza"
@@ -406,7 +405,7 @@ void TestChatInfo::colleagueChatShowsTheColleague() {
     QVERIFY(shown->showsColleague());
     QCOMPARE(shown->colleagueCard()->shownName(), name);
     QCOMPARE(shown->colleagueCard()->shownMail(), mail);
-    const QList<QWidget *> visitorParts{shown->tagField(), shown->tagChips(),   shown->staticsButton(),
+    const QList<QWidget *> visitorParts{shown->tagField(),  shown->tagChips(),   shown->staticsButton(),
                                         shown->nameField(), shown->phoneField(), shown->saveButton()};
     for (QWidget *visitorPart : visitorParts)
         QVERIFY2(!visitorPart->isVisibleTo(shown), qPrintable(visitorPart->objectName()));

@@ -400,10 +400,13 @@ private Q_SLOTS:
         QTest::addColumn<QString>("from");
         QTest::addColumn<QString>("sentence");
         QTest::addColumn<QString>("part");
-        QTest::newRow("the visitor's message")
-            << "vi1" << "Hello, my order code is NV-48213 and it has not arrived." << "NV-48213";
+        QTest::newRow("the visitor's message") << "vi1"
+                                               << "Hello, my order code is NV-48213 and it has not arrived."
+                                               << "NV-48213";
         QTest::newRow("the operator's message, over two words")
-            << "op1" << "Your parcel left the Tehran depot this morning." << "Tehran depot";
+            << "op1"
+            << "Your parcel left the Tehran depot this morning."
+            << "Tehran depot";
         QTest::newRow("a Persian sentence") << "vi1" << QString::fromUtf8("سلام، سفارش من هنوز نرسیده است")
                                             << QString::fromUtf8("هنوز نرسیده");
     }

@@ -139,9 +139,9 @@ QPushButton *ChatInfoScreen::backButton(QWidget *parent) {
     auto *back = new QPushButton(texts.navBack(), parent);
     back->setObjectName(QStringLiteral("infoBack"));
     back->setProperty("role", QStringLiteral("text"));
-    back->setIcon(materialIcon(texts.isRightToLeft() ? QStringLiteral("arrow_forward")
-                                                     : QStringLiteral("arrow_back"),
-                               Theme::forMode(m_setup.dark).primary(), 20));
+    back->setIcon(
+        materialIcon(texts.isRightToLeft() ? QStringLiteral("arrow_forward") : QStringLiteral("arrow_back"),
+                     Theme::forMode(m_setup.dark).primary(), 20));
     connect(back, &QPushButton::clicked, this, &ChatInfoScreen::closeRequested);
     return back;
 }

@@ -5,13 +5,13 @@
 #include "ui/home/chat_screen/voice_playback.h"
 #include "ui/utils/picture_cache.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QClipboard>
 #include <QContextMenuEvent>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QScrollBar>
-#include <QAbstractTextDocumentLayout>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -230,12 +230,14 @@ void ChatMessageView::followPointer(const QPoint &point) {
     const ChatRow *row = rowAt(point, &inRow);
     const bool onText = row && ChatMessageDelegate::hasText(*row) &&
                         m_delegate->geometry(*row, viewport()->width()).content.contains(inRow);
-    const auto hit = row ? m_delegate->hitTest(*row, viewport()->width(), inRow) : ChatMessageDelegate::Hit{};
-    if (hit.part == ChatMessageDelegate::Part::Link || (hit.part != ChatMessageDelegate::Part::None && !onText &&
-                                                         hit.part != ChatMessageDelegate::Part::Bubble))
+    using Part = ChatMessageDelegate::Part;
+    const Part part = row ? m_delegate->hitTest(*row, viewport()->width(), inRow).part : Part::None;
+    if (part == Part::Link)
         viewport()->setCursor(Qt::PointingHandCursor);
     else if (onText)
         viewport()->setCursor(Qt::IBeamCursor);
+    else if (part != Part::None && part != Part::Bubble)
+        viewport()->setCursor(Qt::PointingHandCursor);
     else
         viewport()->unsetCursor();
 }
@@ -292,7 +294,8 @@ void ChatMessageView::mouseMoveEvent(QMouseEvent *event) {
     const ChatRow *row = selectedRow();
     if (!row) return;
     auto moved = m_delegate->selection();
-    moved.position = m_delegate->textPosition(*row, viewport()->width(), inSelectedRow(event->position().toPoint()));
+    moved.position =
+        m_delegate->textPosition(*row, viewport()->width(), inSelectedRow(event->position().toPoint()));
     select(moved);
 }
 

@@ -77,7 +77,7 @@ private:
     ChatMessageDelegate *m_delegate;
     QTimer m_animation;
     bool m_stickToBottom = true;
-    int m_fromBottom = -1; // kept while older rows join above
+    int m_fromBottom = -1;    // kept while older rows join above
     bool m_selecting = false; // the left button went down on a message's text and is still down
 };
 
