@@ -3,6 +3,7 @@
 #include "core/l10n/app_localizations.h"
 #include "core/relative_time.h"
 #include "ui/home/chat_screen/chat_input_field.h"
+#include "ui/home/chat_screen/chat_message_view.h"
 #include "ui/home/chat_screen/chat_screen.h"
 #include "ui/image_view/image_view_screen.h"
 #include "ui/utils/picture_cache.h"
@@ -153,6 +154,17 @@ Scene imageViewScene() {
 std::vector<Scene> chatScenes() {
     return {
         chatScene(QStringLiteral("chat-messages")),
+        // A part of a message marked to copy.
+        chatScene(QStringLiteral("chat-text-selected"),
+                  [](ChatScreen *chat, ChatScreenShowMessages &state) {
+                      QString answer;
+                      for (const Message &each : std::as_const(state.messages))
+                          if (each.id == QStringLiteral("8")) answer = each.data;
+                      const bool fa = chat->layoutDirection() == Qt::RightToLeft;
+                      const QString part = fa ? QString::fromUtf8("سفارش شما") : QStringLiteral("your order");
+                      const int from = int(answer.indexOf(part));
+                      chat->messageView()->selectText(QStringLiteral("8"), from, from + int(part.size()));
+                  }),
         chatScene(QStringLiteral("chat-empty"),
                   [](ChatScreen *, ChatScreenShowMessages &state) { state.messages.clear(); }),
         chatScene(QStringLiteral("chat-reply"),

@@ -3,6 +3,7 @@
 #include "core/l10n/app_localizations.h"
 #include "ui/home/chat_info_screen/chat_info_screen.h"
 #include "ui/home/chat_info_screen/visit_dialog.h"
+#include "ui/home/colleague_chat.h"
 #include "ui/utils/ui_context.h"
 
 #include <QApplication>
@@ -81,6 +82,23 @@ Scene infoScene(const QString &name, QSize size, bool fromChat, InfoAdjust adjus
                  }};
 }
 
+// A chat with a fellow operator, as the inbox opens it.
+Scene colleagueScene() {
+    return Scene{QStringLiteral("info-colleague"), QSize(280, 600), [](UiContext &c, bool dark) -> QWidget * {
+                     const bool fa = c.texts().isRightToLeft();
+                     ChatInfoScreen::Setup setup;
+                     setup.dark = dark;
+                     setup.opAu = QStringLiteral("opdemo");
+                     setup.visitor = makeColleagueChat(QStringLiteral("opreza"), setup.opAu, std::nullopt);
+                     Operator colleague;
+                     colleague.au = QStringLiteral("opreza");
+                     colleague.name = pick(fa, "رضا کریمی", "Reza Karimi");
+                     colleague.mail = QStringLiteral("reza@nova-books.example");
+                     setup.colleague = colleague;
+                     return new ChatInfoScreen(c, setup, nullptr, false);
+                 }};
+}
+
 } // namespace
 
 std::vector<Scene> infoScenes() {
@@ -106,6 +124,7 @@ std::vector<Scene> infoScenes() {
                   return new VisitDialog(nullptr, sampleVisits(), c.texts(), dark);
               },
               true},
+        colleagueScene(),
     };
 }
 

@@ -639,7 +639,11 @@
     X(opiSaveFailed)                                                                                         \
     X(storeHeldNotKeptTitle)                                                                                 \
     X(storeHeldNotKeptMessage)                                                                               \
-    X(storeJournalDamagedMessage)
+    X(storeJournalDamagedMessage)                                                                            \
+    X(homeAvailableOn)                                                                                       \
+    X(homeAvailableOff)                                                                                      \
+    X(infoColleague)                                                                                         \
+    X(chatCopySelection)
 
 namespace nuvaro {
 

@@ -51,7 +51,7 @@ QString AppLocalizationsEn::serviceRefused() const {
     return QStringLiteral("The service did not accept that; nothing was changed");
 }
 QString AppLocalizationsEn::streamLive() const {
-    return QStringLiteral("Live");
+    return QStringLiteral("Connected");
 }
 QString AppLocalizationsEn::streamConnecting() const {
     return QStringLiteral("Connecting…");
@@ -1941,6 +1941,19 @@ QString AppLocalizationsEn::storeHeldNotKeptMessage() const {
 }
 QString AppLocalizationsEn::storeJournalDamagedMessage() const {
     return QStringLiteral("The changes kept when Nuvaro last closed (such as messages not yet sent) could not be read and were not added. The file is kept at:\n%1");
+}
+
+QString AppLocalizationsEn::homeAvailableOn() const {
+    return QStringLiteral("You: online");
+}
+QString AppLocalizationsEn::homeAvailableOff() const {
+    return QStringLiteral("You: offline");
+}
+QString AppLocalizationsEn::infoColleague() const {
+    return QStringLiteral("Colleague");
+}
+QString AppLocalizationsEn::chatCopySelection() const {
+    return QStringLiteral("Copy selection");
 }
 
 } // namespace nuvaro

@@ -51,7 +51,7 @@ QString AppLocalizationsFa::serviceRefused() const {
     return QStringLiteral("سرور این درخواست را نپذیرفت؛ چیزی تغییر نکرد");
 }
 QString AppLocalizationsFa::streamLive() const {
-    return QStringLiteral("آنلاین");
+    return QStringLiteral("متصل");
 }
 QString AppLocalizationsFa::streamConnecting() const {
     return QStringLiteral("در حال اتصال…");
@@ -1940,6 +1940,19 @@ QString AppLocalizationsFa::storeHeldNotKeptMessage() const {
 }
 QString AppLocalizationsFa::storeJournalDamagedMessage() const {
     return QStringLiteral("تغییراتی که هنگام بستن قبلی نوارو نگه داشته شد (مانند پیام‌هایی که هنوز فرستاده نشده بودند) خوانده نشد و افزوده نشد. فایل در این مسیر نگه داشته شده است:\n%1");
+}
+
+QString AppLocalizationsFa::homeAvailableOn() const {
+    return QStringLiteral("شما: آنلاین");
+}
+QString AppLocalizationsFa::homeAvailableOff() const {
+    return QStringLiteral("شما: آفلاین");
+}
+QString AppLocalizationsFa::infoColleague() const {
+    return QStringLiteral("همکار");
+}
+QString AppLocalizationsFa::chatCopySelection() const {
+    return QStringLiteral("کپی بخش انتخاب‌شده");
 }
 
 } // namespace nuvaro

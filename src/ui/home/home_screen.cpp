@@ -8,6 +8,7 @@
 #include "ui/home/chat_info_screen/chat_info_screen.h"
 #include "ui/home/chat_placeholder.h"
 #include "ui/home/chat_screen/chat_screen.h"
+#include "ui/home/colleague_chat.h"
 #include "ui/home/conv_screen/bloc/conv_screen_bloc.h"
 #include "ui/home/conv_screen/conversation_preview.h"
 #include "ui/home/last_message.h"
@@ -384,7 +385,10 @@ void HomeScreen::openInfoPage(ChatScreen *chat) {
         if (page && m_narrow && m_narrow->top() == page) m_narrow->pop();
     });
     m_narrow->push(info);
-    info->nameField()->setFocus();
+    if (info->showsColleague())
+        info->setFocus();
+    else
+        info->nameField()->setFocus();
 }
 
 ChatInfoScreen *HomeScreen::makeInfo(const HomeShowApp &state, const Visitor &visitor, bool fromChat) {
@@ -393,6 +397,7 @@ ChatInfoScreen *HomeScreen::makeInfo(const HomeShowApp &state, const Visitor &vi
     setup.dark = m_dark;
     setup.opAu = state.op.au;
     setup.visitor = visitor;
+    if (isColleagueChat(visitor)) setup.colleague = colleagueOf(visitor, state.partners, state.op.au);
     return new ChatInfoScreen(m_context, std::move(setup));
 }
 

@@ -13,8 +13,10 @@
 namespace nuvaro {
 
 // What the user clicked or tabbed into to type there: taking the focus from it would send the typing to
-// another field, and what was meant as a reply would be stored as something else.
+// another field, and what was meant as a reply would be stored as something else. A view holding text the
+// user marked to copy ("selectsText") keeps the focus the same way, or Ctrl+C would reach another field.
 bool takesText(const QWidget *widget) {
+    if (widget->property("selectsText").toBool()) return true;
     if (const auto *line = qobject_cast<const QLineEdit *>(widget)) return !line->isReadOnly();
     if (const auto *plain = qobject_cast<const QPlainTextEdit *>(widget)) return !plain->isReadOnly();
     if (const auto *rich = qobject_cast<const QTextEdit *>(widget)) return !rich->isReadOnly();

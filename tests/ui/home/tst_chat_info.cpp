@@ -8,15 +8,18 @@
 #include "support/ui_fixture.h"
 #include "ui/home/chat_info_screen/bloc/chat_info_screen_bloc.h"
 #include "ui/home/chat_info_screen/chat_info_screen.h"
+#include "ui/home/chat_info_screen/colleague_card.h"
 #include "ui/home/chat_info_screen/tag_chips_view.h"
 #include "ui/home/chat_info_screen/visit_dialog.h"
 #include "ui/home/chat_info_screen/visit_list_model.h"
 #include "ui/home/chat_screen/chat_input_field.h"
 #include "ui/home/chat_screen/chat_screen.h"
+#include "ui/home/colleague_chat.h"
 #include "ui/home/home_screen.h"
 #include "ui/utils/busy_button.h"
 #include "ui/utils/focus_registry.h"
 
+#include <QAbstractButton>
 #include <QAbstractItemModelTester>
 #include <QApplication>
 #include <QDesktopServices>
@@ -30,6 +33,8 @@
 
 using namespace nuvaro;
 using nuvaro::test::j;
+
+Q_DECLARE_METATYPE(std::optional<nuvaro::Operator>)
 
 namespace {
 
@@ -64,6 +69,26 @@ QList<Visit> visits(int count) {
         made.append(Visit{QStringLiteral("https://shop.example/p%1").arg(i),
                           QStringLiteral("2024-05-01 10:0%1:00").arg(i)});
     return made;
+}
+
+// A chat with a fellow operator as the inbox makes it, with what its record says of the colleague.
+Visitor colleagueChat(const QString &name, const QString &mail) {
+    Visitor chat = makeColleagueChat(QStringLiteral("op2"), QStringLiteral("op1"), std::nullopt);
+    chat.name = name;
+    chat.mail = mail;
+    return chat;
+}
+
+// The texts a person sees on a screen now.
+QStringList shownTexts(QWidget *root) {
+    QStringList texts;
+    for (QWidget *widget : root->findChildren<QWidget *>()) {
+        if (!widget->isVisibleTo(root)) continue;
+        if (auto *label = qobject_cast<QLabel *>(widget)) texts.append(label->text());
+        if (auto *line = qobject_cast<QLineEdit *>(widget)) texts.append(line->text());
+        if (auto *button = qobject_cast<QAbstractButton *>(widget)) texts.append(button->text());
+    }
+    return texts;
 }
 
 // Every state a holder emits, in order.
@@ -106,6 +131,9 @@ private Q_SLOTS:
     void refusedTagsComeBack();
     // The screen.
     void saveButtonFollowsTheFields();
+    void colleagueChatShowsTheColleague_data();
+    void colleagueChatShowsTheColleague();
+    void colleagueChatBesideTheChat();
     void statisticsLines();
     void visitListAndSafeAddresses();
     void tagChipsAskToDelete();
@@ -116,6 +144,8 @@ private Q_SLOTS:
 
 private:
     ChatInfoScreen *screen(const Visitor &shown, bool load = false);
+    // The inbox of a wide window, shown and active.
+    HomeScreen *wideHome();
 
     test::StoreFixture m_store;
     test::UiFixture m_f;
@@ -160,6 +190,17 @@ ChatInfoScreen *TestChatInfo::screen(const Visitor &shown, bool load) {
         made->showState(state);
     }
     return made;
+}
+
+HomeScreen *TestChatInfo::wideHome() {
+    m_f.app->preferences().setString(QStringLiteral("mode"), QStringLiteral("op"));
+    auto *home = new HomeScreen(*m_f.ui, false, nullptr, false);
+    m_windows.append(home);
+    home->resize(1300, 700);
+    home->show();
+    if (!QTest::qWaitForWindowExposed(home)) qWarning("the inbox's window was not shown");
+    QApplication::setActiveWindow(home);
+    return home;
 }
 
 void TestChatInfo::savingSendsTheVisitorFirstAndKeepsTheDescription() {
@@ -306,15 +347,95 @@ void TestChatInfo::saveButtonFollowsTheFields() {
     QCOMPARE(QApplication::focusWidget(), shown->saveButton());
     QTest::qWait(0);
     QCOMPARE(QApplication::focusWidget(), shown->saveButton());
-    // A visitor without a name shows the address; an operator's chat never offers saving.
-    Visitor colleague = visitor();
-    colleague.name.reset();
-    colleague.ip = QStringLiteral("NaN");
-    ChatInfoScreen *other = screen(colleague);
-    QCOMPARE(other->nameField()->text(), QStringLiteral("NaN"));
-    QTest::keyClicks(other->mailField(), QStringLiteral("a@b.c"));
-    QVERIFY(other->edited());
-    QVERIFY(!other->saveButton()->isVisible());
+    // A visitor without a name shows the address.
+    Visitor unnamed = visitor();
+    unnamed.name.reset();
+    ChatInfoScreen *other = screen(unnamed);
+    QCOMPARE(other->nameField()->text(), QStringLiteral("2.176.45.9"));
+}
+
+void TestChatInfo::colleagueChatShowsTheColleague_data() {
+    QTest::addColumn<std::optional<Operator>>("partner");
+    QTest::addColumn<QString>("chatName"); // what the chat's own record holds
+    QTest::addColumn<QString>("chatMail");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("mail");
+    Operator reza;
+    reza.au = QStringLiteral("op2");
+    reza.name = QStringLiteral("Reza");
+    reza.mail = QStringLiteral("reza@shop.test");
+    reza.picture = QStringLiteral("reza");
+    Operator unnamed = reza;
+    unnamed.name.reset();
+    QTest::newRow("a partner of the memberships") << std::optional<Operator>(reza) << "NaN"
+                                                  << "NaN"
+                                                  << "Reza"
+                                                  << "reza@shop.test";
+    QTest::newRow("a partner without a name goes by the mail") << std::optional<Operator>(unnamed) << "NaN"
+                                                               << "NaN"
+                                                               << "reza@shop.test"
+                                                               << "";
+    QTest::newRow("only the chat's record knows") << std::optional<Operator>() << "Reza"
+                                                  << "reza@shop.test"
+                                                  << "Reza"
+                                                  << "reza@shop.test";
+    QTest::newRow("nobody knows") << std::optional<Operator>() << "NaN"
+                                  << "NaN"
+                                  << ""
+                                  << "";
+}
+
+// A chat with a fellow operator is no visitor's: no visitor data, statistics or tags, and never the filler
+// its record holds in their place.
+void TestChatInfo::colleagueChatShowsTheColleague() {
+    QFETCH(std::optional<Operator>, partner);
+    QFETCH(QString, chatName);
+    QFETCH(QString, chatMail);
+    QFETCH(QString, name);
+    QFETCH(QString, mail);
+    ChatInfoScreen::Setup setup;
+    setup.opAu = QStringLiteral("op1");
+    setup.visitor = colleagueChat(chatName, chatMail);
+    setup.colleague = partner;
+    auto *shown = new ChatInfoScreen(*m_f.ui, setup);
+    m_windows.append(shown);
+    shown->resize(280, 700);
+    shown->show();
+    QVERIFY(QTest::qWaitForWindowExposed(shown));
+    QVERIFY(shown->showsColleague());
+    QCOMPARE(shown->colleagueCard()->shownName(), name);
+    QCOMPARE(shown->colleagueCard()->shownMail(), mail);
+    const QList<QWidget *> visitorParts{shown->tagField(),  shown->tagChips(),   shown->staticsButton(),
+                                        shown->nameField(), shown->phoneField(), shown->saveButton()};
+    for (QWidget *visitorPart : visitorParts)
+        QVERIFY2(!visitorPart->isVisibleTo(shown), qPrintable(visitorPart->objectName()));
+    const QStringList texts = shownTexts(shown);
+    QVERIFY2(!texts.join(u'|').contains(QStringLiteral("nan"), Qt::CaseInsensitive),
+             qPrintable(texts.join(u'|')));
+    // Nothing is asked of the service for it.
+    QCoreApplication::processEvents();
+    QVERIFY(std::holds_alternative<ChatInfoScreenInitial>(shown->bloc().state()));
+}
+
+// Beside the chat of the wide layout, the colleague comes from the operator's partners.
+void TestChatInfo::colleagueChatBesideTheChat() {
+    OnlineStream stream;
+    HomeScreen *home = wideHome();
+    QVERIFY(QTest::qWaitForWindowActive(home));
+    HomeShowApp inbox = test::sampleInbox(&stream);
+    inbox.partners.first().op->mail = QStringLiteral("reza@shop.test");
+    inbox.selectedVisitor = colleagueChat(QStringLiteral("NaN"), QStringLiteral("NaN"));
+    home->showState(inbox);
+    ChatInfoScreen *info = nullptr;
+    QTRY_VERIFY((info = home->findChild<ChatInfoScreen *>()) && info->isVisible());
+    QVERIFY(info->showsColleague());
+    QCOMPARE(info->colleagueCard()->shownName(), QStringLiteral("Reza"));
+    QCOMPARE(info->colleagueCard()->shownMail(), QStringLiteral("reza@shop.test"));
+    ChatScreen *chat = home->findChild<ChatScreen *>();
+    QVERIFY(chat);
+    // The chat's title names nobody rather than the filler.
+    QVERIFY(!shownTexts(chat).join(u'|').contains(QStringLiteral("NaN")));
+    QVERIFY(!shownTexts(info).join(u'|').contains(QStringLiteral("NaN")));
 }
 
 void TestChatInfo::statisticsLines() {
@@ -414,15 +535,9 @@ void TestChatInfo::typingStaysInTheClickedField_data() {
 // answer must land in the chat, not in the field used before (it would be stored as the visitor's data).
 void TestChatInfo::typingStaysInTheClickedField() {
     QFETCH(QString, used);
-    m_f.app->preferences().setString(QStringLiteral("mode"), QStringLiteral("op"));
     test::storeSampleConversations(m_f.app->widgetRepository());
     OnlineStream stream;
-    auto *home = new HomeScreen(*m_f.ui, false, nullptr, false);
-    m_windows.append(home);
-    home->resize(1300, 700);
-    home->show();
-    QVERIFY(QTest::qWaitForWindowExposed(home));
-    QApplication::setActiveWindow(home);
+    HomeScreen *home = wideHome();
     QVERIFY(QTest::qWaitForWindowActive(home));
     HomeShowApp inbox = test::sampleInbox(&stream);
     inbox.selectedVisitor = m_f.app->widgetRepository().getVisitor(QStringLiteral("v1"));

@@ -1,6 +1,7 @@
 #include "app/app_context.h"
 #include "core/connection_notice.h"
 #include "core/l10n/app_localizations.h"
+#include "support/menu_driver.h"
 #include "support/store_fixture.h"
 #include "support/ui_fixture.h"
 #include "ui/home/chat_screen/bloc/chat_screen_bloc.h"
@@ -17,6 +18,8 @@
 
 #include <QAbstractItemModelTester>
 #include <QApplication>
+#include <QClipboard>
+#include <QContextMenuEvent>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
@@ -393,6 +396,105 @@ private Q_SLOTS:
         QCOMPARE(model->row(3).replied->text, QStringLiteral("see fdp.exe"));
     }
 
+    void partOfAMessageIsCopied_data() {
+        QTest::addColumn<QString>("from");
+        QTest::addColumn<QString>("sentence");
+        QTest::addColumn<QString>("part");
+        QTest::newRow("the visitor's message") << "vi1"
+                                               << "Hello, my order code is NV-48213 and it has not arrived."
+                                               << "NV-48213";
+        QTest::newRow("the operator's message, over two words")
+            << "op1"
+            << "Your parcel left the Tehran depot this morning."
+            << "Tehran depot";
+        QTest::newRow("a Persian sentence") << "vi1" << QString::fromUtf8("سلام، سفارش من هنوز نرسیده است")
+                                            << QString::fromUtf8("هنوز نرسیده");
+    }
+    // The operator drags over a part of a message: exactly that part reaches the clipboard, by Ctrl+C and
+    // from the message's menu, whose Copy still takes the whole message.
+    void partOfAMessageIsCopied() {
+        QFETCH(QString, from);
+        QFETCH(QString, sentence);
+        QFETCH(QString, part);
+        ChatScreen *chat = makeChat();
+        QApplication::setActiveWindow(chat);
+        QVERIFY(QTest::qWaitForWindowActive(chat));
+        ChatScreenShowMessages state = baseState();
+        state.messages = {message("m1", "2024-04-01 10:00:00", "TEXT", from, sentence)};
+        chat->showState(state);
+        ChatMessageView *view = chat->messageView();
+        const int row = view->chatModel()->rowOf(QStringLiteral("m1"));
+        QVERIFY(row >= 0);
+        QTRY_VERIFY(!view->textPoint(row, 0).isNull());
+        const int start = int(sentence.indexOf(part));
+        // From just inside the part's first letter to just inside its last, as a hand would drag.
+        const QPoint begin = view->textPoint(row, start);
+        const QPoint end = view->textPoint(row, start + int(part.size()));
+        QWidget *surface = view->viewport();
+        // The operator was writing a reply: the marked text takes the keyboard from it for Ctrl+C.
+        chat->focusReply();
+        QTRY_VERIFY(chat->field()->hasFocus());
+        QTest::mousePress(surface, Qt::LeftButton, Qt::NoModifier, begin);
+        QTest::mouseMove(surface, (begin + end) / 2);
+        QTest::mouseMove(surface, end);
+        QTest::mouseRelease(surface, Qt::LeftButton, Qt::NoModifier, end);
+        QCOMPARE(view->selectedText(), part);
+        QCoreApplication::processEvents(); // whatever the focus registry put off runs now
+        QCOMPARE(QApplication::focusWidget(), view);
+
+        QClipboard *clipboard = QGuiApplication::clipboard();
+        clipboard->clear();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_C, Qt::ControlModifier);
+        QCOMPARE(clipboard->text(), part);
+
+        clipboard->clear();
+        test::chooseFromNextMenu(m_f.texts->chatCopySelection());
+        openContextMenu(surface, end);
+        QTRY_COMPARE(clipboard->text(), part);
+
+        // The message menu's Copy is the whole message, the selection kept or not.
+        clipboard->clear();
+        test::chooseFromNextMenu(m_f.texts->chatCopy());
+        openContextMenu(surface, end);
+        QTRY_COMPARE(clipboard->text(), sentence);
+
+        // A press elsewhere drops the mark; the menu then offers only the whole message.
+        QTest::mouseClick(surface, Qt::LeftButton, Qt::NoModifier, QPoint(2, surface->height() - 2));
+        QVERIFY(!view->hasSelectedText());
+        QCOMPARE(view->selectedText(), QString());
+    }
+
+    // Marking text over a link does not follow it, a plain press still does; a double press marks a word.
+    void markingALinkDoesNotOpenIt() {
+        ChatScreen *chat = makeChat();
+        ChatScreenShowMessages state = baseState();
+        const QString sentence = QStringLiteral("Have a look: nuvaro.local/books today");
+        state.messages = {message("m1", "2024-04-01 10:00:00", "TEXT", "op1", sentence)};
+        chat->showState(state);
+        ChatMessageView *view = chat->messageView();
+        const int row = view->chatModel()->rowOf(QStringLiteral("m1"));
+        QTRY_VERIFY(!view->textPoint(row, 0).isNull());
+        QSignalSpy opened(view, &ChatMessageView::linkActivated);
+        QWidget *surface = view->viewport();
+        const QString link = QStringLiteral("nuvaro.local/books");
+        const int start = int(sentence.indexOf(link));
+        // Backwards, from after the link to just inside its first letter: the press ends on the link.
+        const QPoint begin = view->textPoint(row, start) + QPoint(1, 0);
+        const QPoint end = view->textPoint(row, start + int(link.size()));
+        QTest::mousePress(surface, Qt::LeftButton, Qt::NoModifier, end);
+        QTest::mouseMove(surface, begin);
+        QTest::mouseRelease(surface, Qt::LeftButton, Qt::NoModifier, begin);
+        QCOMPARE(view->selectedText(), link);
+        QCOMPARE(opened.count(), 0);
+        const QPoint inside = view->textPoint(row, start + 3) + QPoint(2, 0);
+        QTest::mouseClick(surface, Qt::LeftButton, Qt::NoModifier, inside);
+        QCOMPARE(opened.count(), 1);
+        QVERIFY(!view->hasSelectedText());
+
+        QTest::mouseDClick(surface, Qt::LeftButton, Qt::NoModifier, view->textPoint(row, 7) + QPoint(2, 0));
+        QCOMPARE(view->selectedText(), QStringLiteral("look"));
+    }
+
     void operatorChatsHaveNoMenuAndNoDepartments() {
         Visitor colleague = visitor();
         colleague.id = QStringLiteral("operator");
@@ -436,6 +538,12 @@ private Q_SLOTS:
     }
 
 private:
+    // A right press, as the platform delivers it after the release.
+    static void openContextMenu(QWidget *surface, const QPoint &at) {
+        QContextMenuEvent press(QContextMenuEvent::Mouse, at, surface->mapToGlobal(at));
+        QApplication::sendEvent(surface, &press);
+    }
+
     Visitor visitor() const {
         Visitor made = test::makeVisitor(QStringLiteral("1"), QStringLiteral("vi1"));
         made.name = QStringLiteral("Sara");

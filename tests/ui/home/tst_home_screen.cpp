@@ -1,6 +1,7 @@
 #include "app/app_context.h"
 #include "core/connection_notice.h"
 #include "support/inbox_sample.h"
+#include "support/menu_driver.h"
 #include "support/store_fixture.h"
 #include "support/ui_fixture.h"
 #include "ui/home/bloc/home_bloc.h"
@@ -8,6 +9,7 @@
 #include "ui/home/chat_placeholder.h"
 #include "ui/home/chat_screen/chat_input_field.h"
 #include "ui/home/chat_screen/chat_screen.h"
+#include "ui/home/conv_screen/availability_mark.h"
 #include "ui/home/conv_screen/bloc/conv_screen_bloc.h"
 #include "ui/home/conv_screen/conv_screen.h"
 #include "ui/home/conv_screen/conversation_rows_model.h"
@@ -16,6 +18,7 @@
 #include "ui/root/need_refresh.h"
 #include "ui/utils/app_fonts.h"
 #include "ui/utils/choice_bar.h"
+#include "ui/utils/connection_mark.h"
 #include "ui/utils/isolated_widget.h"
 #include "ui/utils/page_stack.h"
 
@@ -57,6 +60,7 @@ private Q_SLOTS:
     void cleanup();
     void tabsSegmentsAndRestoredIndices();
     void countsAndBadges();
+    void headerShowsAvailabilityBesideTheConnection();
     void partnersAndWidgetFilter_data();
     void partnersAndWidgetFilter();
     void listFollowsTheStoreRowByRow();
@@ -164,6 +168,43 @@ void TestHomeScreen::countsAndBadges() {
     QVERIFY(unknown.data(ConversationRowsModel::OnlineRole).toBool());
     m_stream->add({});
     QCOMPARE(list->tabs()->choice(ConvScreen::OnlineTab)->count(), 0);
+}
+
+// The header says both whether messages can arrive and whether the operator takes them: going offline in
+// the operator menu, the header no longer reads "online" anywhere.
+void TestHomeScreen::headerShowsAvailabilityBesideTheConnection() {
+    OperatorRepository &operators = m_f.app->operatorRepository();
+    operators.status(true);
+    ConvScreen *list = makeList(test::sampleInbox(m_stream.get()));
+    showInWindow(list, 320);
+    QTRY_VERIFY(!list->isLoading());
+    AvailabilityMark *availability = list->availabilityMark();
+    QVERIFY(availability->isVisible());
+    QCOMPARE(availability->text(), m_f.texts->homeAvailableOn());
+    auto *connection = list->findChild<ConnectionMark *>();
+    QVERIFY(connection);
+    connection->display(StreamStatus::State::Live);
+    QVERIFY(connection->isVisible());
+    const auto headerTexts = [list] {
+        QStringList texts;
+        for (QLabel *label : list->findChildren<QLabel *>())
+            if (label->isVisible()) texts.append(label->text());
+        for (QToolButton *button : list->findChildren<QToolButton *>())
+            if (button->isVisible()) texts.append(button->text());
+        return texts.join(u'|');
+    };
+
+    test::chooseFromNextMenu(m_f.texts->convAvailableOn());
+    QTest::mouseClick(list->operatorButton(), Qt::LeftButton);
+    QTRY_COMPARE(availability->text(), m_f.texts->homeAvailableOff());
+    QVERIFY(!operators.status());
+    QVERIFY(connection->isVisible());
+    QVERIFY2(!headerTexts().contains(QString::fromUtf8("آنلاین")), qPrintable(headerTexts()));
+
+    // The mark itself switches back.
+    QTest::mouseClick(availability, Qt::LeftButton);
+    QTRY_COMPARE(availability->text(), m_f.texts->homeAvailableOn());
+    QVERIFY(operators.status());
 }
 
 void TestHomeScreen::partnersAndWidgetFilter_data() {

@@ -9,6 +9,7 @@
 #include "stream/socket_io_client.h"
 #include "ui/home/bloc/read_with_back_off.h"
 #include "ui/home/bloc/stream_event_decoder.h"
+#include "ui/home/colleague_chat.h"
 #include "ui/home/conversation_ownership.h"
 #include "ui/home/inbox_names.h"
 #include "ui/home/vi_list_listeners.h"
@@ -900,21 +901,7 @@ QCoro::Task<> HomeBloc::openPartnerChat(QString partnerAu) {
             if (member.opAu == partnerAu && member.op) partner = member.op;
         }
     }
-    const QString nan = QStringLiteral("NaN");
-    Visitor chat;
-    chat.id = QStringLiteral("operator");
-    chat.au = channelIdMaker2(partnerAu, ownAu());
-    chat.widgetAu = kOperatorsChat;
-    chat.name = partner ? partner->name : std::optional<QString>(nan);
-    chat.mail = partner ? partner->mail : nan;
-    chat.phone = nan;
-    chat.descr = QStringLiteral("Nan");
-    chat.tags = QStringLiteral("[]");
-    chat.ip = chat.os = chat.browser = chat.activeOp = chat.lastAction = nan;
-    chat.lastMessageTs = chat.lastMessage = chat.currentPage = nan;
-    chat.isTyping = false;
-    chat.isTypingVal = nan;
-    m_selectedVisitor = std::move(chat);
+    m_selectedVisitor = makeColleagueChat(partnerAu, ownAu(), partner);
 }
 
 void HomeBloc::chatMoved(const HomeOnChatMoved &event) {

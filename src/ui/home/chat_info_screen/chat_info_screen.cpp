@@ -7,10 +7,12 @@
 #include "core/link_text.h"
 #include "core/overloaded.h"
 #include "ui/home/chat_info_screen/bloc/chat_info_screen_bloc.h"
+#include "ui/home/chat_info_screen/colleague_card.h"
 #include "ui/home/chat_info_screen/data_field_input.h"
 #include "ui/home/chat_info_screen/data_text.h"
 #include "ui/home/chat_info_screen/tag_chips_view.h"
 #include "ui/home/chat_info_screen/visit_dialog.h"
+#include "ui/home/colleague_chat.h"
 #include "ui/utils/activity_indicator.h"
 #include "ui/utils/busy_button.h"
 #include "ui/utils/danger_line.h"
@@ -76,6 +78,12 @@ ChatInfoScreen::ChatInfoScreen(UiContext &context, Setup setup, QWidget *parent,
     m_pages->addWidget(m_loading);
     m_pages->addWidget(buildContent());
     outer->addWidget(m_pages);
+    if (isColleagueChat(m_setup.visitor)) {
+        // Nothing to ask the service: a colleague has no visits, place, rating or tags.
+        m_pages->addWidget(buildColleague());
+        m_pages->setCurrentWidget(m_colleague->parentWidget());
+        return;
+    }
     connect(m_bloc.get(), &BlocBase::stateChanged, this, &ChatInfoScreen::onState);
     if (load) onState();
 }
@@ -109,16 +117,7 @@ QWidget *ChatInfoScreen::buildContent() {
     auto *column = new QVBoxLayout(content);
     column->setContentsMargins(16, 12, 16, 16);
     column->setSpacing(10);
-    if (m_setup.fromChat) {
-        auto *back = new QPushButton(texts.navBack(), content);
-        back->setObjectName(QStringLiteral("infoBack"));
-        back->setProperty("role", QStringLiteral("text"));
-        back->setIcon(materialIcon(texts.isRightToLeft() ? QStringLiteral("arrow_forward")
-                                                         : QStringLiteral("arrow_back"),
-                                   Theme::forMode(m_setup.dark).primary(), 20));
-        connect(back, &QPushButton::clicked, this, &ChatInfoScreen::closeRequested);
-        column->addWidget(back, 0, Qt::AlignLeading);
-    }
+    if (m_setup.fromChat) column->addWidget(backButton(content), 0, Qt::AlignLeading);
     column->addWidget(buildIdentity(content));
     column->addWidget(buildStatistics(content));
     m_newTag = new DataFieldInput(texts.infoNewTag(), QStringLiteral("local_offer"), m_setup.dark,
@@ -133,6 +132,36 @@ QWidget *ChatInfoScreen::buildContent() {
     column->addStretch(1);
     scroll->setWidget(content);
     return scroll;
+}
+
+QPushButton *ChatInfoScreen::backButton(QWidget *parent) {
+    const AppLocalizations &texts = m_context.texts();
+    auto *back = new QPushButton(texts.navBack(), parent);
+    back->setObjectName(QStringLiteral("infoBack"));
+    back->setProperty("role", QStringLiteral("text"));
+    back->setIcon(
+        materialIcon(texts.isRightToLeft() ? QStringLiteral("arrow_forward") : QStringLiteral("arrow_back"),
+                     Theme::forMode(m_setup.dark).primary(), 20));
+    connect(back, &QPushButton::clicked, this, &ChatInfoScreen::closeRequested);
+    return back;
+}
+
+QWidget *ChatInfoScreen::buildColleague() {
+    auto *page = new QWidget(m_pages);
+    page->setObjectName(QStringLiteral("page"));
+    auto *column = new QVBoxLayout(page);
+    column->setContentsMargins(16, 12, 16, 16);
+    column->setSpacing(10);
+    if (m_setup.fromChat) column->addWidget(backButton(page), 0, Qt::AlignLeading);
+    // What the memberships do not say, the chat's own record may (it never holds a picture).
+    Operator colleague = m_setup.colleague.value_or(Operator{});
+    if (colleague.name.value_or(QString()).isEmpty())
+        colleague.name = withoutFiller(m_setup.visitor.name.value_or(QString()));
+    if (colleague.mail.isEmpty()) colleague.mail = withoutFiller(m_setup.visitor.mail.value_or(QString()));
+    m_colleague = new ColleagueCard(m_context, std::move(colleague), page);
+    column->addWidget(m_colleague);
+    column->addStretch(1);
+    return page;
 }
 
 QWidget *ChatInfoScreen::buildIdentity(QWidget *parent) {
@@ -240,6 +269,7 @@ void ChatInfoScreen::onState() {
 }
 
 void ChatInfoScreen::showState(const ChatInfoScreenState &state) {
+    if (m_colleague) return;
     const auto *load = std::get_if<ChatInfoScreenLoad>(&state);
     if (!load || load->visitor.au != m_setup.visitor.au) {
         m_pages->setCurrentWidget(m_loading);

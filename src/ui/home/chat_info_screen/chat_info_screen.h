@@ -1,5 +1,6 @@
 #pragma once
 
+#include "data/operator.h"
 #include "data/visitor.h"
 #include "ui/home/chat_info_screen/bloc/chat_info_screen_state.h"
 
@@ -16,6 +17,7 @@ namespace nuvaro {
 
 class BusyButton;
 class ChatInfoScreenBloc;
+class ColleagueCard;
 class DataFieldInput;
 class DataText;
 class TagChipsView;
@@ -31,6 +33,8 @@ public:
         bool dark = false;
         QString opAu;
         Visitor visitor;
+        // For a chat with a fellow operator: who it is with, as far as the memberships say.
+        std::optional<Operator> colleague;
     };
 
     // `load`: false builds the screen without asking the state holder (the gallery draws given states).
@@ -51,6 +55,9 @@ public:
     TagChipsView *tagChips() const { return m_tags; }
     bool edited() const { return m_edited; }
     bool showsLoading() const;
+    // A chat with a fellow operator shows the colleague, and nothing of a visitor's.
+    bool showsColleague() const { return m_colleague != nullptr; }
+    ColleagueCard *colleagueCard() const { return m_colleague; }
     // What the statistics lines show now ("" while hidden).
     QString shownVisits() const;
     QString shownLocation() const;
@@ -68,6 +75,8 @@ protected:
 
 private:
     QWidget *buildContent();
+    QWidget *buildColleague();
+    QPushButton *backButton(QWidget *parent);
     QWidget *buildIdentity(QWidget *parent);
     QWidget *buildStatistics(QWidget *parent);
     void onState();
@@ -89,6 +98,7 @@ private:
     int m_reportedRefusals = 0;
 
     QStackedWidget *m_pages;
+    ColleagueCard *m_colleague = nullptr;
     QWidget *m_loading;
     QLineEdit *m_name;
     DataFieldInput *m_phone;

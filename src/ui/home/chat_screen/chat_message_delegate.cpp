@@ -18,7 +18,9 @@
 #include <QAbstractTextDocumentLayout>
 #include <QPainter>
 #include <QPainterPath>
+#include <QTextCursor>
 #include <QTextDocument>
+#include <QTextDocumentFragment>
 
 namespace nuvaro {
 namespace {
@@ -82,6 +84,17 @@ QFont textFont() {
 // The kinds whose bubble holds a text document (a "fields" list is one too).
 bool drawnAsText(const ChatRow &row) {
     return row.kind == ChatRow::Kind::Text || row.kind == ChatRow::Kind::Fields;
+}
+
+int clampedPosition(const QTextDocument *text, int position) {
+    return std::clamp(position, 0, std::max(0, text->characterCount() - 1));
+}
+
+QTextCursor cursorBetween(QTextDocument *text, int anchor, int position) {
+    QTextCursor cursor(text);
+    cursor.setPosition(clampedPosition(text, anchor));
+    cursor.setPosition(clampedPosition(text, position), QTextCursor::KeepAnchor);
+    return cursor;
 }
 
 } // namespace
@@ -333,9 +346,18 @@ void ChatMessageDelegate::paintBubbleContent(QPainter *painter, const ChatRow &r
         painter->save();
         painter->translate(g.content.topLeft());
         QAbstractTextDocumentLayout::PaintContext context;
-        context.palette.setColor(QPalette::Text, row.side == ChatRow::Side::Visitor
-                                                     ? QColor(Qt::white)
-                                                     : Theme::forMode(m_look.dark).text());
+        const bool visitor = row.side == ChatRow::Side::Visitor;
+        context.palette.setColor(QPalette::Text,
+                                 visitor ? QColor(Qt::white) : Theme::forMode(m_look.dark).text());
+        if (m_selection.key == row.key && !m_selection.isEmpty()) {
+            // Marked in the bubble's colours turned around, so that it reads on either side.
+            QAbstractTextDocumentLayout::Selection marked;
+            marked.cursor = cursorBetween(text, m_selection.anchor, m_selection.position);
+            const QColor primary = Theme::forMode(m_look.dark).primary();
+            marked.format.setBackground(visitor ? QColor(Qt::white) : primary);
+            marked.format.setForeground(visitor ? visitorBubble() : QColor(Qt::white));
+            context.selections.append(marked);
+        }
         text->documentLayout()->draw(painter, context);
         painter->restore();
         return;
@@ -451,6 +473,35 @@ void ChatMessageDelegate::paintVoice(QPainter *painter, const ChatRow &row, cons
     painter->setBrush(ink);
     painter->drawRoundedRect(progress, 2, 2);
     painter->drawEllipse(QPoint(progress.right(), y), 6, 6);
+}
+
+bool ChatMessageDelegate::hasText(const ChatRow &row) {
+    return drawnAsText(row);
+}
+
+int ChatMessageDelegate::textPosition(const ChatRow &row, int width, const QPoint &point) const {
+    if (!drawnAsText(row)) return -1;
+    const ChatRowGeometry &g = geometry(row, width);
+    QTextDocument *text = document(row);
+    text->setTextWidth(g.content.width());
+    const QPointF inside = point - g.content.topLeft();
+    // Above the text is its start and below it its end, as a drag past the bubble means.
+    if (inside.y() < 0) return 0;
+    if (inside.y() >= text->size().height()) return clampedPosition(text, text->characterCount());
+    return clampedPosition(text, text->documentLayout()->hitTest(inside, Qt::FuzzyHit));
+}
+
+std::pair<int, int> ChatMessageDelegate::wordAt(const ChatRow &row, int position) const {
+    if (!drawnAsText(row) || position < 0) return {0, 0};
+    QTextCursor cursor(document(row));
+    cursor.setPosition(clampedPosition(document(row), position));
+    cursor.select(QTextCursor::WordUnderCursor);
+    return {cursor.selectionStart(), cursor.selectionEnd()};
+}
+
+QString ChatMessageDelegate::textBetween(const ChatRow &row, int anchor, int position) const {
+    if (!drawnAsText(row)) return QString();
+    return cursorBetween(document(row), anchor, position).selection().toPlainText();
 }
 
 ChatMessageDelegate::Hit ChatMessageDelegate::hitTest(const ChatRow &row, int width,

@@ -5,6 +5,8 @@
 
 #include <QStyledItemDelegate>
 
+#include <utility>
+
 namespace nuvaro {
 
 class ChatMessageModel;
@@ -21,6 +23,14 @@ public:
         qint64 seekMs = 0;
     };
 
+    // A stretch of one message's text marked with the mouse, in character positions of its drawn text.
+    struct TextSelection {
+        QString key;
+        int anchor = 0;
+        int position = 0;
+        bool isEmpty() const { return key.isEmpty() || anchor == position; }
+    };
+
     explicit ChatMessageDelegate(QObject *parent = nullptr);
 
     void setLook(ChatLook look) { m_look = std::move(look); }
@@ -35,6 +45,16 @@ public:
     Hit hitTest(const ChatRow &row, int width, const QPoint &point) const;
     QUrl pictureAddress(const ChatRow &row) const;
 
+    void setSelection(TextSelection selection) { m_selection = std::move(selection); }
+    const TextSelection &selection() const { return m_selection; }
+    // Whether a row draws text that can be selected, and the text position nearest a point of the row.
+    static bool hasText(const ChatRow &row);
+    int textPosition(const ChatRow &row, int width, const QPoint &point) const;
+    // The word around a text position, as {start, end}.
+    std::pair<int, int> wordAt(const ChatRow &row, int position) const;
+    // The row's text between two positions, as it is drawn and read.
+    QString textBetween(const ChatRow &row, int anchor, int position) const;
+
 private:
     ChatRowGeometry measure(const ChatRow &row, int width) const;
     QTextDocument *document(const ChatRow &row) const;
@@ -45,6 +65,7 @@ private:
     void paintFields(QPainter *painter, const ChatRow &row, const ChatRowGeometry &geometry) const;
 
     ChatLook m_look;
+    TextSelection m_selection;
 };
 
 } // namespace nuvaro

@@ -5,9 +5,17 @@
 #include "ui/home/chat_screen/voice_playback.h"
 #include "ui/utils/picture_cache.h"
 
+#include <QAbstractTextDocumentLayout>
+#include <QClipboard>
 #include <QContextMenuEvent>
+#include <QGuiApplication>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QScrollBar>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QTextLayout>
 
 namespace nuvaro {
 namespace {
@@ -41,6 +49,12 @@ ChatMessageView::ChatMessageView(ChatMessageModel *model, QWidget *parent)
     connect(m_model, &QAbstractItemModel::rowsAboutToBeInserted, this,
             [this] { m_stickToBottom = atBottom(); });
     connect(m_model, &QAbstractItemModel::modelAboutToBeReset, this, [this] { m_stickToBottom = true; });
+    // A marked message that left the list takes its mark with it.
+    const auto forgetGoneSelection = [this] {
+        if (!m_delegate->selection().key.isEmpty() && !selectedRow()) select({});
+    };
+    connect(m_model, &QAbstractItemModel::rowsRemoved, this, forgetGoneSelection);
+    connect(m_model, &QAbstractItemModel::modelReset, this, forgetGoneSelection);
     connect(verticalScrollBar(), &QScrollBar::rangeChanged, this, &ChatMessageView::onRangeChanged);
     connect(verticalScrollBar(), &QScrollBar::valueChanged, this, &ChatMessageView::onScrolled);
 }
@@ -137,9 +151,178 @@ QRect ChatMessageView::partRect(int row, ChatMessageDelegate::Part part) const {
     return found.translated(rect.topLeft());
 }
 
+QPoint ChatMessageView::textPoint(int row, int position) const {
+    const QRect rect = visualRect(m_model->index(row));
+    const ChatRow &shown = m_model->row(row);
+    const auto &g = m_delegate->geometry(shown, viewport()->width());
+    QTextDocument *text = shown.cache.document.get();
+    if (!ChatMessageDelegate::hasText(shown) || !text) return {};
+    text->setTextWidth(g.content.width());
+    QTextCursor cursor(text);
+    cursor.setPosition(std::clamp(position, 0, text->characterCount() - 1));
+    const QTextBlock block = cursor.block();
+    const QPointF blockAt = text->documentLayout()->blockBoundingRect(block).topLeft(); // lays it out
+    const QTextLine line = block.layout()->lineForTextPosition(cursor.positionInBlock());
+    if (!line.isValid()) return {};
+    const QPointF at =
+        blockAt + QPointF(line.cursorToX(cursor.positionInBlock()), line.y() + line.height() / 2);
+    return rect.topLeft() + g.content.topLeft() + at.toPoint();
+}
+
+// ---- Text selection ------------------------------------------------------------------------------------
+
+const ChatRow *ChatMessageView::rowAt(const QPoint &point, QPoint *inRow) const {
+    const QModelIndex index = indexAt(point);
+    if (!index.isValid()) return nullptr;
+    if (inRow) *inRow = point - visualRect(index).topLeft();
+    return &m_model->row(index.row());
+}
+
+const ChatRow *ChatMessageView::selectedRow() const {
+    const QString &key = m_delegate->selection().key;
+    if (key.isEmpty()) return nullptr;
+    const int at = m_model->rowOf(key);
+    return at < 0 ? nullptr : &m_model->row(at);
+}
+
+QPoint ChatMessageView::inSelectedRow(const QPoint &point) const {
+    const int at = m_model->rowOf(m_delegate->selection().key);
+    return at < 0 ? point : point - visualRect(m_model->index(at)).topLeft();
+}
+
+bool ChatMessageView::hasSelectedText() const {
+    return !selectedText().isEmpty();
+}
+
+QString ChatMessageView::selectedKey() const {
+    return hasSelectedText() ? m_delegate->selection().key : QString();
+}
+
+QString ChatMessageView::selectedText() const {
+    const ChatRow *row = selectedRow();
+    if (!row || m_delegate->selection().isEmpty()) return QString();
+    const auto &selection = m_delegate->selection();
+    return m_delegate->textBetween(*row, selection.anchor, selection.position);
+}
+
+void ChatMessageView::copySelectedText() const {
+    const QString text = selectedText();
+    if (!text.isEmpty()) QGuiApplication::clipboard()->setText(text);
+}
+
+void ChatMessageView::clearSelectedText() {
+    select({});
+}
+
+void ChatMessageView::selectText(const QString &key, int anchor, int position) {
+    select({key, anchor, position});
+}
+
+void ChatMessageView::select(ChatMessageDelegate::TextSelection selection) {
+    m_delegate->setSelection(std::move(selection));
+    // While text is marked, the list keeps the keyboard for Ctrl+C as a text field would.
+    setProperty("selectsText", !m_delegate->selection().isEmpty());
+    viewport()->update();
+}
+
+void ChatMessageView::followPointer(const QPoint &point) {
+    QPoint inRow;
+    const ChatRow *row = rowAt(point, &inRow);
+    const bool onText = row && ChatMessageDelegate::hasText(*row) &&
+                        m_delegate->geometry(*row, viewport()->width()).content.contains(inRow);
+    using Part = ChatMessageDelegate::Part;
+    const Part part = row ? m_delegate->hitTest(*row, viewport()->width(), inRow).part : Part::None;
+    if (part == Part::Link)
+        viewport()->setCursor(Qt::PointingHandCursor);
+    else if (onText)
+        viewport()->setCursor(Qt::IBeamCursor);
+    else if (part != Part::None && part != Part::Bubble)
+        viewport()->setCursor(Qt::PointingHandCursor);
+    else
+        viewport()->unsetCursor();
+}
+
+bool ChatMessageView::event(QEvent *event) {
+    // The window's own shortcuts must not take Ctrl+C from marked text.
+    if (event->type() == QEvent::ShortcutOverride &&
+        static_cast<QKeyEvent *>(event)->matches(QKeySequence::Copy) && hasSelectedText()) {
+        event->accept();
+        return true;
+    }
+    return QListView::event(event);
+}
+
+void ChatMessageView::keyPressEvent(QKeyEvent *event) {
+    if (event->matches(QKeySequence::Copy) && hasSelectedText()) {
+        copySelectedText();
+        event->accept();
+        return;
+    }
+    QListView::keyPressEvent(event);
+}
+
+void ChatMessageView::mousePressEvent(QMouseEvent *event) {
+    if (event->button() != Qt::LeftButton) {
+        QListView::mousePressEvent(event);
+        return;
+    }
+    QPoint inRow;
+    const ChatRow *row = rowAt(event->position().toPoint(), &inRow);
+    const int position = row ? m_delegate->textPosition(*row, viewport()->width(), inRow) : -1;
+    const bool onText =
+        position >= 0 && m_delegate->geometry(*row, viewport()->width()).content.contains(inRow);
+    if (onText && event->modifiers().testFlag(Qt::ShiftModifier) && selectedRow() == row) {
+        auto extended = m_delegate->selection();
+        extended.position = position;
+        select(extended);
+        m_selecting = true;
+    } else if (onText) {
+        select({row->key, position, position});
+        m_selecting = true;
+    } else {
+        select({});
+    }
+    QListView::mousePressEvent(event);
+}
+
+void ChatMessageView::mouseMoveEvent(QMouseEvent *event) {
+    if (!m_selecting || !(event->buttons() & Qt::LeftButton)) {
+        followPointer(event->position().toPoint());
+        QListView::mouseMoveEvent(event);
+        return;
+    }
+    const ChatRow *row = selectedRow();
+    if (!row) return;
+    auto moved = m_delegate->selection();
+    moved.position =
+        m_delegate->textPosition(*row, viewport()->width(), inSelectedRow(event->position().toPoint()));
+    select(moved);
+}
+
+void ChatMessageView::mouseDoubleClickEvent(QMouseEvent *event) {
+    QPoint inRow;
+    const ChatRow *row = rowAt(event->position().toPoint(), &inRow);
+    const int position = row ? m_delegate->textPosition(*row, viewport()->width(), inRow) : -1;
+    if (event->button() == Qt::LeftButton && position >= 0 &&
+        m_delegate->geometry(*row, viewport()->width()).content.contains(inRow)) {
+        const auto [start, end] = m_delegate->wordAt(*row, position);
+        select({row->key, start, end});
+        // The release of this press must not open a link under the word.
+        m_selecting = true;
+        return;
+    }
+    QListView::mouseDoubleClickEvent(event);
+}
+
 void ChatMessageView::mouseReleaseEvent(QMouseEvent *event) {
     QListView::mouseReleaseEvent(event);
     if (event->button() != Qt::LeftButton) return;
+    const bool wasSelecting = std::exchange(m_selecting, false);
+    if (wasSelecting && hasSelectedText()) {
+        setFocus(Qt::MouseFocusReason);
+        return;
+    }
+    if (!hasSelectedText()) Q_EMIT pressedWithoutSelecting();
     const QModelIndex index = indexAt(event->position().toPoint());
     if (!index.isValid()) return;
     const ChatRow &row = m_model->row(index.row());

@@ -23,6 +23,18 @@ public:
     void scrollToNewest();
     // Where a row's part is on screen, for tests and menus.
     QRect partRect(int row, ChatMessageDelegate::Part part) const;
+    // Where a text position of a row is on screen (its left edge, mid-line), for tests.
+    QPoint textPoint(int row, int position) const;
+
+    // Part of one message's text, marked by dragging over it (or a word, by a double press). Only one
+    // message's text is marked at a time.
+    bool hasSelectedText() const;
+    QString selectedKey() const;
+    QString selectedText() const;
+    void copySelectedText() const;
+    void clearSelectedText();
+    // Marks a message's text between two positions, as a drag from one to the other would.
+    void selectText(const QString &key, int anchor, int position);
 
 Q_SIGNALS:
     void menuRequested(const QString &key, const QPoint &globalPosition);
@@ -35,8 +47,15 @@ Q_SIGNALS:
     void linkActivated(const QUrl &target);
     // The reader reached the top of a list that has older messages to show.
     void olderWanted();
+    // A press that marked no text ended: the list has nothing to keep the keyboard for.
+    void pressedWithoutSelecting();
 
 protected:
+    bool event(QEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseMoveEvent(QMouseEvent *event) override;
+    void mouseDoubleClickEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
     void contextMenuEvent(QContextMenuEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
@@ -46,12 +65,20 @@ private:
     void onRangeChanged(int minimum, int maximum);
     void onScrolled(int value);
     void refreshSizes();
+    // The row under a point of the viewport with the point in the row's own terms.
+    const ChatRow *rowAt(const QPoint &point, QPoint *inRow) const;
+    const ChatRow *selectedRow() const;
+    void select(ChatMessageDelegate::TextSelection selection);
+    void followPointer(const QPoint &point);
+    // Mouse positions in the selected row's own terms, wherever the pointer is.
+    QPoint inSelectedRow(const QPoint &point) const;
 
     ChatMessageModel *m_model;
     ChatMessageDelegate *m_delegate;
     QTimer m_animation;
     bool m_stickToBottom = true;
-    int m_fromBottom = -1; // kept while older rows join above
+    int m_fromBottom = -1;    // kept while older rows join above
+    bool m_selecting = false; // the left button went down on a message's text and is still down
 };
 
 } // namespace nuvaro

@@ -17,6 +17,7 @@
 #include "ui/home/chat_screen/message_preview.h"
 #include "ui/home/chat_screen/voice_playback.h"
 #include "ui/home/chat_screen/voice_recorder.h"
+#include "ui/home/colleague_chat.h"
 #include "ui/home/conversation_ownership.h"
 #include "ui/image_view/image_view_screen.h"
 #include "ui/utils/activity_indicator.h"
@@ -140,6 +141,9 @@ ChatScreen::ChatScreen(UiContext &context, Setup setup, QWidget *parent, bool lo
     connect(m_view, &ChatMessageView::retryRequested, this,
             [this](const QString &key) { m_bloc->add(ChatScreenRetryMessage{key}); });
     connect(m_view, &ChatMessageView::menuRequested, this, &ChatScreen::openMessageMenu);
+    connect(m_view, &ChatMessageView::pressedWithoutSelecting, this, [this] {
+        if (m_view->hasFocus()) focusReply();
+    });
     connect(m_view, &ChatMessageView::olderWanted, this, [this] {
         if (!m_shown) return;
         m_rowLimit = m_model->rowCount() + kOlderRows;
@@ -223,8 +227,7 @@ void ChatScreen::buildHeader(QWidget *page) {
 }
 
 void ChatScreen::showVisitorName(const Visitor &visitor) {
-    m_nameButton->setText(
-        neutralizeBidiControls(visitor.name && !visitor.name->isEmpty() ? *visitor.name : visitor.ip));
+    m_nameButton->setText(neutralizeBidiControls(chatPartyName(visitor)));
 }
 
 void ChatScreen::buildInput(QWidget *content) {
@@ -866,6 +869,14 @@ void ChatScreen::openMessageMenu(const QString &key, const QPoint &at) {
     const Theme theme = Theme::forMode(m_setup.dark);
     QMenu menu(this);
     menu.setObjectName(QStringLiteral("chatMessageMenu"));
+    if (m_view->selectedKey() == key) {
+        QAction *copyPart = menu.addAction(materialIcon(QStringLiteral("content_copy"), theme.text(), 18),
+                                           texts.chatCopySelection());
+        copyPart->setObjectName(QStringLiteral("chatCopySelection"));
+        copyPart->setShortcut(QKeySequence::Copy);
+        connect(copyPart, &QAction::triggered, m_view, &ChatMessageView::copySelectedText);
+        menu.addSeparator();
+    }
     const int row = m_model->rowOf(key);
     const bool own = row >= 0 && m_model->row(row).side == ChatRow::Side::Operator;
     if (own) {

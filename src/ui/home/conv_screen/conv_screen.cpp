@@ -4,6 +4,7 @@
 #include "app/app_context.h"
 #include "core/l10n/app_localizations.h"
 #include "core/overloaded.h"
+#include "ui/home/conv_screen/availability_mark.h"
 #include "ui/home/conv_screen/bloc/conv_screen_bloc.h"
 #include "ui/home/conv_screen/conversation_item.h"
 #include "ui/home/conv_screen/conversation_search_proxy.h"
@@ -179,8 +180,17 @@ QWidget *ConvScreen::buildHeader() {
     titles->setContentsMargins(4, 6, 4, 6);
     m_title = new QLabel(header);
     m_title->setProperty("role", QStringLiteral("title"));
-    titles->addWidget(m_title);
-    // Whether new messages can arrive, always in sight above the list.
+    // Whether the operator takes conversations beside the title, and whether new messages can arrive under
+    // it: the connection's longer words keep the whole line.
+    auto *titleRow = new QHBoxLayout;
+    titleRow->setContentsMargins(0, 0, 0, 0);
+    titleRow->setSpacing(6);
+    titleRow->addWidget(m_title);
+    m_availability = new AvailabilityMark(texts, header);
+    connect(m_availability, &QToolButton::clicked, this, [this] { m_bloc->add(ConvScreenChangeStatus{}); });
+    titleRow->addWidget(m_availability);
+    titleRow->addStretch(1);
+    titles->addLayout(titleRow);
     titles->addWidget(new ConnectionMark(m_context.app().streamStatus(), texts, header));
     m_filterButton =
         headerButton(QStringLiteral("all_inbox"), theme.mutedText(), texts.convAllWidgets(), header);
@@ -508,6 +518,7 @@ void ConvScreen::render(const ConvScreenValueUpdate &update) {
     m_op = update.op;
     m_widgets = update.widgets;
     m_available = update.availability;
+    m_availability->display(m_available);
     renderHeader();
     renderMoveMode(update.moveMode);
     requestVisitsIfShown();

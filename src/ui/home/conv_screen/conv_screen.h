@@ -28,6 +28,7 @@ class QVBoxLayout;
 
 namespace nuvaro {
 
+class AvailabilityMark;
 class ChoiceBar;
 class ConvScreenBloc;
 class ConversationRowsModel;
@@ -93,6 +94,7 @@ public:
     QToolButton *operatorButton() const { return m_operatorButton; }
     QToolButton *filterButton() const { return m_filterButton; }
     QToolButton *listButton() const { return m_listButton; }
+    AvailabilityMark *availabilityMark() const { return m_availability; }
     ChoiceBar *tabs() const { return m_tabs; }
     ChoiceBar *chatSegments() const { return m_chatSegments; }
     ChoiceBar *archiveSegments() const { return m_archiveSegments; }
@@ -171,6 +173,7 @@ private:
     QWidget *m_content;
     QToolButton *m_operatorButton;
     QLabel *m_title;
+    AvailabilityMark *m_availability;
     QToolButton *m_filterButton;
     QToolButton *m_listButton;
     QMenu *m_operatorMenu;
