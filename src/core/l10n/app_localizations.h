@@ -636,7 +636,24 @@
     X(opiLoadFailed)                                                                                         \
     X(opiPictureFailed)                                                                                      \
     X(opiPictureUnreadable)                                                                                  \
-    X(opiSaveFailed)
+    X(opiSaveFailed)                                                                                         \
+    X(timeJustNow)                                                                                           \
+    X(timeYesterday)                                                                                         \
+    X(timeDaysAgo)                                                                                           \
+    X(timeMonthAgo)                                                                                          \
+    X(timeMonthsAgo)                                                                                         \
+    X(timeYearAgo)                                                                                           \
+    X(timeYearsAgo)                                                                                          \
+    X(timeHoursShort)                                                                                        \
+    X(timeMinutesShort)                                                                                      \
+    X(timeHourAgo)                                                                                           \
+    X(timeHoursAgo)                                                                                          \
+    X(timeMinuteAgo)                                                                                         \
+    X(timeMinutesAgo)                                                                                        \
+    X(priceTomans)                                                                                           \
+    X(priceThousandTomans)                                                                                   \
+    X(priceMillionTomans)                                                                                    \
+    X(priceMillionThousandTomans)
 
 namespace nuvaro {
 

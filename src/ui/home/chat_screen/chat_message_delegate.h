@@ -34,6 +34,8 @@ public:
     const ChatRowGeometry &geometry(const ChatRow &row, int width) const;
     Hit hitTest(const ChatRow &row, int width, const QPoint &point) const;
     QUrl pictureAddress(const ChatRow &row) const;
+    // What a seen receipt says: how long ago the visitor saw the conversation.
+    QString seenText(const ChatRow &row) const;
 
 private:
     ChatRowGeometry measure(const ChatRow &row, int width) const;
