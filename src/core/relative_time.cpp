@@ -27,7 +27,8 @@ QString relative(const AppLocalizations &texts, qint64 ms, qint64 nowMs, Length 
     if (days > 1) return texts.timeDaysAgo().arg(days);
     if (days == 1) return texts.timeYesterday();
     if (hours >= 1)
-        return full ? counted(hours, texts.timeHourAgo(), texts.timeHoursAgo()) : texts.timeHoursShort().arg(hours);
+        return full ? counted(hours, texts.timeHourAgo(), texts.timeHoursAgo())
+                    : texts.timeHoursShort().arg(hours);
     if (minutes >= 1)
         return full ? counted(minutes, texts.timeMinuteAgo(), texts.timeMinutesAgo())
                     : texts.timeMinutesShort().arg(minutes);

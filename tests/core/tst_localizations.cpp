@@ -24,8 +24,9 @@ using NamedTexts = std::vector<std::pair<QString, QString>>;
 // of their own (Qt calls them inherited), so the blocks are named as well as the script.
 bool isArabicScript(QChar c) {
     const char16_t u = c.unicode();
-    return c.script() == QChar::Script_Arabic || (u >= 0x0600 && u <= 0x06FF) || (u >= 0x0750 && u <= 0x077F) ||
-           (u >= 0x08A0 && u <= 0x08FF) || (u >= 0xFB50 && u <= 0xFDFF) || (u >= 0xFE70 && u <= 0xFEFF);
+    return c.script() == QChar::Script_Arabic || (u >= 0x0600 && u <= 0x06FF) ||
+           (u >= 0x0750 && u <= 0x077F) || (u >= 0x08A0 && u <= 0x08FF) || (u >= 0xFB50 && u <= 0xFDFF) ||
+           (u >= 0xFE70 && u <= 0xFEFF);
 }
 
 bool hasArabicScript(const QString &text) {
@@ -54,8 +55,9 @@ NamedTexts formatted(const AppLocalizations &texts) {
     constexpr qint64 kMinute = 60 * 1000;
     constexpr qint64 kNow = 1'700'000'000'000;
     NamedTexts all;
-    for (const qint64 ago : {qint64(0), kMinute, 16 * kMinute, 60 * kMinute, 5 * 60 * kMinute, 24 * 60 * kMinute,
-                             3 * 24 * 60 * kMinute, 40 * 24 * 60 * kMinute, 400 * 24 * 60 * kMinute}) {
+    for (const qint64 ago :
+         {qint64(0), kMinute, 16 * kMinute, 60 * kMinute, 5 * 60 * kMinute, 24 * 60 * kMinute,
+          3 * 24 * 60 * kMinute, 40 * 24 * 60 * kMinute, 400 * 24 * 60 * kMinute}) {
         all.emplace_back(QStringLiteral("timeAgo %1").arg(ago), timeAgo(texts, kNow - ago, kNow));
         all.emplace_back(QStringLiteral("timeAgoFull %1").arg(ago), timeAgoFull(texts, kNow - ago, kNow));
     }

@@ -29,7 +29,8 @@ void TestNumberFormat::priceWords_data() {
     QTest::addColumn<qint64>("amount");
     QTest::addColumn<QString>("words");
     QTest::addColumn<QString>("english");
-    QTest::newRow("below a thousand") << qint64(999) << QStringLiteral("999 تومان") << QStringLiteral("999 tomans");
+    QTest::newRow("below a thousand")
+        << qint64(999) << QStringLiteral("999 تومان") << QStringLiteral("999 tomans");
     QTest::newRow("zero") << qint64(0) << QStringLiteral("0 تومان") << QStringLiteral("0 tomans");
     QTest::newRow("one thousand") << qint64(1000) << QStringLiteral("1 هزار تومان")
                                   << QStringLiteral("1 thousand tomans");
@@ -37,8 +38,8 @@ void TestNumberFormat::priceWords_data() {
                                    << QStringLiteral("999 thousand tomans");
     QTest::newRow("million and thousands") << qint64(1250000) << QStringLiteral("1 میلیون و 250 هزار تومان")
                                            << QStringLiteral("1 million 250 thousand tomans");
-    QTest::newRow("remainder below a thousand") << qint64(2000500) << QStringLiteral("2 میلیون تومان")
-                                                << QStringLiteral("2 million tomans");
+    QTest::newRow("remainder below a thousand")
+        << qint64(2000500) << QStringLiteral("2 میلیون تومان") << QStringLiteral("2 million tomans");
     QTest::newRow("million and 999") << qint64(1000999) << QStringLiteral("1 میلیون تومان")
                                      << QStringLiteral("1 million tomans");
     QTest::newRow("billions stay in millions")

@@ -33,11 +33,14 @@ void TestTimeFormat::relativeTimes_data() {
     QTest::addColumn<qint64>("ago");
     QTest::addColumn<QString>("brief");
     QTest::addColumn<QString>("full");
-    const auto fa = [](const char *name) -> QTestData & { return QTest::newRow(name) << QStringLiteral("fa"); };
+    const auto fa = [](const char *name) -> QTestData & {
+        return QTest::newRow(name) << QStringLiteral("fa");
+    };
     fa("59 seconds") << 59 * kSecond << QStringLiteral("همین الان") << QStringLiteral("همین الان");
     fa("in the future") << -5 * kDay << QStringLiteral("همین الان") << QStringLiteral("همین الان");
     fa("one minute") << kMinute << QStringLiteral("1د پیش") << QStringLiteral("1 دقیقه پیش");
-    fa("59 minutes") << 59 * kMinute + 59 * kSecond << QStringLiteral("59د پیش") << QStringLiteral("59 دقیقه پیش");
+    fa("59 minutes") << 59 * kMinute + 59 * kSecond << QStringLiteral("59د پیش")
+                     << QStringLiteral("59 دقیقه پیش");
     fa("one hour") << kHour << QStringLiteral("1س پیش") << QStringLiteral("1 ساعت پیش");
     fa("23 hours") << 23 * kHour + 59 * kMinute << QStringLiteral("23س پیش") << QStringLiteral("23 ساعت پیش");
     fa("exactly a day") << kDay << QStringLiteral("دیروز") << QStringLiteral("دیروز");
@@ -49,13 +52,16 @@ void TestTimeFormat::relativeTimes_data() {
     fa("365 days") << 365 * kDay << QStringLiteral("1 سال پیش") << QStringLiteral("1 سال پیش");
     fa("800 days") << 800 * kDay << QStringLiteral("2 سال پیش") << QStringLiteral("2 سال پیش");
     // English counts one apart from many, and the short forms stay short.
-    const auto en = [](const char *name) -> QTestData & { return QTest::newRow(name) << QStringLiteral("en"); };
+    const auto en = [](const char *name) -> QTestData & {
+        return QTest::newRow(name) << QStringLiteral("en");
+    };
     en("en 59 seconds") << 59 * kSecond << QStringLiteral("Just now") << QStringLiteral("Just now");
     en("en in the future") << -5 * kDay << QStringLiteral("Just now") << QStringLiteral("Just now");
     en("en one minute") << kMinute << QStringLiteral("1m ago") << QStringLiteral("1 minute ago");
     en("en 16 minutes") << 16 * kMinute << QStringLiteral("16m ago") << QStringLiteral("16 minutes ago");
     en("en one hour") << kHour << QStringLiteral("1h ago") << QStringLiteral("1 hour ago");
-    en("en 23 hours") << 23 * kHour + 59 * kMinute << QStringLiteral("23h ago") << QStringLiteral("23 hours ago");
+    en("en 23 hours") << 23 * kHour + 59 * kMinute << QStringLiteral("23h ago")
+                      << QStringLiteral("23 hours ago");
     en("en exactly a day") << kDay << QStringLiteral("Yesterday") << QStringLiteral("Yesterday");
     en("en 48 hours") << 2 * kDay << QStringLiteral("2 days ago") << QStringLiteral("2 days ago");
     en("en 30 days") << 30 * kDay << QStringLiteral("1 month ago") << QStringLiteral("1 month ago");
@@ -100,9 +106,9 @@ void TestTimeFormat::jalaliDates_data() {
     QTest::newRow("nowruz") << QStringLiteral("2024-03-20 23:59:59") << QStringLiteral("23:59 1403/01/01")
                             << QStringLiteral("01 فروردین 1403") << QStringLiteral("01 Farvardin 1403")
                             << QStringLiteral("23:59");
-    QTest::newRow("ordibehesht") << QStringLiteral("2024-04-21 12:00:00") << QStringLiteral("12:00 1403/02/02")
-                                 << QStringLiteral("02 اردیبهشت 1403") << QStringLiteral("02 Ordibehesht 1403")
-                                 << QStringLiteral("12:00");
+    QTest::newRow("ordibehesht") << QStringLiteral("2024-04-21 12:00:00")
+                                 << QStringLiteral("12:00 1403/02/02") << QStringLiteral("02 اردیبهشت 1403")
+                                 << QStringLiteral("02 Ordibehesht 1403") << QStringLiteral("12:00");
     QTest::newRow("leap esfand 30") << QStringLiteral("2025-03-20 00:00:00")
                                     << QStringLiteral("00:00 1403/12/30") << QStringLiteral("30 اسفند 1403")
                                     << QStringLiteral("30 Esfand 1403") << QStringLiteral("00:00");
@@ -135,8 +141,8 @@ void TestTimeFormat::monthNames() {
     const auto english = AppLocalizations::lookupAppLocalizations(QStringLiteral("en"));
     const QStringList farsi = {"فروردین", "اردیبهشت", "خرداد", "تیر", "مرداد", "شهریور",
                                "مهر",     "آبان",     "آذر",   "دی",  "بهمن",  "اسفند"};
-    const QStringList latin = {"Farvardin", "Ordibehesht", "Khordad", "Tir",  "Mordad", "Shahrivar",
-                               "Mehr",      "Aban",        "Azar",    "Dey",  "Bahman", "Esfand"};
+    const QStringList latin = {"Farvardin", "Ordibehesht", "Khordad", "Tir", "Mordad", "Shahrivar",
+                               "Mehr",      "Aban",        "Azar",    "Dey", "Bahman", "Esfand"};
     for (int month = 1; month <= 12; ++month) {
         QCOMPARE(jalaliMonthName(*persian, month), farsi.at(month - 1));
         QCOMPARE(jalaliMonthName(*english, month), latin.at(month - 1));

@@ -17,8 +17,8 @@
 #include "ui/utils/switch_category_button.h"
 #include "ui/utils/toggle_switch.h"
 
-#include <QApplication>
 #include <QAbstractProxyModel>
+#include <QApplication>
 #include <QClipboard>
 #include <QFileDialog>
 #include <QFileSystemModel>
@@ -26,11 +26,11 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
-#include <QTextEdit>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextEdit>
 #include <QTimeEdit>
 #include <QTimer>
 #include <QToolButton>
@@ -400,7 +400,8 @@ void TestSharedWidgets::fileChooserWritesSizesAndDatesInTheLanguage() {
     QFile report(folder.filePath(QStringLiteral("report.pdf")));
     QVERIFY(report.open(QIODevice::WriteOnly));
     report.write(QByteArray(150'000, 'x'));
-    QVERIFY(report.setFileTime(QDateTime(QDate(2026, 12, 20), QTime(14, 5)), QFileDevice::FileModificationTime));
+    QVERIFY(
+        report.setFileTime(QDateTime(QDate(2026, 12, 20), QTime(14, 5)), QFileDevice::FileModificationTime));
     report.close();
 
     std::unique_ptr<QFileDialog> dialog(FileChooser::make(&m_window, QStringLiteral("choose"), *texts));

@@ -58,7 +58,8 @@ QString FileChooser::openFileName(QWidget *parent, const QString &title, const A
     const bool chosen = dialog->exec() == QDialog::Accepted;
     // The parent may have gone while the dialog ran.
     if (!dialog) return {};
-    const QString path = chosen && !dialog->selectedFiles().isEmpty() ? dialog->selectedFiles().constFirst() : QString();
+    const QString path =
+        chosen && !dialog->selectedFiles().isEmpty() ? dialog->selectedFiles().constFirst() : QString();
     delete dialog;
     return path;
 }

@@ -26,7 +26,8 @@ QVariant FileDetailsProxyModel::data(const QModelIndex &index, int role) const {
     switch (index.column()) {
     case SizeColumn:
         // Folders have no size of their own; the model leaves them blank.
-        return files->isDir(source) ? QIdentityProxyModel::data(index, role) : QVariant(sizeText(files->size(source)));
+        return files->isDir(source) ? QIdentityProxyModel::data(index, role)
+                                    : QVariant(sizeText(files->size(source)));
     case ModifiedColumn:
         return modifiedText(files->lastModified(source));
     default:

@@ -75,7 +75,8 @@ Team firstDepartment(const QString &lang) {
 std::optional<QByteArray> desktopImageChooser(QWidget *parent, const QString &title,
                                               const AppLocalizations &texts) {
     const QString path = FileChooser::openFileName(
-        parent, title, texts, texts.wiInfoImageFiles() + QStringLiteral(" (*.png *.jpg *.jpeg *.gif *.webp *.bmp)"));
+        parent, title, texts,
+        texts.wiInfoImageFiles() + QStringLiteral(" (*.png *.jpg *.jpeg *.gif *.webp *.bmp)"));
     if (path.isEmpty()) return std::nullopt;
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) return QByteArray();

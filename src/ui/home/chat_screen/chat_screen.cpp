@@ -775,8 +775,9 @@ std::optional<qint64> ChatScreen::uploadLimitMb() const {
 
 void ChatScreen::attach() {
     const QString title = m_context.texts().chatChooseFile();
-    const QString path = m_context.desktop.chooseFile ? m_context.desktop.chooseFile(this, title)
-                                                      : FileChooser::openFileName(this, title, m_context.texts());
+    const QString path = m_context.desktop.chooseFile
+                             ? m_context.desktop.chooseFile(this, title)
+                             : FileChooser::openFileName(this, title, m_context.texts());
     if (path.isEmpty()) return;
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) return;
