@@ -48,7 +48,8 @@ set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # What dpkg-shlibdeps cannot see because it is loaded at run time: the image formats visitors send beyond
 # PNG, JPEG and GIF (WebP above all), and the colour emoji face the emoji panel is drawn from. The X11
 # platform plugin comes with libqt6gui6, which shlibdeps does see; the Persian and icon faces are built in.
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-image-formats-plugins, fonts-noto-color-emoji")
+# The toolkit's own texts (context menus, file and message dialogs) in Persian are read at start as well.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-image-formats-plugins, fonts-noto-color-emoji, qt6-translations-l10n")
 # GStreamer elements for the notification sounds, voice playback and AAC voice recording; the rest of the
 # console runs without them.
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "gstreamer1.0-plugins-good, gstreamer1.0-libav")

@@ -11,6 +11,7 @@
 #include "ui/root/root_window.h"
 #include "ui/utils/app_fonts.h"
 #include "ui/utils/focus_registry.h"
+#include "ui/utils/interface_language.h"
 #include "ui/utils/ui_context.h"
 
 #include <QApplication>
@@ -67,7 +68,7 @@ int main(int argc, char *argv[]) {
                     QStringLiteral(" cannot be opened: ") + QString::fromUtf8(error.what()));
     }
     const auto texts = nuvaro::AppLocalizations::lookupAppLocalizations(loaded.config.language);
-    QApplication::setLayoutDirection(texts->isRightToLeft() ? Qt::RightToLeft : Qt::LeftToRight);
+    nuvaro::InterfaceLanguage::apply(*texts);
 
     nuvaro::StoreWriteNotice storeNotice(context->database(), context->connectionNotice(), *texts);
 

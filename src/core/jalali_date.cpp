@@ -1,8 +1,9 @@
 #include "core/jalali_date.h"
 
-#include <QCalendar>
+#include "core/l10n/app_localizations.h"
 
-#include <array>
+#include <QCalendar>
+#include <QStringList>
 
 namespace nuvaro {
 
@@ -41,14 +42,10 @@ QString jalaliSlashed(const JalaliDate &date) {
         .arg(date.day, 2, 10, QLatin1Char('0'));
 }
 
-QString jalaliMonthName(int month) {
-    static const std::array<QString, 12> names = {
-        QStringLiteral("فروردین"), QStringLiteral("اردیبهشت"), QStringLiteral("خرداد"),
-        QStringLiteral("تیر"),     QStringLiteral("مرداد"),    QStringLiteral("شهریور"),
-        QStringLiteral("مهر"),     QStringLiteral("آبان"),     QStringLiteral("آذر"),
-        QStringLiteral("دی"),      QStringLiteral("بهمن"),     QStringLiteral("اسفند")};
-    if (month < 1 || month > 12) return {};
-    return names[static_cast<std::size_t>(month - 1)];
+QString jalaliMonthName(const AppLocalizations &texts, int month) {
+    const QStringList names = texts.statsMonthNames().split(u',');
+    if (month < 1 || month > names.size()) return {};
+    return names.at(month - 1);
 }
 
 namespace {
@@ -75,11 +72,11 @@ QString timeStringToPersianDateString(const QString &time) {
            twoDigits(date.day);
 }
 
-QString timeStringToPersianDateFullString(const QString &time) {
+QString timeStringToPersianDateFullString(const AppLocalizations &texts, const QString &time) {
     const auto parsed = parseServiceTime(time);
     if (!parsed) return {};
     const JalaliDate date = toJalali(parsed->date());
-    return twoDigits(date.day) + u' ' + jalaliMonthName(date.month) + u' ' + fourDigits(date.year);
+    return twoDigits(date.day) + u' ' + jalaliMonthName(texts, date.month) + u' ' + fourDigits(date.year);
 }
 
 QString timeStringToPersianDateHMString(const QString &time) {

@@ -7,6 +7,8 @@
 
 namespace nuvaro {
 
+class AppLocalizations;
+
 // Service times are local "yyyy-MM-dd HH:mm:ss" texts; none when the text is not such a time.
 std::optional<QDateTime> parseServiceTime(const QString &text);
 
@@ -27,11 +29,13 @@ QDate fromJalali(const JalaliDate &date);
 qint64 dayStartSeconds(const JalaliDate &date);
 // "1403/07/05": four-digit year, two-digit month and day.
 QString jalaliSlashed(const JalaliDate &date);
-QString jalaliMonthName(int month);
+// The name of a Jalali month (1 to 12) in the text set: "مهر", or "Mehr" in English; "" for any other.
+QString jalaliMonthName(const AppLocalizations &texts, int month);
 
 // These return "" for a text that is not a service time.
 QString timeStringToPersianDateString(const QString &time);
-QString timeStringToPersianDateFullString(const QString &time);
+// "15 مهر 1402", the month named in the text set.
+QString timeStringToPersianDateFullString(const AppLocalizations &texts, const QString &time);
 QString timeStringToPersianDateHMString(const QString &time);
 
 } // namespace nuvaro

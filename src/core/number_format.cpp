@@ -1,19 +1,20 @@
 #include "core/number_format.h"
 
 #include "core/integer_text.h"
+#include "core/l10n/app_localizations.h"
 
 #include <array>
 #include <cmath>
 
 namespace nuvaro {
 
-QString priceToWords(qint64 amount) {
-    if (amount < 1000) return QString::number(amount) + QStringLiteral(" تومان");
-    if (amount < 1000000) return QString::number(amount / 1000) + QStringLiteral(" هزار تومان");
-    QString words = QString::number(amount / 1000000) + QStringLiteral(" میلیون");
+QString priceToWords(const AppLocalizations &texts, qint64 amount) {
+    if (amount < 1000) return texts.priceTomans().arg(amount);
+    if (amount < 1000000) return texts.priceThousandTomans().arg(amount / 1000);
+    const QString millions = QString::number(amount / 1000000);
     const qint64 thousands = (amount % 1000000) / 1000;
-    if (thousands > 0) words += QStringLiteral(" و ") + QString::number(thousands) + QStringLiteral(" هزار");
-    return words + QStringLiteral(" تومان");
+    if (thousands > 0) return texts.priceMillionThousandTomans().arg(millions, QString::number(thousands));
+    return texts.priceMillionTomans().arg(millions);
 }
 
 QString intFormat(qint64 n) {

@@ -4,7 +4,10 @@
 
 namespace nuvaro {
 
-QString priceToWords(qint64 amount);
+class AppLocalizations;
+
+// An amount of tomans in words of the text set, with Latin digits: "1 میلیون و 250 هزار تومان".
+QString priceToWords(const AppLocalizations &texts, qint64 amount);
 QString intFormat(qint64 n);
 
 // Sizes come from visitors' messages: anything negative or unreadable is shown as "0 b".

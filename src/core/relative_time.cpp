@@ -1,5 +1,7 @@
 #include "core/relative_time.h"
 
+#include "core/l10n/app_localizations.h"
+
 namespace nuvaro {
 namespace {
 
@@ -9,21 +11,28 @@ constexpr qint64 kDay = 24 * kHour;
 
 enum class Length { Short, Full };
 
-QString relative(qint64 ms, qint64 nowMs, Length length) {
+// English counts one apart from many; the Persian singular texts read the same as the counted ones.
+QString counted(qint64 count, const QString &one, const QString &many) {
+    return count == 1 ? one : many.arg(count);
+}
+
+QString relative(const AppLocalizations &texts, qint64 ms, qint64 nowMs, Length length) {
     const qint64 elapsed = nowMs - ms;
     const qint64 days = elapsed / kDay;
     const qint64 hours = elapsed / kHour;
     const qint64 minutes = elapsed / kMinute;
     const bool full = length == Length::Full;
-    if (days > 364) return QString::number(days / 365) + QStringLiteral(" سال پیش");
-    if (days > 29) return QString::number(days / 30) + QStringLiteral(" ماه پیش");
-    if (days > 1) return QString::number(days) + QStringLiteral(" روز پیش");
-    if (days == 1) return QStringLiteral("دیروز");
+    if (days > 364) return counted(days / 365, texts.timeYearAgo(), texts.timeYearsAgo());
+    if (days > 29) return counted(days / 30, texts.timeMonthAgo(), texts.timeMonthsAgo());
+    if (days > 1) return texts.timeDaysAgo().arg(days);
+    if (days == 1) return texts.timeYesterday();
     if (hours >= 1)
-        return QString::number(hours) + (full ? QStringLiteral(" ساعت پیش") : QStringLiteral("س پیش"));
+        return full ? counted(hours, texts.timeHourAgo(), texts.timeHoursAgo())
+                    : texts.timeHoursShort().arg(hours);
     if (minutes >= 1)
-        return QString::number(minutes) + (full ? QStringLiteral(" دقیقه پیش") : QStringLiteral("د پیش"));
-    return QStringLiteral("همین الان");
+        return full ? counted(minutes, texts.timeMinuteAgo(), texts.timeMinutesAgo())
+                    : texts.timeMinutesShort().arg(minutes);
+    return texts.timeJustNow();
 }
 
 } // namespace
@@ -32,12 +41,12 @@ qint64 currentTimeMs() {
     return QDateTime::currentMSecsSinceEpoch();
 }
 
-QString timeAgo(qint64 ms, qint64 nowMs) {
-    return relative(ms, nowMs, Length::Short);
+QString timeAgo(const AppLocalizations &texts, qint64 ms, qint64 nowMs) {
+    return relative(texts, ms, nowMs, Length::Short);
 }
 
-QString timeAgoFull(qint64 ms, qint64 nowMs) {
-    return relative(ms, nowMs, Length::Full);
+QString timeAgoFull(const AppLocalizations &texts, qint64 ms, qint64 nowMs) {
+    return relative(texts, ms, nowMs, Length::Full);
 }
 
 QString formatDuration(std::chrono::milliseconds duration) {

@@ -7,10 +7,13 @@
 
 namespace nuvaro {
 
+class AppLocalizations;
+
 qint64 currentTimeMs();
 
-QString timeAgo(qint64 ms, qint64 nowMs = currentTimeMs());
-QString timeAgoFull(qint64 ms, qint64 nowMs = currentTimeMs());
+// How long ago a time was, in the words of the text set; times in the future read as "just now".
+QString timeAgo(const AppLocalizations &texts, qint64 ms, qint64 nowMs = currentTimeMs());
+QString timeAgoFull(const AppLocalizations &texts, qint64 ms, qint64 nowMs = currentTimeMs());
 QString formatDuration(std::chrono::milliseconds duration);
 
 } // namespace nuvaro

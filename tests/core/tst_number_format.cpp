@@ -1,5 +1,6 @@
 #include "core/color_text.h"
 #include "core/integer_text.h"
+#include "core/l10n/app_localizations.h"
 #include "core/number_format.h"
 
 #include <QTest>
@@ -27,21 +28,31 @@ private Q_SLOTS:
 void TestNumberFormat::priceWords_data() {
     QTest::addColumn<qint64>("amount");
     QTest::addColumn<QString>("words");
-    QTest::newRow("below a thousand") << qint64(999) << QStringLiteral("999 تومان");
-    QTest::newRow("zero") << qint64(0) << QStringLiteral("0 تومان");
-    QTest::newRow("one thousand") << qint64(1000) << QStringLiteral("1 هزار تومان");
-    QTest::newRow("thousands cut") << qint64(999999) << QStringLiteral("999 هزار تومان");
-    QTest::newRow("million and thousands") << qint64(1250000) << QStringLiteral("1 میلیون و 250 هزار تومان");
-    QTest::newRow("remainder below a thousand") << qint64(2000500) << QStringLiteral("2 میلیون تومان");
-    QTest::newRow("million and 999") << qint64(1000999) << QStringLiteral("1 میلیون تومان");
+    QTest::addColumn<QString>("english");
+    QTest::newRow("below a thousand")
+        << qint64(999) << QStringLiteral("999 تومان") << QStringLiteral("999 tomans");
+    QTest::newRow("zero") << qint64(0) << QStringLiteral("0 تومان") << QStringLiteral("0 tomans");
+    QTest::newRow("one thousand") << qint64(1000) << QStringLiteral("1 هزار تومان")
+                                  << QStringLiteral("1 thousand tomans");
+    QTest::newRow("thousands cut") << qint64(999999) << QStringLiteral("999 هزار تومان")
+                                   << QStringLiteral("999 thousand tomans");
+    QTest::newRow("million and thousands") << qint64(1250000) << QStringLiteral("1 میلیون و 250 هزار تومان")
+                                           << QStringLiteral("1 million 250 thousand tomans");
+    QTest::newRow("remainder below a thousand")
+        << qint64(2000500) << QStringLiteral("2 میلیون تومان") << QStringLiteral("2 million tomans");
+    QTest::newRow("million and 999") << qint64(1000999) << QStringLiteral("1 میلیون تومان")
+                                     << QStringLiteral("1 million tomans");
     QTest::newRow("billions stay in millions")
-        << qint64(3000001000) << QStringLiteral("3000 میلیون و 1 هزار تومان");
+        << qint64(3000001000) << QStringLiteral("3000 میلیون و 1 هزار تومان")
+        << QStringLiteral("3000 million 1 thousand tomans");
 }
 
 void TestNumberFormat::priceWords() {
     QFETCH(qint64, amount);
     QFETCH(QString, words);
-    QCOMPARE(priceToWords(amount), words);
+    QFETCH(QString, english);
+    QCOMPARE(priceToWords(*AppLocalizations::lookupAppLocalizations(QStringLiteral("fa")), amount), words);
+    QCOMPARE(priceToWords(*AppLocalizations::lookupAppLocalizations(QStringLiteral("en")), amount), english);
 }
 
 void TestNumberFormat::intFormatPads() {

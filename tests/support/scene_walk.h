@@ -6,6 +6,7 @@
 #include "core/l10n/app_localizations.h"
 #include "ui/root/panel.h"
 #include "ui/utils/focus_registry.h"
+#include "ui/utils/interface_language.h"
 #include "ui/utils/ui_context.h"
 
 #include <QApplication>
@@ -28,7 +29,7 @@ inline void walkScenes(const std::function<void(const Scene &scene, QWidget *sho
     const std::vector<Scene> scenes = everyScene();
     for (const QString &language : {QStringLiteral("fa"), QStringLiteral("en")}) {
         const auto texts = AppLocalizations::lookupAppLocalizations(language);
-        QApplication::setLayoutDirection(texts->isRightToLeft() ? Qt::RightToLeft : Qt::LeftToRight);
+        InterfaceLanguage::apply(*texts);
         FocusRegistry focus(app.interfaceState());
         UiContext context(app, *texts, focus);
         Panel::applyTheme(false);
@@ -53,7 +54,7 @@ inline void walkScenes(const std::function<void(const Scene &scene, QWidget *sho
             delete widget;
         }
     }
-    QApplication::setLayoutDirection(Qt::RightToLeft);
+    InterfaceLanguage::apply(*AppLocalizations::lookupAppLocalizations(QStringLiteral("fa")));
 }
 
 } // namespace nuvaro::test

@@ -174,7 +174,7 @@ void TestAccount::planPriceFollowsItsBands() {
     // Worked out by hand: the start values, brand removal on a small plan, a fraction dropped, the
     // largest plan with and without the brand.
     QCOMPARE(planPrice(400, 1, 4, false), (PlanPrice{16'000, 0, 16'000, 16'000}));
-    QCOMPARE(priceToWords(16'000), QStringLiteral("16 هزار تومان"));
+    QCOMPARE(priceToWords(*m_f.texts, 16'000), QStringLiteral("16 thousand tomans"));
     QCOMPARE(planPrice(400, 1, 4, true), (PlanPrice{16'000, 0, 76'000, 76'000}));
     QCOMPARE(planPrice(401, 2, 4, false).base, qint64(16'280));
     QCOMPARE(planPrice(10'000, 24, 30, false), (PlanPrice{551'000, 50, 551'000, 275'500}));
@@ -184,14 +184,14 @@ void TestAccount::planPriceFollowsItsBands() {
 void TestAccount::planMakerPricesAndMakesTheInvoice() {
     MakeInvoiceScreen maker(*m_f.ui, false, nullptr, [] { return qint64(1'700'000'000'000); });
     QVERIFY(maker.discountLabel()->isHidden());
-    QCOMPARE(maker.priceLabel()->text(), priceToWords(16'000));
+    QCOMPARE(maker.priceLabel()->text(), priceToWords(*m_f.texts, 16'000));
     maker.conversationSlider()->setValue(10'000);
     maker.archiveSlider()->setValue(24);
     maker.uploadSlider()->setValue(30);
     QVERIFY(!maker.discountLabel()->isHidden());
-    QCOMPARE(maker.discountLabel()->text(), QStringLiteral("50% تخفیف"));
-    QCOMPARE(maker.undiscountedLabel()->text(), priceToWords(551'000));
-    QCOMPARE(maker.priceLabel()->text(), priceToWords(275'500));
+    QCOMPARE(maker.discountLabel()->text(), QStringLiteral("50% off"));
+    QCOMPARE(maker.undiscountedLabel()->text(), priceToWords(*m_f.texts, 551'000));
+    QCOMPARE(maker.priceLabel()->text(), priceToWords(*m_f.texts, 275'500));
     maker.make();
     const Invoice made = *maker.made();
     QCOMPARE(made.code.size(), 10);
@@ -252,7 +252,7 @@ void TestAccount::walletListsAndAddsPlanInvoices() {
     screen->show();
     screen->showState(loaded);
     QCOMPARE(screen->model()->rowCount(), 2);
-    QCOMPARE(screen->conversationsTile()->valueLabel()->text(), QStringLiteral("10.0 عدد"));
+    QCOMPARE(screen->conversationsTile()->valueLabel()->text(), QStringLiteral("10.0 conversations"));
     WalletLoaded onlyFree = loaded;
     onlyFree.invoices.clear();
     screen->showState(onlyFree);
@@ -308,14 +308,14 @@ void TestAccount::settingsScreenPreviewsAndSaves() {
     screen->show();
     QTRY_VERIFY(!screen->showsLoading());
     QVERIFY(screen->okButton()->isHidden());
-    QCOMPARE(screen->newMessageRow()->soundText(), QStringLiteral("صدای شماره 10"));
-    test::chooseFromNextMenu(QStringLiteral("صدای شماره 4"));
+    QCOMPARE(screen->newMessageRow()->soundText(), QStringLiteral("Sound 10"));
+    test::chooseFromNextMenu(QStringLiteral("Sound 4"));
     screen->newMessageRow()->click();
     QCOMPARE(played, QStringList{"http://127.0.0.1:1//php/fx/3.mp3"});
-    QCOMPARE(screen->newMessageRow()->soundText(), QStringLiteral("صدای شماره 4"));
+    QCOMPARE(screen->newMessageRow()->soundText(), QStringLiteral("Sound 4"));
     QVERIFY(!screen->okButton()->isHidden());
     // Silence plays nothing.
-    test::chooseFromNextMenu(QStringLiteral("بی صدا"));
+    test::chooseFromNextMenu(QStringLiteral("Silent"));
     screen->inConversationRow()->click();
     QCOMPARE(played.size(), 1);
     QCOMPARE(screen->inConversationRow()->sound(), SoundRow::kSilent);

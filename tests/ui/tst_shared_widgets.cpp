@@ -5,7 +5,9 @@
 #include "ui/utils/category_button.h"
 #include "ui/utils/clock_range_dialog.h"
 #include "ui/utils/copyable_selectable_text.h"
+#include "ui/utils/file_chooser.h"
 #include "ui/utils/focus_registry.h"
+#include "ui/utils/interface_language.h"
 #include "ui/utils/isolated_widget.h"
 #include "ui/utils/light_input.h"
 #include "ui/utils/light_input2.h"
@@ -15,16 +17,24 @@
 #include "ui/utils/switch_category_button.h"
 #include "ui/utils/toggle_switch.h"
 
+#include <QAbstractProxyModel>
 #include <QApplication>
 #include <QClipboard>
+#include <QFileDialog>
+#include <QFileSystemModel>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QTest>
+#include <QTextEdit>
 #include <QTimeEdit>
 #include <QTimer>
 #include <QToolButton>
+#include <QTreeView>
 #include <QVBoxLayout>
 
 using namespace nuvaro;
@@ -46,6 +56,10 @@ private Q_SLOTS:
     void anOpenedScreenGivesTheFocusToItsField_data();
     void anOpenedScreenGivesTheFocusToItsField();
     void aPanelOpensWithTheKeyboardInItsField();
+    void toolkitTextsSpeakTheLanguage();
+    void contextMenusTakeTheLanguagesDirection();
+    void fileChooserWritesSizesAndDatesInTheLanguage_data();
+    void fileChooserWritesSizesAndDatesInTheLanguage();
 
 private:
     QWidget m_window;
@@ -302,6 +316,113 @@ void TestSharedWidgets::aPanelOpensWithTheKeyboardInItsField() {
     QTRY_VERIFY(field->hasFocus()); // not the cross that comes first
     QVERIFY(panel.closeButton()->focusPolicy() & Qt::TabFocus);
     panel.reject();
+}
+
+namespace {
+
+// The menu's entries without their shortcuts ("&Copy\tCtrl+C" reads "&Copy").
+QStringList actionTexts(const QMenu &menu) {
+    QStringList texts;
+    for (const QAction *action : menu.actions()) {
+        if (!action->isSeparator()) texts.append(action->text().section(u'\t', 0, 0));
+    }
+    return texts;
+}
+
+} // namespace
+
+void TestSharedWidgets::toolkitTextsSpeakTheLanguage() {
+    const auto persian = AppLocalizations::lookupAppLocalizations(QStringLiteral("fa"));
+    const auto english = AppLocalizations::lookupAppLocalizations(QStringLiteral("en"));
+    if (InterfaceLanguage::toolkitTranslationFile(QStringLiteral("fa")).isEmpty())
+        QSKIP("the toolkit's Persian translations are not installed");
+    QCOMPARE(InterfaceLanguage::toolkitTranslationFile(QStringLiteral("en")), QString());
+    QLineEdit field(&m_window);
+    field.setText(QStringLiteral("text"));
+    field.selectAll();
+
+    InterfaceLanguage::apply(*persian);
+    QVERIFY(QCoreApplication::translate("QLineEdit", "&Copy") != QStringLiteral("&Copy"));
+    QVERIFY(QCoreApplication::translate("QPlatformTheme", "Cancel") != QStringLiteral("Cancel"));
+    std::unique_ptr<QMenu> menu(field.createStandardContextMenu());
+    const QString copy = QCoreApplication::translate("QLineEdit", "&Copy");
+    QVERIFY2(actionTexts(*menu).contains(copy), qPrintable(actionTexts(*menu).join(u'|')));
+
+    // Switching back speaks English again, and a second switch does not stack translators.
+    InterfaceLanguage::apply(*english);
+    InterfaceLanguage::apply(*persian);
+    InterfaceLanguage::apply(*english);
+    QCOMPARE(QCoreApplication::translate("QLineEdit", "&Copy"), QStringLiteral("&Copy"));
+    menu.reset(field.createStandardContextMenu());
+    QVERIFY(actionTexts(*menu).contains(QStringLiteral("&Copy")));
+    InterfaceLanguage::apply(*persian);
+}
+
+void TestSharedWidgets::contextMenusTakeTheLanguagesDirection() {
+    const auto persian = AppLocalizations::lookupAppLocalizations(QStringLiteral("fa"));
+    const auto english = AppLocalizations::lookupAppLocalizations(QStringLiteral("en"));
+    InterfaceLanguage::apply(*persian);
+    QLineEdit field(&m_window);
+    // A reply field writes right to left whatever the language, as the chat's does.
+    QTextEdit reply(&m_window);
+    reply.setLayoutDirection(Qt::RightToLeft);
+    QMenu madeBefore(&field);
+    QCOMPARE(madeBefore.layoutDirection(), Qt::RightToLeft);
+
+    InterfaceLanguage::apply(*english);
+    QCOMPARE(madeBefore.layoutDirection(), Qt::LeftToRight);
+    std::unique_ptr<QMenu> fieldMenu(field.createStandardContextMenu());
+    QCOMPARE(fieldMenu->layoutDirection(), Qt::LeftToRight);
+    std::unique_ptr<QMenu> replyMenu(reply.createStandardContextMenu());
+    QCOMPARE(replyMenu->layoutDirection(), Qt::LeftToRight);
+
+    InterfaceLanguage::apply(*persian);
+    fieldMenu.reset(field.createStandardContextMenu());
+    QCOMPARE(fieldMenu->layoutDirection(), Qt::RightToLeft);
+}
+
+void TestSharedWidgets::fileChooserWritesSizesAndDatesInTheLanguage_data() {
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("size");
+    QTest::addColumn<QString>("modified");
+    QTest::newRow("fa") << QStringLiteral("fa") << QStringLiteral("۱۴۶٫۵ kB")
+                        << QStringLiteral("۲۹ آذر ۱۴۰۵ ۱۴:۰۵");
+    QTest::newRow("en") << QStringLiteral("en") << QStringLiteral("146.5 kB")
+                        << QStringLiteral("29 Azar 1405 14:05");
+}
+
+void TestSharedWidgets::fileChooserWritesSizesAndDatesInTheLanguage() {
+    QFETCH(QString, language);
+    QFETCH(QString, size);
+    QFETCH(QString, modified);
+    const auto texts = AppLocalizations::lookupAppLocalizations(language);
+    QTemporaryDir folder;
+    QFile report(folder.filePath(QStringLiteral("report.pdf")));
+    QVERIFY(report.open(QIODevice::WriteOnly));
+    report.write(QByteArray(150'000, 'x'));
+    QVERIFY(
+        report.setFileTime(QDateTime(QDate(2026, 12, 20), QTime(14, 5)), QFileDevice::FileModificationTime));
+    report.close();
+
+    std::unique_ptr<QFileDialog> dialog(FileChooser::make(&m_window, QStringLiteral("choose"), *texts));
+    QVERIFY(dialog->testOption(QFileDialog::DontUseNativeDialog));
+    QCOMPARE(dialog->layoutDirection(), texts->isRightToLeft() ? Qt::RightToLeft : Qt::LeftToRight);
+    dialog->setDirectory(folder.path());
+    dialog->show();
+    QAbstractProxyModel *shown = dialog->proxyModel();
+    QVERIFY(shown);
+    auto *files = qobject_cast<QFileSystemModel *>(shown->sourceModel());
+    QVERIFY(files);
+    const QModelIndex root = shown->mapFromSource(files->index(folder.path()));
+    QTRY_COMPARE(shown->rowCount(root), 1);
+    QTRY_COMPARE(shown->index(0, 1, root).data().toString(), size);
+    QCOMPARE(shown->index(0, 3, root).data().toString(), modified);
+    QCOMPARE(shown->index(0, 0, root).data().toString(), QStringLiteral("report.pdf"));
+    // Whole, not cut off.
+    auto *details = dialog->findChild<QTreeView *>();
+    QVERIFY(details);
+    QVERIFY(details->header()->sectionSize(1) > details->fontMetrics().horizontalAdvance(size));
+    QVERIFY(details->header()->sectionSize(3) > details->fontMetrics().horizontalAdvance(modified));
 }
 
 QTEST_MAIN(TestSharedWidgets)

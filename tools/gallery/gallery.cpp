@@ -4,6 +4,7 @@
 #include "core/l10n/app_localizations.h"
 #include "ui/root/panel.h"
 #include "ui/utils/focus_registry.h"
+#include "ui/utils/interface_language.h"
 #include "ui/utils/ui_context.h"
 
 #include <QApplication>
@@ -73,7 +74,7 @@ int Gallery::render(const QString &directory, const QString &only) {
     int failures = 0;
     for (const QString &language : {QStringLiteral("fa"), QStringLiteral("en")}) {
         const auto texts = AppLocalizations::lookupAppLocalizations(language);
-        QApplication::setLayoutDirection(texts->isRightToLeft() ? Qt::RightToLeft : Qt::LeftToRight);
+        InterfaceLanguage::apply(*texts);
         FocusRegistry focus(app.interfaceState());
         UiContext context(app, *texts, focus);
         for (const Scene &scene : m_scenes) {

@@ -643,7 +643,24 @@
     X(homeAvailableOn)                                                                                       \
     X(homeAvailableOff)                                                                                      \
     X(infoColleague)                                                                                         \
-    X(chatCopySelection)
+    X(chatCopySelection)                                                                                     \
+    X(timeJustNow)                                                                                           \
+    X(timeYesterday)                                                                                         \
+    X(timeDaysAgo)                                                                                           \
+    X(timeMonthAgo)                                                                                          \
+    X(timeMonthsAgo)                                                                                         \
+    X(timeYearAgo)                                                                                           \
+    X(timeYearsAgo)                                                                                          \
+    X(timeHoursShort)                                                                                        \
+    X(timeMinutesShort)                                                                                      \
+    X(timeHourAgo)                                                                                           \
+    X(timeHoursAgo)                                                                                          \
+    X(timeMinuteAgo)                                                                                         \
+    X(timeMinutesAgo)                                                                                        \
+    X(priceTomans)                                                                                           \
+    X(priceThousandTomans)                                                                                   \
+    X(priceMillionTomans)                                                                                    \
+    X(priceMillionThousandTomans)
 
 namespace nuvaro {
 

@@ -173,7 +173,7 @@ QString AppLocalizationsEn::convTabChat() const {
     return QStringLiteral("Chat");
 }
 QString AppLocalizationsEn::convTabArchive() const {
-    return QStringLiteral("َArchive");
+    return QStringLiteral("Archive");
 }
 QString AppLocalizationsEn::convTabOnline() const {
     return QStringLiteral("Online Users");
@@ -266,13 +266,13 @@ QString AppLocalizationsEn::convNoMessage() const {
     return QStringLiteral("No Message");
 }
 QString AppLocalizationsEn::convPicture() const {
-    return QStringLiteral("تصویر");
+    return QStringLiteral("Picture");
 }
 QString AppLocalizationsEn::convVoice() const {
-    return QStringLiteral("صدا");
+    return QStringLiteral("Voice");
 }
 QString AppLocalizationsEn::convFile() const {
-    return QStringLiteral("فایل");
+    return QStringLiteral("File");
 }
 QString AppLocalizationsEn::convNoOperator() const {
     return QStringLiteral("Error");
@@ -416,7 +416,7 @@ QString AppLocalizationsEn::chatBlock() const {
     return QStringLiteral("Block user");
 }
 QString AppLocalizationsEn::chatFileKind() const {
-    return QStringLiteral(" File");
+    return QStringLiteral("%1 File");
 }
 QString AppLocalizationsEn::chatNotSent() const {
     return QStringLiteral("Not sent");
@@ -1415,7 +1415,7 @@ QString AppLocalizationsEn::dfTitle() const {
     return QStringLiteral("Dialog Flow");
 }
 QString AppLocalizationsEn::dfRoot() const {
-    return QStringLiteral("بخش اصلی");
+    return QStringLiteral("Main section");
 }
 QString AppLocalizationsEn::dfMore() const {
     return QStringLiteral("More");
@@ -1614,7 +1614,7 @@ QString AppLocalizationsEn::aiChargeTitle() const {
     return QStringLiteral("AI panel charge");
 }
 QString AppLocalizationsEn::aiRemaining() const {
-    return QStringLiteral("Remaning Charge");
+    return QStringLiteral("Remaining Charge");
 }
 QString AppLocalizationsEn::aiIncrease() const {
     return QStringLiteral("AI Charge increase");
@@ -1650,10 +1650,10 @@ QString AppLocalizationsEn::invMore() const {
     return QStringLiteral("More");
 }
 QString AppLocalizationsEn::invPayable() const {
-    return QStringLiteral("مبلغ قابل پرداخت");
+    return QStringLiteral("Amount payable");
 }
 QString AppLocalizationsEn::invPay() const {
-    return QStringLiteral("پرداخت");
+    return QStringLiteral("Pay");
 }
 QString AppLocalizationsEn::invClose() const {
     return QStringLiteral("Close");
@@ -1799,10 +1799,10 @@ QString AppLocalizationsEn::walTitle() const {
     return QStringLiteral("Purchase and billing");
 }
 QString AppLocalizationsEn::walRemaining() const {
-    return QStringLiteral("Remaning Charge");
+    return QStringLiteral("Remaining Charge");
 }
 QString AppLocalizationsEn::walConversations() const {
-    return QStringLiteral("Converation");
+    return QStringLiteral("Conversation");
 }
 QString AppLocalizationsEn::walArchive() const {
     return QStringLiteral("Time to archive");
@@ -1814,16 +1814,16 @@ QString AppLocalizationsEn::walOperators() const {
     return QStringLiteral("Operator Count");
 }
 QString AppLocalizationsEn::walCountValue() const {
-    return QStringLiteral("%1 عدد");
+    return QStringLiteral("%1 conversations");
 }
 QString AppLocalizationsEn::walMonthsValue() const {
-    return QStringLiteral("%1 ماه");
+    return QStringLiteral("%1 months");
 }
 QString AppLocalizationsEn::walUploadValue() const {
-    return QStringLiteral("تا %1 MB");
+    return QStringLiteral("Up to %1 MB");
 }
 QString AppLocalizationsEn::walUnlimited() const {
-    return QStringLiteral("نامحدود");
+    return QStringLiteral("Unlimited");
 }
 QString AppLocalizationsEn::walUpgrade() const {
     return QStringLiteral("Upgrade");
@@ -1841,16 +1841,16 @@ QString AppLocalizationsEn::planConversations() const {
     return QStringLiteral("Conversations");
 }
 QString AppLocalizationsEn::planArchive() const {
-    return QStringLiteral("ماه آرشیو");
+    return QStringLiteral("Months of archive");
 }
 QString AppLocalizationsEn::planUpload() const {
-    return QStringLiteral("مگ آپلود");
+    return QStringLiteral("MB of upload");
 }
 QString AppLocalizationsEn::planNoBrand() const {
-    return QStringLiteral("حذف متن قدرت یافته از نوارو");
+    return QStringLiteral("Remove the “Powered by Nuvaro” text");
 }
 QString AppLocalizationsEn::planDiscount() const {
-    return QStringLiteral("%1% تخفیف");
+    return QStringLiteral("%1% off");
 }
 QString AppLocalizationsEn::appsTitle() const {
     return QStringLiteral("App Settings");
@@ -1889,10 +1889,10 @@ QString AppLocalizationsEn::appsWidgetLink() const {
     return QStringLiteral("%1 widget Settings");
 }
 QString AppLocalizationsEn::appsSilent() const {
-    return QStringLiteral("بی صدا");
+    return QStringLiteral("Silent");
 }
 QString AppLocalizationsEn::appsSoundNumber() const {
-    return QStringLiteral("صدای شماره %1");
+    return QStringLiteral("Sound %1");
 }
 QString AppLocalizationsEn::appsSaveFailed() const {
     return QStringLiteral("The settings were not saved.");
@@ -1954,6 +1954,58 @@ QString AppLocalizationsEn::infoColleague() const {
 }
 QString AppLocalizationsEn::chatCopySelection() const {
     return QStringLiteral("Copy selection");
+}
+
+QString AppLocalizationsEn::timeJustNow() const {
+    return QStringLiteral("Just now");
+}
+QString AppLocalizationsEn::timeYesterday() const {
+    return QStringLiteral("Yesterday");
+}
+QString AppLocalizationsEn::timeDaysAgo() const {
+    return QStringLiteral("%1 days ago");
+}
+QString AppLocalizationsEn::timeMonthAgo() const {
+    return QStringLiteral("1 month ago");
+}
+QString AppLocalizationsEn::timeMonthsAgo() const {
+    return QStringLiteral("%1 months ago");
+}
+QString AppLocalizationsEn::timeYearAgo() const {
+    return QStringLiteral("1 year ago");
+}
+QString AppLocalizationsEn::timeYearsAgo() const {
+    return QStringLiteral("%1 years ago");
+}
+QString AppLocalizationsEn::timeHoursShort() const {
+    return QStringLiteral("%1h ago");
+}
+QString AppLocalizationsEn::timeMinutesShort() const {
+    return QStringLiteral("%1m ago");
+}
+QString AppLocalizationsEn::timeHourAgo() const {
+    return QStringLiteral("1 hour ago");
+}
+QString AppLocalizationsEn::timeHoursAgo() const {
+    return QStringLiteral("%1 hours ago");
+}
+QString AppLocalizationsEn::timeMinuteAgo() const {
+    return QStringLiteral("1 minute ago");
+}
+QString AppLocalizationsEn::timeMinutesAgo() const {
+    return QStringLiteral("%1 minutes ago");
+}
+QString AppLocalizationsEn::priceTomans() const {
+    return QStringLiteral("%1 tomans");
+}
+QString AppLocalizationsEn::priceThousandTomans() const {
+    return QStringLiteral("%1 thousand tomans");
+}
+QString AppLocalizationsEn::priceMillionTomans() const {
+    return QStringLiteral("%1 million tomans");
+}
+QString AppLocalizationsEn::priceMillionThousandTomans() const {
+    return QStringLiteral("%1 million %2 thousand tomans");
 }
 
 } // namespace nuvaro

@@ -21,7 +21,7 @@ QString AppLocalizationsFa::clockRangeOk() const {
     return QStringLiteral("تائید");
 }
 QString AppLocalizationsFa::copyButton() const {
-    return QStringLiteral("Copy");
+    return QStringLiteral("کپی");
 }
 QString AppLocalizationsFa::signInPlaceholder() const {
     return QStringLiteral("ورود به نوارو");
@@ -141,7 +141,7 @@ QString AppLocalizationsFa::invalidMail() const {
     return QStringLiteral("لطفا ایمیل معتبر وارد کنید");
 }
 QString AppLocalizationsFa::unknownError() const {
-    return QStringLiteral("Unfortunately, an unknown error has occurred");
+    return QStringLiteral("متأسفانه خطای ناشناخته‌ای رخ داد");
 }
 QString AppLocalizationsFa::signupDone() const {
     return QStringLiteral("ثبت نام شما انجام شد. اکنون میتوانید با ایمیل و رمز عبور خود وارد سامانه شوید");
@@ -261,7 +261,7 @@ QString AppLocalizationsFa::convCancelMove() const {
     return QStringLiteral("لغو");
 }
 QString AppLocalizationsFa::convNoMessage() const {
-    return QStringLiteral("No Message");
+    return QStringLiteral("بدون پیام");
 }
 QString AppLocalizationsFa::convPicture() const {
     return QStringLiteral("تصویر");
@@ -273,7 +273,7 @@ QString AppLocalizationsFa::convFile() const {
     return QStringLiteral("فایل");
 }
 QString AppLocalizationsFa::convNoOperator() const {
-    return QStringLiteral("Error");
+    return QStringLiteral("خطا");
 }
 QString AppLocalizationsFa::convUnknownVisitor() const {
     return QStringLiteral("بازدیدکننده");
@@ -384,7 +384,7 @@ QString AppLocalizationsFa::chatRecording() const {
     return QStringLiteral("در حال ضبط");
 }
 QString AppLocalizationsFa::chatNoRecents() const {
-    return QStringLiteral("No Recents");
+    return QStringLiteral("بدون مورد اخیر");
 }
 QString AppLocalizationsFa::chatArticles() const {
     return QStringLiteral("مقاله");
@@ -414,7 +414,7 @@ QString AppLocalizationsFa::chatBlock() const {
     return QStringLiteral("بلاک کردن");
 }
 QString AppLocalizationsFa::chatFileKind() const {
-    return QStringLiteral(" File");
+    return QStringLiteral("فایل %1");
 }
 QString AppLocalizationsFa::chatNotSent() const {
     return QStringLiteral("ارسال نشد");
@@ -920,7 +920,7 @@ QString AppLocalizationsFa::wiInfoCancel() const {
     return QStringLiteral("انصراف");
 }
 QString AppLocalizationsFa::wiInfoColorOk() const {
-    return QStringLiteral("OK");
+    return QStringLiteral("تائید");
 }
 QString AppLocalizationsFa::wiInfoHexField() const {
     return QStringLiteral("کد رنگ");
@@ -1953,6 +1953,58 @@ QString AppLocalizationsFa::infoColleague() const {
 }
 QString AppLocalizationsFa::chatCopySelection() const {
     return QStringLiteral("کپی بخش انتخاب‌شده");
+}
+
+QString AppLocalizationsFa::timeJustNow() const {
+    return QStringLiteral("همین الان");
+}
+QString AppLocalizationsFa::timeYesterday() const {
+    return QStringLiteral("دیروز");
+}
+QString AppLocalizationsFa::timeDaysAgo() const {
+    return QStringLiteral("%1 روز پیش");
+}
+QString AppLocalizationsFa::timeMonthAgo() const {
+    return QStringLiteral("1 ماه پیش");
+}
+QString AppLocalizationsFa::timeMonthsAgo() const {
+    return QStringLiteral("%1 ماه پیش");
+}
+QString AppLocalizationsFa::timeYearAgo() const {
+    return QStringLiteral("1 سال پیش");
+}
+QString AppLocalizationsFa::timeYearsAgo() const {
+    return QStringLiteral("%1 سال پیش");
+}
+QString AppLocalizationsFa::timeHoursShort() const {
+    return QStringLiteral("%1س پیش");
+}
+QString AppLocalizationsFa::timeMinutesShort() const {
+    return QStringLiteral("%1د پیش");
+}
+QString AppLocalizationsFa::timeHourAgo() const {
+    return QStringLiteral("1 ساعت پیش");
+}
+QString AppLocalizationsFa::timeHoursAgo() const {
+    return QStringLiteral("%1 ساعت پیش");
+}
+QString AppLocalizationsFa::timeMinuteAgo() const {
+    return QStringLiteral("1 دقیقه پیش");
+}
+QString AppLocalizationsFa::timeMinutesAgo() const {
+    return QStringLiteral("%1 دقیقه پیش");
+}
+QString AppLocalizationsFa::priceTomans() const {
+    return QStringLiteral("%1 تومان");
+}
+QString AppLocalizationsFa::priceThousandTomans() const {
+    return QStringLiteral("%1 هزار تومان");
+}
+QString AppLocalizationsFa::priceMillionTomans() const {
+    return QStringLiteral("%1 میلیون تومان");
+}
+QString AppLocalizationsFa::priceMillionThousandTomans() const {
+    return QStringLiteral("%1 میلیون و %2 هزار تومان");
 }
 
 } // namespace nuvaro

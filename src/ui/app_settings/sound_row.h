@@ -24,7 +24,7 @@ public:
     // Opens the choices below the row.
     void openChoices();
 
-    // How a sound is named in the choices: the same Persian names in either language.
+    // How a sound is named in the choices: "Sound 3" counts from one, the stored numbers from zero.
     static QString soundName(int sound, const AppLocalizations &texts);
 
 Q_SIGNALS:

@@ -21,7 +21,8 @@ AiInvoiceDetailScreen::AiInvoiceDetailScreen(UiContext &context, const Invoice &
     const AppLocalizations &texts = context.texts();
     cardLayout()->addWidget(new InvoiceTile(
         texts.aiChargeTitle(), realNumberText(invoice.conversations) + QStringLiteral("$"), dark, card()));
-    cardLayout()->addWidget(new InvoiceTile(texts.invPayable(), priceToWords(invoice.price), dark, card()));
+    cardLayout()->addWidget(
+        new InvoiceTile(texts.invPayable(), priceToWords(texts, invoice.price), dark, card()));
     addPayButton(context, invoice);
 }
 

@@ -78,7 +78,8 @@ int MakeAiInvoiceScreen::dollars() const {
 
 void MakeAiInvoiceScreen::redraw() {
     const AppLocalizations &texts = m_context.texts();
-    m_price->setText(m_unitPrice > 0 ? priceToWords(aiPriceCalculatore(dollars(), m_unitPrice)) : QString());
+    m_price->setText(m_unitPrice > 0 ? priceToWords(texts, aiPriceCalculatore(dollars(), m_unitPrice))
+                                     : QString());
     m_price->setVisible(m_unitPrice > 0);
     m_dollars->setText(QStringLiteral("%1 %2").arg(dollars()).arg(texts.aiDollar()));
     m_estimate->setText(

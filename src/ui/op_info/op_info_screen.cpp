@@ -10,6 +10,7 @@
 #include "ui/utils/centered_column.h"
 #include "ui/utils/confirm_shortcut.h"
 #include "ui/utils/danger_line.h"
+#include "ui/utils/file_chooser.h"
 #include "ui/utils/light_input.h"
 #include "ui/utils/material_icon.h"
 #include "ui/utils/picture_cache.h"
@@ -20,7 +21,6 @@
 #include "ui/utils/ui_context.h"
 
 #include <QFile>
-#include <QFileDialog>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
@@ -46,8 +46,8 @@ OpInfoScreen::OpInfoScreen(UiContext &context, Setup setup, QWidget *parent, boo
     const AppLocalizations &texts = context.texts();
     if (!m_setup.choosePicture) {
         m_setup.choosePicture = [&texts](QWidget *from) -> std::optional<QByteArray> {
-            const QString path = QFileDialog::getOpenFileName(from, texts.opiChoosePicture(), QString(),
-                                                              texts.opiImageFilter());
+            const QString path =
+                FileChooser::openFileName(from, texts.opiChoosePicture(), texts, texts.opiImageFilter());
             QFile file(path);
             if (path.isEmpty() || !file.open(QIODevice::ReadOnly)) return std::nullopt;
             return file.readAll();

@@ -27,8 +27,8 @@ InvoiceDetailScreen::InvoiceDetailScreen(UiContext &context, const Invoice &invo
     grid->addWidget(new InvoiceTile(texts.walArchive(), values.archive, dark, card()), 0, 1);
     grid->addWidget(new InvoiceTile(texts.walUpload(), values.upload, dark, card()), 1, 0);
     grid->addWidget(new InvoiceTile(texts.walOperators(), values.operators, dark, card()), 1, 1);
-    grid->addWidget(new InvoiceTile(texts.invPayable(), priceToWords(invoice.price), dark, card()), 2, 0, 1,
-                    2);
+    grid->addWidget(new InvoiceTile(texts.invPayable(), priceToWords(texts, invoice.price), dark, card()), 2,
+                    0, 1, 2);
     cardLayout()->addLayout(grid);
     addPayButton(context, invoice);
 }

@@ -92,11 +92,11 @@ void MakeInvoiceScreen::redraw() {
     const PlanPrice price =
         planPrice(m_conversations->value(), m_archive->value(), m_upload->value(), m_noBrand->isChecked());
     const bool discounted = price.discount > 0;
-    m_undiscounted->setText(discounted ? priceToWords(price.undiscounted) : QString());
+    m_undiscounted->setText(discounted ? priceToWords(m_context.texts(), price.undiscounted) : QString());
     m_discount->setText(discounted ? m_context.texts().planDiscount().arg(price.discount) : QString());
     m_undiscounted->setVisible(discounted);
     m_discount->setVisible(discounted);
-    m_price->setText(priceToWords(price.toPay));
+    m_price->setText(priceToWords(m_context.texts(), price.toPay));
 }
 
 void MakeInvoiceScreen::make() {

@@ -11,6 +11,7 @@
 #include "ui/utils/color_picker/color_pick_dialog.h"
 #include "ui/utils/confirm_shortcut.h"
 #include "ui/utils/danger_line.h"
+#include "ui/utils/file_chooser.h"
 #include "ui/utils/focus_registry.h"
 #include "ui/utils/form_parts.h"
 #include "ui/utils/material_icon.h"
@@ -30,7 +31,6 @@
 #include "ui/widget_info/tab_mode_card.h"
 
 #include <QFile>
-#include <QFileDialog>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -72,9 +72,11 @@ Team firstDepartment(const QString &lang) {
     return team;
 }
 
-std::optional<QByteArray> desktopImageChooser(QWidget *parent, const QString &title, const QString &kinds) {
-    const QString path = QFileDialog::getOpenFileName(
-        parent, title, QString(), kinds + QStringLiteral(" (*.png *.jpg *.jpeg *.gif *.webp *.bmp)"));
+std::optional<QByteArray> desktopImageChooser(QWidget *parent, const QString &title,
+                                              const AppLocalizations &texts) {
+    const QString path = FileChooser::openFileName(
+        parent, title, texts,
+        texts.wiInfoImageFiles() + QStringLiteral(" (*.png *.jpg *.jpeg *.gif *.webp *.bmp)"));
     if (path.isEmpty()) return std::nullopt;
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) return QByteArray();
@@ -639,7 +641,7 @@ void WidgetInfoScreen::confirm() {
 std::optional<QByteArray> WidgetInfoScreen::chooseImage(const QString &title) {
     if (m_setup.chooseImage) return m_setup.chooseImage(this, title);
     if (m_context.desktop.chooseImage) return m_context.desktop.chooseImage(this, title);
-    return desktopImageChooser(this, title, m_context.texts().wiInfoImageFiles());
+    return desktopImageChooser(this, title, m_context.texts());
 }
 
 void WidgetInfoScreen::choosePicture() {

@@ -479,7 +479,7 @@ void TestChatInfo::visitListAndSafeAddresses() {
     QCOMPARE(model->index(0, 0).data(VisitListModel::PageRole).toString(),
              QStringLiteral("shop.example/cart"));
     QCOMPARE(model->index(3, 0).data(VisitListModel::DateRole).toString(),
-             VisitListModel::dateText(QStringLiteral("2024-05-01 10:00:00")));
+             VisitListModel::dateText(*m_f.texts, QStringLiteral("2024-05-01 10:00:00")));
     for (int row : {0, 1}) {
         dialog.list()->setCurrentIndex(model->index(row, 0));
         Q_EMIT dialog.list()->activated(model->index(row, 0));

@@ -78,19 +78,21 @@ private Q_SLOTS:
     void dayLabels_data() {
         QTest::addColumn<QList<Message>>("newestFirst");
         QTest::addColumn<QStringList>("expected");
+        // Rows are made before the fixture: the text set of the screens (English) is looked up here.
+        const auto english = AppLocalizations::lookupAppLocalizations(QStringLiteral("en"));
         QTest::newRow("across midnight within 15 minutes")
             << QList<Message>{message("b", "2024-04-30 00:05:00"), message("a", "2024-04-29 23:55:00")}
-            << QStringList{"b", "a", "[" + dayLabelText(QDate(2024, 4, 29)) + "]"};
+            << QStringList{"b", "a", "[" + dayLabelText(*english, QDate(2024, 4, 29)) + "]"};
         QTest::newRow("different days 20 minutes apart")
             << QList<Message>{message("b", "2024-04-30 00:10:00"), message("a", "2024-04-29 23:50:00")}
-            << QStringList{"b", "[" + dayLabelText(QDate(2024, 4, 30)) + "]", "a",
-                           "[" + dayLabelText(QDate(2024, 4, 29)) + "]"};
+            << QStringList{"b", "[" + dayLabelText(*english, QDate(2024, 4, 30)) + "]", "a",
+                           "[" + dayLabelText(*english, QDate(2024, 4, 29)) + "]"};
         QTest::newRow("a draft gets no label")
             << QList<Message>{message("sendingz", "3023-06-04 10:03:00")} << QStringList{"sendingz"};
         QTest::newRow("before and offline get none")
             << QList<Message>{message("o", "2024-04-20 10:00:00", "offline"),
                               message("a", "2024-04-10 10:00:00")}
-            << QStringList{"o", "a", "[" + dayLabelText(QDate(2024, 4, 10)) + "]"};
+            << QStringList{"o", "a", "[" + dayLabelText(*english, QDate(2024, 4, 10)) + "]"};
         QTest::newRow("today") << QList<Message>{message("a", "2024-05-02 08:00:00")}
                                << QStringList{"a", "[Today]"};
         QTest::newRow("empty") << QList<Message>{} << QStringList{};
@@ -99,7 +101,9 @@ private Q_SLOTS:
         QFETCH(QList<Message>, newestFirst);
         QFETCH(QStringList, expected);
         QCOMPARE(types(listMessageTabeling(newestFirst, *m_f.texts, kToday)), expected);
-        QCOMPARE(dayLabelText(QDate(2024, 3, 20)), QStringLiteral("01 فروردین 1403"));
+        QCOMPARE(dayLabelText(*m_f.texts, QDate(2024, 3, 20)), QStringLiteral("01 Farvardin 1403"));
+        const auto persian = AppLocalizations::lookupAppLocalizations(QStringLiteral("fa"));
+        QCOMPARE(dayLabelText(*persian, QDate(2024, 3, 20)), QStringLiteral("01 فروردین 1403"));
     }
 
     void previews_data() {
@@ -194,6 +198,9 @@ private Q_SLOTS:
         QCOMPARE(model->row(3).kind, ChatRow::Kind::File);
         QCOMPARE(model->row(5).delivery, ChatRow::Delivery::NotSent);
         QVERIFY(chat->messageView()->delegate()->pictureAddress(model->row(3)).isValid());
+        QCOMPARE(model->row(4).kind, ChatRow::Kind::Seen);
+        QVERIFY2(chat->messageView()->delegate()->seenText(model->row(4)).endsWith(QStringLiteral(" ago")),
+                 qPrintable(chat->messageView()->delegate()->seenText(model->row(4))));
 
         // A new message is one inserted row; the draft's stored copy takes its place.
         QSignalSpy inserted(model, &QAbstractItemModel::rowsInserted);

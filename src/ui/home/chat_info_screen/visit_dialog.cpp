@@ -33,7 +33,7 @@ QSize VisitDialog::cardSize(const QSize &window) {
 VisitDialog::VisitDialog(QWidget *parent, const QList<Visit> &visits, const AppLocalizations &texts,
                          bool dark)
     : OverlayDialog(parent, true)
-    , m_model(new VisitListModel(this))
+    , m_model(new VisitListModel(texts, this))
     , m_list(new QListView(this)) {
     setObjectName(QStringLiteral("visitDialog"));
     const Theme theme = Theme::forMode(dark);

@@ -36,8 +36,8 @@ void VisitItemDelegate::paint(QPainter *painter, const QStyleOptionViewItem &opt
     const QRect eye(row.left() + kMargin, row.center().y() - kIcon / 2, kIcon, kIcon);
     paintMaterialIcon(painter, eye, QStringLiteral("visibility"), theme.primary(), kIcon);
     painter->setFont(option.font);
-    // The Jalali date is Persian words between numbers: it reads right to left in both languages.
-    const QString date = QChar(0x2067) + index.data(VisitListModel::DateRole).toString() + QChar(0x2069);
+    // The date takes the direction of its month name: right to left in Persian, left to right in English.
+    const QString date = QChar(0x2068) + index.data(VisitListModel::DateRole).toString() + QChar(0x2069);
     const int dateWidth = option.fontMetrics.horizontalAdvance(date);
     const QRect dateRect(row.right() - kMargin - dateWidth, row.top(), dateWidth, row.height());
     painter->setPen(theme.mutedText());

@@ -6,8 +6,9 @@
 
 namespace nuvaro {
 
-VisitListModel::VisitListModel(QObject *parent)
-    : QAbstractListModel(parent) {}
+VisitListModel::VisitListModel(const AppLocalizations &texts, QObject *parent)
+    : QAbstractListModel(parent)
+    , m_texts(texts) {}
 
 void VisitListModel::setVisits(const QList<Visit> &visits) {
     beginResetModel();
@@ -20,8 +21,8 @@ int VisitListModel::rowCount(const QModelIndex &parent) const {
     return parent.isValid() ? 0 : int(m_newestFirst.size());
 }
 
-QString VisitListModel::dateText(const QString &time) {
-    return timeStringToPersianDateFullString(time) + QStringLiteral("   ") +
+QString VisitListModel::dateText(const AppLocalizations &texts, const QString &time) {
+    return timeStringToPersianDateFullString(texts, time) + QStringLiteral("   ") +
            timeStringToPersianDateHMString(time);
 }
 
@@ -33,11 +34,11 @@ QVariant VisitListModel::data(const QModelIndex &index, int role) const {
     case PageRole:
         return visit.page;
     case DateRole:
-        return dateText(visit.time);
+        return dateText(m_texts, visit.time);
     case Qt::ToolTipRole:
         return visit.page;
     case Qt::AccessibleTextRole:
-        return visit.page + QStringLiteral(", ") + dateText(visit.time);
+        return visit.page + QStringLiteral(", ") + dateText(m_texts, visit.time);
     default:
         return {};
     }

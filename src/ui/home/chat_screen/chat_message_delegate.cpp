@@ -240,6 +240,11 @@ QUrl ChatMessageDelegate::pictureAddress(const ChatRow &row) const {
     return trustedMediaAddress(row.file->url, m_look.serviceBase, m_look.fileHost);
 }
 
+QString ChatMessageDelegate::seenText(const ChatRow &row) const {
+    if (!m_look.texts) return {};
+    return timeAgoFull(*m_look.texts, serviceTimeMs(row.message.time.value_or(QString())));
+}
+
 void ChatMessageDelegate::paint(QPainter *painter, const QStyleOptionViewItem &option,
                                 const QModelIndex &index) const {
     const ChatMessageModel *model = modelOf(index);
@@ -266,7 +271,7 @@ void ChatMessageDelegate::paint(QPainter *painter, const QStyleOptionViewItem &o
     if (row.kind == ChatRow::Kind::Seen) {
         painter->setFont(small);
         painter->setPen(theme.mutedText());
-        const QString since = timeAgoFull(serviceTimeMs(row.message.time.value_or(QString())));
+        const QString since = seenText(row);
         const int textWidth = QFontMetrics(small).horizontalAdvance(since);
         const QRect text(g.content.right() - textWidth, g.content.top(), textWidth, g.content.height());
         painter->drawText(text, Qt::AlignVCenter | Qt::AlignRight, since);
@@ -442,8 +447,8 @@ void ChatMessageDelegate::paintFile(QPainter *painter, const ChatRow &row, const
     plain.setBold(false);
     plain.setPixelSize(11);
     painter->setFont(plain);
-    const QString kind =
-        file.extension().toUpper() + (m_look.texts ? m_look.texts->chatFileKind() : QString());
+    const QString extension = file.extension().toUpper();
+    const QString kind = m_look.texts ? m_look.texts->chatFileKind().arg(extension) : extension;
     const QString details = kind + QStringLiteral("  ") + getFileSizeString(file.size).toUpper();
     painter->drawText(QRect(name.left(), name.bottom() + 1, name.width(), 20),
                       Qt::AlignVCenter | Qt::AlignLeading, details);

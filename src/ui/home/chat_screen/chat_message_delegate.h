@@ -44,6 +44,8 @@ public:
     const ChatRowGeometry &geometry(const ChatRow &row, int width) const;
     Hit hitTest(const ChatRow &row, int width, const QPoint &point) const;
     QUrl pictureAddress(const ChatRow &row) const;
+    // What a seen receipt says: how long ago the visitor saw the conversation.
+    QString seenText(const ChatRow &row) const;
 
     void setSelection(TextSelection selection) { m_selection = std::move(selection); }
     const TextSelection &selection() const { return m_selection; }

@@ -22,6 +22,7 @@
 #include "ui/image_view/image_view_screen.h"
 #include "ui/utils/activity_indicator.h"
 #include "ui/utils/alert_dialog.h"
+#include "ui/utils/file_chooser.h"
 #include "ui/utils/focus_registry.h"
 #include "ui/utils/isolated_widget.h"
 #include "ui/utils/material_icon.h"
@@ -34,7 +35,6 @@
 #include <QDesktopServices>
 #include <QDragEnterEvent>
 #include <QFile>
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QHBoxLayout>
@@ -778,8 +778,9 @@ std::optional<qint64> ChatScreen::uploadLimitMb() const {
 
 void ChatScreen::attach() {
     const QString title = m_context.texts().chatChooseFile();
-    const QString path = m_context.desktop.chooseFile ? m_context.desktop.chooseFile(this, title)
-                                                      : QFileDialog::getOpenFileName(this, title);
+    const QString path = m_context.desktop.chooseFile
+                             ? m_context.desktop.chooseFile(this, title)
+                             : FileChooser::openFileName(this, title, m_context.texts());
     if (path.isEmpty()) return;
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) return;

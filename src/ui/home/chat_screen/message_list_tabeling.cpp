@@ -27,11 +27,11 @@ QStringView dayOf(const QString &time) {
 
 } // namespace
 
-QString dayLabelText(const QDate &date) {
+QString dayLabelText(const AppLocalizations &texts, const QDate &date) {
     const JalaliDate jalali = toJalali(date);
     return QStringLiteral("%1 %2 %3")
         .arg(jalali.day, 2, 10, QLatin1Char('0'))
-        .arg(jalaliMonthName(jalali.month))
+        .arg(jalaliMonthName(texts, jalali.month))
         .arg(jalali.year, 4, 10, QLatin1Char('0'));
 }
 
@@ -51,7 +51,7 @@ std::optional<QString> dayLabelFor(const Message &message, const Message *older,
     if (time.contains(QStringLiteral("3023"))) return std::nullopt;
     const QDate date = QDate::fromString(time.left(10), QStringLiteral("yyyy-MM-dd"));
     if (!date.isValid()) return std::nullopt;
-    return dayLabelText(date);
+    return dayLabelText(texts, date);
 }
 
 Message dayLabelMessage(const QString &text) {

@@ -23,7 +23,7 @@ std::optional<QString> dayLabelFor(const Message &message, const Message *older,
 // A label as the list carries it: a "TOOLTIP" message.
 Message dayLabelMessage(const QString &text);
 
-// The Jalali date of a label: "DD Month YYYY".
-QString dayLabelText(const QDate &date);
+// The Jalali date of a label: "DD Month YYYY", the month named in the text set.
+QString dayLabelText(const AppLocalizations &texts, const QDate &date);
 
 } // namespace nuvaro

@@ -24,7 +24,7 @@ qint64 ConversationRowsModel::lastMessageMsAt(int row) const {
 QString ConversationRowsModel::timeText(int row, const Visitor &visitor) const {
     if (m_look.visitsMode) return QString::number(visitor.visits ? visitor.visits->size() : 0);
     const qint64 ms = lastMessageMsAt(row);
-    return ms < 0 ? QString() : timeAgo(ms, m_now());
+    return ms < 0 ? QString() : timeAgo(m_texts, ms, m_now());
 }
 
 QVariant ConversationRowsModel::data(const QModelIndex &index, int role) const {
