@@ -636,7 +636,24 @@
     X(opiLoadFailed)                                                                                         \
     X(opiPictureFailed)                                                                                      \
     X(opiPictureUnreadable)                                                                                  \
-    X(opiSaveFailed)
+    X(opiSaveFailed)                                                                                         \
+    X(askNo)                                                                                                 \
+    X(convCloseAllAsk)                                                                                       \
+    X(convCloseAllYes)                                                                                       \
+    X(chatCloseAllTeamsAsk)                                                                                  \
+    X(chatCloseAllTeamsYes)                                                                                  \
+    X(chatBlockAsk)                                                                                          \
+    X(chatBlockYes)                                                                                          \
+    X(groupSendAsk)                                                                                          \
+    X(groupSendAskFiltered)                                                                                  \
+    X(groupReachVisits)                                                                                      \
+    X(groupReachContact)                                                                                     \
+    X(groupReachConversation)                                                                                \
+    X(groupSendYes)                                                                                          \
+    X(unsavedTitle)                                                                                          \
+    X(unsavedStay)                                                                                           \
+    X(unsavedLeave)                                                                                          \
+    X(wiInfoUnsavedAsk)
 
 namespace nuvaro {
 

@@ -13,6 +13,7 @@
 #include "ui/home/conv_screen/visitor_list_model.h"
 #include "ui/home/new_widget_rule.h"
 #include "ui/utils/activity_indicator.h"
+#include "ui/utils/alert_dialog.h"
 #include "ui/utils/choice_bar.h"
 #include "ui/utils/connection_mark.h"
 #include "ui/utils/material_icon.h"
@@ -772,7 +773,13 @@ void ConvScreen::closeAll() {
     for (int row = 0; rows && row < rows->rowCount(); ++row) {
         if (const Visitor *visitor = rows->visitorAt(row)) visitors.append(*visitor);
     }
-    if (!visitors.isEmpty()) m_bloc->add(ConvScreenCloseList{visitors});
+    if (visitors.isEmpty()) return;
+    const AppLocalizations &texts = m_context.texts();
+    const QPointer<ConvScreen> alive(this); // the question runs its own event loop
+    const bool close =
+        askBeforeActing(this, texts.convCloseAll(), texts.convCloseAllAsk().arg(visitors.size()),
+                        texts.askNo(), texts.convCloseAllYes());
+    if (close && alive) m_bloc->add(ConvScreenCloseList{visitors});
 }
 
 // ---- Search --------------------------------------------------------------------------------------------
