@@ -1,6 +1,7 @@
 #include "app/app_context.h"
 #include "app/push_messaging.h"
 #include "app/start_sequence.h"
+#include "core/connection_notice.h"
 #include "core/l10n/app_localizations.h"
 #include "support/dialog_answerer.h"
 #include "support/inbox_sample.h"
@@ -13,6 +14,7 @@
 #include "ui/root/panel.h"
 #include "ui/root/root_window.h"
 #include "ui/utils/app_fonts.h"
+#include "ui/utils/busy_button.h"
 #include "ui/utils/focus_registry.h"
 #include "ui/utils/ui_context.h"
 
@@ -20,9 +22,10 @@
 #include <QCheckBox>
 #include <QDir>
 #include <QFile>
-#include <QTemporaryDir>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QVBoxLayout>
 
@@ -46,6 +49,7 @@ private Q_SLOTS:
     void startWritesTheModeAndSurvivesPush();
     void damagedStoreIsToldInADialog_data();
     void damagedStoreIsToldInADialog();
+    void theConnectionNoticeWaitsForThePressedButton();
 
 private:
     RootWindow &openWindow(int width);
@@ -278,6 +282,28 @@ void TestRootPanel::damagedStoreIsToldInADialog() {
     QCOMPARE(answerer.texts.size(), 1);
     QVERIFY(answerer.texts.first().contains(texts->storeDamagedTitle()));
     QVERIFY(answerer.texts.first().contains(app.damagedStoreCopy()));
+}
+
+// The notice across the top pushes the whole panel down: shown while a button is held, it waits for the
+// release, so the button pressed is the one clicked.
+void TestRootPanel::theConnectionNoticeWaitsForThePressedButton() {
+    RootWindow &window = openWindow(1300);
+    BusyButton *signIn = nullptr;
+    for (BusyButton *button : window.findChildren<BusyButton *>()) {
+        if (button->isVisible() && button->text() == m_f.texts->loginButton()) signIn = button;
+    }
+    QVERIFY(signIn);
+    QVERIFY(!window.noticeBar()->isVisible());
+    QSignalSpy clicked(signIn, &QPushButton::clicked);
+    test::DialogAnswerer answers; // whatever signing in with empty fields says
+    const QPoint at = signIn->mapTo(&window, signIn->rect().center());
+    QTest::mousePress(signIn, Qt::LeftButton, Qt::NoModifier, signIn->mapFrom(&window, at));
+    m_f.app->connectionNotice().say(QStringLiteral("The service could not be reached"));
+    QCoreApplication::processEvents();
+    QTest::mouseRelease(signIn, Qt::LeftButton, Qt::NoModifier, signIn->mapFrom(&window, at));
+    QCOMPARE(clicked.size(), 1);
+    QTRY_VERIFY(window.noticeBar()->isVisible());
+    QCOMPARE(window.noticeLine()->text(), QStringLiteral("The service could not be reached"));
 }
 
 QTEST_MAIN(TestRootPanel)

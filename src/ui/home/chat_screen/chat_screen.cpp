@@ -21,6 +21,7 @@
 #include "ui/image_view/image_view_screen.h"
 #include "ui/utils/activity_indicator.h"
 #include "ui/utils/alert_dialog.h"
+#include "ui/utils/banner_visibility.h"
 #include "ui/utils/focus_registry.h"
 #include "ui/utils/isolated_widget.h"
 #include "ui/utils/material_icon.h"
@@ -518,7 +519,7 @@ void ChatScreen::drawMessages(const ChatScreenShowMessages &state) {
                                         ? m_context.texts().chatVoiceNotSent()
                                         : m_context.texts().chatFileNotSent().arg(state.failedUpload->name));
     }
-    m_uploadFailed->setVisible(state.failedUpload.has_value());
+    setBannerVisible(m_uploadFailed, state.failedUpload.has_value());
     drawBanner(state);
     drawInputState(state);
     if (state.busy && m_setup.wide) m_field->setFocus();
@@ -733,11 +734,11 @@ void ChatScreen::sendField() {
 
 void ChatScreen::showNotice(const QString &text) {
     m_notice->setText(text);
-    m_notice->show();
+    setBannerVisible(m_notice, true);
     Q_EMIT noticeShown(text);
     QPointer<QLabel> notice(m_notice);
     QTimer::singleShot(kNoticeMs, this, [notice, text] {
-        if (notice && notice->text() == text) notice->hide();
+        if (notice && notice->text() == text) setBannerVisible(notice, false);
     });
 }
 

@@ -14,6 +14,7 @@
 #include "ui/home/new_widget_rule.h"
 #include "ui/utils/activity_indicator.h"
 #include "ui/utils/alert_dialog.h"
+#include "ui/utils/banner_visibility.h"
 #include "ui/utils/choice_bar.h"
 #include "ui/utils/connection_mark.h"
 #include "ui/utils/material_icon.h"
@@ -539,7 +540,7 @@ void ConvScreen::sayCloseReport(const ConvCloseReport &report) {
 }
 
 void ConvScreen::showListFailed(bool failed) {
-    m_listFailedBar->setVisible(failed);
+    setBannerVisible(m_listFailedBar, failed);
 }
 
 QWidget *ConvScreen::buildListFailedNotice() {
