@@ -7,6 +7,7 @@
 #include "ui/help_center/help_center_settings_screen.h"
 #include "ui/utils/action_row_delegate.h"
 #include "ui/utils/alert_dialog.h"
+#include "ui/utils/banner_visibility.h"
 #include "ui/utils/busy_button.h"
 #include "ui/utils/centered_column.h"
 #include "ui/utils/color_picker/color_pick_dialog.h"
@@ -436,8 +437,8 @@ void WidgetInfoScreen::draw(const WiInfoShow &state) {
     if (copied) copyFrom(*state.widget);
     m_ok->setBusy(state.saving);
     m_problem->setText(problemText(state.problem));
-    m_problem->setVisible(state.problem != WiInfoProblem::None);
-    m_saved->setVisible(state.saved && !state.saving);
+    setBannerVisible(m_problem, state.problem != WiInfoProblem::None);
+    setBannerVisible(m_saved, state.saved && !state.saving);
     redraw(!copied);
     followSaving(state, copied);
     if (m_pages->currentWidget() != m_formPage) {
