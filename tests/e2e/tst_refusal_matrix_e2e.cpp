@@ -683,7 +683,11 @@ QHash<QString, Scenario> TestRefusalMatrixE2e::scenarios() {
                 if (alert.contains(b.f.texts->groupSent())) return QStringLiteral("said sent");
             }
             return unless(group->messageField()->toPlainText() == m_typed, QStringLiteral("the message typed was lost"));
-        }};
+        },
+        {},
+        {},
+        {},
+        1}; // "send to all visitors of ...?"
     return all;
 }
 

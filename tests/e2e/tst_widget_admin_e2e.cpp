@@ -851,10 +851,11 @@ void TestWidgetAdminE2e::botIsSetChargedAndMessagesSent() {
     auto *group = qobject_cast<GroupMessScreen *>(m_f.ui->navigator->top());
     QVERIFY(group);
     group->messageField()->setPlainText(QStringLiteral("The docs were updated today."));
-    test::DialogAnswerer answerer;
+    test::DialogAnswerer answerer(test::DialogAnswerer::kLastButton); // yes, send it; then OK
     QTest::mouseClick(group->sendButton(), Qt::LeftButton);
-    QTRY_COMPARE_WITH_TIMEOUT(answerer.texts.size(), 1, 10000);
-    QVERIFY(answerer.texts.first().contains(QStringLiteral("Message Sent!")));
+    QTRY_COMPARE_WITH_TIMEOUT(answerer.texts.size(), 2, 10000);
+    QVERIFY(answerer.texts.first().contains(QStringLiteral("Nuvaro Docs")));
+    QVERIFY(answerer.texts.last().contains(QStringLiteral("Message Sent!")));
 }
 
 // Chooses a range in the picker the range button opens, as a press on each day would.

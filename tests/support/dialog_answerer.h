@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QLabel>
 #include <QPushButton>
+#include <QTest>
 #include <QTimer>
 
 #include <functional>
@@ -16,6 +17,7 @@ namespace nuvaro::test {
 class DialogAnswerer : public QObject {
 public:
     static constexpr int kLastButton = -1; // the one that dismisses
+    static constexpr int kEscape = -2;     // no button: the Escape key, as an operator backing out
 
     explicit DialogAnswerer(int button = 0)
         : m_button(button) {
@@ -35,6 +37,10 @@ private:
         for (QLabel *label : dialog->findChildren<QLabel *>())
             labels.append(label->text());
         texts.append(labels.join(u'|'));
+        if (m_button == kEscape) {
+            QTest::keyClick(dialog, Qt::Key_Escape);
+            return;
+        }
         int chosen = m_button;
         if (chosen == kLastButton) {
             chosen = 0;

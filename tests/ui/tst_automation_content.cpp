@@ -255,6 +255,10 @@ private Q_SLOTS:
     void groupSendParameters_data();
     void groupSendParameters();
     void groupResultIsSaidOnce();
+    void groupSendAsksOnceNamingWhomItReaches_data();
+    void groupSendAsksOnceNamingWhomItReaches();
+    void groupTextOfOnlyBlanksIsNotSent_data();
+    void groupTextOfOnlyBlanksIsNotSent();
     // Stored lists that could not be read.
     void failedReadsAreNeverTheBaseOfAChange();
     void failedReadsShowOnlyARetry();
@@ -1313,6 +1317,71 @@ void TestAutomationContent::groupResultIsSaidOnce() {
     QTRY_COMPARE(shown<GroupMessInitial>(screen->bloc()).status, QString());
     QCOMPARE(screen->messageField()->toPlainText(), QStringLiteral("Hi"));
     QCOMPARE(answerer.texts.size(), 1);
+}
+
+void TestAutomationContent::groupSendAsksOnceNamingWhomItReaches_data() {
+    QTest::addColumn<int>("answer");
+    QTest::addColumn<bool>("filtered");
+    QTest::addColumn<bool>("sends");
+    QTest::newRow("no") << 0 << true << false;
+    QTest::newRow("escape") << int(test::DialogAnswerer::kEscape) << true << false;
+    QTest::newRow("yes, filtered") << 1 << true << true;
+    QTest::newRow("yes, every visitor") << 1 << false << true;
+}
+
+// The service picks the visitors, so the question names the widget and each filter they must pass; backing
+// out sends nothing and leaves the text and the filters as they were.
+void TestAutomationContent::groupSendAsksOnceNamingWhomItReaches() {
+    QFETCH(int, answer);
+    QFETCH(bool, filtered);
+    QFETCH(bool, sends);
+    auto *screen = new GroupMessScreen(*m_f.ui, {widget(), false});
+    m_windows.append(screen);
+    screen->show();
+    screen->messageField()->setPlainText(QStringLiteral("New books arrived"));
+    screen->visitsSwitch()->setChecked(filtered);
+    screen->visitsField()->setText(QStringLiteral("3"));
+    screen->contactSwitch()->setChecked(filtered);
+    test::DialogAnswerer answers(answer);
+    QTest::mouseClick(screen->sendButton(), Qt::LeftButton);
+    QCOMPARE(answers.texts.size(), 1);
+    const QString question = answers.texts[0];
+    QVERIFY2(question.contains(QStringLiteral("Nova Books")), qPrintable(question));
+    QCOMPARE(question.contains(m_f.texts->groupReachVisits().arg(3)), filtered);
+    QCOMPARE(question.contains(m_f.texts->groupReachContact()), filtered);
+    QVERIFY(!question.contains(m_f.texts->groupReachConversation()));
+    QCOMPARE(std::holds_alternative<GroupMessSending>(screen->bloc().state()), sends);
+    if (!sends) QCOMPARE(screen->bloc().runningHandlers(), 0);
+    QCOMPARE(screen->messageField()->toPlainText(), QStringLiteral("New books arrived"));
+    QCOMPARE(screen->visitsSwitch()->isChecked(), filtered);
+}
+
+void TestAutomationContent::groupTextOfOnlyBlanksIsNotSent_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("sendable");
+    QTest::newRow("spaces") << QStringLiteral("   ") << false;
+    QTest::newRow("tabs and line breaks") << QStringLiteral("\t\n \n") << false;
+    QTest::newRow("no-break and ideographic spaces") << QStringLiteral("\u00A0\u3000\u2007") << false;
+    QTest::newRow("zero-width non-joiner alone") << QStringLiteral("\u200C") << false;
+    QTest::newRow("joiners and direction marks") << QStringLiteral(" \u200D\u200F\u200E\uFEFF ") << false;
+    QTest::newRow("a word with a non-joiner") << QStringLiteral("می\u200Cروم") << true;
+    QTest::newRow("a word among spaces") << QStringLiteral("  hi  ") << true;
+}
+
+void TestAutomationContent::groupTextOfOnlyBlanksIsNotSent() {
+    QFETCH(QString, text);
+    QFETCH(bool, sendable);
+    auto *screen = new GroupMessScreen(*m_f.ui, {widget(), false});
+    m_windows.append(screen);
+    screen->show();
+    screen->messageField()->setPlainText(text);
+    QVERIFY(screen->sendButton()->isVisible());
+    QCOMPARE(screen->sendButton()->isEnabled(), sendable);
+    test::DialogAnswerer answers(0);
+    screen->send(); // as Ctrl+Enter does
+    QCOMPARE(answers.texts.size(), sendable ? 1 : 0);
+    QCOMPARE(screen->bloc().runningHandlers(), 0);
+    QVERIFY(std::holds_alternative<GroupMessInitial>(screen->bloc().state()));
 }
 
 namespace {

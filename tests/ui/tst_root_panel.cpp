@@ -1,6 +1,7 @@
 #include "app/app_context.h"
 #include "app/push_messaging.h"
 #include "app/start_sequence.h"
+#include "core/connection_notice.h"
 #include "core/l10n/app_localizations.h"
 #include "data/source/held_writes_journal.h"
 #include "support/dialog_answerer.h"
@@ -14,6 +15,7 @@
 #include "ui/root/panel.h"
 #include "ui/root/root_window.h"
 #include "ui/utils/app_fonts.h"
+#include "ui/utils/busy_button.h"
 #include "ui/utils/focus_registry.h"
 #include "ui/utils/ui_context.h"
 
@@ -21,10 +23,11 @@
 #include <QCheckBox>
 #include <QDir>
 #include <QFile>
-#include <QTemporaryDir>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScopeGuard>
+#include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QVBoxLayout>
 
@@ -52,6 +55,7 @@ private Q_SLOTS:
     void damagedStoreIsToldInADialog();
     void closingWithWritesWaitingKeepsThemOrSaysSo_data();
     void closingWithWritesWaitingKeepsThemOrSaysSo();
+    void theConnectionNoticeWaitsForThePressedButton();
 
 private:
     RootWindow &openWindow(int width);
@@ -341,6 +345,28 @@ void TestRootPanel::closingWithWritesWaitingKeepsThemOrSaysSo() {
         QVERIFY(answerer.texts.first().contains(m_f.texts->storeHeldNotKeptTitle()));
         QVERIFY(answerer.texts.first().contains(m_f.texts->storeHeldNotKeptMessage()));
     }
+}
+
+// The notice across the top pushes the whole panel down: shown while a button is held, it waits for the
+// release, so the button pressed is the one clicked.
+void TestRootPanel::theConnectionNoticeWaitsForThePressedButton() {
+    RootWindow &window = openWindow(1300);
+    BusyButton *signIn = nullptr;
+    for (BusyButton *button : window.findChildren<BusyButton *>()) {
+        if (button->isVisible() && button->text() == m_f.texts->loginButton()) signIn = button;
+    }
+    QVERIFY(signIn);
+    QVERIFY(!window.noticeBar()->isVisible());
+    QSignalSpy clicked(signIn, &QPushButton::clicked);
+    test::DialogAnswerer answers; // whatever signing in with empty fields says
+    const QPoint at = signIn->mapTo(&window, signIn->rect().center());
+    QTest::mousePress(signIn, Qt::LeftButton, Qt::NoModifier, signIn->mapFrom(&window, at));
+    m_f.app->connectionNotice().say(QStringLiteral("The service could not be reached"));
+    QCoreApplication::processEvents();
+    QTest::mouseRelease(signIn, Qt::LeftButton, Qt::NoModifier, signIn->mapFrom(&window, at));
+    QCOMPARE(clicked.size(), 1);
+    QTRY_VERIFY(window.noticeBar()->isVisible());
+    QCOMPARE(window.noticeLine()->text(), QStringLiteral("The service could not be reached"));
 }
 
 QTEST_MAIN(TestRootPanel)

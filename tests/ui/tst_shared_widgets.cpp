@@ -2,6 +2,7 @@
 #include "core/l10n/app_localizations.h"
 #include "ui/utils/alert_dialog.h"
 #include "ui/utils/app_fonts.h"
+#include "ui/utils/banner_visibility.h"
 #include "ui/utils/category_button.h"
 #include "ui/utils/clock_range_dialog.h"
 #include "ui/utils/copyable_selectable_text.h"
@@ -60,6 +61,8 @@ private Q_SLOTS:
     void contextMenusTakeTheLanguagesDirection();
     void fileChooserWritesSizesAndDatesInTheLanguage_data();
     void fileChooserWritesSizesAndDatesInTheLanguage();
+    void aBannerWaitsForTheButtonToBeLetGo_data();
+    void aBannerWaitsForTheButtonToBeLetGo();
 
 private:
     QWidget m_window;
@@ -423,6 +426,58 @@ void TestSharedWidgets::fileChooserWritesSizesAndDatesInTheLanguage() {
     QVERIFY(details);
     QVERIFY(details->header()->sectionSize(1) > details->fontMetrics().horizontalAdvance(size));
     QVERIFY(details->header()->sectionSize(3) > details->fontMetrics().horizontalAdvance(modified));
+}
+
+void TestSharedWidgets::aBannerWaitsForTheButtonToBeLetGo_data() {
+    QTest::addColumn<bool>("shownFirst");
+    QTest::addColumn<QList<bool>>("changes"); // asked while the button is held
+    QTest::newRow("appears") << false << QList<bool>{true};
+    QTest::newRow("vanishes") << true << QList<bool>{false};
+    QTest::newRow("appears and vanishes") << false << QList<bool>{true, false};
+    QTest::newRow("vanishes and comes back") << true << QList<bool>{false, true};
+}
+
+// A banner above two buttons: a change while the first is pressed would move the second under the pointer.
+// The press and the release land on the same button, and the banner follows once it is let go.
+void TestSharedWidgets::aBannerWaitsForTheButtonToBeLetGo() {
+    QFETCH(bool, shownFirst);
+    QFETCH(QList<bool>, changes);
+    QWidget window;
+    auto *layout = new QVBoxLayout(&window);
+    layout->setSpacing(0);
+    auto *banner = new QLabel(QStringLiteral("The service could not be reached"), &window);
+    banner->setFixedHeight(40);
+    auto *pressed = new QPushButton(QStringLiteral("+ increase credit"), &window);
+    auto *below = new QPushButton(QStringLiteral("an invoice"), &window);
+    for (QPushButton *button : {pressed, below})
+        button->setFixedHeight(40);
+    layout->addWidget(banner);
+    layout->addWidget(pressed);
+    layout->addWidget(below);
+    layout->addStretch(1);
+    banner->setVisible(shownFirst);
+    window.resize(300, 300);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QSignalSpy clicked(pressed, &QPushButton::clicked);
+    QSignalSpy wrong(below, &QPushButton::clicked);
+    const QPoint at = pressed->mapTo(&window, pressed->rect().center());
+
+    QTest::mousePress(pressed, Qt::LeftButton, Qt::NoModifier, pressed->mapFrom(&window, at));
+    for (const bool visible : changes)
+        setBannerVisible(banner, visible);
+    QCoreApplication::processEvents(); // where the layout would reflow
+    const bool waited = banner->isVisible() == shownFirst && window.childAt(at) == pressed;
+    // The release goes to the pressed button, at the point where the pointer still is.
+    QTest::mouseRelease(pressed, Qt::LeftButton, Qt::NoModifier, pressed->mapFrom(&window, at));
+    QCOMPARE(clicked.size(), 1);
+    QCOMPARE(wrong.size(), 0);
+    QVERIFY(waited);
+    QTRY_COMPARE(banner->isVisible(), changes.last());
+
+    // With no button held a banner changes at once.
+    setBannerVisible(banner, !changes.last());
+    QCOMPARE(banner->isVisible(), !changes.last());
 }
 
 QTEST_MAIN(TestSharedWidgets)

@@ -1,6 +1,7 @@
 #include "app/app_context.h"
 #include "core/l10n/app_localizations.h"
 #include "core/widget_picture.h"
+#include "support/dialog_answerer.h"
 #include "support/fake_repositories.h"
 #include "support/json_fixture.h"
 #include "support/store_fixture.h"
@@ -10,6 +11,7 @@
 #include "ui/utils/color_picker/saturation_value_area.h"
 #include "ui/utils/focus_registry.h"
 #include "ui/utils/retry_panel.h"
+#include "ui/utils/settings_nav_bar.h"
 #include "ui/utils/toggle_switch.h"
 #include "ui/widget_info/bloc/wi_info_bloc.h"
 #include "ui/widget_info/home_article_list_model.h"
@@ -137,6 +139,8 @@ private Q_SLOTS:
     void saveAfterUnreadArticlesKeepsTheChosenOnes();
     void colorDialogTakesHexSuggestionsAndPicks();
     void typingStaysInTheClickedField();
+    void leavingWithUnsavedEditsAsks_data();
+    void leavingWithUnsavedEditsAsks();
 
 private:
     WidgetInfoScreen *screen(const QString &au, const std::optional<MWidget> &widget,
@@ -639,6 +643,76 @@ void TestWidgetInfo::typingStaysInTheClickedField() {
     QVERIFY(next && next != margin);
     QCoreApplication::processEvents();
     QCOMPARE(QApplication::focusWidget(), next);
+}
+
+void TestWidgetInfo::leavingWithUnsavedEditsAsks_data() {
+    QTest::addColumn<QString>("au");
+    QTest::addColumn<QString>("edit");
+    QTest::addColumn<bool>("byEscape");
+    QTest::addColumn<int>("answer");
+    QTest::addColumn<bool>("asks");
+    QTest::addColumn<bool>("leaves");
+    const int escape = test::DialogAnswerer::kEscape;
+    QTest::newRow("nothing changed") << "w1"
+                                     << "" << false << 0 << false << true;
+    QTest::newRow("name, stay") << "w1"
+                                << "name" << false << 0 << true << false;
+    QTest::newRow("name, escape on the question") << "w1"
+                                                  << "name" << true << escape << true << false;
+    QTest::newRow("name, leave") << "w1"
+                                 << "name" << true << 1 << true << true;
+    QTest::newRow("pattern, stay") << "w1"
+                                   << "pattern" << false << 0 << true << false;
+    QTest::newRow("margin, stay") << "w1"
+                                  << "margin" << true << 0 << true << false;
+    QTest::newRow("articles, stay") << "w1"
+                                    << "articles" << false << 0 << true << false;
+    QTest::newRow("edited then stored") << "w1"
+                                        << "stored" << true << 0 << false << true;
+    QTest::newRow("edit refused") << "w1"
+                                  << "refused" << false << 0 << true << false;
+    QTest::newRow("new widget untouched") << "new"
+                                          << "" << true << 0 << false << true;
+    QTest::newRow("new widget named, stay") << "new"
+                                            << "name" << false << 0 << true << false;
+}
+
+// Back or Escape with edits the service does not have asks once whether to drop them; staying keeps them.
+void TestWidgetInfo::leavingWithUnsavedEditsAsks() {
+    QFETCH(QString, au);
+    QFETCH(QString, edit);
+    QFETCH(bool, byEscape);
+    QFETCH(int, answer);
+    QFETCH(bool, asks);
+    QFETCH(bool, leaves);
+    BlocFixture fixture(au);
+    fixture.client.files.insert(kHelpFile, HelpCat::listToJson(categories(2)));
+    if (edit == QLatin1String("refused")) fixture.client.answerStatus(kEdit, QStringLiteral("Fail"));
+    WidgetInfoScreen *shown = screenOf(*fixture.bloc);
+    fixture.bloc->add(WiInfoLoad{});
+    QVERIFY(std::holds_alternative<WiInfoShow>(fixture.bloc->state()));
+    if (edit == QLatin1String("name") || edit == QLatin1String("stored") || edit == QLatin1String("refused"))
+        QTest::keyClicks(shown->nameField(), QStringLiteral(" 2"));
+    if (edit == QLatin1String("pattern"))
+        QTest::mouseClick(shown->patternTile(QStringLiteral("pt3")), Qt::LeftButton);
+    if (edit == QLatin1String("margin")) QTest::keyClicks(shown->bottomMarginField(), QStringLiteral("40"));
+    if (edit == QLatin1String("articles")) fixture.bloc->add(WiInfoArticlesChanged{{QStringLiteral("q1")}});
+    if (edit == QLatin1String("stored") || edit == QLatin1String("refused")) {
+        shown->confirm(); // what OK does; the holder over fakes is the one that stores it
+        fixture.bloc->add(WiInfoSubmitData{shown->composed()});
+    }
+    const QString typed = shown->nameField()->text();
+
+    QSignalSpy closing(shown, &WidgetInfoScreen::closeRequested);
+    test::DialogAnswerer answers(answer);
+    if (byEscape)
+        QTest::keyClick(shown, Qt::Key_Escape);
+    else
+        shown->findChild<SettingsNavBar *>()->backButton()->click();
+    QCOMPARE(answers.texts.size(), asks ? 1 : 0);
+    if (asks) QVERIFY(answers.texts[0].contains(m_f.texts->wiInfoUnsavedAsk()));
+    QCOMPARE(closing.size(), leaves ? 1 : 0);
+    QCOMPARE(shown->nameField()->text(), typed); // staying keeps every edit
 }
 
 QTEST_MAIN(TestWidgetInfo)

@@ -166,6 +166,29 @@ std::vector<Scene> allScenes() {
                  {t.okButton()});
          },
          true},
+        {QStringLiteral("ask-before-group-message"),
+         {1000, 720},
+         [](UiContext &c, bool) -> QWidget * {
+             const AppLocalizations &t = c.texts();
+             const QString question = t.groupSendAskFiltered().arg(isolatedName(pick(c, "لومو", "Lumo"))) +
+                                      QStringLiteral("\n• ") + t.groupReachVisits().arg(3) +
+                                      QStringLiteral("\n• ") + t.groupReachContact();
+             auto *dialog = new AlertDialog(nullptr, t.groupTitle(), question, {t.askNo(), t.groupSendYes()});
+             dialog->setDestructive(1);
+             return dialog;
+         },
+         true},
+        {QStringLiteral("ask-before-block"),
+         {1000, 720},
+         [](UiContext &c, bool) -> QWidget * {
+             const AppLocalizations &t = c.texts();
+             auto *dialog = new AlertDialog(
+                 nullptr, t.chatBlock(), t.chatBlockAsk().arg(isolatedName(QString::fromUtf8("علی رضایی"))),
+                 {t.askNo(), t.chatBlockYes()});
+             dialog->setDestructive(1);
+             return dialog;
+         },
+         true},
         {QStringLiteral("clock-range-picker"),
          {900, 600},
          [](UiContext &c, bool) -> QWidget * {

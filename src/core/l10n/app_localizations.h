@@ -660,7 +660,24 @@
     X(priceTomans)                                                                                           \
     X(priceThousandTomans)                                                                                   \
     X(priceMillionTomans)                                                                                    \
-    X(priceMillionThousandTomans)
+    X(priceMillionThousandTomans)                                                                            \
+    X(askNo)                                                                                                 \
+    X(convCloseAllAsk)                                                                                       \
+    X(convCloseAllYes)                                                                                       \
+    X(chatCloseAllTeamsAsk)                                                                                  \
+    X(chatCloseAllTeamsYes)                                                                                  \
+    X(chatBlockAsk)                                                                                          \
+    X(chatBlockYes)                                                                                          \
+    X(groupSendAsk)                                                                                          \
+    X(groupSendAskFiltered)                                                                                  \
+    X(groupReachVisits)                                                                                      \
+    X(groupReachContact)                                                                                     \
+    X(groupReachConversation)                                                                                \
+    X(groupSendYes)                                                                                          \
+    X(unsavedTitle)                                                                                          \
+    X(unsavedStay)                                                                                           \
+    X(unsavedLeave)                                                                                          \
+    X(wiInfoUnsavedAsk)
 
 namespace nuvaro {
 

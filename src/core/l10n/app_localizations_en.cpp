@@ -2008,4 +2008,56 @@ QString AppLocalizationsEn::priceMillionThousandTomans() const {
     return QStringLiteral("%1 million %2 thousand tomans");
 }
 
+QString AppLocalizationsEn::askNo() const {
+    return QStringLiteral("No");
+}
+QString AppLocalizationsEn::convCloseAllAsk() const {
+    return QStringLiteral("Close all %1 conversations of this list?");
+}
+QString AppLocalizationsEn::convCloseAllYes() const {
+    return QStringLiteral("Yes, close all");
+}
+QString AppLocalizationsEn::chatCloseAllTeamsAsk() const {
+    return QStringLiteral("Close the conversation with %1 on all %2 teams?");
+}
+QString AppLocalizationsEn::chatCloseAllTeamsYes() const {
+    return QStringLiteral("Yes, on all teams");
+}
+QString AppLocalizationsEn::chatBlockAsk() const {
+    return QStringLiteral("Block %1? The conversation ends and moves to the Blocked list.");
+}
+QString AppLocalizationsEn::chatBlockYes() const {
+    return QStringLiteral("Yes, block");
+}
+QString AppLocalizationsEn::groupSendAsk() const {
+    return QStringLiteral("Send this message to every visitor of %1?");
+}
+QString AppLocalizationsEn::groupSendAskFiltered() const {
+    return QStringLiteral("Send this message to the visitors of %1 who:");
+}
+QString AppLocalizationsEn::groupReachVisits() const {
+    return QStringLiteral("have more than %1 visits");
+}
+QString AppLocalizationsEn::groupReachContact() const {
+    return QStringLiteral("left a phone number or mail");
+}
+QString AppLocalizationsEn::groupReachConversation() const {
+    return QStringLiteral("had a conversation with an operator");
+}
+QString AppLocalizationsEn::groupSendYes() const {
+    return QStringLiteral("Yes, send");
+}
+QString AppLocalizationsEn::unsavedTitle() const {
+    return QStringLiteral("Unsaved changes");
+}
+QString AppLocalizationsEn::unsavedStay() const {
+    return QStringLiteral("Stay");
+}
+QString AppLocalizationsEn::unsavedLeave() const {
+    return QStringLiteral("Leave without saving");
+}
+QString AppLocalizationsEn::wiInfoUnsavedAsk() const {
+    return QStringLiteral("The widget's changes are not saved. Leave without saving?");
+}
+
 } // namespace nuvaro

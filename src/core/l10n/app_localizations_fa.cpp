@@ -2007,4 +2007,56 @@ QString AppLocalizationsFa::priceMillionThousandTomans() const {
     return QStringLiteral("%1 میلیون و %2 هزار تومان");
 }
 
+QString AppLocalizationsFa::askNo() const {
+    return QStringLiteral("خیر");
+}
+QString AppLocalizationsFa::convCloseAllAsk() const {
+    return QStringLiteral("همه %1 مکالمه این فهرست بسته شوند؟");
+}
+QString AppLocalizationsFa::convCloseAllYes() const {
+    return QStringLiteral("بله، همه بسته شوند");
+}
+QString AppLocalizationsFa::chatCloseAllTeamsAsk() const {
+    return QStringLiteral("مکالمه با %1 در همه %2 تیم بسته شود؟");
+}
+QString AppLocalizationsFa::chatCloseAllTeamsYes() const {
+    return QStringLiteral("بله، در همه تیم ها");
+}
+QString AppLocalizationsFa::chatBlockAsk() const {
+    return QStringLiteral("%1 بلاک شود؟ مکالمه پایان می یابد و به لیست سیاه می رود.");
+}
+QString AppLocalizationsFa::chatBlockYes() const {
+    return QStringLiteral("بله، بلاک شود");
+}
+QString AppLocalizationsFa::groupSendAsk() const {
+    return QStringLiteral("این پیام برای همه بازدیدکنندگان %1 فرستاده شود؟");
+}
+QString AppLocalizationsFa::groupSendAskFiltered() const {
+    return QStringLiteral("این پیام برای بازدیدکنندگانی از %1 فرستاده شود که:");
+}
+QString AppLocalizationsFa::groupReachVisits() const {
+    return QStringLiteral("بیش از %1 بازدید داشته اند");
+}
+QString AppLocalizationsFa::groupReachContact() const {
+    return QStringLiteral("شماره تلفن یا ایمیل ثبت کرده اند");
+}
+QString AppLocalizationsFa::groupReachConversation() const {
+    return QStringLiteral("با یکی از پشتیبان ها گفتگو داشته اند");
+}
+QString AppLocalizationsFa::groupSendYes() const {
+    return QStringLiteral("بله، ارسال شود");
+}
+QString AppLocalizationsFa::unsavedTitle() const {
+    return QStringLiteral("تغییرات ذخیره نشده");
+}
+QString AppLocalizationsFa::unsavedStay() const {
+    return QStringLiteral("ماندن");
+}
+QString AppLocalizationsFa::unsavedLeave() const {
+    return QStringLiteral("خروج بدون ذخیره");
+}
+QString AppLocalizationsFa::wiInfoUnsavedAsk() const {
+    return QStringLiteral("تغییرات ویجت ذخیره نشده اند. بدون ذخیره خارج می شوید؟");
+}
+
 } // namespace nuvaro

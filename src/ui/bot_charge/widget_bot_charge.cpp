@@ -6,6 +6,7 @@
 #include "ui/bot_charge/make_ai_invoice_screen.h"
 #include "ui/invoices/invoice_list_section.h"
 #include "ui/invoices/invoice_tile.h"
+#include "ui/utils/banner_visibility.h"
 #include "ui/utils/centered_column.h"
 #include "ui/utils/danger_line.h"
 #include "ui/utils/form_parts.h"
@@ -109,7 +110,7 @@ void WidgetBotCharge::showState(const WidgetBotChargeState &state) {
         m_remaining->setValue(loaded->remaining + QStringLiteral("$"));
         m_invoices->setInvoices(loaded->invoices);
         m_increase->setEnabled(!loaded->adding);
-        m_addFailed->setVisible(loaded->addFailed);
+        setBannerVisible(m_addFailed, loaded->addFailed);
         if (m_pages->currentWidget() != m_content) {
             m_pages->setCurrentWidget(m_content);
             m_increase->setFocus();

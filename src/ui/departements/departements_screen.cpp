@@ -11,6 +11,7 @@
 #include "ui/departements/team_list_model.h"
 #include "ui/utils/activity_indicator.h"
 #include "ui/utils/alert_dialog.h"
+#include "ui/utils/banner_visibility.h"
 #include "ui/utils/centered_column.h"
 #include "ui/utils/danger_line.h"
 #include "ui/utils/material_icon.h"
@@ -122,12 +123,12 @@ void DepartementsScreen::onState() {
 void DepartementsScreen::showState(const DepartementsState &state) {
     if (const auto *shown = std::get_if<DepartementsListOfDepartements>(&state)) {
         m_shown = *shown;
-        m_landing->setVisible(shown->widget.config.tabMode != kLandingPage);
+        setBannerVisible(m_landing, shown->widget.config.tabMode != kLandingPage);
         m_model->setRows(shown->widget.config.departements);
         // Without departments the note takes the list's room and stands in the middle of the page.
         m_empty->setVisible(m_model->rowCount() == 0);
         m_list->setVisible(m_model->rowCount() > 0);
-        m_problem->setVisible(shown->storeFailed);
+        setBannerVisible(m_problem, shown->storeFailed);
         m_lock.setSaving(shown->saving);
         if (m_pages->currentWidget() != m_listPage) {
             m_pages->setCurrentWidget(m_listPage);

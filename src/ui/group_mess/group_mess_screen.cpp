@@ -2,6 +2,7 @@
 
 #include "core/integer_text.h"
 #include "core/l10n/app_localizations.h"
+#include "core/visible_text.h"
 #include "ui/group_mess/bloc/group_mess_bloc.h"
 #include "ui/utils/alert_dialog.h"
 #include "ui/utils/busy_button.h"
@@ -132,8 +133,11 @@ void GroupMessScreen::showResult(const QString &status) {
     if (alive) m_bloc->add(GroupMessRefreshEvent{});
 }
 
+// A text of nothing but spaces and invisible marks would reach every visitor as an empty bubble.
 void GroupMessScreen::updateSend() {
-    m_send->setVisible(!m_message->toPlainText().isEmpty());
+    const QString text = m_message->toPlainText();
+    m_send->setVisible(!text.isEmpty());
+    m_send->setEnabled(hasVisibleText(text));
 }
 
 GroupMessSendEvent GroupMessScreen::composed() const {
@@ -142,8 +146,29 @@ GroupMessSendEvent GroupMessScreen::composed() const {
 }
 
 void GroupMessScreen::send() {
-    if (m_message->toPlainText().isEmpty() || m_send->isBusy()) return;
-    m_bloc->add(composed());
+    if (!hasVisibleText(m_message->toPlainText()) || m_send->isBusy()) return;
+    const GroupMessSendEvent event = composed();
+    const AppLocalizations &texts = m_context.texts();
+    const QPointer<GroupMessScreen> alive(this); // the question runs its own event loop
+    const bool send =
+        askBeforeActing(this, texts.groupTitle(), reachQuestion(event), texts.askNo(), texts.groupSendYes());
+    if (send && alive && !m_send->isBusy()) m_bloc->add(event);
+}
+
+// The service picks the visitors when the message arrives, so the question says who they are: every
+// visitor of the widget, or those that pass each filter in force.
+QString GroupMessScreen::reachQuestion(const GroupMessSendEvent &event) const {
+    const AppLocalizations &texts = m_context.texts();
+    const QString widget = isolatedName(m_setup.widget.name);
+    QStringList filters;
+    if (event.visitCount > 0) filters.append(texts.groupReachVisits().arg(event.visitCount));
+    if (event.hasData) filters.append(texts.groupReachContact());
+    if (event.hasConv) filters.append(texts.groupReachConversation());
+    if (filters.isEmpty()) return texts.groupSendAsk().arg(widget);
+    QString question = texts.groupSendAskFiltered().arg(widget);
+    for (const QString &filter : std::as_const(filters))
+        question += QStringLiteral("\n• ") + filter;
+    return question;
 }
 
 void GroupMessScreen::keyPressEvent(QKeyEvent *event) {

@@ -57,6 +57,7 @@ private:
     QWidget *buildForm();
     void updateSend();
     void showResult(const QString &status);
+    QString reachQuestion(const GroupMessSendEvent &event) const;
 
     UiContext &m_context;
     Setup m_setup;

@@ -78,8 +78,7 @@ MenuMakerScreen::MenuMakerScreen(UiContext &context, Setup setup, QWidget *paren
         };
     if (!m_setup.confirmDiscard)
         m_setup.confirmDiscard = [&texts](QWidget *from) {
-            return twoBtnDialog(from, texts.menuDiscardTitle(), texts.menuDiscardAsk(), texts.menuStay(),
-                                texts.menuDiscard()) == 1;
+            return askToDiscard(from, texts, texts.menuDiscardAsk());
         };
     const SettingsFrame frame =
         buildSettingsFrame(this, texts.menuTitle(), m_setup.widget.name, texts.menuLoadFailed(), texts, dark);

@@ -4,6 +4,7 @@
 #include "core/l10n/app_localizations.h"
 #include "ui/root/damaged_store_dialog.h"
 #include "ui/root/panel.h"
+#include "ui/utils/banner_visibility.h"
 #include "ui/utils/ui_context.h"
 
 #include <QCloseEvent>
@@ -53,7 +54,7 @@ RootWindow::RootWindow(UiContext &context, std::optional<QString> rp, bool signe
     m_noticeBar->hide();
     m_noticeTimer->setSingleShot(true);
     connect(m_noticeTimer, &QTimer::timeout, this, [this] {
-        if (!m_context.app().connectionNotice().hasRetry()) m_noticeBar->hide();
+        if (!m_context.app().connectionNotice().hasRetry()) setBannerVisible(m_noticeBar, false);
     });
     ConnectionNotice *notice = &m_context.app().connectionNotice();
     connect(notice, &ConnectionNotice::problem, this, &RootWindow::showProblem);
@@ -127,16 +128,16 @@ void RootWindow::showRefusal(const QString &operation) {
 void RootWindow::showText(const QString &text) {
     m_notice->setText(text);
     m_notice->setToolTip(QString());
-    m_noticeBar->show();
+    setBannerVisible(m_noticeBar, true);
     m_noticeTimer->start(kNoticeMs);
 }
 
 void RootWindow::showRetry(bool offered) {
     m_retry->setVisible(offered);
     if (offered) {
-        m_noticeBar->show();
+        setBannerVisible(m_noticeBar, true);
     } else if (!m_noticeTimer->isActive()) {
-        m_noticeBar->hide();
+        setBannerVisible(m_noticeBar, false);
     }
 }
 

@@ -1,5 +1,6 @@
 #include "ui/utils/alert_dialog.h"
 
+#include "core/bidi_text.h"
 #include "core/l10n/app_localizations.h"
 
 #include <QFrame>
@@ -80,6 +81,22 @@ void errorDialog(QWidget *context, const QString &title, const QString &message,
                  const AppLocalizations &texts, bool dark) {
     Q_UNUSED(dark); // the theme in force already carries the dark colours
     oneBtnDialog(context, title, message, texts.okButton());
+}
+
+bool askBeforeActing(QWidget *context, const QString &title, const QString &question, const QString &stay,
+                     const QString &act) {
+    AlertDialog dialog(context, title, question, {stay, act});
+    dialog.setDestructive(1);
+    return dialog.exec() == 1;
+}
+
+bool askToDiscard(QWidget *context, const AppLocalizations &texts, const QString &question) {
+    return askBeforeActing(context, texts.unsavedTitle(), question, texts.unsavedStay(),
+                           texts.unsavedLeave());
+}
+
+QString isolatedName(const QString &name) {
+    return QChar(0x2068) + neutralizeBidiControls(name) + QChar(0x2069);
 }
 
 } // namespace nuvaro

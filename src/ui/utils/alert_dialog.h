@@ -39,4 +39,14 @@ class AppLocalizations;
 void errorDialog(QWidget *context, const QString &title, const QString &message,
                  const AppLocalizations &texts, bool dark);
 
+// Asks once before an act on many conversations or on a person, which cannot be taken back. The question
+// names what the act touches; the safe answer is the default one, so Enter and Escape leave all as it was.
+// True only when the operator chose `act`.
+bool askBeforeActing(QWidget *context, const QString &title, const QString &question, const QString &stay,
+                     const QString &act);
+// Asks before a screen is left with edits the service does not have; true when they may be dropped.
+bool askToDiscard(QWidget *context, const AppLocalizations &texts, const QString &question);
+// A name someone typed, set apart so that it keeps its own direction inside a sentence of either language.
+QString isolatedName(const QString &name);
+
 } // namespace nuvaro

@@ -3,6 +3,7 @@
 #include "core/l10n/app_localizations.h"
 #include "ui/invoices/invoice_list_section.h"
 #include "ui/invoices/invoice_tile.h"
+#include "ui/utils/banner_visibility.h"
 #include "ui/utils/centered_column.h"
 #include "ui/utils/danger_line.h"
 #include "ui/utils/form_parts.h"
@@ -144,7 +145,7 @@ void WalletScreen::showState(const WalletState &state) {
         m_operators->setValue(values.operators);
         m_invoices->setInvoices(loaded->invoices);
         m_upgrade->setEnabled(!loaded->adding);
-        m_addFailed->setVisible(loaded->addFailed);
+        setBannerVisible(m_addFailed, loaded->addFailed);
         if (m_pages->currentWidget() != m_content) {
             m_pages->setCurrentWidget(m_content);
             m_upgrade->setFocus();

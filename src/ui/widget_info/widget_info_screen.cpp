@@ -6,6 +6,8 @@
 #include "core/widget_picture.h"
 #include "ui/help_center/help_center_settings_screen.h"
 #include "ui/utils/action_row_delegate.h"
+#include "ui/utils/alert_dialog.h"
+#include "ui/utils/banner_visibility.h"
 #include "ui/utils/busy_button.h"
 #include "ui/utils/centered_column.h"
 #include "ui/utils/color_picker/color_pick_dialog.h"
@@ -94,7 +96,7 @@ WidgetInfoScreen::WidgetInfoScreen(UiContext &context, Setup setup, QWidget *par
     const QString subtitle = m_bloc->isNew() ? texts.wiInfoNewSubtitle() : QString();
     const SettingsFrame frame = buildSettingsFrame(this, texts.wiInfoTitle(), subtitle,
                                                    texts.wiInfoLoadFailed(), texts, m_setup.dark);
-    connect(frame.bar, &SettingsNavBar::backRequested, this, &WidgetInfoScreen::closeRequested);
+    connect(frame.bar, &SettingsNavBar::backRequested, this, &WidgetInfoScreen::leave);
     m_pages = frame.pages;
     m_loading = frame.loading;
     m_failed = frame.failed;
@@ -437,13 +439,40 @@ void WidgetInfoScreen::draw(const WiInfoShow &state) {
     if (copied) copyFrom(*state.widget);
     m_ok->setBusy(state.saving);
     m_problem->setText(problemText(state.problem));
-    m_problem->setVisible(state.problem != WiInfoProblem::None);
-    m_saved->setVisible(state.saved && !state.saving);
+    setBannerVisible(m_problem, state.problem != WiInfoProblem::None);
+    setBannerVisible(m_saved, state.saved && !state.saving);
     redraw(!copied);
+    followSaving(state, copied);
     if (m_pages->currentWidget() != m_formPage) {
         m_pages->setCurrentWidget(m_formPage);
         m_name->setFocus();
     }
+}
+
+// The form as first drawn, or as copied from the widget, is what the service has; then what each OK it took
+// sent.
+void WidgetInfoScreen::followSaving(const WiInfoShow &state, bool copied) {
+    if (!m_storedEdits || copied) m_storedEdits = edits();
+    if (state.saving) return;
+    if (state.saved && m_sentEdits) m_storedEdits = m_sentEdits;
+    m_sentEdits.reset();
+}
+
+WidgetInfoScreen::Edits WidgetInfoScreen::edits() const {
+    return {m_form, m_name->text(), m_title->text(), m_description->text(), m_bottom->text(), m_side->text()};
+}
+
+bool WidgetInfoScreen::hasUnsavedEdits() const {
+    if (!m_shown || !m_storedEdits) return false;
+    return m_shown->articlesUnsaved || edits() != *m_storedEdits;
+}
+
+void WidgetInfoScreen::leave() {
+    if (hasUnsavedEdits()) {
+        const QPointer<WidgetInfoScreen> alive(this); // the question runs its own event loop
+        if (!askToDiscard(this, m_context.texts(), m_context.texts().wiInfoUnsavedAsk()) || !alive) return;
+    }
+    Q_EMIT closeRequested();
 }
 
 void WidgetInfoScreen::copyFrom(const MWidget &widget) {
@@ -633,6 +662,7 @@ void WidgetInfoScreen::confirm() {
         m_name->setFocus();
         return;
     }
+    m_sentEdits = edits();
     m_bloc->add(WiInfoSubmitData{composed()});
 }
 
@@ -717,7 +747,7 @@ PatternTile *WidgetInfoScreen::patternTile(const QString &pattern) const {
 
 void WidgetInfoScreen::keyPressEvent(QKeyEvent *event) {
     if (event->key() == Qt::Key_Escape) {
-        Q_EMIT closeRequested();
+        leave();
         return;
     }
     QWidget::keyPressEvent(event);

@@ -62,6 +62,8 @@ public:
         bool operatorsOnLanding = true;
         QString position = QStringLiteral("right");
         bool loadedOnce = false;
+
+        friend bool operator==(const Form &, const Form &) = default;
     };
 
     // `load`: false builds the screen without asking the state holder (the gallery draws given states).
@@ -108,6 +110,9 @@ public:
     bool showsLoading() const;
 
     void confirm();
+    // Leaves the screen; edits the service does not have are dropped only when the operator says so.
+    void leave();
+    bool hasUnsavedEdits() const;
 
 Q_SIGNALS:
     // A new widget was made; the screen asks to close right after.
@@ -147,12 +152,23 @@ private:
     std::optional<QByteArray> chooseImage(const QString &title);
     QString problemText(WiInfoProblem problem) const;
 
+    // Everything OK would send that the form holds, to tell whether the operator changed anything.
+    struct Edits {
+        Form form;
+        QString name, title, description, bottom, side;
+        friend bool operator==(const Edits &, const Edits &) = default;
+    };
+    Edits edits() const;
+    void followSaving(const WiInfoShow &state, bool copied);
+
     UiContext &m_context;
     Setup m_setup;
     std::shared_ptr<WiInfoBloc> m_bloc;
     Form m_form;
     std::optional<WiInfoShow> m_shown;
     bool m_closing = false;
+    std::optional<Edits> m_storedEdits; // as the service has them
+    std::optional<Edits> m_sentEdits;   // sent with the OK still running
 
     QStackedWidget *m_pages;
     QWidget *m_loading;

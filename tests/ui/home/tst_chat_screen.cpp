@@ -1,6 +1,8 @@
 #include "app/app_context.h"
 #include "core/connection_notice.h"
 #include "core/l10n/app_localizations.h"
+#include "support/dialog_answerer.h"
+#include "support/fake_repositories.h"
 #include "support/menu_driver.h"
 #include "support/store_fixture.h"
 #include "support/ui_fixture.h"
@@ -14,6 +16,7 @@
 #include "ui/home/chat_screen/file_message.h"
 #include "ui/home/chat_screen/message_list_tabeling.h"
 #include "ui/home/chat_screen/message_preview.h"
+#include "ui/home/vi_list_listeners.h"
 #include "ui/utils/alert_dialog.h"
 
 #include <QAbstractItemModelTester>
@@ -26,6 +29,7 @@
 #include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
+#include <QToolButton>
 
 using namespace nuvaro;
 
@@ -544,11 +548,75 @@ private Q_SLOTS:
         QCOMPARE(m_results, QStringList{QString()});
     }
 
+    // Closing on every team and blocking ask once, naming the visitor (and how many teams); backing out
+    // asks the service for nothing, going on asks once.
+    void closeOnAllTeamsAndBlockAskFirst_data() {
+        QTest::addColumn<bool>("blocking");
+        QTest::addColumn<int>("answer");
+        QTest::addColumn<int>("requests");
+        for (const bool blocking : {false, true}) {
+            const char *act = blocking ? "block" : "close on all teams";
+            QTest::addRow("%s, no", act) << blocking << 0 << 0;
+            QTest::addRow("%s, escape", act) << blocking << int(test::DialogAnswerer::kEscape) << 0;
+            QTest::addRow("%s, yes", act) << blocking << 1 << 1;
+        }
+    }
+    void closeOnAllTeamsAndBlockAskFirst() {
+        QFETCH(bool, blocking);
+        QFETCH(int, answer);
+        QFETCH(int, requests);
+        const QString path = blocking ? QStringLiteral("conv/block.php") : QStringLiteral("chat/close.php");
+        test::FakeRepositories fakes;
+        ViListListeners listeners;
+        listeners.initViListBox(fakes.widgets);
+        fakes.operators.au(QStringLiteral("op1"));
+        fakes.client.answerOk(QStringLiteral("chat/receive.php"), Json::array());
+        fakes.client.answerOk(QStringLiteral("wi/get-di.php"), Json::array());
+        fakes.client.answerStatus(path, QStringLiteral("Not allowed"));
+        fakes.widgets.saveVisitor(visitor());
+        ChatScreenBloc::Platform platform;
+        platform.listeners = &listeners;
+        platform.now = [] { return QDateTime(kToday, QTime(12, 0)).toMSecsSinceEpoch(); };
+        auto bloc = std::make_shared<ChatScreenBloc>(
+            ChatScreenBloc::Repositories{fakes.operators, fakes.widgets, fakes.visitors}, threeTeamWidgets(),
+            platform);
+        ChatScreen *chat = makeChat(std::nullopt, bloc);
+        QTRY_VERIFY(std::holds_alternative<ChatScreenShowMessages>(bloc->state()));
+        QTRY_COMPARE(bloc->runningHandlers(), 0);
+        const auto asked = [&] {
+            return int(std::count_if(fakes.client.requests.cbegin(), fakes.client.requests.cend(),
+                                     [&](const auto &request) { return request.path == path; }));
+        };
+
+        test::DialogAnswerer answers(answer);
+        test::chooseFromNextMenu(blocking ? m_f.texts->chatBlock() : m_f.texts->chatCloseAllTeams());
+        chat->menuButton()->click();
+        QCOMPARE(answers.texts.size(), 1);
+        const QString question = answers.texts[0];
+        QVERIFY2(question.contains(QStringLiteral("Sara")), qPrintable(question));
+        if (!blocking) QVERIFY2(question.contains(QStringLiteral(" 3 ")), qPrintable(question));
+        QTRY_COMPARE(asked(), requests);
+        QTRY_COMPARE(bloc->runningHandlers(), 0);
+        QCOMPARE(asked(), requests);
+        QCOMPARE(answers.texts.size(), 1);
+        delete chat; // before the repositories it works through
+    }
+
 private:
     // A right press, as the platform delivers it after the release.
     static void openContextMenu(QWidget *surface, const QPoint &at) {
         QContextMenuEvent press(QContextMenuEvent::Mouse, at, surface->mapToGlobal(at));
         QApplication::sendEvent(surface, &press);
+    }
+
+    static QList<MWidget> threeTeamWidgets() {
+        MWidget widget;
+        widget.au = QStringLiteral("w1");
+        widget.config.departements.clear();
+        for (const char *code : {"d1", "d2", "d3"})
+            widget.config.departements.append(
+                Team{QString::fromLatin1(code), QString(), QString::fromLatin1(code), QString(), {}});
+        return {widget};
     }
 
     Visitor visitor() const {
@@ -569,13 +637,12 @@ private:
         return state;
     }
 
-    ChatScreen *makeChat(const std::optional<Visitor> &who = std::nullopt) {
+    ChatScreen *makeChat(const std::optional<Visitor> &who = std::nullopt,
+                         std::shared_ptr<ChatScreenBloc> bloc = nullptr) {
         ChatScreen::Setup setup;
         setup.visitor = who.value_or(visitor());
         setup.op.au = QStringLiteral("op1");
-        MWidget widget;
-        widget.au = QStringLiteral("w1");
-        setup.widgets = {widget};
+        setup.widgets = threeTeamWidgets();
         HelpQustion article;
         article.code = QStringLiteral("c1");
         article.title = QStringLiteral("Install guide");
@@ -584,7 +651,8 @@ private:
         plan.upload = 2;
         setup.widgetCredits = {WidgetCredit{QStringLiteral("w1"), QStringLiteral("op1"), plan}};
         setup.result = [this](const QString &action, const QString &) { m_results.append(action); };
-        auto *chat = new ChatScreen(*m_f.ui, setup, nullptr, false);
+        const bool load = bool(bloc);
+        auto *chat = new ChatScreen(*m_f.ui, setup, nullptr, load, std::move(bloc));
         chat->setAttribute(Qt::WA_DeleteOnClose);
         chat->resize(900, 700);
         chat->show();

@@ -1,5 +1,6 @@
 #include "app/app_context.h"
 #include "core/connection_notice.h"
+#include "support/dialog_answerer.h"
 #include "support/inbox_sample.h"
 #include "support/menu_driver.h"
 #include "support/store_fixture.h"
@@ -72,6 +73,8 @@ private Q_SLOTS:
     void crossingTheBoundaryAsksForRefresh();
     void failedLoadOffersRetry();
     void closeAllSaysWhatWasNotClosed();
+    void closeAllAsksOnceNamingHowMany_data();
+    void closeAllAsksOnceNamingHowMany();
     void failedListOffersToReadAgain();
     void inboxSaysWhatTheServiceRefused();
 
@@ -442,12 +445,43 @@ void TestHomeScreen::closeAllSaysWhatWasNotClosed() {
     QTRY_VERIFY(!list->isLoading());
     QCOMPARE(shownAus(list->shownModel()), (QStringList{"v2", "v1"}));
     QSignalSpy said(&m_f.app->connectionNotice(), &ConnectionNotice::said);
+    test::DialogAnswerer closeThem(1);
     list->closeAll();
     QTRY_COMPARE_WITH_TIMEOUT(said.size(), 1, 10000);
     const QString text = said[0][0].toString();
     QVERIFY2(text.startsWith(m_f.texts->convClosedCount().arg(0).arg(2)), qPrintable(text));
     QVERIFY2(text.contains(QStringLiteral("Emma Stone")) && text.contains(QString::fromUtf8("علی رضایی")),
              qPrintable(text));
+    QCOMPARE(shownAus(list->shownModel()), (QStringList{"v2", "v1"}));
+}
+
+void TestHomeScreen::closeAllAsksOnceNamingHowMany_data() {
+    QTest::addColumn<int>("answer");
+    QTest::addColumn<bool>("closes");
+    QTest::newRow("no") << 0 << false;
+    QTest::newRow("escape") << int(test::DialogAnswerer::kEscape) << false;
+    QTest::newRow("yes") << 1 << true;
+}
+
+// Closing a whole list asks once, with the number it closes; backing out starts nothing.
+void TestHomeScreen::closeAllAsksOnceNamingHowMany() {
+    QFETCH(int, answer);
+    QFETCH(bool, closes);
+    ConvScreen *list = makeList(test::sampleInbox(m_stream.get()));
+    showInWindow(list, 320);
+    QTRY_VERIFY(!list->isLoading());
+    QTRY_COMPARE(list->bloc().runningHandlers(), 0);
+    QSignalSpy said(&m_f.app->connectionNotice(), &ConnectionNotice::said);
+    test::DialogAnswerer answers(answer);
+    list->closeAll();
+    QCOMPARE(answers.texts.size(), 1);
+    QVERIFY2(answers.texts[0].contains(m_f.texts->convCloseAllAsk().arg(2)), qPrintable(answers.texts[0]));
+    if (closes) {
+        QTRY_COMPARE_WITH_TIMEOUT(said.size(), 1, 10000); // the close was asked for and could not be sent
+    } else {
+        QCOMPARE(list->bloc().runningHandlers(), 0);
+        QVERIFY(said.isEmpty());
+    }
     QCOMPARE(shownAus(list->shownModel()), (QStringList{"v2", "v1"}));
 }
 

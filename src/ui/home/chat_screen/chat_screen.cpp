@@ -23,6 +23,7 @@
 #include "ui/utils/activity_indicator.h"
 #include "ui/utils/alert_dialog.h"
 #include "ui/utils/file_chooser.h"
+#include "ui/utils/banner_visibility.h"
 #include "ui/utils/focus_registry.h"
 #include "ui/utils/isolated_widget.h"
 #include "ui/utils/material_icon.h"
@@ -79,11 +80,12 @@ QToolButton *iconButton(const QString &icon, const QString &tip, const QColor &c
 
 } // namespace
 
-ChatScreen::ChatScreen(UiContext &context, Setup setup, QWidget *parent, bool load)
+ChatScreen::ChatScreen(UiContext &context, Setup setup, QWidget *parent, bool load,
+                       std::shared_ptr<ChatScreenBloc> bloc)
     : QWidget(parent)
     , m_context(context)
     , m_setup(std::move(setup))
-    , m_bloc(ChatScreenBloc::create(context.app(), m_setup.widgets)) {
+    , m_bloc(bloc ? std::move(bloc) : ChatScreenBloc::create(context.app(), m_setup.widgets)) {
     setObjectName(QStringLiteral("chatScreen"));
     setAcceptDrops(true);
     auto *outer = new QVBoxLayout(this);
@@ -520,7 +522,7 @@ void ChatScreen::drawMessages(const ChatScreenShowMessages &state) {
                                         ? m_context.texts().chatVoiceNotSent()
                                         : m_context.texts().chatFileNotSent().arg(state.failedUpload->name));
     }
-    m_uploadFailed->setVisible(state.failedUpload.has_value());
+    setBannerVisible(m_uploadFailed, state.failedUpload.has_value());
     drawBanner(state);
     drawInputState(state);
     if (state.busy && m_setup.wide) m_field->setFocus();
@@ -735,11 +737,11 @@ void ChatScreen::sendField() {
 
 void ChatScreen::showNotice(const QString &text) {
     m_notice->setText(text);
-    m_notice->show();
+    setBannerVisible(m_notice, true);
     Q_EMIT noticeShown(text);
     QPointer<QLabel> notice(m_notice);
     QTimer::singleShot(kNoticeMs, this, [notice, text] {
-        if (notice && notice->text() == text) notice->hide();
+        if (notice && notice->text() == text) setBannerVisible(notice, false);
     });
 }
 
@@ -967,21 +969,64 @@ void ChatScreen::keyPressEvent(QKeyEvent *event) {
 void ChatScreen::showMenu() {
     const AppLocalizations &texts = m_context.texts();
     const Theme theme = Theme::forMode(m_setup.dark);
-    QMenu menu(this);
-    menu.setObjectName(QStringLiteral("chatConversationMenu"));
-    // The chat ends when the service has taken the close or the block (the state holder says which).
-    connect(menu.addAction(texts.chatCloseConversation()), &QAction::triggered, this,
-            [this] { m_bloc->add(ChatScreenCloseConveresation{false}); });
-    connect(menu.addAction(texts.chatCloseAllTeams()), &QAction::triggered, this,
-            [this] { m_bloc->add(ChatScreenCloseConveresation{true}); });
-    connect(menu.addAction(texts.chatMove()), &QAction::triggered, this, [this] {
-        if (m_setup.result) m_setup.result(QStringLiteral("move"), m_shown ? m_shown->team.code : QString());
-    });
-    menu.addAction(texts.chatCancelBot())->setEnabled(false);
-    QAction *block =
-        menu.addAction(materialIcon(QStringLiteral("block"), theme.danger(), 18), texts.chatBlock());
-    connect(block, &QAction::triggered, this, [this] { m_bloc->add(ChatScreenBlockConveresation{}); });
-    menu.exec(m_menuButton->mapToGlobal(QPoint(0, m_menuButton->height())));
+    // The acts that ask first ask once the menu has gone, so that nothing of it outlives the question.
+    enum class Asked { None, CloseAll, Block } asked = Asked::None;
+    {
+        QMenu menu(this);
+        menu.setObjectName(QStringLiteral("chatConversationMenu"));
+        // The chat ends when the service has taken the close or the block (the state holder says which).
+        connect(menu.addAction(texts.chatCloseConversation()), &QAction::triggered, this,
+                [this] { m_bloc->add(ChatScreenCloseConveresation{false}); });
+        QAction *closeAll = menu.addAction(texts.chatCloseAllTeams());
+        connect(menu.addAction(texts.chatMove()), &QAction::triggered, this, [this] {
+            if (m_setup.result)
+                m_setup.result(QStringLiteral("move"), m_shown ? m_shown->team.code : QString());
+        });
+        menu.addAction(texts.chatCancelBot())->setEnabled(false);
+        QAction *blockAction =
+            menu.addAction(materialIcon(QStringLiteral("block"), theme.danger(), 18), texts.chatBlock());
+        const QAction *chosen = menu.exec(m_menuButton->mapToGlobal(QPoint(0, m_menuButton->height())));
+        if (chosen == closeAll) asked = Asked::CloseAll;
+        if (chosen == blockAction) asked = Asked::Block;
+    }
+    if (asked == Asked::CloseAll) closeOnAllTeams();
+    if (asked == Asked::Block) block();
+}
+
+void ChatScreen::closeOnAllTeams() {
+    const AppLocalizations &texts = m_context.texts();
+    const QString question =
+        texts.chatCloseAllTeamsAsk().arg(isolatedName(shownName()), QString::number(teamCount()));
+    if (!askFirst(texts.chatCloseAllTeams(), question, texts.chatCloseAllTeamsYes())) return;
+    m_bloc->add(ChatScreenCloseConveresation{true});
+}
+
+void ChatScreen::block() {
+    const AppLocalizations &texts = m_context.texts();
+    if (!askFirst(texts.chatBlock(), texts.chatBlockAsk().arg(isolatedName(shownName())),
+                  texts.chatBlockYes()))
+        return;
+    m_bloc->add(ChatScreenBlockConveresation{});
+}
+
+// False when the operator kept things as they were, or the chat went while the question was open.
+bool ChatScreen::askFirst(const QString &title, const QString &question, const QString &act) {
+    const QPointer<ChatScreen> alive(this);
+    const bool chosen = askBeforeActing(this, title, question, m_context.texts().askNo(), act);
+    return chosen && alive;
+}
+
+QString ChatScreen::shownName() const {
+    const Visitor &visitor = m_shown ? m_shown->visitor : m_setup.visitor;
+    return visitor.name && !visitor.name->isEmpty() ? *visitor.name : visitor.ip;
+}
+
+// Closing on all teams closes it on every department of the widget, also those this operator does not see.
+int ChatScreen::teamCount() const {
+    for (const MWidget &widget : m_setup.widgets) {
+        if (widget.au == m_setup.visitor.widgetAu) return int(widget.config.departements.size());
+    }
+    return m_shown ? int(m_shown->teams.size()) : 0;
 }
 
 } // namespace nuvaro

@@ -51,7 +51,9 @@ public:
     };
 
     // `load`: false builds the screen without a state holder's load (the gallery draws given states).
-    ChatScreen(UiContext &context, Setup setup, QWidget *parent = nullptr, bool load = true);
+    // `bloc`: a state holder of the caller's own (tests hand in one over fakes); none makes the app's one.
+    ChatScreen(UiContext &context, Setup setup, QWidget *parent = nullptr, bool load = true,
+               std::shared_ptr<ChatScreenBloc> bloc = nullptr);
     ~ChatScreen() override;
 
     ChatScreenBloc &bloc() const { return *m_bloc; }
@@ -124,6 +126,11 @@ private:
     void openArticle(const QString &key);
     void editLastOwnMessage();
     void showMenu();
+    void closeOnAllTeams();
+    void block();
+    bool askFirst(const QString &title, const QString &question, const QString &act);
+    QString shownName() const;
+    int teamCount() const;
     void escape();
     std::optional<Message> messageByKey(const QString &key) const;
     QList<HelpQustion> widgetArticles() const;

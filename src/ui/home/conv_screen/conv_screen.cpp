@@ -14,6 +14,8 @@
 #include "ui/home/conv_screen/visitor_list_model.h"
 #include "ui/home/new_widget_rule.h"
 #include "ui/utils/activity_indicator.h"
+#include "ui/utils/alert_dialog.h"
+#include "ui/utils/banner_visibility.h"
 #include "ui/utils/choice_bar.h"
 #include "ui/utils/connection_mark.h"
 #include "ui/utils/material_icon.h"
@@ -549,7 +551,7 @@ void ConvScreen::sayCloseReport(const ConvCloseReport &report) {
 }
 
 void ConvScreen::showListFailed(bool failed) {
-    m_listFailedBar->setVisible(failed);
+    setBannerVisible(m_listFailedBar, failed);
 }
 
 QWidget *ConvScreen::buildListFailedNotice() {
@@ -783,7 +785,13 @@ void ConvScreen::closeAll() {
     for (int row = 0; rows && row < rows->rowCount(); ++row) {
         if (const Visitor *visitor = rows->visitorAt(row)) visitors.append(*visitor);
     }
-    if (!visitors.isEmpty()) m_bloc->add(ConvScreenCloseList{visitors});
+    if (visitors.isEmpty()) return;
+    const AppLocalizations &texts = m_context.texts();
+    const QPointer<ConvScreen> alive(this); // the question runs its own event loop
+    const bool close =
+        askBeforeActing(this, texts.convCloseAll(), texts.convCloseAllAsk().arg(visitors.size()),
+                        texts.askNo(), texts.convCloseAllYes());
+    if (close && alive) m_bloc->add(ConvScreenCloseList{visitors});
 }
 
 // ---- Search --------------------------------------------------------------------------------------------

@@ -98,7 +98,10 @@ QCoro::Task<> WiInfoBloc::submit(MWidget widget) {
     auto store = m_repositories.widgets.updateWidget(m_browser, widget, operatorAu);
     const bool stored = co_await orOnFailure(std::move(store));
     m_saving = false;
-    if (stored) m_widget = std::move(widget);
+    if (stored) {
+        m_widget = std::move(widget);
+        m_articlesUnsaved = false;
+    }
     m_saved = stored;
     show(stored ? WiInfoProblem::None : WiInfoProblem::StoreFailed);
 }
@@ -153,6 +156,7 @@ QCoro::Task<> WiInfoBloc::newLanding(QByteArray file) {
 void WiInfoBloc::articlesChanged(QStringList codes) {
     if (!m_widget || !showing()) return;
     m_widget->config.mAr = std::move(codes);
+    m_articlesUnsaved = true;
     show();
 }
 
@@ -169,6 +173,7 @@ QCoro::Task<bool> WiInfoBloc::storeAndReread(MWidget widget) {
     auto store = m_repositories.widgets.updateWidget(m_browser, widget, au);
     if (!co_await orOnFailure(std::move(store))) co_return false;
     m_widget = std::move(widget);
+    m_articlesUnsaved = false;
     auto fetch = m_repositories.widgets.getWidget(m_browser, au);
     if (std::optional<MWidget> reread = co_await orOnFailure(std::move(fetch))) m_widget = std::move(reread);
     co_return true;
@@ -192,6 +197,7 @@ void WiInfoBloc::show(WiInfoProblem problem) {
     shown.articlesFailed = m_articlesFailed;
     shown.saving = m_saving;
     shown.saved = m_saved;
+    shown.articlesUnsaved = m_articlesUnsaved;
     shown.problem = problem;
     emitState(std::move(shown));
 }

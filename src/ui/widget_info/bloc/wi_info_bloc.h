@@ -53,6 +53,7 @@ private:
     bool m_landingBusy = false;
     bool m_saving = false;
     bool m_saved = false;
+    bool m_articlesUnsaved = false; // the chosen articles reach the service with the next store
 };
 
 } // namespace nuvaro

@@ -24,6 +24,7 @@ struct WiInfoShow {
     bool articlesFailed = false;
     bool saving = false;
     bool saved = false; // the last OK was taken by the service
+    bool articlesUnsaved = false; // the home page articles changed since the service last took the widget
     WiInfoProblem problem = WiInfoProblem::None;
 };
 // The widget could not be read; the screen offers to ask again.
