@@ -636,7 +636,24 @@
     X(opiLoadFailed)                                                                                         \
     X(opiPictureFailed)                                                                                      \
     X(opiPictureUnreadable)                                                                                  \
-    X(opiSaveFailed)
+    X(opiSaveFailed)                                                                                         \
+    X(accessibleSeparator)                                                                                   \
+    X(convUnread)                                                                                            \
+    X(convClearSearch)                                                                                       \
+    X(chatMessageField)                                                                                      \
+    X(chatBotSender)                                                                                         \
+    X(chatOperatorSender)                                                                                    \
+    X(chatEmojiRecent)                                                                                       \
+    X(chatEmojiSmileys)                                                                                      \
+    X(chatEmojiNature)                                                                                       \
+    X(chatEmojiFood)                                                                                         \
+    X(chatEmojiActivities)                                                                                   \
+    X(chatEmojiTravel)                                                                                       \
+    X(chatEmojiObjects)                                                                                      \
+    X(chatEmojiSymbols)                                                                                      \
+    X(chatEmojiFlags)                                                                                        \
+    X(chatEmojiBackspace)                                                                                    \
+    X(ratingMessageField)
 
 namespace nuvaro {
 

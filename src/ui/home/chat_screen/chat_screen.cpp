@@ -22,6 +22,7 @@
 #include "ui/utils/activity_indicator.h"
 #include "ui/utils/alert_dialog.h"
 #include "ui/utils/focus_registry.h"
+#include "ui/utils/heading_button.h"
 #include "ui/utils/isolated_widget.h"
 #include "ui/utils/material_icon.h"
 #include "ui/utils/page_stack.h"
@@ -186,11 +187,14 @@ void ChatScreen::buildHeader(QWidget *page) {
     });
     row->addWidget(back);
     const Visitor &visitor = m_setup.visitor;
-    m_nameButton = new QPushButton(header);
+    // A title on the wide layout; on the narrow one, a title that opens the visitor information.
+    if (m_setup.wide)
+        m_nameButton = new HeadingButton(header);
+    else
+        m_nameButton = new QPushButton(header);
     showVisitorName(visitor);
     m_nameButton->setObjectName(QStringLiteral("chatName"));
     m_nameButton->setFlat(true);
-    // A title on the wide layout; on the narrow one, a title that opens the visitor information.
     m_nameButton->setStyleSheet(
         QStringLiteral("QPushButton { background: transparent; border: none; padding: 6px 8px; }"
                        "QPushButton:hover, QPushButton:focus { background: %1; }")
@@ -198,8 +202,6 @@ void ChatScreen::buildHeader(QWidget *page) {
     if (!m_setup.wide) {
         m_nameButton->setCursor(Qt::PointingHandCursor);
         connect(m_nameButton, &QPushButton::clicked, this, &ChatScreen::infoRequested);
-    } else {
-        m_nameButton->setFocusPolicy(Qt::NoFocus);
     }
     QFont bold = m_nameButton->font();
     bold.setBold(true);
@@ -225,6 +227,7 @@ void ChatScreen::buildHeader(QWidget *page) {
 void ChatScreen::showVisitorName(const Visitor &visitor) {
     m_nameButton->setText(
         neutralizeBidiControls(visitor.name && !visitor.name->isEmpty() ? *visitor.name : visitor.ip));
+    m_nameButton->setAccessibleName(m_nameButton->text()); // a heading says only its name
 }
 
 void ChatScreen::buildInput(QWidget *content) {
@@ -333,6 +336,8 @@ void ChatScreen::buildInput(QWidget *content) {
     m_fieldPages = new QStackedWidget(inputRow);
     m_field = new ChatInputField(m_fieldPages);
     m_field->setPlaceholderText(texts.chatInputPlaceholder());
+    m_field->setAccessibleName(texts.chatMessageField());
+    m_field->setAccessibleDescription(texts.chatInputPlaceholder());
     m_context.focus().setGlobalFocous(m_field, QStringLiteral("userInputMessage"));
     m_fieldState = new QLabel(m_fieldPages);
     m_fieldState->setObjectName(QStringLiteral("chatFieldState"));
@@ -383,7 +388,7 @@ void ChatScreen::buildInput(QWidget *content) {
     m_sendButton->hide();
     layout->addWidget(inputRow);
 
-    m_emoji = new EmojiPanel(m_setup.dark, texts.chatNoRecents(), content);
+    m_emoji = new EmojiPanel(m_setup.dark, texts, content);
     m_emoji->hide();
     m_emoji->setRecents(m_bloc->emojiRecents());
     connect(m_emoji, &EmojiPanel::recentsChanged, this,
@@ -530,6 +535,7 @@ void ChatScreen::drawRows() {
     ChatRowsInput input{state.messages,       state.team.code, state.visitor.au, state.wiOperators,
                         state.isOperatorChat, state.inFlight,  m_rowLimit,       QString()};
     input.limit = m_rowLimit;
+    input.visitorName = m_nameButton->text();
     for (int row = 0; row < m_model->rowCount() && input.from.isEmpty(); ++row) {
         if (m_model->row(row).kind != ChatRow::Kind::Label) input.from = m_model->row(row).message.id;
     }

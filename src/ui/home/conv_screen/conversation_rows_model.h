@@ -54,6 +54,9 @@ protected:
 
 private:
     QString timeText(int row, const Visitor &visitor) const;
+    QString shownName(const Visitor &visitor) const;
+    QString previewText(const Visitor &visitor) const;
+    QString spokenRow(int row, const Visitor &visitor) const;
 
     Look m_look;
     const AppLocalizations &m_texts;
