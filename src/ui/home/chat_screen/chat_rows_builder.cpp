@@ -73,10 +73,13 @@ QString senderName(const Message &message, const ChatRowsInput &input, const App
     return from == input.visitorAu ? texts.convUnknownVisitor() : texts.chatOperatorSender();
 }
 
-// The row in words, in the order a reader meets it: who wrote it, when, and what it says.
+// The row in words, in the order a reader meets it: who wrote it, when, and what it says. A draft's time
+// is a stand-in that keeps it last, not a time to say.
 QString spokenRow(const ChatRow &row, const ChatRowsInput &input, const AppLocalizations &texts) {
+    const bool stored = row.delivery == ChatRow::Delivery::Stored;
     QStringList parts{senderName(row.message, input, texts),
-                      timeStringToPersianDateString(row.message.time.value_or(QString())),
+                      stored ? timeStringToPersianDateString(row.message.time.value_or(QString()))
+                             : QString(),
                       messagePreviewMaker(row.message, texts).text};
     if (row.file) parts << row.file->name;
     if (row.delivery == ChatRow::Delivery::NotSent) parts << texts.chatNotSent();

@@ -21,10 +21,11 @@ qint64 ConversationRowsModel::lastMessageMsAt(int row) const {
     return visitor && visitor->lastMessageTs ? serviceTimeMs(*visitor->lastMessageTs) : -1;
 }
 
-QString ConversationRowsModel::timeText(int row, const Visitor &visitor) const {
+QString ConversationRowsModel::timeText(int row, const Visitor &visitor, bool spoken) const {
     if (m_look.visitsMode) return QString::number(visitor.visits ? visitor.visits->size() : 0);
     const qint64 ms = lastMessageMsAt(row);
-    return ms < 0 ? QString() : timeAgo(ms, m_now());
+    if (ms < 0) return QString();
+    return spoken ? timeAgoFull(ms, m_now()) : timeAgo(ms, m_now());
 }
 
 QString ConversationRowsModel::shownName(const Visitor &visitor) const {
@@ -39,9 +40,10 @@ QString ConversationRowsModel::previewText(const Visitor &visitor) const {
                                m_fileHost, m_texts);
 }
 
-// What a screen reader says for a row: the painted parts in reading order, then the unread mark.
+// What a screen reader says for a row: the painted parts in reading order, the time in whole words, then
+// the unread mark.
 QString ConversationRowsModel::spokenRow(int row, const Visitor &visitor) const {
-    QStringList parts{shownName(visitor), previewText(visitor), timeText(row, visitor)};
+    QStringList parts{shownName(visitor), previewText(visitor), timeText(row, visitor, true)};
     if (m_look.showUnread && visitor.unread) parts << m_texts.convUnread();
     parts.removeAll(QString());
     return parts.join(m_texts.accessibleSeparator());
