@@ -1942,7 +1942,7 @@ QString AppLocalizationsFa::convClearSearch() const {
     return QStringLiteral("پاک کردن جستجو");
 }
 QString AppLocalizationsFa::chatMessageField() const {
-    return QStringLiteral("متن پیام");
+    return QStringLiteral("پیام");
 }
 QString AppLocalizationsFa::chatBotSender() const {
     return QStringLiteral("ربات");
