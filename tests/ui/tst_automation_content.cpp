@@ -1037,6 +1037,9 @@ void TestAutomationContent::articlePageShowsOnlySafeMedia() {
     QVERIFY(picture && !picture->target());
     auto *video = qobject_cast<ArticleMediaView *>(page->elementViews().at(3));
     QVERIFY(video);
+    // A screen reader says what each is in the language of the screen.
+    QCOMPARE(picture->accessibleName(), m_f.texts->artImage());
+    QCOMPARE(video->accessibleName(), m_f.texts->artVideo());
     QTest::mouseClick(video, Qt::LeftButton);
     QCOMPARE(opened, (QList<QUrl>{QUrl(QStringLiteral("https://nova.example/refunds")),
                                   QUrl(QStringLiteral("https://video.example/e"))}));

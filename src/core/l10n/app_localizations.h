@@ -677,7 +677,24 @@
     X(unsavedTitle)                                                                                          \
     X(unsavedStay)                                                                                           \
     X(unsavedLeave)                                                                                          \
-    X(wiInfoUnsavedAsk)
+    X(wiInfoUnsavedAsk)                                                                                      \
+    X(accessibleSeparator)                                                                                   \
+    X(convUnread)                                                                                            \
+    X(convClearSearch)                                                                                       \
+    X(chatMessageField)                                                                                      \
+    X(chatBotSender)                                                                                         \
+    X(chatOperatorSender)                                                                                    \
+    X(chatEmojiRecent)                                                                                       \
+    X(chatEmojiSmileys)                                                                                      \
+    X(chatEmojiNature)                                                                                       \
+    X(chatEmojiFood)                                                                                         \
+    X(chatEmojiActivities)                                                                                   \
+    X(chatEmojiTravel)                                                                                       \
+    X(chatEmojiObjects)                                                                                      \
+    X(chatEmojiSymbols)                                                                                      \
+    X(chatEmojiFlags)                                                                                        \
+    X(chatEmojiBackspace)                                                                                    \
+    X(ratingMessageField)
 
 namespace nuvaro {
 

@@ -2059,5 +2059,56 @@ QString AppLocalizationsEn::unsavedLeave() const {
 QString AppLocalizationsEn::wiInfoUnsavedAsk() const {
     return QStringLiteral("The widget's changes are not saved. Leave without saving?");
 }
+QString AppLocalizationsEn::accessibleSeparator() const {
+    return QStringLiteral(", ");
+}
+QString AppLocalizationsEn::convUnread() const {
+    return QStringLiteral("Unread");
+}
+QString AppLocalizationsEn::convClearSearch() const {
+    return QStringLiteral("Clear search");
+}
+QString AppLocalizationsEn::chatMessageField() const {
+    return QStringLiteral("Message");
+}
+QString AppLocalizationsEn::chatBotSender() const {
+    return QStringLiteral("Bot");
+}
+QString AppLocalizationsEn::chatOperatorSender() const {
+    return QStringLiteral("Operator");
+}
+QString AppLocalizationsEn::chatEmojiRecent() const {
+    return QStringLiteral("Recent");
+}
+QString AppLocalizationsEn::chatEmojiSmileys() const {
+    return QStringLiteral("Smileys and emotions");
+}
+QString AppLocalizationsEn::chatEmojiNature() const {
+    return QStringLiteral("Animals and nature");
+}
+QString AppLocalizationsEn::chatEmojiFood() const {
+    return QStringLiteral("Food and drink");
+}
+QString AppLocalizationsEn::chatEmojiActivities() const {
+    return QStringLiteral("Activities");
+}
+QString AppLocalizationsEn::chatEmojiTravel() const {
+    return QStringLiteral("Travel and places");
+}
+QString AppLocalizationsEn::chatEmojiObjects() const {
+    return QStringLiteral("Objects");
+}
+QString AppLocalizationsEn::chatEmojiSymbols() const {
+    return QStringLiteral("Symbols");
+}
+QString AppLocalizationsEn::chatEmojiFlags() const {
+    return QStringLiteral("Flags");
+}
+QString AppLocalizationsEn::chatEmojiBackspace() const {
+    return QStringLiteral("Erase");
+}
+QString AppLocalizationsEn::ratingMessageField() const {
+    return QStringLiteral("Rating request text");
+}
 
 } // namespace nuvaro

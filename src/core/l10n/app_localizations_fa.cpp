@@ -2058,5 +2058,56 @@ QString AppLocalizationsFa::unsavedLeave() const {
 QString AppLocalizationsFa::wiInfoUnsavedAsk() const {
     return QStringLiteral("تغییرات ویجت ذخیره نشده اند. بدون ذخیره خارج می شوید؟");
 }
+QString AppLocalizationsFa::accessibleSeparator() const {
+    return QStringLiteral("، ");
+}
+QString AppLocalizationsFa::convUnread() const {
+    return QStringLiteral("خوانده‌نشده");
+}
+QString AppLocalizationsFa::convClearSearch() const {
+    return QStringLiteral("پاک کردن جستجو");
+}
+QString AppLocalizationsFa::chatMessageField() const {
+    return QStringLiteral("پیام");
+}
+QString AppLocalizationsFa::chatBotSender() const {
+    return QStringLiteral("ربات");
+}
+QString AppLocalizationsFa::chatOperatorSender() const {
+    return QStringLiteral("اپراتور");
+}
+QString AppLocalizationsFa::chatEmojiRecent() const {
+    return QStringLiteral("اخیر");
+}
+QString AppLocalizationsFa::chatEmojiSmileys() const {
+    return QStringLiteral("شکلک‌ها و احساسات");
+}
+QString AppLocalizationsFa::chatEmojiNature() const {
+    return QStringLiteral("حیوانات و طبیعت");
+}
+QString AppLocalizationsFa::chatEmojiFood() const {
+    return QStringLiteral("غذا و نوشیدنی");
+}
+QString AppLocalizationsFa::chatEmojiActivities() const {
+    return QStringLiteral("فعالیت‌ها");
+}
+QString AppLocalizationsFa::chatEmojiTravel() const {
+    return QStringLiteral("سفر و مکان‌ها");
+}
+QString AppLocalizationsFa::chatEmojiObjects() const {
+    return QStringLiteral("اشیا");
+}
+QString AppLocalizationsFa::chatEmojiSymbols() const {
+    return QStringLiteral("نمادها");
+}
+QString AppLocalizationsFa::chatEmojiFlags() const {
+    return QStringLiteral("پرچم‌ها");
+}
+QString AppLocalizationsFa::chatEmojiBackspace() const {
+    return QStringLiteral("پاک کردن");
+}
+QString AppLocalizationsFa::ratingMessageField() const {
+    return QStringLiteral("متن درخواست امتیاز");
+}
 
 } // namespace nuvaro

@@ -34,7 +34,6 @@ ArticleMediaView::ArticleMediaView(const HelpElement &element, PictureCache &pic
         setFocusPolicy(Qt::StrongFocus);
         setToolTip(m_target->toString());
     }
-    setAccessibleName(isPicture ? QStringLiteral("picture") : QStringLiteral("video"));
     if (m_picture) {
         connect(&pictures, &PictureCache::ready, this, [this](const QUrl &address) {
             if (address != *m_picture) return;

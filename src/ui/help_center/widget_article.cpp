@@ -88,6 +88,9 @@ QWidget *WidgetArticle::elementView(const HelpElement &element, QWidget *parent)
     if (element.type == QLatin1String("picture") || element.type == QLatin1String("video") ||
         element.type == QLatin1String("aparat")) {
         auto *media = new ArticleMediaView(element, m_context.pictures(), m_dark, parent);
+        const AppLocalizations &texts = m_context.texts();
+        media->setAccessibleName(element.type == QLatin1String("picture") ? texts.artImage()
+                                                                          : texts.artVideo());
         connect(media, &ArticleMediaView::openRequested, this, [this](const QUrl &url) { m_opener(url); });
         return media;
     }

@@ -60,6 +60,7 @@ ConditionMakerScreen::ConditionMakerScreen(UiContext &context, bool dark, QWidge
     m_value = new QLineEdit(card());
     m_value->setObjectName(QStringLiteral("conditionValue"));
     m_value->setPlaceholderText(texts.conditionEnterValue());
+    m_value->setAccessibleName(texts.conditionEnterValue());
     m_value->setMinimumHeight(40);
     // Page addresses read left to right in either language.
     m_value->setLayoutDirection(Qt::LeftToRight);

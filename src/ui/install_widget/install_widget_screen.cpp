@@ -84,7 +84,8 @@ QUrl InstallWidgetScreen::pageAddress() const {
     return standAlonePageAddress(m_setup.widget.au, m_context.app().config().serviceBaseAddress);
 }
 
-QWidget *InstallWidgetScreen::textBox(const QString &text, QPushButton *action, QWidget *parent) {
+QWidget *InstallWidgetScreen::textBox(const QString &text, const QString &name, QPushButton *action,
+                                      QWidget *parent) {
     auto *box = new QFrame(parent);
     box->setProperty("role", QStringLiteral("card"));
     auto *column = new QVBoxLayout(box);
@@ -92,6 +93,7 @@ QWidget *InstallWidgetScreen::textBox(const QString &text, QPushButton *action, 
     // Read-only text offers copying and selecting all; the code's long tokens wrap anywhere.
     auto *shown = new QPlainTextEdit(text, box);
     shown->setReadOnly(true);
+    shown->setAccessibleName(name);
     shown->setLayoutDirection(Qt::LeftToRight);
     shown->setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
     shown->setFrameShape(QFrame::NoFrame);
@@ -121,7 +123,7 @@ QWidget *InstallWidgetScreen::buildContent(QWidget *parent) {
     m_copy->setObjectName(QStringLiteral("installCopy"));
     connect(m_copy, &QPushButton::clicked, this,
             [this] { QGuiApplication::clipboard()->setText(installCode()); });
-    column->addWidget(textBox(installCode(), m_copy, body));
+    column->addWidget(textBox(installCode(), texts.installHtmlCode(), m_copy, body));
     column->addSpacing(12);
     column->addWidget(heading(texts.installExtensions(), body));
     column->addWidget(hint(texts.installExtensionsHint(), body));
@@ -137,7 +139,8 @@ QWidget *InstallWidgetScreen::buildContent(QWidget *parent) {
     m_openPage = new QPushButton(texts.installOpenPage());
     m_openPage->setObjectName(QStringLiteral("installOpenPage"));
     connect(m_openPage, &QPushButton::clicked, this, [this] { QDesktopServices::openUrl(pageAddress()); });
-    column->addWidget(textBox(pageAddress().toString(QUrl::FullyEncoded), m_openPage, body));
+    column->addWidget(
+        textBox(pageAddress().toString(QUrl::FullyEncoded), texts.installSpecialPage(), m_openPage, body));
     column->addSpacing(16);
     m_ok = new QPushButton(texts.installOk(), body);
     m_ok->setObjectName(QStringLiteral("installOk"));

@@ -38,7 +38,7 @@ protected:
 
 private:
     QWidget *buildContent(QWidget *parent);
-    QWidget *textBox(const QString &text, QPushButton *action, QWidget *parent);
+    QWidget *textBox(const QString &text, const QString &name, QPushButton *action, QWidget *parent);
 
     UiContext &m_context;
     Setup m_setup;

@@ -26,6 +26,7 @@ FilledInput::FilledInput(const QString &label, bool dark, QWidget *parent)
     m_label->setMinimumWidth(60);
     m_label->setProperty("role", QStringLiteral("muted"));
     m_field->setProperty("role", QStringLiteral("bare"));
+    m_field->setAccessibleName(label);
     auto *row = new QHBoxLayout(m_frame);
     row->setContentsMargins(16, 0, 16, 0);
     row->setSpacing(12);

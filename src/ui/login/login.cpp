@@ -35,7 +35,8 @@ QWidget *topBar(const AppLocalizations &texts, bool dark, QWidget *parent) {
     row->setContentsMargins(12, 0, 12, 0);
     auto *home = new QPushButton(texts.loginMainPage(), bar);
     home->setProperty("role", QStringLiteral("text"));
-    home->setFocusPolicy(Qt::NoFocus); // it leads nowhere yet; typing should start in the first field
+    // Tab reaches it as it reaches every button; a click leaves the keyboard in the field being typed in.
+    home->setFocusPolicy(Qt::TabFocus);
     auto *title = new QLabel(texts.loginTitle(), bar);
     title->setStyleSheet(QStringLiteral("font-size: 15px; font-weight: bold;"));
     row->addWidget(home);

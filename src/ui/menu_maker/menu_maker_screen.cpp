@@ -452,6 +452,7 @@ void MenuMakerScreen::drawCommand(const MenuMakerItemLoaded &state) {
         m_value->setText(open.jobs.first().v);
         m_value->setPlaceholderText(command == QLatin1String("openLink") ? texts.menuLinkHint()
                                                                          : texts.menuEventHint());
+        m_value->setAccessibleName(m_value->placeholderText());
         m_context.focus().setGlobalFocous(m_value, QStringLiteral("groupValueItem+") + open.code, false);
         const QString value = open.jobs.first().v;
         m_linkRefused->setVisible(command == QLatin1String("openLink") && !value.isEmpty() &&

@@ -64,6 +64,7 @@ QWidget *RatingScreen::buildForm(QWidget *parent) {
     m_message = new QPlainTextEdit(form);
     m_message->setObjectName(QStringLiteral("ratingMessage"));
     m_message->setTabChangesFocus(true);
+    m_message->setAccessibleName(texts.ratingMessageField());
     m_context.focus().setGlobalFocous(m_message, QStringLiteral("ratingContentText"), false);
     connect(m_message, &QPlainTextEdit::textChanged, this, &RatingScreen::updateOk);
     column->addWidget(m_message, 1);

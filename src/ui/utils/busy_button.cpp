@@ -7,6 +7,7 @@ namespace nuvaro {
 BusyButton::BusyButton(const QString &text, QWidget *parent)
     : QPushButton(text, parent)
     , m_text(text) {
+    setAccessibleName(text); // said while it spins too, when it shows no text
     setProperty("role", QStringLiteral("filled"));
     setMinimumHeight(44);
     setCursor(Qt::PointingHandCursor);
@@ -34,6 +35,7 @@ void BusyButton::setBusy(bool busy) {
 
 void BusyButton::setLabel(const QString &text) {
     m_text = text;
+    setAccessibleName(text);
     if (!m_busy) setText(text);
 }
 

@@ -1,5 +1,6 @@
 #include "ui/utils/choice_bar.h"
 
+#include "ui/utils/accessible_factory.h"
 #include "ui/utils/app_fonts.h"
 #include "ui/utils/theme.h"
 
@@ -18,6 +19,7 @@ ChoiceButton::ChoiceButton(const QString &icon, const QString &text, bool dark, 
     setFocusPolicy(Qt::StrongFocus);
     setCursor(Qt::PointingHandCursor);
     setAccessibleName(text);
+    installAccessibleFactory(); // read as a tab
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
 }
 
@@ -135,6 +137,7 @@ void ChoiceButton::paintSegment(QPainter &painter) {
 ChoiceBar::ChoiceBar(bool dark, QWidget *parent)
     : QWidget(parent)
     , m_dark(dark) {
+    installAccessibleFactory(); // read as a list of tabs
     auto *layout = new QHBoxLayout(this);
     layout->setContentsMargins(4, 2, 4, 2);
     layout->setSpacing(2);

@@ -43,6 +43,8 @@ ClockRangeDialog::ClockRangeDialog(QWidget *parent, const AppLocalizations &text
     grid->setHorizontalSpacing(24);
     auto *fromLabel = new QLabel(texts.clockRangeFrom(), card());
     auto *toLabel = new QLabel(texts.clockRangeTo(), card());
+    fromLabel->setBuddy(m_start);
+    toLabel->setBuddy(m_end);
     for (QLabel *label : {fromLabel, toLabel}) {
         label->setAlignment(Qt::AlignCenter);
         label->setProperty("role", QStringLiteral("title"));

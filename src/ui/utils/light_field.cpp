@@ -21,6 +21,7 @@ QLineEdit *buildLightField(QFrame *frame, QLabel *label) {
     edit->setProperty("role", QStringLiteral("bare"));
     label->setMinimumWidth(kLabelWidth);
     label->setProperty("role", QStringLiteral("muted"));
+    label->setBuddy(edit); // what a screen reader calls the field
     auto *row = new QHBoxLayout(frame);
     row->setContentsMargins(16, 0, 16, 0);
     row->setSpacing(12);

@@ -19,6 +19,7 @@ LightInput::LightInput(const QString &initialText, const QString &placeholder, c
     , m_edit(buildLightField(this, m_label)) {
     Q_UNUSED(dark); // the theme in force draws light text on dark and dark text on light
     m_edit->setPlaceholderText(placeholder);
+    m_edit->setAccessibleName(label.isEmpty() ? placeholder : label);
     m_edit->installEventFilter(this);
     if (focus)
         focus->setGlobalFocous(m_edit, placeholder + label);

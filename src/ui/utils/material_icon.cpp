@@ -1,10 +1,15 @@
 #include "ui/utils/material_icon.h"
 
+#include "ui/utils/accessible_factory.h"
 #include "ui/utils/app_fonts.h"
 #include "ui/utils/theme.h"
 
+#include <QGlyphRun>
 #include <QPainter>
 #include <QPainterPath>
+#include <QRawFont>
+#include <QRegularExpression>
+#include <QTextLayout>
 #include <QToolButton>
 
 namespace nuvaro {
@@ -18,7 +23,7 @@ MaterialIcon::MaterialIcon(const QString &name, int size, QWidget *parent)
     setStyleSheet(QStringLiteral("font-size: %1px;").arg(size));
     setAlignment(Qt::AlignCenter);
     setFixedSize(size + 2, size + 2);
-    setAccessibleName(name);
+    installAccessibleFactory(); // the glyph's text is a ligature, never words to read
 }
 
 void MaterialIcon::setColor(const QColor &color) {
@@ -59,6 +64,19 @@ QToolButton *iconToolButton(const QString &icon, const QColor &color, const QStr
     button->setToolTip(name);
     button->setCursor(Qt::PointingHandCursor);
     return button;
+}
+
+bool isMaterialIconName(const QString &text) {
+    static const QRegularExpression ligatureShape(QStringLiteral("^[a-z][a-z0-9_]+$"));
+    if (!ligatureShape.match(text).hasMatch()) return false;
+    // The face turns a ligature into one glyph; any other word stays one glyph per letter.
+    QTextLayout layout(text, QFont(AppFonts::iconFamily()));
+    layout.beginLayout();
+    layout.createLine();
+    layout.endLayout();
+    const QList<QGlyphRun> runs = layout.glyphRuns();
+    return runs.size() == 1 && runs.first().glyphIndexes().size() == 1 &&
+           runs.first().rawFont().familyName() == AppFonts::iconFamily();
 }
 
 void paintMaterialIcon(QPainter *painter, const QRect &rect, const QString &name, const QColor &color,

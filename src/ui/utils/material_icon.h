@@ -26,6 +26,9 @@ QString onwardsChevron();
 // A flat button that shows only a glyph; `name` is its tooltip and what screen readers say.
 QToolButton *iconToolButton(const QString &icon, const QColor &color, const QString &name, int size,
                             QWidget *parent);
+// Whether a text is the ligature name of a glyph of the icon face ("lightbulb", "content_copy"): what a
+// screen reader would say for a control that shows only its icon.
+bool isMaterialIconName(const QString &text);
 // Paints a glyph centred in a rectangle.
 void paintMaterialIcon(QPainter *painter, const QRect &rect, const QString &name, const QColor &color,
                        int size);

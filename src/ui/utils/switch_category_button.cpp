@@ -13,6 +13,7 @@ SwitchCategoryButton::SwitchCategoryButton(const QString &title, const QString &
     : CategoryButton(title, actionLabel, dark, parent)
     , m_switch(new ToggleSwitch(this, 0.7)) {
     m_switch->setChecked(value);
+    m_switch->setAccessibleName(title);
     // Right after the title: the title gives up its stretch so the switch follows it.
     row()->setStretchFactor(titleLabel(), 0);
     row()->insertWidget(1, m_switch);

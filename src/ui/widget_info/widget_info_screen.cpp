@@ -184,6 +184,9 @@ QWidget *WidgetInfoScreen::buildPictureRow(QWidget *parent) {
     m_camera =
         iconToolButton(QStringLiteral("photo_camera"), theme.primary(), texts.wiInfoChoosePicture(), 22, row);
     m_camera->setObjectName(QStringLiteral("wiInfoCamera"));
+    // The picture does what the camera does; at the keyboard the camera stands for both.
+    m_picture->setAccessibleName(texts.wiInfoChoosePicture());
+    m_picture->setFocusProxy(m_camera);
     connect(m_camera, &QToolButton::clicked, this, &WidgetInfoScreen::choosePicture);
     connect(m_picture, &QAbstractButton::clicked, this, [this] {
         if (!m_camera->isHidden()) choosePicture();
@@ -306,6 +309,7 @@ QWidget *WidgetInfoScreen::buildPosition(QWidget *parent) {
         {{QStringLiteral("right"), texts.wiInfoRight()}, {QStringLiteral("left"), texts.wiInfoLeft()}},
         m_position));
     auto addMargin = [&](QLabel *label, QLineEdit *field) {
+        label->setBuddy(field);
         auto *row = new QHBoxLayout;
         label->setWordWrap(true);
         row->addWidget(label, 1);

@@ -18,7 +18,8 @@ HubRow::HubRow(const QString &title, const QString &action, bool dark, QWidget *
     , m_chevron(new MaterialIcon(onwardsChevron(), 20, this)) {
     setProperty("role", QStringLiteral("row"));
     setCursor(Qt::PointingHandCursor);
-    setAccessibleName(title);
+    // A row without a title of its own (its pictures say what it is) is named by its action.
+    setAccessibleName(title.isEmpty() ? action : title);
     auto *row = new QHBoxLayout(this);
     row->setContentsMargins(12, 8, 12, 8);
     row->setSpacing(8);

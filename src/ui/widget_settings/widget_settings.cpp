@@ -430,6 +430,11 @@ void WidgetSettings::draw(const WiSettingsLoaded &state) {
                                              : state.trainingFailed ? texts.wiSettingsTrainFailed()
                                                                     : texts.wiSettingsTrainWaiting());
     m_widgetName->setText(state.widget.name);
+    // Its pictures and the widget's name are what the row shows; the reader says the name, then the action.
+    HubRow *widgetRow = m_rows.value(Entry::EditWidget);
+    widgetRow->setAccessibleName(state.widget.name.isEmpty() ? texts.wiSettingsEditWidget()
+                                                             : state.widget.name);
+    widgetRow->setAccessibleDescription(texts.wiSettingsEditWidget());
     for (int i = 0; i < m_avatars.size(); ++i)
         m_avatars[i]->setVisible(i < state.memberships.size());
     refreshPictures();

@@ -1,3 +1,4 @@
+#include "core/l10n/app_localizations.h"
 #include "ui/home/chat_screen/emoji_panel.h"
 #include "ui/home/chat_screen/voice_playback.h"
 #include "ui/home/chat_screen/voice_recorder.h"
@@ -19,8 +20,6 @@ namespace {
 
 using Codec = QMediaFormat::AudioCodec;
 using EncoderTable = VoiceRecorder::EncoderTable;
-
-const QString kNoRecents = QStringLiteral("هنوز ایموجی استفاده نشده");
 
 // A player that only writes down what it was told; the test plays its reports by hand.
 class ScriptedPlayer : public VoicePlayback::Player {
@@ -131,6 +130,8 @@ private:
                                            Qt::LayoutDirection direction = Qt::RightToLeft);
 
     QWidget m_window;
+    std::unique_ptr<AppLocalizations> m_texts =
+        AppLocalizations::lookupAppLocalizations(QStringLiteral("fa"));
 };
 
 void TestChatMedia::initTestCase() {
@@ -142,7 +143,7 @@ void TestChatMedia::initTestCase() {
 
 std::unique_ptr<EmojiPanel> TestChatMedia::shownPanel(const QStringList &recents,
                                                       Qt::LayoutDirection direction) {
-    auto panel = std::make_unique<EmojiPanel>(false, kNoRecents, &m_window);
+    auto panel = std::make_unique<EmojiPanel>(false, *m_texts, &m_window);
     panel->setLayoutDirection(direction);
     panel->setRecents(recents);
     panel->setGeometry(0, 0, 400, EmojiPanel::kHeight);
@@ -309,7 +310,7 @@ void TestChatMedia::emojiRecents() {
                                     QAbstractItemModelTester::FailureReportingMode::QtTest);
     panel->setRecents(stored);
     QCOMPARE(panel->recents(), recents);
-    QCOMPARE(recentCells(*panel), recents.isEmpty() ? QStringList{kNoRecents} : recents);
+    QCOMPARE(recentCells(*panel), recents.isEmpty() ? QStringList{m_texts->chatNoRecents()} : recents);
     QTableView *grid = gridOf(*panel);
     if (recents.isEmpty()) QCOMPARE(grid->columnSpan(1, 0), EmojiPanel::kColumns);
     // Below the recent section the groups begin with the smileys and end with the flags.

@@ -1,5 +1,6 @@
 #include "app/app_context.h"
 #include "core/connection_notice.h"
+#include "core/jalali_date.h"
 #include "core/l10n/app_localizations.h"
 #include "support/dialog_answerer.h"
 #include "support/fake_repositories.h"
@@ -20,6 +21,7 @@
 #include "ui/utils/alert_dialog.h"
 
 #include <QAbstractItemModelTester>
+#include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
 #include <QContextMenuEvent>
@@ -175,6 +177,40 @@ private Q_SLOTS:
                  QStringLiteral("unknown"));
         QVERIFY(FileMessage::read(QStringLiteral("{\"name\":\"A.PNG\",\"url\":\"u\",\"size\":\"3\"}"))
                     ->isPicture());
+    }
+
+    void messagesAreReadWithSenderTimeAndText() {
+        ChatScreen *chat = makeChat();
+        ChatScreenShowMessages state = baseState();
+        Operator colleague;
+        colleague.au = QStringLiteral("op2");
+        colleague.name = QStringLiteral("Reza");
+        state.wiOperators = {Di{QStringLiteral("w1"), QStringLiteral("admin"), colleague.au, colleague}};
+        state.messages = {
+            message("m1", "2024-04-01 10:00:00", "TEXT", "vi1", "Hello"),
+            message("m2", "2024-04-01 10:02:00", "TEXT", "op2", "Hi Sara"),
+            message("b1", "2024-04-01 10:03:00", "TEXT", "BOT", "How can I help?"),
+            message("f1", "2024-04-01 10:04:00", "FILE", "vi1",
+                    "{\"name\":\"order.pdf\",\"url\":\"http://files.test/o.pdf\",\"size\":\"10\"}"),
+            message("sendingq", "3023-06-04 10:03:00", "TEXT", "op2", "Wait")};
+        chat->showState(state);
+        QAccessible::setActive(true);
+        QAccessibleInterface *list = QAccessible::queryAccessibleInterface(chat->messageView());
+        QVERIFY(list && list->tableInterface());
+        QStringList read;
+        for (int row = 0; row < chat->messageModel()->rowCount(); ++row)
+            read << list->tableInterface()->cellAt(row, 0)->text(QAccessible::Name);
+        QAccessible::setActive(false);
+        const auto when = [](const char *time) {
+            return timeStringToPersianDateString(QString::fromLatin1(time));
+        };
+        const QString day = chat->messageModel()->row(0).message.data;
+        QCOMPARE(read, (QStringList{day, "Sara, " + when("2024-04-01 10:00:00") + ", Hello",
+                                    "Reza, " + when("2024-04-01 10:02:00") + ", Hi Sara",
+                                    "Bot, " + when("2024-04-01 10:03:00") + ", How can I help?",
+                                    "Sara, " + when("2024-04-01 10:04:00") + ", File, order.pdf",
+                                    "Reza, Wait, Not sent"}));
+        QCOMPARE(when("2024-04-01 10:00:00"), QStringLiteral("10:00 1403/01/13"));
     }
 
     void drawsKindsSidesAndTheNewestSeenOnly() {

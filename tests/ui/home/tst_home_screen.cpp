@@ -1,6 +1,8 @@
 #include "app/app_context.h"
 #include "core/connection_notice.h"
 #include "support/dialog_answerer.h"
+#include "core/relative_time.h"
+#include "core/service_time.h"
 #include "support/inbox_sample.h"
 #include "support/menu_driver.h"
 #include "support/store_fixture.h"
@@ -15,6 +17,7 @@
 #include "ui/home/conv_screen/conv_screen.h"
 #include "ui/home/conv_screen/conversation_rows_model.h"
 #include "ui/home/conv_screen/segment_list_model.h"
+#include "ui/home/conv_screen/visitor_list_model.h"
 #include "ui/home/home_screen.h"
 #include "ui/root/need_refresh.h"
 #include "ui/utils/app_fonts.h"
@@ -24,6 +27,8 @@
 #include "ui/utils/page_stack.h"
 
 #include <QAbstractItemModelTester>
+#include <QAccessible>
+#include <QAccessibleActionInterface>
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
@@ -62,6 +67,9 @@ private Q_SLOTS:
     void tabsSegmentsAndRestoredIndices();
     void countsAndBadges();
     void headerShowsAvailabilityBesideTheConnection();
+    void tabsAndRowsAreReadAloud();
+    void aRowSaysNameMessageTimeAndUnread_data();
+    void aRowSaysNameMessageTimeAndUnread();
     void partnersAndWidgetFilter_data();
     void partnersAndWidgetFilter();
     void listFollowsTheStoreRowByRow();
@@ -208,6 +216,72 @@ void TestHomeScreen::headerShowsAvailabilityBesideTheConnection() {
     QTest::mouseClick(availability, Qt::LeftButton);
     QTRY_COMPARE(availability->text(), m_f.texts->homeAvailableOn());
     QVERIFY(operators.status());
+}
+
+// A screen reader meets the tab bar as tabs, the chosen one selected, and each row as the words it shows.
+void TestHomeScreen::tabsAndRowsAreReadAloud() {
+    ConvScreen *list = makeList(test::sampleInbox(m_stream.get()));
+    showInWindow(list, 320);
+    QTRY_VERIFY(!list->isLoading());
+    QAccessible::setActive(true);
+    QAccessibleInterface *bar = QAccessible::queryAccessibleInterface(list->tabs());
+    QCOMPARE(bar->role(), QAccessible::PageTabList);
+    QAccessibleInterface *chats =
+        QAccessible::queryAccessibleInterface(list->tabs()->choice(ConvScreen::ChatTab));
+    QAccessibleInterface *archive =
+        QAccessible::queryAccessibleInterface(list->tabs()->choice(ConvScreen::ArchiveTab));
+    QCOMPARE(chats->role(), QAccessible::PageTab);
+    QCOMPARE(chats->text(QAccessible::Name), list->tabs()->choice(ConvScreen::ChatTab)->text());
+    QVERIFY(chats->state().selected);
+    QVERIFY(!archive->state().selected);
+
+    QAccessibleInterface *rows = QAccessible::queryAccessibleInterface(list->currentList());
+    QVERIFY(rows && rows->tableInterface());
+    const QModelIndex first = list->shownModel()->index(0, 0);
+    QCOMPARE(first.data(ConversationRowsModel::AuRole).toString(), QStringLiteral("v2"));
+    const QString time = timeAgoFull(*m_f.texts, serviceTimeMs(QStringLiteral("2024-05-01 12:05:00")));
+    QCOMPARE(rows->tableInterface()->cellAt(0, 0)->text(QAccessible::Name),
+             QStringList({QStringLiteral("Emma Stone"), QStringLiteral("Where is the install code?"), time,
+                          m_f.texts->convUnread()})
+                 .join(m_f.texts->accessibleSeparator()));
+
+    // Pressing a tab the way a screen reader does chooses it.
+    archive->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    QCOMPARE(list->currentTab(), int(ConvScreen::ArchiveTab));
+    QVERIFY(archive->state().selected);
+    QVERIFY(!chats->state().selected);
+    QAccessible::setActive(false);
+}
+
+void TestHomeScreen::aRowSaysNameMessageTimeAndUnread_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("lastMessage"); // after the sender and the separator
+    QTest::addColumn<bool>("unread");
+    QTest::addColumn<QString>("read");
+    const QString ago = QString::fromUtf8("5 دقیقه پیش");
+    QTest::newRow("unread") << QStringLiteral("Emma") << QStringLiteral("Hello") << true
+                            << QStringLiteral("Emma، Hello، ") + ago +
+                                   QString::fromUtf8("، خوانده‌نشده");
+    QTest::newRow("read") << QStringLiteral("Emma") << QStringLiteral("Hello") << false
+                          << QStringLiteral("Emma، Hello، ") + ago;
+    QTest::newRow("no name: the address")
+        << QString() << QStringLiteral("Hello") << false << QStringLiteral("127.0.0.1، Hello، ") + ago;
+}
+
+void TestHomeScreen::aRowSaysNameMessageTimeAndUnread() {
+    QFETCH(QString, name);
+    QFETCH(QString, lastMessage);
+    QFETCH(bool, unread);
+    QFETCH(QString, read);
+    Visitor visitor = test::sampleConversation(QStringLiteral("v9"), name, QStringLiteral("[]"),
+                                               QStringLiteral("2024-05-01 12:00:00"), lastMessage);
+    if (name.isEmpty()) visitor.name.reset();
+    visitor.unread = unread;
+    VisitorListModel model(ConversationRowsModel::Look{true, false}, *m_f.texts,
+                           QStringLiteral("files.test"));
+    model.setClock([] { return serviceTimeMs(QStringLiteral("2024-05-01 12:05:00")); });
+    model.setVisitors({visitor});
+    QCOMPARE(model.index(0, 0).data(Qt::AccessibleTextRole).toString(), read);
 }
 
 void TestHomeScreen::partnersAndWidgetFilter_data() {

@@ -15,7 +15,10 @@
 #include "ui/utils/focus_registry.h"
 #include "ui/utils/ui_context.h"
 
+#include <QAccessible>
+#include <QApplication>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -37,6 +40,7 @@ private Q_SLOTS:
     void emptyRecoveryMailSendsNothing();
     void clientSideChecksShowTheirDialogs();
     void missingFieldsArePointedOut();
+    void tabReachesMainPageAndTheFieldsAreNamed();
 
 private:
     Login &open(std::optional<QString> rp = std::nullopt);
@@ -211,6 +215,32 @@ void TestLoginScreen::missingFieldsArePointedOut() {
     page->mainButton()->click();
     QTRY_VERIFY(std::holds_alternative<LoginEmailFormatIsNotValid>(login.bloc().state()));
     QVERIFY(page->mail()->hasProblem());
+}
+
+void TestLoginScreen::tabReachesMainPageAndTheFieldsAreNamed() {
+    Login &login = open();
+    auto *page = qobject_cast<SignInPart *>(login.currentPage());
+    QVERIFY(page);
+    QTRY_VERIFY(page->mail()->field()->hasFocus());
+    // Opening keeps the keyboard in the first field; Tab walks on from there and comes round to the top bar.
+    QStringList reached;
+    for (int step = 0; step < 12; ++step) {
+        QVERIFY(QApplication::focusWidget());
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        if (auto *button = qobject_cast<QPushButton *>(QApplication::focusWidget()))
+            reached << button->text();
+        if (page->mail()->field()->hasFocus()) break;
+    }
+    QVERIFY2(reached.contains(m_f.texts->loginMainPage()), qPrintable(reached.join(QStringLiteral(" | "))));
+    QVERIFY(page->mail()->field()->hasFocus()); // the walk is a circle that passes through the fields
+
+    QAccessible::setActive(true);
+    const auto nameOf = [](QWidget *field) {
+        return QAccessible::queryAccessibleInterface(field)->text(QAccessible::Name);
+    };
+    QCOMPARE(nameOf(page->mail()->field()), m_f.texts->loginMail());
+    QCOMPARE(nameOf(page->password()->field()), m_f.texts->loginPassword());
+    QAccessible::setActive(false);
 }
 
 QTEST_MAIN(TestLoginScreen)

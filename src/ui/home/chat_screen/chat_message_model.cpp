@@ -26,6 +26,9 @@ QVariant ChatMessageModel::data(const QModelIndex &index, int role) const {
         return shown.message.type;
     case Qt::DisplayRole:
         return shown.message.data;
+    case Qt::AccessibleTextRole:
+        return shown.kind == ChatRow::Kind::Label || shown.spoken.isEmpty() ? shown.message.data
+                                                                            : shown.spoken;
     case Qt::ToolTipRole:
         if (shown.kind == ChatRow::Kind::Label) return {};
         return timeStringToPersianDateString(shown.message.time.value_or(QString()));

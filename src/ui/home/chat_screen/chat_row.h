@@ -34,6 +34,7 @@ struct ChatRow {
     Delivery delivery = Delivery::Stored;
     std::optional<MessagePreview> replied; // the message this one answers, in one line
     std::optional<FileMessage> file;       // a "FILE" message's data, read once
+    QString spoken;                        // what a screen reader says: sender, time and text
 
     // Drawing state kept with the row so that a long list is measured once per width.
     struct Cache {
@@ -47,7 +48,8 @@ struct ChatRow {
 
     bool sameLook(const ChatRow &other) const {
         return key == other.key && message == other.message && kind == other.kind && side == other.side &&
-               delivery == other.delivery && replied.has_value() == other.replied.has_value() &&
+               delivery == other.delivery && spoken == other.spoken &&
+               replied.has_value() == other.replied.has_value() &&
                (!replied || (replied->text == other.replied->text && replied->icon == other.replied->icon));
     }
 };

@@ -1,5 +1,7 @@
 #include "ui/home/chat_screen/chat_rows_builder.h"
 
+#include "core/jalali_date.h"
+#include "core/l10n/app_localizations.h"
 #include "data/json.h"
 #include "ui/home/chat_screen/message_list_tabeling.h"
 #include "ui/home/conversation_ownership.h"
@@ -57,6 +59,32 @@ std::vector<const Message *> newestFirst(const QList<Message> &messages, const Q
         std::stable_sort(shown.begin(), shown.end(), older);
     std::reverse(shown.begin(), shown.end());
     return shown;
+}
+
+QString senderName(const Message &message, const ChatRowsInput &input, const AppLocalizations &texts) {
+    const QString from = message.from.value_or(QString());
+    if (from == QStringLiteral("BOT")) return texts.chatBotSender();
+    if (from == input.visitorAu && !input.visitorName.isEmpty()) return input.visitorName;
+    for (const Di &member : input.wiOperators) {
+        if (member.opAu != from || !member.op) continue;
+        const QString name = member.op->name.value_or(QString());
+        return name.isEmpty() ? member.op->mail : name;
+    }
+    return from == input.visitorAu ? texts.convUnknownVisitor() : texts.chatOperatorSender();
+}
+
+// The row in words, in the order a reader meets it: who wrote it, when, and what it says. A draft's time
+// is a stand-in that keeps it last, not a time to say.
+QString spokenRow(const ChatRow &row, const ChatRowsInput &input, const AppLocalizations &texts) {
+    const bool stored = row.delivery == ChatRow::Delivery::Stored;
+    QStringList parts{senderName(row.message, input, texts),
+                      stored ? timeStringToPersianDateString(row.message.time.value_or(QString()))
+                             : QString(),
+                      messagePreviewMaker(row.message, texts).text};
+    if (row.file) parts << row.file->name;
+    if (row.delivery == ChatRow::Delivery::NotSent) parts << texts.chatNotSent();
+    parts.removeAll(QString());
+    return parts.join(texts.accessibleSeparator());
 }
 
 ChatRow messageRow(const Message &message, const ChatRowsInput &input) {
@@ -129,6 +157,7 @@ ChatRows buildChatRows(const ChatRowsInput &input, const AppLocalizations &texts
         if (drawsNothing(message.type)) continue;
         if (message.type == QStringLiteral("seen") && &message != *newestSeen) continue;
         ChatRow row = messageRow(message, input);
+        if (row.kind != ChatRow::Kind::Seen) row.spoken = spokenRow(row, input, texts);
         const QString reply = message.reply.value_or(QStringLiteral("0"));
         if (reply != QStringLiteral("0") && !reply.isEmpty()) {
             if (byId.isEmpty()) {

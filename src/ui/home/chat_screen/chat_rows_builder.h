@@ -24,6 +24,7 @@ struct ChatRowsInput {
     const QSet<QString> &inFlight;
     int limit = 150; // the newest rows made
     QString from;    // the oldest message already shown: the rows reach back at least to it
+    QString visitorName = {}; // who the visitor (or the fellow operator) is, in words
 };
 
 struct ChatRows {

@@ -25,6 +25,7 @@
 #include "ui/utils/file_chooser.h"
 #include "ui/utils/banner_visibility.h"
 #include "ui/utils/focus_registry.h"
+#include "ui/utils/heading_button.h"
 #include "ui/utils/isolated_widget.h"
 #include "ui/utils/material_icon.h"
 #include "ui/utils/page_stack.h"
@@ -192,11 +193,14 @@ void ChatScreen::buildHeader(QWidget *page) {
     });
     row->addWidget(back);
     const Visitor &visitor = m_setup.visitor;
-    m_nameButton = new QPushButton(header);
+    // A title on the wide layout; on the narrow one, a title that opens the visitor information.
+    if (m_setup.wide)
+        m_nameButton = new HeadingButton(header);
+    else
+        m_nameButton = new QPushButton(header);
     showVisitorName(visitor);
     m_nameButton->setObjectName(QStringLiteral("chatName"));
     m_nameButton->setFlat(true);
-    // A title on the wide layout; on the narrow one, a title that opens the visitor information.
     m_nameButton->setStyleSheet(
         QStringLiteral("QPushButton { background: transparent; border: none; padding: 6px 8px; }"
                        "QPushButton:hover, QPushButton:focus { background: %1; }")
@@ -204,8 +208,6 @@ void ChatScreen::buildHeader(QWidget *page) {
     if (!m_setup.wide) {
         m_nameButton->setCursor(Qt::PointingHandCursor);
         connect(m_nameButton, &QPushButton::clicked, this, &ChatScreen::infoRequested);
-    } else {
-        m_nameButton->setFocusPolicy(Qt::NoFocus);
     }
     QFont bold = m_nameButton->font();
     bold.setBold(true);
@@ -230,6 +232,7 @@ void ChatScreen::buildHeader(QWidget *page) {
 
 void ChatScreen::showVisitorName(const Visitor &visitor) {
     m_nameButton->setText(neutralizeBidiControls(chatPartyName(visitor)));
+    m_nameButton->setAccessibleName(m_nameButton->text()); // a heading says only its name
 }
 
 void ChatScreen::buildInput(QWidget *content) {
@@ -338,6 +341,8 @@ void ChatScreen::buildInput(QWidget *content) {
     m_fieldPages = new QStackedWidget(inputRow);
     m_field = new ChatInputField(m_fieldPages);
     m_field->setPlaceholderText(texts.chatInputPlaceholder());
+    m_field->setAccessibleName(texts.chatMessageField());
+    m_field->setAccessibleDescription(texts.chatInputPlaceholder());
     m_context.focus().setGlobalFocous(m_field, QStringLiteral("userInputMessage"));
     m_fieldState = new QLabel(m_fieldPages);
     m_fieldState->setObjectName(QStringLiteral("chatFieldState"));
@@ -388,7 +393,7 @@ void ChatScreen::buildInput(QWidget *content) {
     m_sendButton->hide();
     layout->addWidget(inputRow);
 
-    m_emoji = new EmojiPanel(m_setup.dark, texts.chatNoRecents(), content);
+    m_emoji = new EmojiPanel(m_setup.dark, texts, content);
     m_emoji->hide();
     m_emoji->setRecents(m_bloc->emojiRecents());
     connect(m_emoji, &EmojiPanel::recentsChanged, this,
@@ -535,6 +540,7 @@ void ChatScreen::drawRows() {
     ChatRowsInput input{state.messages,       state.team.code, state.visitor.au, state.wiOperators,
                         state.isOperatorChat, state.inFlight,  m_rowLimit,       QString()};
     input.limit = m_rowLimit;
+    input.visitorName = m_nameButton->text();
     for (int row = 0; row < m_model->rowCount() && input.from.isEmpty(); ++row) {
         if (m_model->row(row).kind != ChatRow::Kind::Label) input.from = m_model->row(row).message.id;
     }

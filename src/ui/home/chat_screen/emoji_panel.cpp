@@ -1,5 +1,6 @@
 #include "ui/home/chat_screen/emoji_panel.h"
 
+#include "core/l10n/app_localizations.h"
 #include "ui/utils/app_fonts.h"
 #include "ui/utils/material_icon.h"
 #include "ui/utils/theme.h"
@@ -104,20 +105,30 @@ constexpr Range kSymbols[] = {
 };
 constexpr Range kFlagSymbols[] = {{0x1F3F4, 0x1F3F4}};
 
+// The text that names a group to the operator (its bar button, its heading to a screen reader).
+using GroupName = QString (AppLocalizations::*)() const;
+
 struct GroupSource {
     const char *icon;
+    GroupName name;
     std::span<const Range> ranges;
 };
 
 constexpr GroupSource kGroupSources[] = {
-    {"emoji_emotions", kSmileys},  {"emoji_nature", kAnimals},        {"emoji_food_beverage", kFood},
-    {"emoji_events", kActivities}, {"emoji_transportation", kTravel}, {"emoji_objects", kObjects},
-    {"emoji_symbols", kSymbols},   {"emoji_flags", kFlagSymbols},
+    {"emoji_emotions", &AppLocalizations::chatEmojiSmileys, kSmileys},
+    {"emoji_nature", &AppLocalizations::chatEmojiNature, kAnimals},
+    {"emoji_food_beverage", &AppLocalizations::chatEmojiFood, kFood},
+    {"emoji_events", &AppLocalizations::chatEmojiActivities, kActivities},
+    {"emoji_transportation", &AppLocalizations::chatEmojiTravel, kTravel},
+    {"emoji_objects", &AppLocalizations::chatEmojiObjects, kObjects},
+    {"emoji_symbols", &AppLocalizations::chatEmojiSymbols, kSymbols},
+    {"emoji_flags", &AppLocalizations::chatEmojiFlags, kFlagSymbols},
 };
 const QString kRecentIcon = QStringLiteral("schedule");
 
 struct EmojiGroup {
     QString icon;
+    GroupName name;
     QStringList emoji;
 };
 
@@ -199,7 +210,7 @@ const QList<EmojiGroup> &catalogue() {
         QSet<char32_t> taken;
         QList<EmojiGroup> built;
         for (const GroupSource &source : kGroupSources) {
-            built.append({QLatin1String(source.icon), groupEmoji(source, metrics, taken)});
+            built.append({QLatin1String(source.icon), source.name, groupEmoji(source, metrics, taken)});
         }
         built.last().emoji += countryFlags(font); // the flags close the list of groups
         built.removeIf([](const EmojiGroup &group) { return group.emoji.isEmpty(); });
@@ -246,7 +257,7 @@ public:
         return emojiAt(index).isEmpty() ? Qt::NoItemFlags : Qt::ItemIsEnabled | Qt::ItemIsSelectable;
     }
 
-    void rebuild(const QStringList &recents, const QString &noRecentsText);
+    void rebuild(const QStringList &recents, const AppLocalizations &texts);
     QStringList shownRecents() const { return m_recents; }
     int headingRow(int group) const { return m_headings.value(group); }
     Kind kind(int row) const { return m_rows.at(row).kind; }
@@ -257,9 +268,10 @@ private:
         Kind kind;
         QString text; // a heading's icon, or the notice
         QStringList emoji;
+        QString name; // a heading's group
     };
 
-    void addGroup(const QString &icon, const QStringList &emoji);
+    void addGroup(const QString &icon, const QString &name, const QStringList &emoji);
 
     QList<Row> m_rows;
     QList<int> m_headings;
@@ -270,6 +282,8 @@ QVariant EmojiPanel::Cells::data(const QModelIndex &index, int role) const {
     if (!index.isValid()) return {};
     const Row &row = m_rows.at(index.row());
     if (role == kGroupIconRole && row.kind == Kind::Heading) return row.text;
+    if (role == Qt::AccessibleTextRole && row.kind == Kind::Heading)
+        return index.column() == 0 ? row.name : QString();
     if (role != Qt::DisplayRole) return {};
     if (row.kind == Kind::Notice) return index.column() == 0 ? QVariant(row.text) : QVariant();
     return row.emoji.value(index.column());
@@ -280,23 +294,23 @@ QString EmojiPanel::Cells::emojiAt(const QModelIndex &index) const {
     return m_rows.at(index.row()).emoji.value(index.column());
 }
 
-void EmojiPanel::Cells::rebuild(const QStringList &recents, const QString &noRecentsText) {
+void EmojiPanel::Cells::rebuild(const QStringList &recents, const AppLocalizations &texts) {
     beginResetModel();
     m_rows.clear();
     m_headings.clear();
     m_recents = recents;
-    addGroup(kRecentIcon, recents);
-    if (recents.isEmpty()) m_rows.append({Kind::Notice, noRecentsText, {}});
+    addGroup(kRecentIcon, texts.chatEmojiRecent(), recents);
+    if (recents.isEmpty()) m_rows.append({Kind::Notice, texts.chatNoRecents(), {}, {}});
     for (const EmojiGroup &group : catalogue())
-        addGroup(group.icon, group.emoji);
+        addGroup(group.icon, (texts.*group.name)(), group.emoji);
     endResetModel();
 }
 
-void EmojiPanel::Cells::addGroup(const QString &icon, const QStringList &emoji) {
+void EmojiPanel::Cells::addGroup(const QString &icon, const QString &name, const QStringList &emoji) {
     m_headings.append(int(m_rows.size()));
-    m_rows.append({Kind::Heading, icon, {}});
+    m_rows.append({Kind::Heading, icon, {}, name});
     for (qsizetype start = 0; start < emoji.size(); start += kColumns) {
-        m_rows.append({Kind::Emoji, {}, emoji.mid(start, kColumns)});
+        m_rows.append({Kind::Emoji, {}, emoji.mid(start, kColumns), {}});
     }
 }
 
@@ -363,10 +377,10 @@ private:
     QFont m_emojiFont;
 };
 
-EmojiPanel::EmojiPanel(bool dark, const QString &noRecentsText, QWidget *parent)
+EmojiPanel::EmojiPanel(bool dark, const AppLocalizations &texts, QWidget *parent)
     : QWidget(parent)
     , m_dark(dark)
-    , m_noRecentsText(noRecentsText) {
+    , m_texts(texts) {
     const Theme theme = Theme::forMode(dark);
     setFixedHeight(kHeight);
     setAutoFillBackground(true);
@@ -420,16 +434,19 @@ QWidget *EmojiPanel::makeGroupBar() {
     row->setContentsMargins(6, 4, 6, 4);
     row->setSpacing(2);
     QStringList icons{kRecentIcon};
-    for (const EmojiGroup &group : catalogue())
+    QStringList names{m_texts.chatEmojiRecent()};
+    for (const EmojiGroup &group : catalogue()) {
         icons.append(group.icon);
+        names.append((m_texts.*group.name)());
+    }
     for (int group = 0; group < icons.size(); ++group) {
-        QToolButton *button = makeBarButton(icons.at(group));
+        QToolButton *button = makeBarButton(icons.at(group), names.at(group));
         button->setIcon(materialIcon(icons.at(group), Theme::forMode(m_dark).mutedText(), kBarIconSize));
         connect(button, &QToolButton::clicked, this, [this, group] { scrollToGroup(group); });
         row->addWidget(button);
     }
     row->addStretch(1);
-    m_backspace = makeBarButton(QStringLiteral("backspace"));
+    m_backspace = makeBarButton(QStringLiteral("backspace"), m_texts.chatEmojiBackspace());
     // Held down, it keeps deleting like the keyboard's key.
     m_backspace->setAutoRepeat(true);
     connect(m_backspace, &QToolButton::clicked, this, &EmojiPanel::backspacePressed);
@@ -451,14 +468,16 @@ QWidget *EmojiPanel::makeGroupBar() {
     return framed;
 }
 
-QToolButton *EmojiPanel::makeBarButton(const QString &icon) {
+QToolButton *EmojiPanel::makeBarButton(const QString &icon, const QString &name) {
     auto *button = new QToolButton(this);
     button->setObjectName(icon);
-    button->setAccessibleName(icon);
+    button->setAccessibleName(name);
+    button->setToolTip(name);
     button->setIconSize(QSize(kBarIconSize, kBarIconSize));
     button->setAutoRaise(true);
-    // The message box keeps the keyboard while the operator browses groups.
-    button->setFocusPolicy(Qt::NoFocus);
+    // A click leaves the keyboard in the message box while the operator browses groups; Tab still
+    // reaches the bar.
+    button->setFocusPolicy(Qt::TabFocus);
     return button;
 }
 
@@ -500,7 +519,7 @@ void EmojiPanel::pick(const QString &emoji) {
 }
 
 void EmojiPanel::showRecents() {
-    m_cells->rebuild(m_recents, m_noRecentsText);
+    m_cells->rebuild(m_recents, m_texts);
     m_grid->clearSpans();
     for (int row = 0; row < m_cells->rowCount(); ++row) {
         if (m_cells->kind(row) == Cells::Kind::Emoji) continue;

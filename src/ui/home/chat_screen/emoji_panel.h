@@ -9,6 +9,8 @@ class QToolButton;
 
 namespace nuvaro {
 
+class AppLocalizations;
+
 // The emoji picker under the message box: the operator's recent emoji first, then every emoji the colour
 // font can draw, by group. A bar across the top jumps to a group and holds the backspace key.
 class EmojiPanel : public QWidget {
@@ -20,7 +22,7 @@ public:
     // Model roles: a group's icon name on its heading row.
     static constexpr int kGroupIconRole = Qt::UserRole + 1;
 
-    EmojiPanel(bool dark, const QString &noRecentsText, QWidget *parent = nullptr);
+    EmojiPanel(bool dark, const AppLocalizations &texts, QWidget *parent = nullptr);
     ~EmojiPanel() override;
 
     // Loads the stored recents; a pick keeps them up to date from then on.
@@ -42,7 +44,7 @@ private:
     class CellPainter;
 
     QWidget *makeGroupBar();
-    QToolButton *makeBarButton(const QString &icon);
+    QToolButton *makeBarButton(const QString &icon, const QString &name);
     void makeGrid();
     void pickAt(const QModelIndex &index);
     void pick(const QString &emoji);
@@ -51,7 +53,7 @@ private:
     void updateBackspaceIcon();
 
     bool m_dark;
-    QString m_noRecentsText;
+    const AppLocalizations &m_texts;
     QStringList m_recents;
     Cells *m_cells = nullptr;
     QTableView *m_grid = nullptr;

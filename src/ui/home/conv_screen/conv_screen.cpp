@@ -221,9 +221,19 @@ QWidget *ConvScreen::buildSearchBar() {
     m_search = new QLineEdit(m_searchBar);
     m_search->setObjectName(QStringLiteral("conversationSearch"));
     m_search->setPlaceholderText(m_context.texts().convSearchPlaceholder());
-    m_search->setClearButtonEnabled(true);
-    m_search->addAction(materialIcon(QStringLiteral("search"), Theme::forMode(m_setup.dark).mutedText(), 18),
-                        QLineEdit::LeadingPosition);
+    m_search->setAccessibleName(m_context.texts().convSearch());
+    const QColor muted = Theme::forMode(m_setup.dark).mutedText();
+    // The field's own buttons are named, so a screen reader never meets a nameless one.
+    QAction *lens =
+        m_search->addAction(materialIcon(QStringLiteral("search"), muted, 18), QLineEdit::LeadingPosition);
+    lens->setText(m_context.texts().convSearch());
+    QAction *clear =
+        m_search->addAction(materialIcon(QStringLiteral("close"), muted, 18), QLineEdit::TrailingPosition);
+    clear->setText(m_context.texts().convClearSearch());
+    clear->setVisible(false);
+    connect(clear, &QAction::triggered, m_search, &QLineEdit::clear);
+    connect(m_search, &QLineEdit::textChanged, clear,
+            [clear](const QString &text) { clear->setVisible(!text.isEmpty()); });
     m_search->installEventFilter(this);
     connect(m_search, &QLineEdit::textChanged, m_searchProxy, &ConversationSearchProxy::setNeedle);
     row->addWidget(m_search);

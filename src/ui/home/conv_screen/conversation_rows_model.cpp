@@ -21,10 +21,32 @@ qint64 ConversationRowsModel::lastMessageMsAt(int row) const {
     return visitor && visitor->lastMessageTs ? serviceTimeMs(*visitor->lastMessageTs) : -1;
 }
 
-QString ConversationRowsModel::timeText(int row, const Visitor &visitor) const {
+QString ConversationRowsModel::timeText(int row, const Visitor &visitor, bool spoken) const {
     if (m_look.visitsMode) return QString::number(visitor.visits ? visitor.visits->size() : 0);
     const qint64 ms = lastMessageMsAt(row);
-    return ms < 0 ? QString() : timeAgo(m_texts, ms, m_now());
+    if (ms < 0) return QString();
+    return spoken ? timeAgoFull(m_texts, ms, m_now()) : timeAgo(m_texts, ms, m_now());
+}
+
+QString ConversationRowsModel::shownName(const Visitor &visitor) const {
+    const QString name = visitor.name.value_or(QString());
+    if (!name.isEmpty()) return name;
+    return visitor.ip.isEmpty() ? m_texts.convUnknownVisitor() : visitor.ip;
+}
+
+QString ConversationRowsModel::previewText(const Visitor &visitor) const {
+    const LastMessage message = LastMessage::split(visitor.lastMessage);
+    return conversationPreview(message.present ? std::optional<QString>(message.text) : std::nullopt,
+                               m_fileHost, m_texts);
+}
+
+// What a screen reader says for a row: the painted parts in reading order, the time in whole words, then
+// the unread mark.
+QString ConversationRowsModel::spokenRow(int row, const Visitor &visitor) const {
+    QStringList parts{shownName(visitor), previewText(visitor), timeText(row, visitor, true)};
+    if (m_look.showUnread && visitor.unread) parts << m_texts.convUnread();
+    parts.removeAll(QString());
+    return parts.join(m_texts.accessibleSeparator());
 }
 
 QVariant ConversationRowsModel::data(const QModelIndex &index, int role) const {
@@ -34,17 +56,13 @@ QVariant ConversationRowsModel::data(const QModelIndex &index, int role) const {
     // A painted row asks for a dozen roles: the last message is split only for the ones that show it.
     const auto last = [visitor] { return LastMessage::split(visitor->lastMessage); };
     switch (role) {
-    case Qt::DisplayRole: {
-        const QString name = visitor->name.value_or(QString());
-        if (!name.isEmpty()) return name;
-        return visitor->ip.isEmpty() ? m_texts.convUnknownVisitor() : visitor->ip;
-    }
+    case Qt::DisplayRole:
+        return shownName(*visitor);
     case Qt::ToolTipRole:
-    case PreviewRole: {
-        const LastMessage message = last();
-        return conversationPreview(message.present ? std::optional<QString>(message.text) : std::nullopt,
-                                   m_fileHost, m_texts);
-    }
+    case PreviewRole:
+        return previewText(*visitor);
+    case Qt::AccessibleTextRole:
+        return spokenRow(index.row(), *visitor);
     case TimeRole:
         return timeText(index.row(), *visitor);
     case WroteLastRole: {

@@ -53,7 +53,10 @@ protected:
     void allRowsChanged(const QList<int> &roles);
 
 private:
-    QString timeText(int row, const Visitor &visitor) const;
+    QString timeText(int row, const Visitor &visitor, bool spoken = false) const;
+    QString shownName(const Visitor &visitor) const;
+    QString previewText(const Visitor &visitor) const;
+    QString spokenRow(int row, const Visitor &visitor) const;
 
     Look m_look;
     const AppLocalizations &m_texts;
