@@ -13,15 +13,19 @@
 #include "ui/utils/panel_dialog.h"
 #include "ui/utils/screen_navigator.h"
 #include "ui/utils/switch_category_button.h"
+#include "ui/utils/text_direction_follower.h"
 #include "ui/utils/toggle_switch.h"
 
 #include <QApplication>
 #include <QClipboard>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTextBlock>
+#include <QTextLayout>
 #include <QTimeEdit>
 #include <QTimer>
 #include <QToolButton>
@@ -46,6 +50,8 @@ private Q_SLOTS:
     void anOpenedScreenGivesTheFocusToItsField_data();
     void anOpenedScreenGivesTheFocusToItsField();
     void aPanelOpensWithTheKeyboardInItsField();
+    void editorsFollowTheTextsDirection_data();
+    void editorsFollowTheTextsDirection();
 
 private:
     QWidget m_window;
@@ -302,6 +308,72 @@ void TestSharedWidgets::aPanelOpensWithTheKeyboardInItsField() {
     QTRY_VERIFY(field->hasFocus()); // not the cross that comes first
     QVERIFY(panel.closeButton()->focusPolicy() & Qt::TabFocus);
     panel.reject();
+}
+
+namespace {
+
+// Where the first line stands in the editor, and which way it reads: its end left of its start is
+// right to left.
+QString shownAs(QPlainTextEdit &editor) {
+    editor.grab(); // lays the text out as it is painted
+    const QTextBlock block = editor.document()->firstBlock();
+    const QTextLine line = block.layout()->lineAt(0);
+    const qreal middle = editor.viewport()->width() / 2.0;
+    const QString side =
+        line.naturalTextRect().center().x() > middle ? QStringLiteral("right") : QStringLiteral("left");
+    if (block.text().isEmpty()) return side;
+    const bool backwards = line.cursorToX(block.length() - 1) < line.cursorToX(0);
+    return side + (backwards ? QStringLiteral(" rtl") : QStringLiteral(" ltr"));
+}
+
+void typeInto(QPlainTextEdit &editor, const QString &text) {
+    editor.selectAll();
+    if (text.isEmpty()) QTest::keyClick(&editor, Qt::Key_Backspace);
+    // Persian cannot go through keyClicks: it is sent as the text of one key press.
+    else QTest::sendKeyEvent(QTest::Click, &editor, Qt::Key_unknown, text, Qt::NoModifier);
+}
+
+} // namespace
+
+void TestSharedWidgets::editorsFollowTheTextsDirection_data() {
+    QTest::addColumn<int>("window"); // the interface's direction
+    QTest::addColumn<QStringList>("typed"); // one after the other, each replacing the last
+    QTest::addColumn<QStringList>("shown");
+    const int rtl = int(Qt::RightToLeft);
+    const int ltr = int(Qt::LeftToRight);
+    const QString persian = QStringLiteral("سلام، کجا پرداخت کنم؟");
+    const QString english = QStringLiteral("Where can I pay?");
+    QTest::newRow("persian window, persian") << rtl << QStringList{persian} << QStringList{"right rtl"};
+    QTest::newRow("persian window, english") << rtl << QStringList{english} << QStringList{"left ltr"};
+    QTest::newRow("english window, persian") << ltr << QStringList{persian} << QStringList{"right rtl"};
+    QTest::newRow("english window, english") << ltr << QStringList{english} << QStringList{"left ltr"};
+    QTest::newRow("digits then persian") << ltr << QStringList{QStringLiteral("12 تومان")}
+                                         << QStringList{"right rtl"};
+    QTest::newRow("switching back and forth")
+        << rtl << QStringList{persian, english, QString(), persian}
+        << QStringList{"right rtl", "left ltr", "right", "right rtl"};
+    QTest::newRow("emptied english window") << ltr << QStringList{persian, QString()}
+                                            << QStringList{"right rtl", "left"};
+}
+
+void TestSharedWidgets::editorsFollowTheTextsDirection() {
+    QFETCH(int, window);
+    QFETCH(QStringList, typed);
+    QFETCH(QStringList, shown);
+    QApplication::setLayoutDirection(Qt::LayoutDirection(window));
+    QPlainTextEdit editor(&m_window);
+    editor.resize(400, 120);
+    TextDirectionFollower::follow(&editor);
+    editor.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&editor));
+    QStringList seen;
+    for (const QString &text : typed) {
+        typeInto(editor, text);
+        QCOMPARE(editor.toPlainText(), text);
+        seen.append(shownAs(editor));
+    }
+    QApplication::setLayoutDirection(Qt::LeftToRight);
+    QCOMPARE(seen, shown);
 }
 
 QTEST_MAIN(TestSharedWidgets)

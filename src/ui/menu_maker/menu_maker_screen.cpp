@@ -21,6 +21,7 @@
 #include "ui/utils/retry_panel.h"
 #include "ui/utils/settings_frame.h"
 #include "ui/utils/settings_nav_bar.h"
+#include "ui/utils/text_direction_follower.h"
 #include "ui/utils/theme.h"
 #include "ui/utils/ui_context.h"
 
@@ -190,6 +191,7 @@ QWidget *MenuMakerScreen::buildItemPage() {
             [this](const QString &text) { changeOpen([&text](MenuChat &item) { item.title = text; }); });
     layout->addWidget(m_title);
     m_message = new QPlainTextEdit(column);
+    TextDirectionFollower::follow(m_message);
     m_message->setObjectName(QStringLiteral("menuItemMessage"));
     m_message->setPlaceholderText(texts.menuQuestionText());
     m_message->setAccessibleName(texts.menuQuestionText());
