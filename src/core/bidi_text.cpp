@@ -47,6 +47,12 @@ QString isolateFirstStrong(const QString &text) {
     return isolated(kFsi, text);
 }
 
+QString isolateFirstStrongIn(Qt::LayoutDirection line, const QString &text) {
+    if (text.isEmpty()) return text;
+    const QChar mark(line == Qt::RightToLeft ? char16_t(0x200F) : char16_t(0x200E));
+    return mark + isolateFirstStrong(text);
+}
+
 std::optional<Qt::LayoutDirection> firstStrongDirection(const QString &text) {
     int depth = 0;
     // By code point: an emoji before the words is a surrogate pair, which has no direction of its own.

@@ -23,6 +23,11 @@ QString isolateRtl(const QString &text);
 // so that only these isolates remain in it.
 QString isolateFirstStrong(const QString &text);
 
+// The same, for a run that is a whole line of its own in a line of the given direction: a mark of that
+// direction before the isolate keeps the line's start where the interface's lines start (a label
+// otherwise takes the direction of the run and moves it to the other side).
+QString isolateFirstStrongIn(Qt::LayoutDirection line, const QString &text);
+
 // The direction of the first letter that has one (isolated runs skipped), or none for a text of digits,
 // spaces and signs alone.
 std::optional<Qt::LayoutDirection> firstStrongDirection(const QString &text);

@@ -138,6 +138,11 @@ void TestLinkText::isolates_data() {
     QTest::newRow("persian date") << isolateRtl(QStringLiteral("۱۲ دی ۱۴۰۵")) << rli + "۱۲ دی ۱۴۰۵" + pdi;
     QTest::newRow("question") << isolateFirstStrong(QStringLiteral("Where can I pay?"))
                               << fsi + "Where can I pay?" + pdi;
+    QTest::newRow("whole persian line") << isolateFirstStrongIn(Qt::RightToLeft, QStringLiteral("Where?"))
+                                        << QChar(0x200F) + fsi + "Where?" + pdi;
+    QTest::newRow("whole english line") << isolateFirstStrongIn(Qt::LeftToRight, QStringLiteral("کجا؟"))
+                                        << QChar(0x200E) + fsi + "کجا؟" + pdi;
+    QTest::newRow("empty line") << isolateFirstStrongIn(Qt::RightToLeft, QString()) << QString();
     // An empty run stays empty: nothing invisible is left to copy along.
     QTest::newRow("empty ltr") << isolateLtr(QString()) << QString();
     QTest::newRow("empty first strong") << isolateFirstStrong(QString()) << QString();
@@ -162,8 +167,7 @@ void TestLinkText::firstStrong_data() {
     QTest::newRow("signs then english") << QStringLiteral("?! (ok)") << int(Qt::LeftToRight);
     QTest::newRow("emoji then persian") << QStringLiteral("😀 سلام") << int(Qt::RightToLeft);
     QTest::newRow("arabic letter") << QStringLiteral("مرحبا") << int(Qt::RightToLeft);
-    QTest::newRow("isolated run skipped")
-        << QStringLiteral("\u2066cart\u2069 سبد") << int(Qt::RightToLeft);
+    QTest::newRow("isolated run skipped") << QStringLiteral("\u2066cart\u2069 سبد") << int(Qt::RightToLeft);
     QTest::newRow("digits only") << QStringLiteral("0912 345") << -1;
     QTest::newRow("empty") << QString() << -1;
 }

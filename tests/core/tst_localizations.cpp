@@ -8,6 +8,7 @@ class TestLocalizations : public QObject {
     Q_OBJECT
 private Q_SLOTS:
     void chosenByLanguageCode();
+    void unitsStayWithTheirNumbers();
 };
 
 void TestLocalizations::chosenByLanguageCode() {
@@ -19,6 +20,13 @@ void TestLocalizations::chosenByLanguageCode() {
     QVERIFY(!english->isRightToLeft());
     QVERIFY_THROWS_EXCEPTION(std::invalid_argument,
                              AppLocalizations::lookupAppLocalizations(QStringLiteral("de")));
+}
+
+// In a Persian line "8 MB" is one left-to-right run: the number is not parted from its unit.
+void TestLocalizations::unitsStayWithTheirNumbers() {
+    const auto persian = AppLocalizations::lookupAppLocalizations(QStringLiteral("fa"));
+    QCOMPARE(persian->walUploadValue().arg(8),
+             QStringLiteral("تا ") + QChar(0x2066) + QStringLiteral("8 MB") + QChar(0x2069));
 }
 
 QTEST_GUILESS_MAIN(TestLocalizations)

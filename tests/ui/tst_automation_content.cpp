@@ -472,6 +472,11 @@ void TestAutomationContent::hookMakerNeedsAMessageAndACondition() {
         maker.newConditionButton()->click();
     QVERIFY(maker.okButton()->isVisible());
     QCOMPARE(maker.working().c.size(), 3);
+    // A value such as "/a" reads in its own direction after the condition's words.
+    const QModelIndex address = maker.conditionList()->model()->index(0, 0);
+    QCOMPARE(address.data().toString(),
+             condition("addressEq", "/a").t + u' ' + QChar(0x2068) + QStringLiteral("/a") + QChar(0x2069));
+    QCOMPARE(address.data(Qt::AccessibleTextRole).toString(), condition("addressEq", "/a").label());
     maker.removeCondition(2); // both equal conditions go
     QCOMPARE(maker.working().c, (QList<Condition>{condition("opOff")}));
     maker.onceSwitch()->click();

@@ -328,9 +328,12 @@ QString shownAs(QPlainTextEdit &editor) {
 
 void typeInto(QPlainTextEdit &editor, const QString &text) {
     editor.selectAll();
-    if (text.isEmpty()) QTest::keyClick(&editor, Qt::Key_Backspace);
+    if (text.isEmpty()) {
+        QTest::keyClick(&editor, Qt::Key_Backspace);
+        return;
+    }
     // Persian cannot go through keyClicks: it is sent as the text of one key press.
-    else QTest::sendKeyEvent(QTest::Click, &editor, Qt::Key_unknown, text, Qt::NoModifier);
+    QTest::sendKeyEvent(QTest::Click, &editor, Qt::Key_unknown, text, Qt::NoModifier);
 }
 
 } // namespace

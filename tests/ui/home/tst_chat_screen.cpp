@@ -5,6 +5,7 @@
 #include "support/ui_fixture.h"
 #include "ui/home/chat_screen/bloc/chat_screen_bloc.h"
 #include "ui/home/chat_screen/chat_input_field.h"
+#include "ui/home/chat_screen/chat_message_delegate.h"
 #include "ui/home/chat_screen/chat_message_model.h"
 #include "ui/home/chat_screen/chat_message_view.h"
 #include "ui/home/chat_screen/chat_rows_builder.h"
@@ -22,6 +23,7 @@
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTextLayout>
 #include <QTimer>
 
 using namespace nuvaro;
@@ -49,6 +51,25 @@ QStringList types(const QList<Message> &messages) {
     for (const Message &m : messages)
         found.append(m.type == QStringLiteral("TOOLTIP") ? QStringLiteral("[") + m.data + u']' : m.id);
     return found;
+}
+
+// Whether a quote shown in a right-to-left line ends, on screen, with its last character: the "?" of an
+// English question stands right of the question's first letter.
+bool readsLeftToRightToItsEnd(const QString &shown, const QString &first, const QString &last) {
+    QTextLayout layout(shown);
+    QTextOption option;
+    option.setTextDirection(Qt::RightToLeft);
+    layout.setTextOption(option);
+    layout.beginLayout();
+    QTextLine line = layout.createLine();
+    line.setLineWidth(2000);
+    layout.endLayout();
+    const auto placeOf = [&layout](qsizetype index) {
+        const QList<QGlyphRun> runs = layout.glyphRuns(int(index), 1);
+        return runs.isEmpty() || runs.first().positions().isEmpty() ? -1.0
+                                                                    : runs.first().positions().first().x();
+    };
+    return placeOf(shown.lastIndexOf(last)) > placeOf(shown.indexOf(first));
 }
 
 } // namespace
@@ -324,6 +345,32 @@ private Q_SLOTS:
         QVERIFY(chat->messageView()->hasFocus());
     }
 
+    void anEnglishQuoteKeepsItsQuestionMarkAtItsEnd() {
+        const QString question = QStringLiteral("Where can I pay?");
+        ChatScreen *chat = makeChat();
+        ChatScreenShowMessages state = baseState();
+        const Message asked = message("88", "2024-04-01 10:00:00", "TEXT", "vi1", question);
+        state.messages = {asked};
+        state.replyMode = true;
+        state.replyOn = asked;
+        chat->setLayoutDirection(Qt::RightToLeft); // a Persian window
+        chat->showState(state);
+        // The reply bar above the field, and the quote in the answer's bubble.
+        const QString bar = chat->findChild<QLabel *>(QStringLiteral("chatBannerText"))->text();
+        const QString bubble = ChatMessageDelegate::quoteLine(question, chat->fontMetrics(), 400);
+        for (const QString &shown : {bar, bubble}) {
+            QVERIFY(
+                shown.endsWith(QChar(0x2068) + question + QChar(0x2069))); // the words themselves unchanged
+            QVERIFY(readsLeftToRightToItsEnd(shown, QStringLiteral("W"), QStringLiteral("?")));
+        }
+        // The bar's line still starts on the window's side, next to its title.
+        QVERIFY(bar.isRightToLeft());
+        // A Persian question reads right to left as before.
+        const QString persian =
+            ChatMessageDelegate::quoteLine(QStringLiteral("کجا پرداخت کنم؟"), chat->fontMetrics(), 400);
+        QVERIFY(!readsLeftToRightToItsEnd(persian, QStringLiteral("ک"), QStringLiteral("؟")));
+    }
+
     void anEditTheServiceDidNotStoreComesBackToTheField() {
         ChatScreen *chat = makeChat();
         ChatScreenShowMessages state = baseState();
@@ -388,7 +435,9 @@ private Q_SLOTS:
         QCOMPARE(model->row(1).key, QStringLiteral("m1"));
         const ChatRow &row = model->row(1);
         chat->messageView()->delegate()->geometry(row, 900);
-        QCOMPARE(row.cache.document->toPlainText(), QStringLiteral("see fdp.exe"));
+        // The visitor's override is gone; the address is set apart only by the console's own isolate.
+        QCOMPARE(row.cache.document->toPlainText(),
+                 QStringLiteral("see ") + QChar(0x2066) + QStringLiteral("fdp.exe") + QChar(0x2069));
         QCOMPARE(model->row(2).file->name, QStringLiteral("cod.exe"));
         QCOMPARE(model->row(3).replied->text, QStringLiteral("see fdp.exe"));
     }

@@ -34,6 +34,8 @@ public:
     const ChatRowGeometry &geometry(const ChatRow &row, int width) const;
     Hit hitTest(const ChatRow &row, int width, const QPoint &point) const;
     QUrl pictureAddress(const ChatRow &row) const;
+    // The one line a reply shows of the message it answers, fitted into the width.
+    static QString quoteLine(const QString &quoted, const QFontMetrics &metrics, int width);
 
 private:
     ChatRowGeometry measure(const ChatRow &row, int width) const;
