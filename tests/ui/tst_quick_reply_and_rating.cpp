@@ -25,6 +25,7 @@
 #include <QScrollArea>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTextDocument>
 #include <QWheelEvent>
 
 using namespace nuvaro;
@@ -106,6 +107,7 @@ private Q_SLOTS:
     void refusedRatingStoreShowsWhatTheServiceHolds();
     void emptyStoredMessageShowsTheDefaultAndOffersOk();
     void switchingOnAndOffHidesOk();
+    void textAreasReadInTheirTextsDirection();
 
     void pictureOpensFittedAndZooms();
 
@@ -321,6 +323,25 @@ void TestQuickReplyAndRating::refusedRatingStoreShowsWhatTheServiceHolds() {
     bloc->add(RatingSet{true, QStringLiteral("Rate us")});
     QCOMPARE(shown<RatingLoaded>(*bloc), (RatingLoaded{false, QStringLiteral("q"), false, true}));
     QVERIFY(!bloc->widget().config.rating);
+}
+
+// An English window's text areas hold a Persian answer from the right edge, and English from the left.
+void TestQuickReplyAndRating::textAreasReadInTheirTextsDirection() {
+    auto *form = screen<QuickReplyScreen>();
+    form->showState(QuickReplyAddState{});
+    auto *rating = screen<RatingScreen>();
+    rating->showState(RatingLoaded{false, QStringLiteral("Rate us"), false, false});
+    for (QPlainTextEdit *field : {form->contentField(), rating->messageField()}) {
+        const auto reads = [field] {
+            const QTextOption option = field->document()->defaultTextOption();
+            return QStringLiteral("%1 %2").arg(option.textDirection() == Qt::RightToLeft ? "rtl" : "ltr",
+                                               option.alignment() & Qt::AlignRight ? "right" : "left");
+        };
+        field->setPlainText(QStringLiteral("ارسال دو روز طول می‌کشد."));
+        QCOMPARE(reads(), QStringLiteral("rtl right"));
+        field->setPlainText(QStringLiteral("Shipping takes two days."));
+        QCOMPARE(reads(), QStringLiteral("ltr left"));
+    }
 }
 
 void TestQuickReplyAndRating::emptyStoredMessageShowsTheDefaultAndOffersOk() {

@@ -23,6 +23,7 @@
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTextDocument>
 #include <QTextLayout>
 #include <QTimer>
 
@@ -343,6 +344,23 @@ private Q_SLOTS:
         chat->messageView()->setFocus();
         chat->showState(state);
         QVERIFY(chat->messageView()->hasFocus());
+    }
+
+    // The field is laid out right to left, but what is typed in it reads in its own direction; empty, it
+    // follows the window's language.
+    void theReplyFieldReadsInItsTextsDirection() {
+        ChatScreen *chat = makeChat();
+        QTextDocument *document = chat->field()->document();
+        const auto reads = [document] {
+            const QTextOption option = document->defaultTextOption();
+            return QStringLiteral("%1 %2").arg(option.textDirection() == Qt::RightToLeft ? "rtl" : "ltr",
+                                               option.alignment() & Qt::AlignRight ? "right" : "left");
+        };
+        QCOMPARE(reads(), QStringLiteral("ltr left"));
+        chat->field()->setPlainText(QStringLiteral("سلام، بله موجوده"));
+        QCOMPARE(reads(), QStringLiteral("rtl right"));
+        chat->field()->setPlainText(QStringLiteral("Yes, it is in stock."));
+        QCOMPARE(reads(), QStringLiteral("ltr left"));
     }
 
     void anEnglishQuoteKeepsItsQuestionMarkAtItsEnd() {
