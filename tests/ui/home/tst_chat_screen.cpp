@@ -54,12 +54,13 @@ QStringList types(const QList<Message> &messages) {
     return found;
 }
 
-// Whether a quote shown in a right-to-left line ends, on screen, with its last character: the "?" of an
-// English question stands right of the question's first letter.
-bool readsLeftToRightToItsEnd(const QString &shown, const QString &first, const QString &last) {
+// Whether a quote shown in a line of the given direction reads left to right on screen: its last
+// character (the "?" of an English question) stands right of its first letter.
+bool readsLeftToRight(const QString &shown, Qt::LayoutDirection paragraph, const QString &first,
+                      const QString &last) {
     QTextLayout layout(shown);
     QTextOption option;
-    option.setTextDirection(Qt::RightToLeft);
+    option.setTextDirection(paragraph);
     layout.setTextOption(option);
     layout.beginLayout();
     QTextLine line = layout.createLine();
@@ -379,14 +380,14 @@ private Q_SLOTS:
         for (const QString &shown : {bar, bubble}) {
             QVERIFY(
                 shown.endsWith(QChar(0x2068) + question + QChar(0x2069))); // the words themselves unchanged
-            QVERIFY(readsLeftToRightToItsEnd(shown, QStringLiteral("W"), QStringLiteral("?")));
+            QVERIFY(readsLeftToRight(shown, Qt::RightToLeft, QStringLiteral("W"), QStringLiteral("?")));
         }
         // The bar's line still starts on the window's side, next to its title.
         QVERIFY(bar.isRightToLeft());
-        // A Persian question reads right to left as before.
+        // The list of bubbles is laid out left to right: a Persian question keeps its "؟" at its left end.
         const QString persian =
             ChatMessageDelegate::quoteLine(QStringLiteral("کجا پرداخت کنم؟"), chat->fontMetrics(), 400);
-        QVERIFY(!readsLeftToRightToItsEnd(persian, QStringLiteral("ک"), QStringLiteral("؟")));
+        QVERIFY(!readsLeftToRight(persian, Qt::LeftToRight, QStringLiteral("ک"), QStringLiteral("؟")));
     }
 
     void anEditTheServiceDidNotStoreComesBackToTheField() {
