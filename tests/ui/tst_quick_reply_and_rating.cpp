@@ -2,6 +2,7 @@
 #include "core/l10n/app_localizations.h"
 #include "support/fake_repositories.h"
 #include "support/json_fixture.h"
+#include "support/painted_text.h"
 #include "support/store_fixture.h"
 #include "support/ui_fixture.h"
 #include "ui/image_view/image_view_screen.h"
@@ -24,6 +25,7 @@
 #include <QPushButton>
 #include <QScrollArea>
 #include <QSignalSpy>
+#include <QStandardItemModel>
 #include <QTest>
 #include <QTextDocument>
 #include <QWheelEvent>
@@ -101,6 +103,7 @@ private Q_SLOTS:
     void emptyContentKeepsTheFormAndSendsNothing();
     void formOpensOnTheReplyAndAfreshForANewOne();
     void listFollowsTheStoredReplies();
+    void listedRepliesReadInTheirOwnDirection();
     // Rating.
     void ratingLoadsTheFreshWidget();
     void ratingStoreKeepsTheRestOfTheWidget();
@@ -323,6 +326,28 @@ void TestQuickReplyAndRating::refusedRatingStoreShowsWhatTheServiceHolds() {
     bloc->add(RatingSet{true, QStringLiteral("Rate us")});
     QCOMPARE(shown<RatingLoaded>(*bloc), (RatingLoaded{false, QStringLiteral("q"), false, true}));
     QVERIFY(!bloc->widget().config.rating);
+}
+
+// A Persian window lists an English reply as it was written: "?" ends the question, not starts it.
+void TestQuickReplyAndRating::listedRepliesReadInTheirOwnDirection() {
+    QStandardItemModel model;
+    auto *item = new QStandardItem;
+    item->setData(QStringLiteral("Paying?"), QuickReplyListModel::TitleRole);
+    item->setData(QStringLiteral("Where can I pay?"), QuickReplyListModel::ContentRole);
+    model.appendRow(item);
+    QuickReplyDelegate delegate(QStringLiteral("ویرایش"), false);
+    QStyleOptionViewItem option;
+    option.rect = QRect(0, 0, 500, 80);
+    option.direction = Qt::RightToLeft;
+    test::PaintedText painted({500, 80});
+    {
+        QPainter painter(&painted);
+        painter.setLayoutDirection(Qt::RightToLeft);
+        delegate.paint(&painter, option, model.index(0, 0));
+    }
+    const QString seen = painted.leftToRight();
+    QVERIFY2(seen.contains(QStringLiteral("Paying?")), qPrintable(seen));
+    QVERIFY2(seen.contains(QStringLiteral("Where can I pay?")), qPrintable(seen));
 }
 
 // An English window's text areas hold a Persian answer from the right edge, and English from the left.
