@@ -46,6 +46,7 @@ private Q_SLOTS:
     void isolatedPanelPopsItsOwnPages();
     void copyButtonFollowsTheSelection();
     void onlySafeLinksOpen();
+    void addressesInPersianTextReadAndCopyAsWritten();
     void rows();
     void anOpenedScreenGivesTheFocusToItsField_data();
     void anOpenedScreenGivesTheFocusToItsField();
@@ -254,6 +255,19 @@ void TestSharedWidgets::onlySafeLinksOpen() {
     const QString html = CopyableSelectableText::toHtml(QStringLiteral("<b>bold</b> www.example.com"));
     QVERIFY(html.contains(QStringLiteral("&lt;b&gt;bold&lt;/b&gt;")));
     QVERIFY(html.contains(QStringLiteral(">example.com</a>")));
+}
+
+// An address inside Persian words reads left to right on screen, and is copied as it was written.
+void TestSharedWidgets::addressesInPersianTextReadAndCopyAsWritten() {
+    CopyableSelectableText text(QStringLiteral("سبد شما در shop.example/cart/ است"), false, false, &m_window);
+    text.resize(400, 60);
+    text.show();
+    const QString isolated = QChar(0x2066) + QStringLiteral("shop.example/cart/") + QChar(0x2069);
+    QVERIFY(text.toPlainText().contains(isolated));
+    text.selectAll();
+    text.copy();
+    QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("سبد شما در shop.example/cart/ است"));
+    QCOMPARE(text.selected(), QStringLiteral("سبد شما در shop.example/cart/ است"));
 }
 
 void TestSharedWidgets::rows() {

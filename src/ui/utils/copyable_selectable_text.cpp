@@ -11,8 +11,10 @@
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QMimeData>
 #include <QPushButton>
 #include <QTextBlock>
+#include <QTextDocumentFragment>
 
 namespace nuvaro {
 
@@ -87,6 +89,12 @@ QSize CopyableSelectableText::sizeHint() const {
 
 QSize CopyableSelectableText::minimumSizeHint() const {
     return {60, heightForWidth(qMax(60, width()))};
+}
+
+QMimeData *CopyableSelectableText::createMimeDataFromSelection() const {
+    auto *data = new QMimeData;
+    data->setText(neutralizeBidiControls(textCursor().selection().toPlainText()));
+    return data;
 }
 
 void CopyableSelectableText::resizeEvent(QResizeEvent *event) {
