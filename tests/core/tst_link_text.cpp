@@ -14,6 +14,10 @@ private Q_SLOTS:
     void targets();
     void bidiControls_data();
     void bidiControls();
+    void isolates_data();
+    void isolates();
+    void firstStrong_data();
+    void firstStrong();
 };
 
 void TestLinkText::detection_data() {
@@ -118,6 +122,61 @@ void TestLinkText::bidiControls() {
     QFETCH(QString, written);
     QFETCH(QString, shown);
     QCOMPARE(neutralizeBidiControls(written), shown);
+}
+
+void TestLinkText::isolates_data() {
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<QString>("expected");
+    const QString lri(QChar(0x2066));
+    const QString rli(QChar(0x2067));
+    const QString fsi(QChar(0x2068));
+    const QString pdi(QChar(0x2069));
+    QTest::newRow("path") << isolateLtr(QStringLiteral("/cart")) << lri + "/cart" + pdi;
+    QTest::newRow("address") << isolateLtr(QStringLiteral("https://example.com/a/"))
+                             << lri + "https://example.com/a/" + pdi;
+    QTest::newRow("number and unit") << isolateLtr(QStringLiteral("8 MB")) << lri + "8 MB" + pdi;
+    QTest::newRow("persian date") << isolateRtl(QStringLiteral("۱۲ دی ۱۴۰۵")) << rli + "۱۲ دی ۱۴۰۵" + pdi;
+    QTest::newRow("question") << isolateFirstStrong(QStringLiteral("Where can I pay?"))
+                              << fsi + "Where can I pay?" + pdi;
+    QTest::newRow("whole persian line") << isolateFirstStrongIn(Qt::RightToLeft, QStringLiteral("Where?"))
+                                        << QChar(0x200F) + fsi + "Where?" + pdi;
+    QTest::newRow("whole english line") << isolateFirstStrongIn(Qt::LeftToRight, QStringLiteral("کجا؟"))
+                                        << QChar(0x200E) + fsi + "کجا؟" + pdi;
+    QTest::newRow("empty line") << isolateFirstStrongIn(Qt::RightToLeft, QString()) << QString();
+    // An empty run stays empty: nothing invisible is left to copy along.
+    QTest::newRow("empty ltr") << isolateLtr(QString()) << QString();
+    QTest::newRow("empty first strong") << isolateFirstStrong(QString()) << QString();
+    // A visitor's own controls are gone before the isolate is added: the pair closes what it opens.
+    QTest::newRow("visitor override")
+        << isolateFirstStrong(neutralizeBidiControls(QStringLiteral("\u202Efdp.exe\u2069")))
+        << fsi + "fdp.exe" + pdi;
+}
+
+void TestLinkText::isolates() {
+    QFETCH(QString, shown);
+    QFETCH(QString, expected);
+    QCOMPARE(shown, expected);
+}
+
+void TestLinkText::firstStrong_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("direction"); // -1: none
+    QTest::newRow("persian") << QStringLiteral("سلام") << int(Qt::RightToLeft);
+    QTest::newRow("english") << QStringLiteral("Hello") << int(Qt::LeftToRight);
+    QTest::newRow("digits then persian") << QStringLiteral("12 تومان") << int(Qt::RightToLeft);
+    QTest::newRow("signs then english") << QStringLiteral("?! (ok)") << int(Qt::LeftToRight);
+    QTest::newRow("emoji then persian") << QStringLiteral("😀 سلام") << int(Qt::RightToLeft);
+    QTest::newRow("arabic letter") << QStringLiteral("مرحبا") << int(Qt::RightToLeft);
+    QTest::newRow("isolated run skipped") << QStringLiteral("\u2066cart\u2069 سبد") << int(Qt::RightToLeft);
+    QTest::newRow("digits only") << QStringLiteral("0912 345") << -1;
+    QTest::newRow("empty") << QString() << -1;
+}
+
+void TestLinkText::firstStrong() {
+    QFETCH(QString, text);
+    QFETCH(int, direction);
+    const auto found = firstStrongDirection(text);
+    QCOMPARE(found ? int(*found) : -1, direction);
 }
 
 QTEST_GUILESS_MAIN(TestLinkText)

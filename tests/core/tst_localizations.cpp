@@ -96,6 +96,7 @@ private Q_SLOTS:
     void chosenByLanguageCode();
     void englishHasNoPersian();
     void persianHasNoStrayEnglish();
+    void unitsStayWithTheirNumbers();
 };
 
 void TestLocalizations::chosenByLanguageCode() {
@@ -138,6 +139,13 @@ void TestLocalizations::persianHasNoStrayEnglish() {
         if (text == latin[at].second) stray.append(name + QStringLiteral(": ") + text);
     }
     QVERIFY2(stray.isEmpty(), qPrintable(stray.join(u'\n')));
+}
+
+// In a Persian line "8 MB" is one left-to-right run: the number is not parted from its unit.
+void TestLocalizations::unitsStayWithTheirNumbers() {
+    const auto persian = AppLocalizations::lookupAppLocalizations(QStringLiteral("fa"));
+    QCOMPARE(persian->walUploadValue().arg(8),
+             QStringLiteral("تا ") + QChar(0x2066) + QStringLiteral("8 MB") + QChar(0x2069));
 }
 
 QTEST_GUILESS_MAIN(TestLocalizations)

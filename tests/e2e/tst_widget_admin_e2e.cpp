@@ -401,7 +401,8 @@ void TestWidgetAdminE2e::teamHoursAndRulesAreStored() {
     rules = openEntry<AsignScreen>(hub, Entry::Assign);
     QVERIFY(rules);
     QCOMPARE(rules->model()->rowCount(), 1);
-    QVERIFY(rules->model()->index(0).data().toString().endsWith(QStringLiteral("/pricing")));
+    const QString shownRule = rules->model()->index(0).data(Qt::AccessibleTextRole).toString();
+    QVERIFY(shownRule.endsWith(QStringLiteral("/pricing")));
 }
 
 // The service takes its time over a store: the screens stay inert meanwhile, and a change that reaches
@@ -467,7 +468,8 @@ void TestWidgetAdminE2e::editsDuringASlowStoreAreKept() {
     rules = openEntry<AsignScreen>(hub, Entry::Assign);
     QVERIFY(rules);
     QCOMPARE(rules->model()->rowCount(), 2);
-    QVERIFY(rules->model()->index(1).data().toString().endsWith(QStringLiteral("/blog")));
+    QVERIFY(
+        rules->model()->index(1).data(Qt::AccessibleTextRole).toString().endsWith(QStringLiteral("/blog")));
 }
 
 void TestWidgetAdminE2e::visitorFormsAndMailAreStored() {

@@ -348,7 +348,9 @@ void TestAccount::widgetLinksOpenWithTheOperatorsGrade() {
         *m_f.ui, {signedIn(), {mine, someoneElses}, {shop, docs}, false, nullptr}, nullptr, false);
     m_windows.append(screen);
     QCOMPARE(screen->widgetLinks().size(), 2);
-    QCOMPARE(screen->widgetLinks().at(0)->text(), QStringLiteral("Shop widget Settings"));
+    // The widget's name keeps its own direction whichever language the line around it speaks.
+    QCOMPARE(screen->widgetLinks().at(0)->text(),
+             QChar(0x2068) + QStringLiteral("Shop") + QChar(0x2069) + QStringLiteral(" widget Settings"));
     for (QPushButton *link : screen->widgetLinks())
         link->click();
     QCOMPARE(opened, (QStringList{"Shop:creator", "Docs:operator"}));

@@ -9,6 +9,7 @@
 #include "support/fake_repositories.h"
 #include "support/invoice_fixture.h"
 #include "support/json_fixture.h"
+#include "support/painted_text.h"
 #include "support/store_fixture.h"
 #include "support/ui_fixture.h"
 #include "ui/bot_charge/ai_price.h"
@@ -22,6 +23,7 @@
 #include "ui/dialog_flow/dialog_list_model.h"
 #include "ui/group_mess/bloc/group_mess_bloc.h"
 #include "ui/group_mess/group_mess_screen.h"
+#include "ui/help_center/article_element_delegate.h"
 #include "ui/help_center/article_element_model.h"
 #include "ui/help_center/article_maker_screen.h"
 #include "ui/help_center/article_media_view.h"
@@ -241,6 +243,7 @@ private Q_SLOTS:
     void attachModeHandsBackTheChosenArticle();
     void categoriesMoveAndOfferTheirMenu();
     void articleMakerNeedsATitleAndKeepsItFirst();
+    void articleParagraphsReadInTheirOwnDirection();
     void mediaLinksAreChecked_data();
     void mediaLinksAreChecked();
     void articlePageShowsOnlySafeMedia();
@@ -476,6 +479,11 @@ void TestAutomationContent::hookMakerNeedsAMessageAndACondition() {
         maker.newConditionButton()->click();
     QVERIFY(maker.okButton()->isVisible());
     QCOMPARE(maker.working().c.size(), 3);
+    // A value such as "/a" reads in its own direction after the condition's words.
+    const QModelIndex address = maker.conditionList()->model()->index(0, 0);
+    QCOMPARE(address.data().toString(),
+             condition("addressEq", "/a").t + u' ' + QChar(0x2068) + QStringLiteral("/a") + QChar(0x2069));
+    QCOMPARE(address.data(Qt::AccessibleTextRole).toString(), condition("addressEq", "/a").label());
     maker.removeCondition(2); // both equal conditions go
     QCOMPARE(maker.working().c, (QList<Condition>{condition("opOff")}));
     maker.onceSwitch()->click();
@@ -981,6 +989,29 @@ void TestAutomationContent::articleMakerNeedsATitleAndKeepsItFirst() {
     QCOMPARE(submitted.size(), 1);
     QCOMPARE(elementTypes(submitted.first().first().value<QList<HelpElement>>()),
              (QStringList{"title", "picture"}));
+}
+
+// In a Persian window an English paragraph of an article reads as written: its full stop ends it.
+void TestAutomationContent::articleParagraphsReadInTheirOwnDirection() {
+    QListView view;
+    view.resize(500, 300);
+    ArticleElementModel model;
+    model.setRows({HelpElement{"p1", "paragraph", "Refunds take 7 days."},
+                   HelpElement{"p2", "paragraph", "بازپرداخت ۷ روز طول می‌کشد."}});
+    ArticleElementDelegate delegate(*m_f.texts, m_f.ui->pictures(), false, &view);
+    QStyleOptionViewItem option;
+    option.rect = QRect(0, 0, 500, 60);
+    option.direction = Qt::RightToLeft;
+    const auto painted = [&](int row) {
+        test::PaintedText device({500, 60});
+        QPainter painter(&device);
+        painter.setLayoutDirection(Qt::RightToLeft);
+        delegate.paint(&painter, option, model.index(row));
+        painter.end();
+        return device.leftToRight();
+    };
+    QVERIFY2(painted(0).contains(QStringLiteral("Refunds take 7 days.")), qPrintable(painted(0)));
+    QVERIFY2(painted(1).contains(QStringLiteral("بازپرداخت")), qPrintable(painted(1)));
 }
 
 void TestAutomationContent::mediaLinksAreChecked_data() {

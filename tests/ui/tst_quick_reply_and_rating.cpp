@@ -2,6 +2,7 @@
 #include "core/l10n/app_localizations.h"
 #include "support/fake_repositories.h"
 #include "support/json_fixture.h"
+#include "support/painted_text.h"
 #include "support/store_fixture.h"
 #include "support/ui_fixture.h"
 #include "ui/image_view/image_view_screen.h"
@@ -24,7 +25,9 @@
 #include <QPushButton>
 #include <QScrollArea>
 #include <QSignalSpy>
+#include <QStandardItemModel>
 #include <QTest>
+#include <QTextDocument>
 #include <QWheelEvent>
 
 using namespace nuvaro;
@@ -100,12 +103,14 @@ private Q_SLOTS:
     void emptyContentKeepsTheFormAndSendsNothing();
     void formOpensOnTheReplyAndAfreshForANewOne();
     void listFollowsTheStoredReplies();
+    void listedRepliesReadInTheirOwnDirection();
     // Rating.
     void ratingLoadsTheFreshWidget();
     void ratingStoreKeepsTheRestOfTheWidget();
     void refusedRatingStoreShowsWhatTheServiceHolds();
     void emptyStoredMessageShowsTheDefaultAndOffersOk();
     void switchingOnAndOffHidesOk();
+    void textAreasReadInTheirTextsDirection();
 
     void pictureOpensFittedAndZooms();
 
@@ -321,6 +326,47 @@ void TestQuickReplyAndRating::refusedRatingStoreShowsWhatTheServiceHolds() {
     bloc->add(RatingSet{true, QStringLiteral("Rate us")});
     QCOMPARE(shown<RatingLoaded>(*bloc), (RatingLoaded{false, QStringLiteral("q"), false, true}));
     QVERIFY(!bloc->widget().config.rating);
+}
+
+// A Persian window lists an English reply as it was written: "?" ends the question, not starts it.
+void TestQuickReplyAndRating::listedRepliesReadInTheirOwnDirection() {
+    QStandardItemModel model;
+    auto *item = new QStandardItem;
+    item->setData(QStringLiteral("Paying?"), QuickReplyListModel::TitleRole);
+    item->setData(QStringLiteral("Where can I pay?"), QuickReplyListModel::ContentRole);
+    model.appendRow(item);
+    QuickReplyDelegate delegate(QStringLiteral("ویرایش"), false);
+    QStyleOptionViewItem option;
+    option.rect = QRect(0, 0, 500, 80);
+    option.direction = Qt::RightToLeft;
+    test::PaintedText painted({500, 80});
+    {
+        QPainter painter(&painted);
+        painter.setLayoutDirection(Qt::RightToLeft);
+        delegate.paint(&painter, option, model.index(0, 0));
+    }
+    const QString seen = painted.leftToRight();
+    QVERIFY2(seen.contains(QStringLiteral("Paying?")), qPrintable(seen));
+    QVERIFY2(seen.contains(QStringLiteral("Where can I pay?")), qPrintable(seen));
+}
+
+// An English window's text areas hold a Persian answer from the right edge, and English from the left.
+void TestQuickReplyAndRating::textAreasReadInTheirTextsDirection() {
+    auto *form = screen<QuickReplyScreen>();
+    form->showState(QuickReplyAddState{});
+    auto *rating = screen<RatingScreen>();
+    rating->showState(RatingLoaded{false, QStringLiteral("Rate us"), false, false});
+    for (QPlainTextEdit *field : {form->contentField(), rating->messageField()}) {
+        const auto reads = [field] {
+            const QTextOption option = field->document()->defaultTextOption();
+            return QStringLiteral("%1 %2").arg(option.textDirection() == Qt::RightToLeft ? "rtl" : "ltr",
+                                               option.alignment() & Qt::AlignRight ? "right" : "left");
+        };
+        field->setPlainText(QStringLiteral("ارسال دو روز طول می‌کشد."));
+        QCOMPARE(reads(), QStringLiteral("rtl right"));
+        field->setPlainText(QStringLiteral("Shipping takes two days."));
+        QCOMPARE(reads(), QStringLiteral("ltr left"));
+    }
 }
 
 void TestQuickReplyAndRating::emptyStoredMessageShowsTheDefaultAndOffersOk() {

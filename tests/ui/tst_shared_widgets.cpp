@@ -16,6 +16,7 @@
 #include "ui/utils/panel_dialog.h"
 #include "ui/utils/screen_navigator.h"
 #include "ui/utils/switch_category_button.h"
+#include "ui/utils/text_direction_follower.h"
 #include "ui/utils/toggle_switch.h"
 
 #include <QAbstractProxyModel>
@@ -27,11 +28,14 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextEdit>
+#include <QTextBlock>
+#include <QTextLayout>
 #include <QTimeEdit>
 #include <QTimer>
 #include <QToolButton>
@@ -53,6 +57,7 @@ private Q_SLOTS:
     void isolatedPanelPopsItsOwnPages();
     void copyButtonFollowsTheSelection();
     void onlySafeLinksOpen();
+    void addressesInPersianTextReadAndCopyAsWritten();
     void rows();
     void anOpenedScreenGivesTheFocusToItsField_data();
     void anOpenedScreenGivesTheFocusToItsField();
@@ -63,6 +68,8 @@ private Q_SLOTS:
     void fileChooserWritesSizesAndDatesInTheLanguage();
     void aBannerWaitsForTheButtonToBeLetGo_data();
     void aBannerWaitsForTheButtonToBeLetGo();
+    void editorsFollowTheTextsDirection_data();
+    void editorsFollowTheTextsDirection();
 
 private:
     QWidget m_window;
@@ -267,6 +274,19 @@ void TestSharedWidgets::onlySafeLinksOpen() {
     QVERIFY(html.contains(QStringLiteral(">example.com</a>")));
 }
 
+// An address inside Persian words reads left to right on screen, and is copied as it was written.
+void TestSharedWidgets::addressesInPersianTextReadAndCopyAsWritten() {
+    CopyableSelectableText text(QStringLiteral("سبد شما در shop.example/cart/ است"), false, false, &m_window);
+    text.resize(400, 60);
+    text.show();
+    const QString isolated = QChar(0x2066) + QStringLiteral("shop.example/cart/") + QChar(0x2069);
+    QVERIFY(text.toPlainText().contains(isolated));
+    text.selectAll();
+    text.copy();
+    QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("سبد شما در shop.example/cart/ است"));
+    QCOMPARE(text.selected(), QStringLiteral("سبد شما در shop.example/cart/ است"));
+}
+
 void TestSharedWidgets::rows() {
     CategoryButton row(QStringLiteral("ساعات کاری"), QStringLiteral("ویرایش"), false, &m_window);
     QSignalSpy presses(&row, &QAbstractButton::clicked);
@@ -330,6 +350,30 @@ QStringList actionTexts(const QMenu &menu) {
         if (!action->isSeparator()) texts.append(action->text().section(u'\t', 0, 0));
     }
     return texts;
+}
+
+// Where the first line stands in the editor, and which way it reads: its end left of its start is
+// right to left.
+QString shownAs(QPlainTextEdit &editor) {
+    editor.grab(); // lays the text out as it is painted
+    const QTextBlock block = editor.document()->firstBlock();
+    const QTextLine line = block.layout()->lineAt(0);
+    const qreal middle = editor.viewport()->width() / 2.0;
+    const QString side =
+        line.naturalTextRect().center().x() > middle ? QStringLiteral("right") : QStringLiteral("left");
+    if (block.text().isEmpty()) return side;
+    const bool backwards = line.cursorToX(block.length() - 1) < line.cursorToX(0);
+    return side + (backwards ? QStringLiteral(" rtl") : QStringLiteral(" ltr"));
+}
+
+void typeInto(QPlainTextEdit &editor, const QString &text) {
+    editor.selectAll();
+    if (text.isEmpty()) {
+        QTest::keyClick(&editor, Qt::Key_Backspace);
+        return;
+    }
+    // Persian cannot go through keyClicks: it is sent as the text of one key press.
+    QTest::sendKeyEvent(QTest::Click, &editor, Qt::Key_unknown, text, Qt::NoModifier);
 }
 
 } // namespace
@@ -478,6 +522,47 @@ void TestSharedWidgets::aBannerWaitsForTheButtonToBeLetGo() {
     // With no button held a banner changes at once.
     setBannerVisible(banner, !changes.last());
     QCOMPARE(banner->isVisible(), !changes.last());
+}
+
+void TestSharedWidgets::editorsFollowTheTextsDirection_data() {
+    QTest::addColumn<int>("window"); // the interface's direction
+    QTest::addColumn<QStringList>("typed"); // one after the other, each replacing the last
+    QTest::addColumn<QStringList>("shown");
+    const int rtl = int(Qt::RightToLeft);
+    const int ltr = int(Qt::LeftToRight);
+    const QString persian = QStringLiteral("سلام، کجا پرداخت کنم؟");
+    const QString english = QStringLiteral("Where can I pay?");
+    QTest::newRow("persian window, persian") << rtl << QStringList{persian} << QStringList{"right rtl"};
+    QTest::newRow("persian window, english") << rtl << QStringList{english} << QStringList{"left ltr"};
+    QTest::newRow("english window, persian") << ltr << QStringList{persian} << QStringList{"right rtl"};
+    QTest::newRow("english window, english") << ltr << QStringList{english} << QStringList{"left ltr"};
+    QTest::newRow("digits then persian") << ltr << QStringList{QStringLiteral("12 تومان")}
+                                         << QStringList{"right rtl"};
+    QTest::newRow("switching back and forth")
+        << rtl << QStringList{persian, english, QString(), persian}
+        << QStringList{"right rtl", "left ltr", "right", "right rtl"};
+    QTest::newRow("emptied english window") << ltr << QStringList{persian, QString()}
+                                            << QStringList{"right rtl", "left"};
+}
+
+void TestSharedWidgets::editorsFollowTheTextsDirection() {
+    QFETCH(int, window);
+    QFETCH(QStringList, typed);
+    QFETCH(QStringList, shown);
+    QApplication::setLayoutDirection(Qt::LayoutDirection(window));
+    QPlainTextEdit editor(&m_window);
+    editor.resize(400, 120);
+    TextDirectionFollower::follow(&editor);
+    editor.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&editor));
+    QStringList seen;
+    for (const QString &text : typed) {
+        typeInto(editor, text);
+        QCOMPARE(editor.toPlainText(), text);
+        seen.append(shownAs(editor));
+    }
+    QApplication::setLayoutDirection(Qt::LeftToRight);
+    QCOMPARE(seen, shown);
 }
 
 QTEST_MAIN(TestSharedWidgets)

@@ -696,7 +696,11 @@ void TestWidgetTeam::ruleScreen() {
     screen.showState(AsignScreenLoaded{{rule("t1", "contains", "/shop"), some}, {}, false, false});
     QCOMPARE(screen.shownPage(), QStringLiteral("list"));
     const QModelIndex first = screen.model()->index(0);
-    QCOMPARE(first.data().toString(), m_f.texts->asContains() + QStringLiteral(" /shop"));
+    // The page keeps its slash in front inside the Persian words; read aloud, it is plain.
+    QCOMPARE(first.data().toString(),
+             m_f.texts->asContains() + u' ' + QChar(0x2068) + QStringLiteral("/shop") + QChar(0x2069));
+    QCOMPARE(first.data(Qt::AccessibleTextRole).toString(),
+             m_f.texts->asContains() + QStringLiteral(" /shop"));
     QVERIFY(first.data(AsignListModel::AllOperatorsRole).toBool());
     // An operator no longer on the widget still gets a (blank) picture.
     QCOMPARE(screen.model()->index(1).data(AsignListModel::FacesRole).value<QList<QUrl>>().size(), 2);

@@ -1,5 +1,7 @@
 #include "core/l10n/app_localizations_fa.h"
 
+#include "core/bidi_text.h"
+
 namespace nuvaro {
 
 QString AppLocalizationsFa::needRefreshTitle() const {
@@ -1819,7 +1821,7 @@ QString AppLocalizationsFa::walMonthsValue() const {
     return QStringLiteral("%1 ماه");
 }
 QString AppLocalizationsFa::walUploadValue() const {
-    return QStringLiteral("تا %1 MB");
+    return QStringLiteral("تا ") + isolateLtr(QStringLiteral("%1 MB"));
 }
 QString AppLocalizationsFa::walUnlimited() const {
     return QStringLiteral("نامحدود");

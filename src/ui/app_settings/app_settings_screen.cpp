@@ -3,6 +3,7 @@
 #include "app/app_context.h"
 #include "app/config.h"
 #include "app/media_sound_player.h"
+#include "core/bidi_text.h"
 #include "core/l10n/app_localizations.h"
 #include "core/service_address.h"
 #include "ui/app_settings/bloc/app_settings_bloc.h"
@@ -108,8 +109,8 @@ void AppSettingsScreen::addWidgetLinks(QLayout *column, QWidget *page) {
     column->addItem(new QSpacerItem(0, 12));
     column->addWidget(sectionHeading(texts.appsElse(), page));
     for (const MWidget &widget : std::as_const(m_setup.widgets)) {
-        QPushButton *link =
-            textButton(texts.appsWidgetLink().arg(widget.name), QStringLiteral("appsWidgetLink"), page);
+        QPushButton *link = textButton(texts.appsWidgetLink().arg(isolateFirstStrong(widget.name)),
+                                       QStringLiteral("appsWidgetLink"), page);
         connect(link, &QPushButton::clicked, this, [this, widget] {
             if (m_context.openers.widgetSettings)
                 m_context.openers.widgetSettings(this, widget, gradeIn(widget), m_bloc->op(), {});

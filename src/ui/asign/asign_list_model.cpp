@@ -1,5 +1,6 @@
 #include "ui/asign/asign_list_model.h"
 
+#include "core/bidi_text.h"
 #include "core/l10n/app_localizations.h"
 #include "ui/asign/operator_faces.h"
 
@@ -21,6 +22,7 @@ QVariant AsignListModel::data(const QModelIndex &index, int role) const {
     const Asign &rule = row(index.row());
     switch (role) {
     case Qt::DisplayRole:
+        return conditionText(m_texts, rule.code) + u' ' + isolateFirstStrong(rule.value);
     case Qt::AccessibleTextRole:
         return conditionText(m_texts, rule.code) + u' ' + rule.value;
     case TagRole:

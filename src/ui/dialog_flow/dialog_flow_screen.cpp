@@ -16,6 +16,7 @@
 #include "ui/utils/row_menu.h"
 #include "ui/utils/settings_frame.h"
 #include "ui/utils/settings_nav_bar.h"
+#include "ui/utils/text_direction_follower.h"
 #include "ui/utils/theme.h"
 #include "ui/utils/ui_context.h"
 
@@ -134,6 +135,7 @@ QWidget *DialogFlowScreen::buildEditPage() {
     connect(m_title, &QLineEdit::textEdited, this, [this](const QString &text) { m_keptTitle = text; });
     layout->addWidget(m_title);
     m_answer = new QPlainTextEdit(column);
+    TextDirectionFollower::follow(m_answer);
     m_answer->setObjectName(QStringLiteral("dfAnswer"));
     m_answer->setPlaceholderText(texts.dfAnswerHint());
     m_answer->setAccessibleName(texts.dfAnswerHint());

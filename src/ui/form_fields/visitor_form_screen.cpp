@@ -14,6 +14,7 @@
 #include "ui/utils/settings_frame.h"
 #include "ui/utils/settings_nav_bar.h"
 #include "ui/utils/switch_row.h"
+#include "ui/utils/text_direction_follower.h"
 #include "ui/utils/theme.h"
 #include "ui/utils/toggle_switch.h"
 #include "ui/utils/ui_context.h"
@@ -98,6 +99,7 @@ QWidget *VisitorFormScreen::buildMessage(QWidget *parent, const QString &focusKe
     m_showMessage = addSwitchRow(column, texts.formShowMessage(), QStringLiteral("formShowMessage"), box);
     connect(m_showMessage, &ToggleSwitch::clicked, this, [this] { switched(m_showMessage->isChecked()); });
     m_message = new QPlainTextEdit(box);
+    TextDirectionFollower::follow(m_message);
     m_message->setObjectName(QStringLiteral("formMessage"));
     m_message->setPlaceholderText(texts.formMessageText());
     m_message->setAccessibleName(texts.formMessageText());

@@ -1,5 +1,7 @@
 #include "ui/help_center/article_element_delegate.h"
 
+#include "core/bidi_text.h"
+
 #include "core/l10n/app_localizations.h"
 #include "ui/help_center/article_element_model.h"
 #include "ui/help_center/article_element_painting.h"
@@ -119,10 +121,11 @@ void ArticleElementDelegate::paintContent(QPainter *painter, const QRect &area,
     if (look::isText(type)) {
         painter->setFont(look::textFont(type, option.font));
         painter->setPen(data.isEmpty() ? theme.mutedText() : theme.text());
-        // Lines after the first follow the painter's direction, whatever the block's alignment.
-        painter->setLayoutDirection(option.direction);
-        painter->drawText(area, Qt::AlignLeading | Qt::AlignTop | kTextFlags,
-                          data.isEmpty() ? look::textPlaceholder(type, m_texts) : data);
+        // A paragraph reads in its own language's direction, from that language's side, as it does in
+        // its editor; every wrapped line follows the painter's direction. The placeholder is the window's.
+        const QString shown = data.isEmpty() ? look::textPlaceholder(type, m_texts) : data;
+        painter->setLayoutDirection(firstStrongDirection(data).value_or(option.direction));
+        painter->drawText(area, Qt::AlignLeading | Qt::AlignTop | kTextFlags, shown);
         return;
     }
     if (type == QLatin1String("picture")) {

@@ -1,5 +1,7 @@
 #include "ui/hooks/condition_list_model.h"
 
+#include "core/bidi_text.h"
+
 namespace nuvaro {
 
 void ConditionListModel::setConditions(const QList<Condition> &conditions) {
@@ -15,8 +17,10 @@ int ConditionListModel::rowCount(const QModelIndex &parent) const {
 
 QVariant ConditionListModel::data(const QModelIndex &index, int role) const {
     if (!index.isValid() || index.row() >= m_conditions.size()) return {};
-    if (role == Qt::DisplayRole || role == Qt::AccessibleTextRole)
-        return m_conditions.at(index.row()).label();
+    const Condition &condition = m_conditions.at(index.row());
+    // A value such as "/cart" reads in its own direction after the Persian words.
+    if (role == Qt::DisplayRole) return condition.t + u' ' + isolateFirstStrong(condition.v);
+    if (role == Qt::AccessibleTextRole) return condition.label();
     return {};
 }
 

@@ -13,6 +13,7 @@
 #include "ui/utils/settings_frame.h"
 #include "ui/utils/settings_nav_bar.h"
 #include "ui/utils/switch_row.h"
+#include "ui/utils/text_direction_follower.h"
 #include "ui/utils/toggle_switch.h"
 #include "ui/utils/ui_context.h"
 
@@ -63,6 +64,7 @@ QWidget *HookMakerScreen::buildForm() {
     m_once->setChecked(m_hook.o);
     connect(m_once, &ToggleSwitch::toggled, this, [this](bool once) { m_hook.o = once; });
     m_message = new QPlainTextEdit(m_hook.m, form);
+    TextDirectionFollower::follow(m_message);
     m_message->setObjectName(QStringLiteral("hookMessage"));
     m_message->setPlaceholderText(texts.hookMessageText());
     m_message->setAccessibleName(texts.hookMessageText());

@@ -1,5 +1,6 @@
 #include "ui/menu_maker/menu_maker_screen.h"
 
+#include "core/bidi_text.h"
 #include "core/l10n/app_localizations.h"
 #include "core/link_text.h"
 #include "ui/asign/operators_row.h"
@@ -21,6 +22,7 @@
 #include "ui/utils/retry_panel.h"
 #include "ui/utils/settings_frame.h"
 #include "ui/utils/settings_nav_bar.h"
+#include "ui/utils/text_direction_follower.h"
 #include "ui/utils/theme.h"
 #include "ui/utils/ui_context.h"
 
@@ -46,11 +48,6 @@ constexpr int kFace = 35;
 
 QString chevron(Qt::LayoutDirection direction) {
     return direction == Qt::RightToLeft ? QStringLiteral(" ‹") : QStringLiteral(" ›");
-}
-
-// A title keeps its own direction inside a line of the other language.
-QString isolated(const QString &text) {
-    return QChar(0x2068) + text + QChar(0x2069);
 }
 
 } // namespace
@@ -189,6 +186,7 @@ QWidget *MenuMakerScreen::buildItemPage() {
             [this](const QString &text) { changeOpen([&text](MenuChat &item) { item.title = text; }); });
     layout->addWidget(m_title);
     m_message = new QPlainTextEdit(column);
+    TextDirectionFollower::follow(m_message);
     m_message->setObjectName(QStringLiteral("menuItemMessage"));
     m_message->setPlaceholderText(texts.menuQuestionText());
     m_message->setAccessibleName(texts.menuQuestionText());
@@ -362,7 +360,8 @@ void MenuMakerScreen::draw(const MenuMakerItemLoaded &state) {
     m_storeFailed->setVisible(state.storeFailed);
     const bool linkRefused = !state.invalidLink.isEmpty();
     if (linkRefused)
-        m_invalidLink->setText(m_context.texts().menuLinkInvalid().arg(isolated(state.invalidLink)));
+        m_invalidLink->setText(
+            m_context.texts().menuLinkInvalid().arg(isolateFirstStrong(state.invalidLink)));
     m_invalidLink->setVisible(linkRefused);
     m_delete->setVisible(state.itemOpen);
     m_footer->setVisible(m_save->isVisibleTo(m_footer) || state.storeFailed || linkRefused || state.itemOpen);
@@ -387,14 +386,15 @@ void MenuMakerScreen::drawItem(const MenuMakerItemLoaded &state) {
     const AppLocalizations &texts = m_context.texts();
     const MenuChat &open = state.path.last();
     drawPath(state.path);
-    m_backTo->setText(texts.menuBackTo() + u' ' + isolated(state.path.at(state.path.size() - 2).title));
+    m_backTo->setText(texts.menuBackTo() + u' ' +
+                      isolateFirstStrong(state.path.at(state.path.size() - 2).title));
     m_titleLabel->setText(open.itsGroup ? texts.menuGroupName() : texts.menuButtonTitle());
     m_title->setAccessibleName(m_titleLabel->text());
     const bool another = open.code != m_filledCode;
     if (another) fillFields(open);
     m_command->setVisible(!open.itsGroup);
     m_command->setText(texts.menuCommand() +
-                       (open.jobs.isEmpty() ? QString() : isolated(open.jobs.first().t)) +
+                       (open.jobs.isEmpty() ? QString() : isolateFirstStrong(open.jobs.first().t)) +
                        QStringLiteral("   ") + texts.menuMore() + chevron(layoutDirection()));
     for (QAction *action : m_commandMenu->actions())
         action->setChecked(action->data().toString() == open.command());
@@ -421,7 +421,7 @@ void MenuMakerScreen::drawPath(const QList<MenuChat> &path) {
         QPushButton *entry = m_pathButtons.at(i);
         const QString title =
             entry->fontMetrics().elidedText(path.at(i).title, Qt::ElideRight, kPathEntryWidth);
-        entry->setText(isolated(title) + chevron(layoutDirection()));
+        entry->setText(isolateFirstStrong(title) + chevron(layoutDirection()));
         entry->setToolTip(path.at(i).title);
         entry->setEnabled(i + 1 < path.size());
     }

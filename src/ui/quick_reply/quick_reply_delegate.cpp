@@ -1,5 +1,7 @@
 #include "ui/quick_reply/quick_reply_delegate.h"
 
+#include "core/bidi_text.h"
+
 #include "ui/quick_reply/quick_reply_list_model.h"
 #include "ui/utils/material_icon.h"
 #include "ui/utils/theme.h"
@@ -90,8 +92,9 @@ void QuickReplyDelegate::paint(QPainter *painter, const QStyleOptionViewItem &op
     const QString title =
         QFontMetrics(titleFont(option.font))
             .elidedText(index.data(QuickReplyListModel::TitleRole).toString(), Qt::ElideRight, width);
+    // Each reply reads in its own language's direction, from the list's start side.
     painter->drawText(QStyle::visualRect(option.direction, row, titleLtr),
-                      Qt::AlignVCenter | Qt::AlignLeading, title);
+                      Qt::AlignVCenter | Qt::AlignLeading, isolateFirstStrong(title));
     painter->setFont(option.font);
     painter->setPen(theme.mutedText());
     const QStringList lines = firstLines(index.data(QuickReplyListModel::ContentRole).toString(), option.font,
@@ -99,7 +102,7 @@ void QuickReplyDelegate::paint(QPainter *painter, const QStyleOptionViewItem &op
     for (int i = 0; i < lines.size(); ++i) {
         const QRect lineLtr(titleLtr.left(), titleLtr.bottom() + 5 + i * lineHeight, width, lineHeight);
         painter->drawText(QStyle::visualRect(option.direction, row, lineLtr),
-                          Qt::AlignVCenter | Qt::AlignLeading, lines.at(i));
+                          Qt::AlignVCenter | Qt::AlignLeading, isolateFirstStrong(lines.at(i)));
     }
     painter->restore();
 }

@@ -13,6 +13,7 @@
 #include "ui/utils/retry_panel.h"
 #include "ui/utils/settings_frame.h"
 #include "ui/utils/settings_nav_bar.h"
+#include "ui/utils/text_direction_follower.h"
 #include "ui/utils/theme.h"
 #include "ui/utils/ui_context.h"
 
@@ -123,6 +124,7 @@ QWidget *QuickReplyScreen::buildForm(QWidget *parent) {
     m_title->setObjectName(QStringLiteral("quickReplyTitle"));
     column->addWidget(m_title);
     m_content = new QPlainTextEdit(form);
+    TextDirectionFollower::follow(m_content);
     m_content->setObjectName(QStringLiteral("quickReplyContent"));
     m_content->setPlaceholderText(texts.quickReplyContent());
     m_content->setAccessibleName(texts.quickReplyContent());

@@ -11,8 +11,10 @@
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QMimeData>
 #include <QPushButton>
 #include <QTextBlock>
+#include <QTextDocumentFragment>
 
 namespace nuvaro {
 
@@ -54,9 +56,12 @@ QString CopyableSelectableText::toHtml(const QString &written) {
     qsizetype position = 0;
     for (const LinkSpan &span : detectLinks(text)) {
         html += text.mid(position, span.start - position).toHtmlEscaped();
-        // The address is kept whole in the anchor; what it may open is decided when it is activated.
-        html += QStringLiteral("<a href=\"%1\" style=\"color:#448AFF; text-decoration:underline;\">%2</a>")
-                    .arg(QString::fromUtf8(QUrl::toPercentEncoding(span.raw)), span.display.toHtmlEscaped());
+        // The address is kept whole in the anchor; what it may open is decided when it is activated. It
+        // reads left to right inside a Persian sentence: "shop.example/cart/" keeps its slash at the end.
+        const QString anchor =
+            QStringLiteral("<a href=\"%1\" style=\"color:#448AFF; text-decoration:underline;\">%2</a>")
+                .arg(QString::fromUtf8(QUrl::toPercentEncoding(span.raw)), span.display.toHtmlEscaped());
+        html += isolateLtr(anchor);
         position = span.start + span.length;
     }
     html += text.mid(position).toHtmlEscaped();
@@ -86,6 +91,12 @@ QSize CopyableSelectableText::minimumSizeHint() const {
     return {60, heightForWidth(qMax(60, width()))};
 }
 
+QMimeData *CopyableSelectableText::createMimeDataFromSelection() const {
+    auto *data = new QMimeData;
+    data->setText(neutralizeBidiControls(textCursor().selection().toPlainText()));
+    return data;
+}
+
 void CopyableSelectableText::resizeEvent(QResizeEvent *event) {
     QTextBrowser::resizeEvent(event);
     const int wanted = heightForWidth(width());
@@ -98,7 +109,10 @@ void CopyableSelectableText::hideEvent(QHideEvent *event) {
 }
 
 void CopyableSelectableText::onSelectionChanged() {
-    m_selected = textCursor().selectedText().replace(QChar::ParagraphSeparator, u'\n');
+    // What is copied is what was written: the only direction controls in the text are the isolates
+    // added for showing it.
+    m_selected =
+        neutralizeBidiControls(textCursor().selectedText().replace(QChar::ParagraphSeparator, u'\n'));
     if (m_selected.isEmpty()) {
         if (m_button) m_button->hide();
         return;

@@ -35,6 +35,8 @@ public:
     static QString toHtml(const QString &text);
 
 protected:
+    // The keyboard's copy takes the text as written too, without the marks added for showing it.
+    QMimeData *createMimeDataFromSelection() const override;
     void resizeEvent(QResizeEvent *event) override;
     void hideEvent(QHideEvent *event) override;
 

@@ -457,7 +457,9 @@ void TestChatInfo::statisticsLines() {
     state.rate = QStringLiteral("5");
     shown->showState(state);
     QCOMPARE(shown->shownSatisfaction(), QStringLiteral("5"));
-    // The page the visitor is on is the last visit's.
+    // The page the visitor is on is the last visit's, read left to right in a Persian line as written.
+    QCOMPARE(shown->activePageButton()->text(),
+             QChar(0x2066) + QStringLiteral("https://shop.example/p2") + QChar(0x2069));
     shown->activePageButton()->click();
     QCOMPARE(m_opened, QList<QUrl>{QUrl(QStringLiteral("https://shop.example/p2"))});
 }

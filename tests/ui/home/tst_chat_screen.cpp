@@ -9,6 +9,7 @@
 #include "support/ui_fixture.h"
 #include "ui/home/chat_screen/bloc/chat_screen_bloc.h"
 #include "ui/home/chat_screen/chat_input_field.h"
+#include "ui/home/chat_screen/chat_message_delegate.h"
 #include "ui/home/chat_screen/chat_message_model.h"
 #include "ui/home/chat_screen/chat_message_view.h"
 #include "ui/home/chat_screen/chat_rows_builder.h"
@@ -30,6 +31,8 @@
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTextDocument>
+#include <QTextLayout>
 #include <QTimer>
 #include <QToolButton>
 
@@ -58,6 +61,26 @@ QStringList types(const QList<Message> &messages) {
     for (const Message &m : messages)
         found.append(m.type == QStringLiteral("TOOLTIP") ? QStringLiteral("[") + m.data + u']' : m.id);
     return found;
+}
+
+// Whether a quote shown in a line of the given direction reads left to right on screen: its last
+// character (the "?" of an English question) stands right of its first letter.
+bool readsLeftToRight(const QString &shown, Qt::LayoutDirection paragraph, const QString &first,
+                      const QString &last) {
+    QTextLayout layout(shown);
+    QTextOption option;
+    option.setTextDirection(paragraph);
+    layout.setTextOption(option);
+    layout.beginLayout();
+    QTextLine line = layout.createLine();
+    line.setLineWidth(2000);
+    layout.endLayout();
+    const auto placeOf = [&layout](qsizetype index) {
+        const QList<QGlyphRun> runs = layout.glyphRuns(int(index), 1);
+        return runs.isEmpty() || runs.first().positions().isEmpty() ? -1.0
+                                                                    : runs.first().positions().first().x();
+    };
+    return placeOf(shown.lastIndexOf(last)) > placeOf(shown.indexOf(first));
 }
 
 } // namespace
@@ -374,6 +397,49 @@ private Q_SLOTS:
         QVERIFY(chat->messageView()->hasFocus());
     }
 
+    // The field is laid out right to left, but what is typed in it reads in its own direction; empty, it
+    // follows the window's language.
+    void theReplyFieldReadsInItsTextsDirection() {
+        ChatScreen *chat = makeChat();
+        QTextDocument *document = chat->field()->document();
+        const auto reads = [document] {
+            const QTextOption option = document->defaultTextOption();
+            return QStringLiteral("%1 %2").arg(option.textDirection() == Qt::RightToLeft ? "rtl" : "ltr",
+                                               option.alignment() & Qt::AlignRight ? "right" : "left");
+        };
+        QCOMPARE(reads(), QStringLiteral("ltr left"));
+        chat->field()->setPlainText(QStringLiteral("سلام، بله موجوده"));
+        QCOMPARE(reads(), QStringLiteral("rtl right"));
+        chat->field()->setPlainText(QStringLiteral("Yes, it is in stock."));
+        QCOMPARE(reads(), QStringLiteral("ltr left"));
+    }
+
+    void anEnglishQuoteKeepsItsQuestionMarkAtItsEnd() {
+        const QString question = QStringLiteral("Where can I pay?");
+        ChatScreen *chat = makeChat();
+        ChatScreenShowMessages state = baseState();
+        const Message asked = message("88", "2024-04-01 10:00:00", "TEXT", "vi1", question);
+        state.messages = {asked};
+        state.replyMode = true;
+        state.replyOn = asked;
+        chat->setLayoutDirection(Qt::RightToLeft); // a Persian window
+        chat->showState(state);
+        // The reply bar above the field, and the quote in the answer's bubble.
+        const QString bar = chat->findChild<QLabel *>(QStringLiteral("chatBannerText"))->text();
+        const QString bubble = ChatMessageDelegate::quoteLine(question, chat->fontMetrics(), 400);
+        for (const QString &shown : {bar, bubble}) {
+            QVERIFY(
+                shown.endsWith(QChar(0x2068) + question + QChar(0x2069))); // the words themselves unchanged
+            QVERIFY(readsLeftToRight(shown, Qt::RightToLeft, QStringLiteral("W"), QStringLiteral("?")));
+        }
+        // The bar's line still starts on the window's side, next to its title.
+        QVERIFY(bar.isRightToLeft());
+        // The list of bubbles is laid out left to right: a Persian question keeps its "؟" at its left end.
+        const QString persian =
+            ChatMessageDelegate::quoteLine(QStringLiteral("کجا پرداخت کنم؟"), chat->fontMetrics(), 400);
+        QVERIFY(!readsLeftToRight(persian, Qt::LeftToRight, QStringLiteral("ک"), QStringLiteral("؟")));
+    }
+
     void anEditTheServiceDidNotStoreComesBackToTheField() {
         ChatScreen *chat = makeChat();
         ChatScreenShowMessages state = baseState();
@@ -438,7 +504,9 @@ private Q_SLOTS:
         QCOMPARE(model->row(1).key, QStringLiteral("m1"));
         const ChatRow &row = model->row(1);
         chat->messageView()->delegate()->geometry(row, 900);
-        QCOMPARE(row.cache.document->toPlainText(), QStringLiteral("see fdp.exe"));
+        // The visitor's override is gone; the address is set apart only by the console's own isolate.
+        QCOMPARE(row.cache.document->toPlainText(),
+                 QStringLiteral("see ") + QChar(0x2066) + QStringLiteral("fdp.exe") + QChar(0x2069));
         QCOMPARE(model->row(2).file->name, QStringLiteral("cod.exe"));
         QCOMPARE(model->row(3).replied->text, QStringLiteral("see fdp.exe"));
     }
@@ -524,7 +592,9 @@ private Q_SLOTS:
         QSignalSpy opened(view, &ChatMessageView::linkActivated);
         QWidget *surface = view->viewport();
         const QString link = QStringLiteral("nuvaro.local/books");
-        const int start = int(sentence.indexOf(link));
+        // Positions are the drawn text's, where the link sits between its direction isolates.
+        const int start = int(view->chatModel()->row(row).cache.document->toPlainText().indexOf(link));
+        QVERIFY(start > 0);
         // Backwards, from after the link to just inside its first letter: the press ends on the link.
         const QPoint begin = view->textPoint(row, start) + QPoint(1, 0);
         const QPoint end = view->textPoint(row, start + int(link.size()));

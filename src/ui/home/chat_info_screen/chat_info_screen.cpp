@@ -249,7 +249,6 @@ QWidget *ChatInfoScreen::buildStatistics(QWidget *parent) {
     m_activePage = new QPushButton(m_activeOn);
     m_activePage->setObjectName(QStringLiteral("infoActivePage"));
     m_activePage->setProperty("role", QStringLiteral("text"));
-    m_activePage->setLayoutDirection(Qt::LeftToRight);
     m_activePage->setStyleSheet(
         QStringLiteral("text-align: left; color: %1;").arg(cssColor(theme.primary())));
     m_activePage->setCursor(Qt::PointingHandCursor);
@@ -321,8 +320,10 @@ void ChatInfoScreen::drawStatistics(const ChatInfoScreenLoad &state) {
     if (loaded) {
         m_visits->setValue(QString::number(state.visits->size()));
         const QString page = state.visits->isEmpty() ? QString() : state.visits->last().page;
-        m_activePage->setText(fontMetrics().elidedText(page, Qt::ElideMiddle, 220));
-        m_activePage->setToolTip(page);
+        const QString shownPage = neutralizeBidiControls(page);
+        // Elided first: the isolate's closing mark must survive the cut.
+        m_activePage->setText(isolateLtr(fontMetrics().elidedText(shownPage, Qt::ElideMiddle, 220)));
+        m_activePage->setToolTip(shownPage);
         m_activePage->setEnabled(safeWebPageTarget(page).has_value());
     }
     const auto &place = state.ipInformation;

@@ -1,5 +1,7 @@
 #include "ui/home/chat_info_screen/data_text.h"
 
+#include "core/bidi_text.h"
+
 #include <QHBoxLayout>
 #include <QLabel>
 
@@ -23,12 +25,13 @@ DataText::DataText(const QString &label, const QString &value, QWidget *parent)
 
 void DataText::setValue(const QString &value) {
     // An isolate keeps "1.2.3.4" or "Chrome 121" whole and in order inside a right-to-left line.
-    m_value->setText(QChar(0x2068) + value + QChar(0x2069));
+    m_plain = value;
+    m_value->setText(isolateFirstStrong(value));
     m_value->setToolTip(value);
 }
 
 QString DataText::value() const {
-    return m_value->text().mid(1).chopped(1);
+    return m_plain;
 }
 
 } // namespace nuvaro

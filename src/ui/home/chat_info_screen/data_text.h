@@ -17,6 +17,7 @@ public:
 
 private:
     QLabel *m_value;
+    QString m_plain;
 };
 
 } // namespace nuvaro

@@ -1,5 +1,7 @@
 #include "ui/home/chat_info_screen/visit_item_delegate.h"
 
+#include "core/bidi_text.h"
+
 #include "ui/home/chat_info_screen/visit_list_model.h"
 #include "ui/utils/material_icon.h"
 #include "ui/utils/theme.h"
@@ -37,7 +39,7 @@ void VisitItemDelegate::paint(QPainter *painter, const QStyleOptionViewItem &opt
     paintMaterialIcon(painter, eye, QStringLiteral("visibility"), theme.primary(), kIcon);
     painter->setFont(option.font);
     // The date takes the direction of its month name: right to left in Persian, left to right in English.
-    const QString date = QChar(0x2068) + index.data(VisitListModel::DateRole).toString() + QChar(0x2069);
+    const QString date = isolateFirstStrong(index.data(VisitListModel::DateRole).toString());
     const int dateWidth = option.fontMetrics.horizontalAdvance(date);
     const QRect dateRect(row.right() - kMargin - dateWidth, row.top(), dateWidth, row.height());
     painter->setPen(theme.mutedText());

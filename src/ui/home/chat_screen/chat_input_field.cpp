@@ -1,5 +1,7 @@
 #include "ui/home/chat_screen/chat_input_field.h"
 
+#include "ui/utils/text_direction_follower.h"
+
 #include <QBuffer>
 #include <QImage>
 #include <QKeyEvent>
@@ -20,6 +22,7 @@ ChatInputField::ChatInputField(QWidget *parent)
     setFrameShape(QFrame::NoFrame);
     setLayoutDirection(Qt::RightToLeft);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    TextDirectionFollower::follow(this);
     connect(this, &QPlainTextEdit::textChanged, this, &ChatInputField::fitHeight);
     fitHeight();
 }

@@ -125,6 +125,12 @@ QTextDocument *ChatMessageDelegate::document(const ChatRow &row) const {
     return row.cache.document.get();
 }
 
+// The quote keeps its own direction: an English question ends with its "?" in a Persian chat. Elided
+// first, so that the cut never takes the isolate's closing mark.
+QString ChatMessageDelegate::quoteLine(const QString &quoted, const QFontMetrics &metrics, int width) {
+    return isolateFirstStrong(metrics.elidedText(quoted.simplified(), Qt::ElideRight, width));
+}
+
 QSize ChatMessageDelegate::contentSize(const ChatRow &row) const {
     const int widest = m_look.maxBubble;
     if (drawnAsText(row)) {
@@ -300,9 +306,8 @@ void ChatMessageDelegate::paint(QPainter *painter, const QStyleOptionViewItem &o
             text.setLeft(text.left() + 22);
         }
         painter->setFont(small);
-        painter->drawText(
-            text, Qt::AlignVCenter | Qt::AlignLeading,
-            QFontMetrics(small).elidedText(row.replied->text.simplified(), Qt::ElideRight, text.width()));
+        painter->drawText(text, Qt::AlignVCenter | Qt::AlignLeading,
+                          quoteLine(row.replied->text, QFontMetrics(small), text.width()));
     }
     paintBubbleContent(painter, row, g);
 
@@ -506,7 +511,9 @@ std::pair<int, int> ChatMessageDelegate::wordAt(const ChatRow &row, int position
 
 QString ChatMessageDelegate::textBetween(const ChatRow &row, int anchor, int position) const {
     if (!drawnAsText(row)) return QString();
-    return cursorBetween(document(row), anchor, position).selection().toPlainText();
+    // What is copied is what was written: the only direction controls left in a shown text are the
+    // isolates added around its links for showing it.
+    return neutralizeBidiControls(cursorBetween(document(row), anchor, position).selection().toPlainText());
 }
 
 ChatMessageDelegate::Hit ChatMessageDelegate::hitTest(const ChatRow &row, int width,

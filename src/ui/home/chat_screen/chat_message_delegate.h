@@ -56,6 +56,8 @@ public:
     std::pair<int, int> wordAt(const ChatRow &row, int position) const;
     // The row's text between two positions, as it is drawn and read.
     QString textBetween(const ChatRow &row, int anchor, int position) const;
+    // The one line a reply shows of the message it answers, fitted into the width.
+    static QString quoteLine(const QString &quoted, const QFontMetrics &metrics, int width);
 
 private:
     ChatRowGeometry measure(const ChatRow &row, int width) const;

@@ -523,9 +523,10 @@ void ChatScreen::drawMessages(const ChatScreenShowMessages &state) {
         m_typingText->setText(lines.mid(0, 10).join(u'\n'));
     }
     if (state.failedUpload) {
-        m_uploadFailedText->setText(state.failedUpload->voice
-                                        ? m_context.texts().chatVoiceNotSent()
-                                        : m_context.texts().chatFileNotSent().arg(state.failedUpload->name));
+        m_uploadFailedText->setText(
+            state.failedUpload->voice
+                ? m_context.texts().chatVoiceNotSent()
+                : m_context.texts().chatFileNotSent().arg(isolateFirstStrong(state.failedUpload->name)));
     }
     setBannerVisible(m_uploadFailed, state.failedUpload.has_value());
     drawBanner(state);
@@ -565,7 +566,8 @@ void ChatScreen::drawBanner(const ChatScreenShowMessages &state) {
     const bool bot = state.botResponse && !state.botResponse->isEmpty();
     if (state.editMode || state.replyMode) {
         m_bannerTitle->setText(state.editMode ? texts.chatEditOn() : texts.chatReplyTo());
-        m_bannerText->setText(messagePreviewTextMode(state.replyOn, texts).simplified());
+        m_bannerText->setText(isolateFirstStrongIn(
+            layoutDirection(), messagePreviewTextMode(state.replyOn, texts).simplified()));
         m_banner->show();
     } else if (bot) {
         m_bannerTitle->setText(texts.chatProcessingResult());
