@@ -1,3 +1,4 @@
+#include "support/focus_walk.h"
 #include "support/scene_walk.h"
 
 #include "ui/utils/app_fonts.h"
@@ -13,6 +14,7 @@ class TestGalleryScenes : public QObject {
 private Q_SLOTS:
     void initTestCase() { AppFonts::load(); }
     void everySceneBuildsInBothLanguages();
+    void everyFieldKeepsTheFocusItWasGiven();
 };
 
 void TestGalleryScenes::everySceneBuildsInBothLanguages() {
@@ -24,6 +26,34 @@ void TestGalleryScenes::everySceneBuildsInBothLanguages() {
     });
     QVERIFY(seen[0].size() > 50);
     QCOMPARE(seen[0], seen[1]);
+}
+
+// Wherever the user clicks or tabs into a field, the keyboard stays there and the next letter lands in it:
+// every field of every screen and dialog, in both languages.
+void TestGalleryScenes::everyFieldKeepsTheFocusItWasGiven() {
+    QStringList escapes;
+    QSet<QString> withFields;
+    test::walkScenes([&](const Scene &scene, QWidget *shown, const QString &language) {
+        QApplication::setActiveWindow(shown->window());
+        const QList<QWidget *> fields = test::textFieldsOf(shown);
+        if (!fields.isEmpty()) withFields.insert(scene.name);
+        for (QWidget *field : fields) {
+            for (const QString &escape : {test::clickAndType(field), test::tabAndType(field)}) {
+                if (!escape.isEmpty())
+                    escapes.append(scene.name + u' ' + language + QStringLiteral(": ") + escape);
+            }
+        }
+    });
+    QVERIFY2(escapes.isEmpty(), qPrintable(escapes.join(u'\n')));
+    // The walk reached the forms: a field of each kind of screen that has one.
+    for (const char *name : {"details-edit",  "departments-editor",   "offline-mode-field-editor",
+                             "hook-maker",    "condition-maker",      "menu-maker-group",
+                             "bot-config",    "help-category-dialog", "article-text-dialog",
+                             "mail-stored",   "add-operator-mail",    "quick-reply-form",
+                             "group-message", "dialog-flow-editor",   "profile",
+                             "info-loaded",   "chat-messages",        "sign-in",
+                             "details-color", "clock-range-picker"})
+        QVERIFY2(withFields.contains(QString::fromLatin1(name)), name);
 }
 
 QTEST_MAIN(TestGalleryScenes)
