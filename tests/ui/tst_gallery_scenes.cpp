@@ -1,8 +1,11 @@
 #include "support/focus_walk.h"
 #include "support/scene_walk.h"
 
+#include "app/interface_state.h"
+
 #include "ui/utils/app_fonts.h"
 
+#include <QPlainTextEdit>
 #include <QSet>
 #include <QTest>
 
@@ -29,19 +32,36 @@ void TestGalleryScenes::everySceneBuildsInBothLanguages() {
 }
 
 // Wherever the user clicks or tabs into a field, the keyboard stays there and the next letter lands in it:
-// every field of every screen and dialog, in both languages.
+// every field of every screen and dialog, in both languages. Clicked from the field before it, and clicked
+// from the inbox's reply field of the same window, which the registry holds as the input to go back to.
 void TestGalleryScenes::everyFieldKeepsTheFocusItWasGiven() {
     QStringList escapes;
     QSet<QString> withFields;
+    InterfaceState wide;
     test::walkScenes([&](const Scene &scene, QWidget *shown, const QString &language) {
         QApplication::setActiveWindow(shown->window());
         const QList<QWidget *> fields = test::textFieldsOf(shown);
         if (!fields.isEmpty()) withFields.insert(scene.name);
+        const auto note = [&](const QString &escape) {
+            if (!escape.isEmpty())
+                escapes.append(scene.name + u' ' + language + QStringLiteral(": ") + escape);
+        };
         for (QWidget *field : fields) {
-            for (const QString &escape : {test::clickAndType(field), test::tabAndType(field)}) {
-                if (!escape.isEmpty())
-                    escapes.append(scene.name + u' ' + language + QStringLiteral(": ") + escape);
-            }
+            note(test::clickAndType(field));
+            note(test::tabAndType(field));
+        }
+        // A registered input of the same window (a dialog is a window of its own) the registry holds as
+        // the one to go back to.
+        QWidget *window = shown->window();
+        FocusRegistry inbox(wide);
+        QPlainTextEdit reply(window);
+        reply.setGeometry(window->width() - 10, window->height() - 10, 10, 10);
+        reply.show();
+        inbox.setGlobalFocous(&reply, QStringLiteral("userInputMessage"));
+        for (QWidget *field : fields) {
+            reply.setFocus(Qt::MouseFocusReason);
+            test::settle();
+            note(test::clickAndType(field));
         }
     });
     QVERIFY2(escapes.isEmpty(), qPrintable(escapes.join(u'\n')));
