@@ -2,12 +2,16 @@
 #include "support/scene_walk.h"
 
 #include "app/interface_state.h"
+#include "ui/utils/page_stack.h"
+#include "ui/utils/screen_navigator.h"
 
 #include "ui/utils/app_fonts.h"
 
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QSet>
 #include <QTest>
+#include <QVBoxLayout>
 
 using namespace nuvaro;
 
@@ -18,7 +22,27 @@ private Q_SLOTS:
     void initTestCase() { AppFonts::load(); }
     void everySceneBuildsInBothLanguages();
     void everyFieldKeepsTheFocusItWasGiven();
+    void aFormOverTheInboxTakesTheKeyboardAndGivesItBack_data();
+    void aFormOverTheInboxTakesTheKeyboardAndGivesItBack();
 };
+
+namespace {
+
+// A screen as the window's navigator opens it over the inbox.
+class OpenedScreen : public QWidget {
+    Q_OBJECT
+public:
+    explicit OpenedScreen(QWidget *content) {
+        auto *layout = new QVBoxLayout(this);
+        layout->setContentsMargins(0, 0, 0, 0);
+        layout->addWidget(content);
+        content->show();
+    }
+Q_SIGNALS:
+    void closeRequested();
+};
+
+} // namespace
 
 void TestGalleryScenes::everySceneBuildsInBothLanguages() {
     QSet<QString> seen[2];
@@ -74,6 +98,88 @@ void TestGalleryScenes::everyFieldKeepsTheFocusItWasGiven() {
                              "info-loaded",   "chat-messages",        "sign-in",
                              "details-color", "clock-range-picker"})
         QVERIFY2(withFields.contains(QString::fromLatin1(name)), name);
+}
+
+void TestGalleryScenes::aFormOverTheInboxTakesTheKeyboardAndGivesItBack_data() {
+    QTest::addColumn<QString>("scene");
+    for (const char *name :
+         {"details-edit", "departments-editor", "start-conv-new-field", "offline-mode-field-editor",
+          "hook-maker", "condition-maker", "menu-item-link", "bot-config", "help-category-dialog",
+          "article-text-dialog", "mail-stored", "add-operator-password", "quick-reply-form", "group-message",
+          "dialog-flow-editor", "profile"})
+        QTest::newRow(name) << QString::fromLatin1(name);
+}
+
+// The operator types a reply in the inbox, opens a form over it (a screen or a dialog), types into each of
+// its fields in turn, and leaves it: the letters went where they were typed, and the keyboard is back in
+// the reply.
+void TestGalleryScenes::aFormOverTheInboxTakesTheKeyboardAndGivesItBack() {
+    QFETCH(QString, scene);
+    InterfaceState wide;
+    int walked = 0;
+    test::walkScenes(
+        [&](const Scene &built, QWidget *shown, const QString &language) {
+            if (built.name != scene) return;
+            ++walked;
+            QWidget window;
+            auto *layout = new QVBoxLayout(&window);
+            auto *inbox = new QWidget;
+            auto *inboxLayout = new QVBoxLayout(inbox);
+            // The reply sits among other things the keyboard reaches, as in the inbox.
+            inboxLayout->addWidget(new QPushButton(QStringLiteral("menu"), inbox));
+            auto *reply = new QPlainTextEdit(inbox);
+            inboxLayout->addWidget(reply);
+            inboxLayout->addWidget(new QPushButton(QStringLiteral("send"), inbox));
+            auto *stack = new PageStack(inbox, &window);
+            layout->addWidget(stack);
+            ScreenNavigator navigator(stack);
+            FocusRegistry registry(wide);
+            registry.setGlobalFocous(reply, QStringLiteral("userInputMessage"));
+            window.resize(built.size);
+            window.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&window));
+            QApplication::setActiveWindow(&window);
+            reply->setFocus(Qt::MouseFocusReason);
+            test::settle();
+            // The walk deletes what it built: the built widget goes back to it whatever happens here.
+            const struct GiveBack {
+                QWidget *shown, *home;
+                bool modal;
+                ~GiveBack() { shown->setParent(home, modal ? shown->windowFlags() : Qt::WindowFlags()); }
+            } giveBack{shown, shown->parentWidget(), built.modal};
+            OpenedScreen *screen = nullptr;
+            if (built.modal) {
+                shown->setParent(&window, shown->windowFlags());
+                shown->show();
+                QVERIFY(QTest::qWaitForWindowExposed(shown));
+                QApplication::setActiveWindow(shown);
+            } else {
+                screen = new OpenedScreen(shown);
+                navigator.open(screen);
+            }
+            test::settle();
+            const QString where = scene + u' ' + language + QStringLiteral(": ");
+            QVERIFY2(shown->isAncestorOf(QApplication::focusWidget()),
+                     qPrintable(where + test::describe(QApplication::focusWidget())));
+            const QList<QWidget *> fields = test::textFieldsOf(shown);
+            QVERIFY2(!fields.isEmpty(), qPrintable(where));
+            for (QWidget *field : fields) {
+                const QString escape = test::clickAndType(field);
+                QVERIFY2(escape.isEmpty(), qPrintable(where + escape));
+            }
+            if (built.modal) {
+                shown->hide();
+                QApplication::setActiveWindow(&window);
+            } else {
+                navigator.close(screen);
+                shown->setParent(giveBack.home);
+            }
+            test::settle();
+            QVERIFY2(reply->hasFocus(), qPrintable(where + test::describe(QApplication::focusWidget())));
+            QVERIFY(reply->toPlainText().isEmpty());
+        },
+        scene);
+    QCOMPARE(walked, 2);
 }
 
 QTEST_MAIN(TestGalleryScenes)
