@@ -1,6 +1,7 @@
 #include "app/app_context.h"
 #include "core/connection_notice.h"
 #include "core/l10n/app_localizations.h"
+#include "support/focus_walk.h"
 #include "support/store_fixture.h"
 #include "support/ui_fixture.h"
 #include "ui/home/chat_screen/bloc/chat_screen_bloc.h"
@@ -18,6 +19,7 @@
 #include <QAbstractItemModelTester>
 #include <QApplication>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -296,6 +298,48 @@ private Q_SLOTS:
         QVERIFY(shownText.contains(QStringLiteral("maximum 2 MB")));
         QVERIFY(!std::holds_alternative<ChatScreenShowMessages>(chat->bloc().state()) ||
                 !std::get<ChatScreenShowMessages>(chat->bloc().state()).uploading);
+    }
+
+    // An edit the service did not store comes back to the reply field while the operator has gone on to
+    // another field (the visitor's name beside the chat): that field keeps the keyboard, and what is typed
+    // there stays there.
+    void anUnstoredEditLeavesTheKeyboardInTheFieldTheOperatorChose() {
+        ChatScreen *chat = makeChat();
+        QVERIFY(QTest::qWaitForWindowExposed(chat));
+        QApplication::setActiveWindow(chat);
+        auto *name = new QLineEdit(chat);
+        name->setGeometry(0, 0, 120, 24);
+        name->show();
+        ChatScreenShowMessages state = baseState();
+        const Message own = message("87", "2024-04-01 10:00:00", "TEXT", "op1", "old");
+        state.messages = {own};
+        chat->showState(state);
+        // The operator edits a message and sends the correction; edit mode ends while it is on its way.
+        state.editMode = true;
+        state.replyOn = own;
+        chat->showState(state);
+        chat->field()->setPlainText(QStringLiteral("corrected"));
+        state.editMode = false;
+        state.replyOn.reset();
+        chat->showState(state);
+        const auto comesBack = [&](int serial) {
+            state.editMode = true;
+            state.replyOn = own;
+            state.unstored = ChatUnstoredChange{serial, false, QStringLiteral("corrected")};
+            chat->showState(state);
+            test::settle();
+        };
+        QVERIFY(test::clickAndType(name).isEmpty());
+        comesBack(1);
+        QVERIFY2(name->hasFocus(), qPrintable(test::describe(QApplication::focusWidget())));
+        QVERIFY(test::typeAndCheck(name, QStringLiteral("meanwhile")).isEmpty());
+        QCOMPARE(name->text(), QString::fromUtf8("بب"));
+        QCOMPARE(chat->field()->toPlainText(), QStringLiteral("corrected"));
+        // With no field chosen, the reply field takes the keyboard to correct the edit.
+        chat->messageView()->setFocus();
+        QTRY_VERIFY(chat->messageView()->hasFocus());
+        comesBack(2);
+        QVERIFY(chat->field()->hasFocus());
     }
 
     void replyAndEditPutTheFocusInTheField_data() {
