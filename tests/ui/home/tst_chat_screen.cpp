@@ -310,18 +310,9 @@ private Q_SLOTS:
         auto *name = new QLineEdit(chat);
         name->setGeometry(0, 0, 120, 24);
         name->show();
-        ChatScreenShowMessages state = baseState();
-        const Message own = message("87", "2024-04-01 10:00:00", "TEXT", "op1", "old");
-        state.messages = {own};
-        chat->showState(state);
-        // The operator edits a message and sends the correction; edit mode ends while it is on its way.
-        state.editMode = true;
-        state.replyOn = own;
-        chat->showState(state);
-        chat->field()->setPlainText(QStringLiteral("corrected"));
-        state.editMode = false;
-        state.replyOn.reset();
-        chat->showState(state);
+        const Message own = ownMessage();
+        ChatScreenShowMessages state = editing(chat, own);
+        sendCorrection(chat, state);
         const auto comesBack = [&](int serial) {
             state.editMode = true;
             state.replyOn = own;
@@ -370,19 +361,10 @@ private Q_SLOTS:
 
     void anEditTheServiceDidNotStoreComesBackToTheField() {
         ChatScreen *chat = makeChat();
-        ChatScreenShowMessages state = baseState();
-        const Message own = message("87", "2024-04-01 10:00:00", "TEXT", "op1", "old");
-        state.messages = {own};
-        chat->showState(state);
-        state.editMode = true;
-        state.replyOn = own;
-        chat->showState(state);
+        const Message own = ownMessage();
+        ChatScreenShowMessages state = editing(chat, own);
         QCOMPARE(chat->field()->toPlainText(), QStringLiteral("old"));
-        // The correction goes; edit mode ends while it is on its way.
-        chat->field()->setPlainText(QStringLiteral("corrected"));
-        state.editMode = false;
-        state.replyOn.reset();
-        chat->showState(state);
+        sendCorrection(chat, state);
         QVERIFY(chat->field()->toPlainText().isEmpty());
 
         QSignalSpy said(&m_f.app->connectionNotice(), &ConnectionNotice::said);
@@ -496,6 +478,26 @@ private:
             Team{QStringLiteral("d2"), QStringLiteral("🛠"), QStringLiteral("Support"), QString(), {}}};
         state.teamSeen = {{QStringLiteral("d1"), true}, {QStringLiteral("d2"), false}};
         return state;
+    }
+
+    static Message ownMessage() { return message("87", "2024-04-01 10:00:00", "TEXT", "op1", "old"); }
+
+    // The operator chooses to edit their message `own`; the state drawn.
+    ChatScreenShowMessages editing(ChatScreen *chat, const Message &own) {
+        ChatScreenShowMessages state = baseState();
+        state.messages = {own};
+        chat->showState(state);
+        state.editMode = true;
+        state.replyOn = own;
+        chat->showState(state);
+        return state;
+    }
+    // The correction goes; edit mode ends while it is on its way.
+    static void sendCorrection(ChatScreen *chat, ChatScreenShowMessages &state) {
+        chat->field()->setPlainText(QStringLiteral("corrected"));
+        state.editMode = false;
+        state.replyOn.reset();
+        chat->showState(state);
     }
 
     ChatScreen *makeChat(const std::optional<Visitor> &who = std::nullopt) {
