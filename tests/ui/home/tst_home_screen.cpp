@@ -454,6 +454,14 @@ void TestHomeScreen::typingStaysInTheFieldChosenAcrossScreens() {
     QVERIFY2(escape.isEmpty(), qPrintable(escape));
     QCOMPARE(reply->toPlainText(), letter + letter);
     QCOMPARE(name->text().count(letter), 3);
+
+    // The list's search, which the registry does not hold: clicked from the reply, it keeps the keyboard.
+    home->convScreen()->openSearch();
+    reply->setFocus(Qt::MouseFocusReason);
+    test::settle();
+    escape = clickTypeAndWait(home->convScreen()->searchField());
+    QVERIFY2(escape.isEmpty(), qPrintable(escape));
+    QCOMPARE(reply->toPlainText(), letter + letter);
 }
 
 void TestHomeScreen::narrowLayoutOpensTheChatOnce() {
