@@ -5,7 +5,6 @@
 #include <QAbstractScrollArea>
 #include <QAbstractSpinBox>
 #include <QApplication>
-#include <QDateTimeEdit>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QTest>
@@ -45,16 +44,6 @@ inline QWidget *keyboardBefore(QWidget *field) {
         if (previous != window && keyboardReaches(previous, window)) return previous;
     }
     return nullptr;
-}
-
-// A multi-line field that keeps Tab as a character: the keyboard leaves it only with the mouse.
-inline bool keepsTab(const QWidget *widget) {
-    // A time field moves through its parts with Tab.
-    if (const QAbstractSpinBox *spin = spinOf(widget); spin && qobject_cast<const QDateTimeEdit *>(spin))
-        return true;
-    if (const auto *plain = qobject_cast<const QPlainTextEdit *>(widget)) return !plain->tabChangesFocus();
-    if (const auto *rich = qobject_cast<const QTextEdit *>(widget)) return !rich->tabChangesFocus();
-    return false;
 }
 
 inline QString fieldText(const QWidget *field) {
@@ -146,14 +135,26 @@ inline QString clickAndType(QWidget *field) {
     return typeAndCheck(field, QStringLiteral("click"));
 }
 
-// Reaches the field with Tab from what comes before it; "" also when nothing before lets Tab go on.
-inline QString tabAndType(QWidget *field) {
-    QWidget *before = keyboardBefore(field);
-    if (!before || keepsTab(before)) return QString();
-    before->setFocus(Qt::TabFocusReason);
+// Presses Tab in `from` until the keyboard leaves it: Tab goes first through the parts of some fields (a
+// time's hours and minutes, a text's links). Whether it left.
+inline bool tabOutOf(QWidget *from) {
+    from->setFocus(Qt::TabFocusReason);
     settle();
-    QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : before, Qt::Key_Tab);
-    return typeAndCheck(field, QStringLiteral("Tab"));
+    for (int presses = 0; presses < 8 && from->hasFocus(); ++presses) {
+        QTest::keyClick(from, Qt::Key_Tab);
+        settle();
+    }
+    return !from->hasFocus();
+}
+
+// Reaches the field with Tab from what comes before it ("" also when nothing comes before), and leaves it
+// with Tab: a multi-line field that kept Tab as a character would hold the keyboard.
+inline QString tabAndType(QWidget *field) {
+    if (QWidget *before = keyboardBefore(field)) {
+        if (!tabOutOf(before)) return QStringLiteral("Tab does not leave ") + describe(before);
+        if (QString escape = typeAndCheck(field, QStringLiteral("Tab")); !escape.isEmpty()) return escape;
+    }
+    return tabOutOf(field) ? QString() : QStringLiteral("Tab does not leave ") + describe(field);
 }
 
 } // namespace nuvaro::test
