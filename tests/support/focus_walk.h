@@ -10,6 +10,7 @@
 #include <QTest>
 #include <QTextEdit>
 
+#include <functional>
 #include <optional>
 
 namespace nuvaro::test {
@@ -155,6 +156,16 @@ inline QString tabAndType(QWidget *field) {
         if (QString escape = typeAndCheck(field, QStringLiteral("Tab")); !escape.isEmpty()) return escape;
     }
     return tabOutOf(field) ? QString() : QStringLiteral("Tab does not leave ") + describe(field);
+}
+
+// Clicks into the field and types, lets `meanwhile` happen (what arrives while the user types; false when it
+// did not arrive), and types again: what went wrong, or "".
+inline QString clickAndTypeWhile(QWidget *field, const std::function<bool()> &meanwhile) {
+    QString escape = clickAndType(field);
+    if (escape.isEmpty() && !meanwhile())
+        escape = QStringLiteral("what should have arrived meanwhile did not");
+    if (escape.isEmpty()) escape = typeAndCheck(field, QStringLiteral("meanwhile"));
+    return escape;
 }
 
 } // namespace nuvaro::test

@@ -411,17 +411,10 @@ void TestHomeScreen::typingStaysInTheFieldChosenAcrossScreens() {
         test::settle();
         return shown && home->convScreen()->tabs()->choice(ConvScreen::OnlineTab)->count() == 1;
     };
-    const auto clickTypeAndWait = [&](QWidget *field) {
-        QString escape = test::clickAndType(field);
-        if (escape.isEmpty() && !streamArrives())
-            escape = QStringLiteral("the stream did not reach the inbox");
-        if (escape.isEmpty()) escape = test::typeAndCheck(field, QStringLiteral("after the stream"));
-        return escape;
-    };
     const QString chatBefore = reply->toPlainText();
 
     // The visitor's name.
-    QString escape = clickTypeAndWait(name);
+    QString escape = test::clickAndTypeWhile(name, streamArrives);
     QVERIFY2(escape.isEmpty(), qPrintable(escape));
     const QString typedName = name->text();
     QCOMPARE(typedName.count(letter), 2);
@@ -435,7 +428,7 @@ void TestHomeScreen::typingStaysInTheFieldChosenAcrossScreens() {
     QTRY_COMPARE(replies->shownPage(), QStringLiteral("form"));
     for (QWidget *field :
          {static_cast<QWidget *>(replies->titleField()), static_cast<QWidget *>(replies->contentField())}) {
-        escape = clickTypeAndWait(field);
+        escape = test::clickAndTypeWhile(field, streamArrives);
         QVERIFY2(escape.isEmpty(), qPrintable(escape));
         QCOMPARE(test::fieldText(field), letter + letter);
     }
@@ -450,7 +443,7 @@ void TestHomeScreen::typingStaysInTheFieldChosenAcrossScreens() {
     QVERIFY(test::typeAndCheck(name, QStringLiteral("back")).isEmpty());
 
     // The chat.
-    escape = clickTypeAndWait(reply);
+    escape = test::clickAndTypeWhile(reply, streamArrives);
     QVERIFY2(escape.isEmpty(), qPrintable(escape));
     QCOMPARE(reply->toPlainText(), letter + letter);
     QCOMPARE(name->text().count(letter), 3);
@@ -459,7 +452,7 @@ void TestHomeScreen::typingStaysInTheFieldChosenAcrossScreens() {
     home->convScreen()->openSearch();
     reply->setFocus(Qt::MouseFocusReason);
     test::settle();
-    escape = clickTypeAndWait(home->convScreen()->searchField());
+    escape = test::clickAndTypeWhile(home->convScreen()->searchField(), streamArrives);
     QVERIFY2(escape.isEmpty(), qPrintable(escape));
     QCOMPARE(reply->toPlainText(), letter + letter);
 }
