@@ -6,6 +6,7 @@
 #include "core/stream_status.h"
 #include "data/source/visitore_sp_data_source.h"
 #include "support/dbus_session.h"
+#include "support/focus_walk.h"
 #include "support/menu_driver.h"
 #include "support/recording_notification_service.h"
 #include "support/sim_inbox.h"
@@ -58,6 +59,14 @@ const QString kText = QString::fromUtf8("ببخشید، هزینه ارسال ب
 
 QString auAt(QAbstractItemModel *model, int row) {
     return model->index(row, 0).data(ConversationRowsModel::AuRole).toString();
+}
+
+// The row of the conversation with `au` in the shown list, or -1.
+int rowOf(QAbstractItemModel *model, const QString &au) {
+    for (int row = 0; row < model->rowCount(); ++row) {
+        if (auAt(model, row) == au) return row;
+    }
+    return -1;
 }
 
 int rowWith(const ChatMessageModel *model, const QString &data) {
@@ -116,6 +125,7 @@ private Q_SLOTS:
     void chatSendsRepliesEditsUploadsAndCloses();
     void visitorInformationEditsTagsAndStatistics();
     void quickReplyAddedInTheHubReachesTheChat();
+    void typingStaysWhereTheOperatorClickedWhileTheServiceSpeaks();
     void streamComesBackAfterTheServiceEndsItAndCatchesUp();
     void unsentTextOfAChatNotOpenGoesOutOnce();
     void eventStampedFarAheadDoesNotSilenceTheInbox();
@@ -123,6 +133,7 @@ private Q_SLOTS:
 private:
     // The signed-in window, wide, with its conversation list filled from the simulator.
     void showInbox();
+    void openQuickReplies(WidgetSettings *&hub, QuickReplyScreen *&replies);
     HomeScreen *home() const { return qobject_cast<HomeScreen *>(m_window->panel()->firstScreen()); }
 
     std::unique_ptr<test::DbusSession> m_bus;
@@ -240,10 +251,7 @@ void TestInboxE2e::chatSendsRepliesEditsUploadsAndCloses() {
     if (QTest::currentTestFailed()) return;
     ConvScreen *list = home()->convScreen();
     QTRY_VERIFY_WITH_TIMEOUT(test::joinedShopRooms(*m_sim), 15000);
-    int at = -1;
-    for (int row = 0; row < list->shownModel()->rowCount(); ++row) {
-        if (auAt(list->shownModel(), row) == visitor) at = row;
-    }
+    const int at = rowOf(list->shownModel(), visitor);
     QVERIFY(at >= 0);
     list->openRow(at);
     ChatScreen *chat = nullptr;
@@ -410,10 +418,7 @@ void TestInboxE2e::visitorInformationEditsTagsAndStatistics() {
     showInbox();
     if (QTest::currentTestFailed()) return;
     ConvScreen *list = home()->convScreen();
-    int at = -1;
-    for (int row = 0; row < list->shownModel()->rowCount(); ++row) {
-        if (auAt(list->shownModel(), row) == visitor) at = row;
-    }
+    const int at = rowOf(list->shownModel(), visitor);
     QVERIFY(at >= 0);
     list->openRow(at);
     ChatInfoScreen *info = nullptr;
@@ -481,23 +486,30 @@ void TestInboxE2e::visitorInformationEditsTagsAndStatistics() {
 }
 
 // The shop's hub from the operator menu, a new quick reply there, and the chat's "." offering it.
-void TestInboxE2e::quickReplyAddedInTheHubReachesTheChat() {
+// The shop's quick replies, opened from its settings in the operator's menu as the operator does.
+void TestInboxE2e::openQuickReplies(WidgetSettings *&hub, QuickReplyScreen *&replies) {
     using Entry = WidgetSettings::Entry;
-    QVERIFY(test::signInDemo(*m_f.app));
-    showInbox();
-    if (QTest::currentTestFailed()) return;
-    ConvScreen *list = home()->convScreen();
     chooseFromNextMenu(QString::fromUtf8("فروشگاه کتاب نوا"));
-    list->operatorButton()->click();
-    WidgetSettings *hub = nullptr;
+    home()->convScreen()->operatorButton()->click();
     QTRY_VERIFY_WITH_TIMEOUT((hub = m_window->findChild<WidgetSettings *>()) && hub->row(Entry::QuickReply) &&
                                  hub->row(Entry::QuickReply)->isVisible(),
                              10000);
     QCOMPARE(m_f.ui->navigator->top(), hub);
     QTest::mouseClick(hub->row(Entry::QuickReply), Qt::LeftButton);
-    auto *replies = qobject_cast<QuickReplyScreen *>(m_f.ui->navigator->top());
+    replies = qobject_cast<QuickReplyScreen *>(m_f.ui->navigator->top());
     QVERIFY(replies);
     QTRY_COMPARE_WITH_TIMEOUT(replies->shownPage(), QStringLiteral("list"), 10000);
+}
+
+void TestInboxE2e::quickReplyAddedInTheHubReachesTheChat() {
+    QVERIFY(test::signInDemo(*m_f.app));
+    showInbox();
+    if (QTest::currentTestFailed()) return;
+    ConvScreen *list = home()->convScreen();
+    WidgetSettings *hub = nullptr;
+    QuickReplyScreen *replies = nullptr;
+    openQuickReplies(hub, replies);
+    if (QTest::currentTestFailed()) return;
     const int before = replies->model()->rowCount();
     QTest::mouseClick(replies->addButton(), Qt::LeftButton);
     QCOMPARE(replies->shownPage(), QStringLiteral("form"));
@@ -511,10 +523,7 @@ void TestInboxE2e::quickReplyAddedInTheHubReachesTheChat() {
     QTest::keyClick(hub, Qt::Key_Escape);
     QCOMPARE(m_f.ui->navigator->depth(), 1);
 
-    int at = -1;
-    for (int row = 0; row < list->shownModel()->rowCount(); ++row) {
-        if (auAt(list->shownModel(), row) == QStringLiteral("vialireza3")) at = row;
-    }
+    const int at = rowOf(list->shownModel(), QStringLiteral("vialireza3"));
     QVERIFY(at >= 0);
     list->openRow(at);
     ChatScreen *chat = nullptr;
@@ -522,6 +531,77 @@ void TestInboxE2e::quickReplyAddedInTheHubReachesTheChat() {
     QTest::keyClicks(chat->field(), QStringLiteral(".expr"));
     QTRY_COMPARE(chat->suggestionList()->count(), 1);
     QVERIFY(chat->suggestionList()->item(0)->text().contains(QStringLiteral("express")));
+}
+
+// Three screens of one window against the simulator: the visitor's name, the quick replies opened from the
+// widget's settings and left again, and the chat. The letters go where the operator clicked, and what the
+// service relays meanwhile (the visitor types, then writes) moves the keyboard nowhere.
+void TestInboxE2e::typingStaysWhereTheOperatorClickedWhileTheServiceSpeaks() {
+    const QString held = QStringLiteral("vialireza3");
+    QVERIFY(test::signInDemo(*m_f.app));
+    showInbox();
+    if (QTest::currentTestFailed()) return;
+    QApplication::setActiveWindow(m_window.get());
+    ConvScreen *list = home()->convScreen();
+    const int at = rowOf(list->shownModel(), held);
+    QVERIFY(at >= 0);
+    list->openRow(at);
+    ChatScreen *chat = nullptr;
+    QTRY_VERIFY_WITH_TIMEOUT((chat = home()->findChild<ChatScreen *>()) && !chat->showsLoading(), 15000);
+    ChatInfoScreen *info = nullptr;
+    QTRY_VERIFY_WITH_TIMEOUT((info = home()->findChild<ChatInfoScreen *>()) && !info->showsLoading(), 15000);
+    QTRY_VERIFY_WITH_TIMEOUT(test::joinedShopRooms(*m_sim), 15000);
+    int said = 0;
+    const auto serviceSpeaks = [&] {
+        const QString text = QStringLiteral("still there? %1").arg(++said);
+        Json typing = Json::object();
+        typing["visitor"] = held.toStdString();
+        typing["typing"] = true;
+        typing["text"] = "still";
+        m_sim->control(QStringLiteral("visitor/presence"), typing);
+        Json body = Json::object();
+        body["visitor"] = held.toStdString();
+        body["text"] = text.toStdString();
+        m_sim->control(QStringLiteral("visitor/message"), body);
+        const bool shown = QTest::qWaitFor([&] { return rowWith(chat->messageModel(), text) >= 0; }, 15000);
+        test::settle();
+        return shown;
+    };
+    QLineEdit *name = info->nameField();
+    const QString nameBefore = name->text();
+    QString escape = test::clickAndTypeWhile(name, serviceSpeaks);
+    QVERIFY2(escape.isEmpty(), qPrintable(escape));
+    const QString typedName = name->text();
+    QVERIFY(chat->field()->toPlainText().isEmpty());
+
+    // The quick replies, from the widget's settings.
+    WidgetSettings *hub = nullptr;
+    QuickReplyScreen *replies = nullptr;
+    openQuickReplies(hub, replies);
+    if (QTest::currentTestFailed()) return;
+    QTest::mouseClick(replies->addButton(), Qt::LeftButton);
+    QCOMPARE(replies->shownPage(), QStringLiteral("form"));
+    for (QWidget *field :
+         {static_cast<QWidget *>(replies->titleField()), static_cast<QWidget *>(replies->contentField())}) {
+        escape = test::clickAndTypeWhile(field, serviceSpeaks);
+        QVERIFY2(escape.isEmpty(), qPrintable(escape));
+    }
+    QCOMPARE(name->text(), typedName);
+    // Escape leaves the form, the quick replies and the settings: the keyboard is back in the name.
+    QTest::keyClick(replies->contentField(), Qt::Key_Escape);
+    QTest::keyClick(replies, Qt::Key_Escape);
+    QCOMPARE(m_f.ui->navigator->top(), hub);
+    QTest::keyClick(hub, Qt::Key_Escape);
+    QCOMPARE(m_f.ui->navigator->depth(), 1);
+    test::settle();
+    QVERIFY2(name->hasFocus(), qPrintable(test::describe(QApplication::focusWidget())));
+
+    // The chat.
+    escape = test::clickAndTypeWhile(chat->field(), serviceSpeaks);
+    QVERIFY2(escape.isEmpty(), qPrintable(escape));
+    QCOMPARE(chat->field()->toPlainText(), QString::fromUtf8("بب"));
+    QCOMPARE(name->text(), typedName);
+    QVERIFY(name->text() != nameBefore);
 }
 
 namespace {

@@ -2,6 +2,7 @@
 #include "core/l10n/app_localizations.h"
 #include "support/dialog_answerer.h"
 #include "support/fake_repositories.h"
+#include "support/focus_walk.h"
 #include "support/json_fixture.h"
 #include "support/store_fixture.h"
 #include "support/ui_fixture.h"
@@ -39,6 +40,7 @@
 #include <QPaintEngine>
 #include <QSignalSpy>
 #include <QStandardItemModel>
+#include <QTcpServer>
 #include <QTest>
 
 using namespace nuvaro;
@@ -183,6 +185,8 @@ private Q_SLOTS:
     void addingFailuresAreSaid();
     void operatorRowsAndConfirmation();
     void addScreenAsksForMatchingPasswords();
+    void addScreenMovesOnToThePasswordUnlessTheOperatorTypesOn_data();
+    void addScreenMovesOnToThePasswordUnlessTheOperatorTypesOn();
     void departmentMoves_data();
     void departmentMoves();
     void departmentEditsGoByCode();
@@ -382,6 +386,51 @@ void TestWidgetTeam::addScreenAsksForMatchingPasswords() {
     screen.showState(AddOperatorCreate{false, AddOperatorProblem::WeakPassword});
     QCOMPARE(screen.problemLine()->text(), m_f.texts->passwordRule());
     QVERIFY(!screen.problemLine()->isHidden());
+}
+
+void TestWidgetTeam::addScreenMovesOnToThePasswordUnlessTheOperatorTypesOn_data() {
+    QTest::addColumn<bool>("withButton");
+    QTest::addColumn<bool>("corrected");
+    QTest::newRow("asked with Enter") << false << false;
+    QTest::newRow("asked with the button") << true << false;
+    QTest::newRow("the address corrected meanwhile") << false << true;
+}
+
+// The answer that the address has no account comes while the operator waits, or while they correct the
+// address: waiting, the keyboard moves on to the password; correcting, it stays where they type.
+void TestWidgetTeam::addScreenMovesOnToThePasswordUnlessTheOperatorTypesOn() {
+    QFETCH(bool, withButton);
+    QFETCH(bool, corrected);
+    // A service that takes the question and never answers: the check stays on its way until the test
+    // gives the answer.
+    QTcpServer silent;
+    QVERIFY(silent.listen(QHostAddress::LocalHost));
+    Config config = test::testConfig(m_store.dir.path() + QStringLiteral("/silent"));
+    config.serviceBaseAddress = QUrl(QStringLiteral("http://127.0.0.1:%1").arg(silent.serverPort()));
+    m_f.reset();
+    m_f.make(config, QStringLiteral("en"));
+    MWidget widget;
+    widget.au = QStringLiteral("w1");
+    AddOperatorScreen screen(*m_f.ui, {widget, false});
+    screen.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&screen));
+    QApplication::setActiveWindow(&screen);
+    QTRY_VERIFY(screen.mailField()->hasFocus());
+    QTest::keyClicks(screen.mailField(), QStringLiteral("new@nuvaro.local"));
+    if (withButton)
+        QTest::mouseClick(screen.okButton(), Qt::LeftButton);
+    else
+        QTest::keyClick(screen.mailField(), Qt::Key_Return);
+    QTRY_VERIFY(screen.okButton()->isBusy());
+    if (corrected) {
+        QVERIFY(test::clickAndType(screen.mailField()).isEmpty());
+    }
+    screen.showState(AddOperatorCreate{});
+    test::settle();
+    QVERIFY(screen.asksForPassword());
+    QWidget *typedIn = corrected ? static_cast<QWidget *>(screen.mailField()) : screen.passwordField();
+    QVERIFY2(typedIn->hasFocus(), qPrintable(test::describe(QApplication::focusWidget())));
+    QVERIFY(test::typeAndCheck(typedIn, QStringLiteral("answered")).isEmpty());
 }
 
 void TestWidgetTeam::departmentMoves_data() {

@@ -8,6 +8,7 @@
 #include "ui/utils/centered_column.h"
 #include "ui/utils/confirm_shortcut.h"
 #include "ui/utils/danger_line.h"
+#include "ui/utils/focus_registry.h"
 #include "ui/utils/settings_frame.h"
 #include "ui/utils/settings_nav_bar.h"
 #include "ui/utils/ui_context.h"
@@ -128,7 +129,10 @@ void AddOperatorScreen::showState(const AddOperatorState &state) {
     m_passwordPart->setVisible(creating);
     m_ok->setBusy(creating ? creating->busy : asking->busy);
     showProblem(creating ? creating->problem : asking->problem);
-    if (creating && wasAsking) m_password->setFocus();
+    // Waiting for the answer, the operator goes on to the password; one who has since corrected the address
+    // keeps typing it.
+    const bool waited = m_mail->hasFocus() && m_mail->text().trimmed() == m_askedMail;
+    if (creating && wasAsking && (waited || !typingElsewhere(m_password))) m_password->setFocus();
 }
 
 void AddOperatorScreen::showProblem(AddOperatorProblem problem) {
@@ -155,6 +159,7 @@ void AddOperatorScreen::confirm() {
     const QString mail = m_mail->text().trimmed();
     if (mail.isEmpty()) return;
     if (!asksForPassword()) {
+        m_askedMail = mail;
         m_bloc->add(AddOperatorCheckMail{m_setup.widget, mail});
         return;
     }

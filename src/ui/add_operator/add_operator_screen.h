@@ -63,6 +63,7 @@ private:
     QLineEdit *m_repeat;
     QLabel *m_problem;
     BusyButton *m_ok;
+    QString m_askedMail; // the address the last check asked about
 };
 
 } // namespace nuvaro

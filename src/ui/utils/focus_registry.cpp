@@ -24,6 +24,11 @@ bool takesText(const QWidget *widget) {
     return widget->testAttribute(Qt::WA_InputMethodEnabled);
 }
 
+bool typingElsewhere(const QWidget *field) {
+    const QWidget *focused = QApplication::focusWidget();
+    return focused && focused != field && takesText(focused);
+}
+
 namespace {
 
 bool reachable(const QWidget *widget, const QWidget *root) {
@@ -66,9 +71,7 @@ QWidget *FocusRegistry::setGlobalFocous(QWidget *node, const QString &key, bool 
 }
 
 void FocusRegistry::focusGlobal() {
-    if (!m_globalFocus) return;
-    const QWidget *focused = QApplication::focusWidget();
-    if (focused && focused != m_globalFocus && takesText(focused)) return;
+    if (!m_globalFocus || typingElsewhere(m_globalFocus)) return;
     m_globalFocus->setFocus(Qt::OtherFocusReason);
 }
 

@@ -11,6 +11,9 @@ class InterfaceState;
 
 // A field the user types into (not read-only): what the user chose to type in keeps the focus.
 bool takesText(const QWidget *widget);
+// Whether the user has the keyboard in a field that takes text other than `field`: what arrives meanwhile
+// (an answer of the service, a stream event) leaves it there.
+bool typingElsewhere(const QWidget *field);
 // The first field of `root`, in the keyboard's order, that takes text; null when it has none.
 QWidget *firstTextField(QWidget *root);
 // Where the keyboard goes when `root` opens: the field it chose (`chosen`), else its first field that takes

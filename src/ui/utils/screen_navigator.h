@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QHash>
 #include <QObject>
 #include <QPointer>
 
@@ -12,7 +13,8 @@ namespace nuvaro {
 class PageStack;
 
 // The window's stack of whole screens: the inbox at the bottom, administration screens opened over it.
-// A screen opened here goes when it asks to close; then the opener hears of it.
+// A screen opened here goes when it asks to close; then the opener hears of it, and the keyboard is back
+// where it was when the screen opened.
 class ScreenNavigator : public QObject {
     Q_OBJECT
 public:
@@ -35,6 +37,8 @@ private:
     void show(QWidget *screen, std::function<void()> closed);
 
     QPointer<PageStack> m_stack;
+    // Where the keyboard was when each open screen came.
+    QHash<const QWidget *, QPointer<QWidget>> m_cameFrom;
 };
 
 } // namespace nuvaro

@@ -5,6 +5,7 @@
 #include "support/dialog_answerer.h"
 #include "support/fake_repositories.h"
 #include "support/menu_driver.h"
+#include "support/focus_walk.h"
 #include "support/store_fixture.h"
 #include "support/ui_fixture.h"
 #include "ui/home/chat_screen/bloc/chat_screen_bloc.h"
@@ -27,6 +28,7 @@
 #include <QClipboard>
 #include <QContextMenuEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -371,6 +373,39 @@ private Q_SLOTS:
                 !std::get<ChatScreenShowMessages>(chat->bloc().state()).uploading);
     }
 
+    // An edit the service did not store comes back to the reply field while the operator has gone on to
+    // another field (the visitor's name beside the chat): that field keeps the keyboard, and what is typed
+    // there stays there.
+    void anUnstoredEditLeavesTheKeyboardInTheFieldTheOperatorChose() {
+        ChatScreen *chat = makeChat();
+        QVERIFY(QTest::qWaitForWindowExposed(chat));
+        QApplication::setActiveWindow(chat);
+        auto *name = new QLineEdit(chat);
+        name->setGeometry(0, 0, 120, 24);
+        name->show();
+        const Message own = ownMessage();
+        ChatScreenShowMessages state = editing(chat, own);
+        sendCorrection(chat, state);
+        const auto comesBack = [&](int serial) {
+            state.editMode = true;
+            state.replyOn = own;
+            state.unstored = ChatUnstoredChange{serial, false, QStringLiteral("corrected")};
+            chat->showState(state);
+            test::settle();
+        };
+        QVERIFY(test::clickAndType(name).isEmpty());
+        comesBack(1);
+        QVERIFY2(name->hasFocus(), qPrintable(test::describe(QApplication::focusWidget())));
+        QVERIFY(test::typeAndCheck(name, QStringLiteral("meanwhile")).isEmpty());
+        QCOMPARE(name->text(), QString::fromUtf8("بب"));
+        QCOMPARE(chat->field()->toPlainText(), QStringLiteral("corrected"));
+        // With no field chosen, the reply field takes the keyboard to correct the edit.
+        chat->messageView()->setFocus();
+        QTRY_VERIFY(chat->messageView()->hasFocus());
+        comesBack(2);
+        QVERIFY(chat->field()->hasFocus());
+    }
+
     void replyAndEditPutTheFocusInTheField_data() {
         QTest::addColumn<bool>("edit");
         QTest::newRow("reply") << false;
@@ -442,19 +477,10 @@ private Q_SLOTS:
 
     void anEditTheServiceDidNotStoreComesBackToTheField() {
         ChatScreen *chat = makeChat();
-        ChatScreenShowMessages state = baseState();
-        const Message own = message("87", "2024-04-01 10:00:00", "TEXT", "op1", "old");
-        state.messages = {own};
-        chat->showState(state);
-        state.editMode = true;
-        state.replyOn = own;
-        chat->showState(state);
+        const Message own = ownMessage();
+        ChatScreenShowMessages state = editing(chat, own);
         QCOMPARE(chat->field()->toPlainText(), QStringLiteral("old"));
-        // The correction goes; edit mode ends while it is on its way.
-        chat->field()->setPlainText(QStringLiteral("corrected"));
-        state.editMode = false;
-        state.replyOn.reset();
-        chat->showState(state);
+        sendCorrection(chat, state);
         QVERIFY(chat->field()->toPlainText().isEmpty());
 
         QSignalSpy said(&m_f.app->connectionNotice(), &ConnectionNotice::said);
@@ -741,6 +767,26 @@ private:
             Team{QStringLiteral("d2"), QStringLiteral("🛠"), QStringLiteral("Support"), QString(), {}}};
         state.teamSeen = {{QStringLiteral("d1"), true}, {QStringLiteral("d2"), false}};
         return state;
+    }
+
+    static Message ownMessage() { return message("87", "2024-04-01 10:00:00", "TEXT", "op1", "old"); }
+
+    // The operator chooses to edit their message `own`; the state drawn.
+    ChatScreenShowMessages editing(ChatScreen *chat, const Message &own) {
+        ChatScreenShowMessages state = baseState();
+        state.messages = {own};
+        chat->showState(state);
+        state.editMode = true;
+        state.replyOn = own;
+        chat->showState(state);
+        return state;
+    }
+    // The correction goes; edit mode ends while it is on its way.
+    static void sendCorrection(ChatScreen *chat, ChatScreenShowMessages &state) {
+        chat->field()->setPlainText(QStringLiteral("corrected"));
+        state.editMode = false;
+        state.replyOn.reset();
+        chat->showState(state);
     }
 
     ChatScreen *makeChat(const std::optional<Visitor> &who = std::nullopt,

@@ -3,6 +3,7 @@
 #include "support/dialog_answerer.h"
 #include "core/relative_time.h"
 #include "core/service_time.h"
+#include "support/focus_walk.h"
 #include "support/inbox_sample.h"
 #include "support/menu_driver.h"
 #include "support/store_fixture.h"
@@ -11,6 +12,7 @@
 #include "ui/home/chat_info_screen/chat_info_screen.h"
 #include "ui/home/chat_placeholder.h"
 #include "ui/home/chat_screen/chat_input_field.h"
+#include "ui/home/chat_screen/chat_message_model.h"
 #include "ui/home/chat_screen/chat_screen.h"
 #include "ui/home/conv_screen/availability_mark.h"
 #include "ui/home/conv_screen/bloc/conv_screen_bloc.h"
@@ -18,13 +20,17 @@
 #include "ui/home/conv_screen/conversation_rows_model.h"
 #include "ui/home/conv_screen/segment_list_model.h"
 #include "ui/home/conv_screen/visitor_list_model.h"
+#include "ui/home/conversation_ownership.h"
 #include "ui/home/home_screen.h"
+#include "ui/quick_reply/quick_reply_screen.h"
 #include "ui/root/need_refresh.h"
 #include "ui/utils/app_fonts.h"
 #include "ui/utils/choice_bar.h"
 #include "ui/utils/connection_mark.h"
 #include "ui/utils/isolated_widget.h"
 #include "ui/utils/page_stack.h"
+#include "ui/utils/screen_navigator.h"
+#include "ui/utils/settings_nav_bar.h"
 
 #include <QAbstractItemModelTester>
 #include <QAccessible>
@@ -34,11 +40,13 @@
 #include <QLineEdit>
 #include <QListView>
 #include <QMenu>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
+#include <QVBoxLayout>
 
 using namespace nuvaro;
 
@@ -77,6 +85,7 @@ private Q_SLOTS:
     void searchNarrowsTheShownList();
     void wideLayoutClosesThenOpens();
     void openingAChatFocusesTheReplyField();
+    void typingStaysInTheFieldChosenAcrossScreens();
     void narrowLayoutOpensTheChatOnce();
     void crossingTheBoundaryAsksForRefresh();
     void failedLoadOffersRetry();
@@ -456,6 +465,114 @@ void TestHomeScreen::openingAChatFocusesTheReplyField() {
     list->setCurrentIndex(list->model()->index(1, 0));
     QTest::keyClick(list, Qt::Key_Return);
     QTRY_VERIFY(replyHasFocusFor(QStringLiteral("v1")));
+}
+
+namespace {
+
+// What the service relays while the operator types: a visitor's message, stored as the inbox stores it, and
+// the visitors' presence.
+void visitorWrites(AppContext &app, const QString &au, const QString &text, int serial) {
+    Visitor visitor = *app.widgetRepository().getVisitor(au);
+    Message message;
+    message.id = QStringLiteral("m%1").arg(serial);
+    message.type = QStringLiteral("TEXT");
+    message.data = text;
+    message.reply = QStringLiteral("0");
+    message.from = au;
+    message.time = QStringLiteral("2024-05-01 12:%1:00").arg(10 + serial);
+    message.visitor = au;
+    message.department = QStringLiteral("d1");
+    message.channel = channelIdMaker(au, visitor.widgetAu);
+    app.visitorRepository().getMessageBox(*message.channel).add(message);
+    visitor.lastMessageTs = message.time;
+    visitor.lastMessage = au + LastMessage::kSeparator + text;
+    visitor.lastAction = *message.time;
+    app.widgetRepository().saveVisitor(visitor);
+}
+
+} // namespace
+
+// Three screens in one window: the visitor's name, the quick replies opened over the inbox and left again,
+// and the chat. Whatever the operator clicked into takes the next letters, and nothing that arrives from
+// the stream meanwhile moves the keyboard elsewhere.
+void TestHomeScreen::typingStaysInTheFieldChosenAcrossScreens() {
+    auto *window = new QWidget;
+    auto *layout = new QVBoxLayout(window);
+    layout->setContentsMargins(0, 0, 0, 0);
+    auto *home = new HomeScreen(*m_f.ui, false, nullptr, false);
+    auto *stack = new PageStack(home, window);
+    layout->addWidget(stack);
+    ScreenNavigator navigator(stack);
+    m_f.ui->navigator = &navigator;
+    showInWindow(window, 1300);
+    HomeShowApp inbox = test::sampleInbox(m_stream.get());
+    home->showState(inbox);
+    QTRY_VERIFY(!home->convScreen()->isLoading());
+    // The inbox opens the conversation with the operator's widgets, by which the chat shows it.
+    inbox.selectedVisitor = m_f.app->widgetRepository().getVisitor(QStringLiteral("v1"));
+    home->showState(inbox);
+    ChatScreen *chat = nullptr;
+    QTRY_VERIFY((chat = home->findChild<ChatScreen *>()) && !chat->showsLoading());
+    auto *info = home->findChild<ChatInfoScreen *>();
+    QVERIFY(info);
+    QTRY_VERIFY(!info->showsLoading());
+    QLineEdit *name = info->nameField();
+    ChatInputField *reply = chat->field();
+    const QString letter = QString::fromUtf8("ب");
+    int serial = 0;
+    // Each time: the visitor writes, the message shows in the chat, the visitor's presence changes.
+    const auto streamArrives = [&] {
+        const int rows = chat->messageModel()->rowCount();
+        visitorWrites(*m_f.app, QStringLiteral("v1"), QStringLiteral("still there?"), ++serial);
+        m_stream->add({{{"t", "vi"}, {"au", "v1"}, {"lat", QString::number(serial)}}});
+        const bool shown = QTest::qWaitFor([&] { return chat->messageModel()->rowCount() > rows; });
+        test::settle();
+        return shown && home->convScreen()->tabs()->choice(ConvScreen::OnlineTab)->count() == 1;
+    };
+    const QString chatBefore = reply->toPlainText();
+
+    // The visitor's name.
+    QString escape = test::clickAndTypeWhile(name, streamArrives);
+    QVERIFY2(escape.isEmpty(), qPrintable(escape));
+    const QString typedName = name->text();
+    QCOMPARE(typedName.count(letter), 2);
+    QCOMPARE(reply->toPlainText(), chatBefore);
+
+    // The quick replies, opened over the inbox as the widget's settings open them.
+    auto *replies = new QuickReplyScreen(*m_f.ui, {inbox.widgets.value(0), false}, nullptr, false);
+    navigator.open(replies);
+    replies->showState(QuickReplyEmptyState{});
+    QTest::mouseClick(replies->addButton(), Qt::LeftButton);
+    QTRY_COMPARE(replies->shownPage(), QStringLiteral("form"));
+    for (QWidget *field :
+         {static_cast<QWidget *>(replies->titleField()), static_cast<QWidget *>(replies->contentField())}) {
+        escape = test::clickAndTypeWhile(field, streamArrives);
+        QVERIFY2(escape.isEmpty(), qPrintable(escape));
+        QCOMPARE(test::fieldText(field), letter + letter);
+    }
+    QCOMPARE(name->text(), typedName);
+    QCOMPARE(reply->toPlainText(), chatBefore);
+    // Escape leaves the form, then the screen: the keyboard is back in the field it was in.
+    QTest::keyClick(replies->contentField(), Qt::Key_Escape);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    QTRY_COMPARE(stack->depth(), 1);
+    test::settle();
+    QVERIFY2(name->hasFocus(), qPrintable(test::describe(QApplication::focusWidget())));
+    QVERIFY(test::typeAndCheck(name, QStringLiteral("back")).isEmpty());
+
+    // The chat.
+    escape = test::clickAndTypeWhile(reply, streamArrives);
+    QVERIFY2(escape.isEmpty(), qPrintable(escape));
+    QCOMPARE(reply->toPlainText(), letter + letter);
+    QCOMPARE(name->text().count(letter), 3);
+
+    // The list's search, which the registry does not hold: clicked from the reply, it keeps the keyboard.
+    home->convScreen()->openSearch();
+    reply->setFocus(Qt::MouseFocusReason);
+    test::settle();
+    escape = test::clickAndTypeWhile(home->convScreen()->searchField(), streamArrives);
+    QVERIFY2(escape.isEmpty(), qPrintable(escape));
+    QCOMPARE(reply->toPlainText(), letter + letter);
 }
 
 void TestHomeScreen::narrowLayoutOpensTheChatOnce() {

@@ -623,7 +623,8 @@ void ChatScreen::tellUnstoredChange(const ChatScreenShowMessages &state) {
         m_editTextApplied = true;
         m_field->setPlainText(state.unstored->text);
         m_field->moveCursor(QTextCursor::End);
-        m_field->setFocus();
+        // The refusal comes late: an operator who has gone on to type elsewhere stays there.
+        if (!typingElsewhere(m_field)) m_field->setFocus();
     }
     m_context.app().connectionNotice().say(state.unstored->deletion ? texts.chatDeleteNotStored()
                                                                     : texts.chatEditNotStored());
