@@ -1,4 +1,5 @@
 #include "app/interface_state.h"
+#include "support/clipped_text.h"
 #include "core/l10n/app_localizations.h"
 #include "ui/utils/alert_dialog.h"
 #include "ui/utils/app_fonts.h"
@@ -20,6 +21,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QTest>
 #include <QTimeEdit>
@@ -46,6 +49,9 @@ private Q_SLOTS:
     void anOpenedScreenGivesTheFocusToItsField_data();
     void anOpenedScreenGivesTheFocusToItsField();
     void aPanelOpensWithTheKeyboardInItsField();
+    void anAlertShowsEveryLineOfItsText_data();
+    void anAlertShowsEveryLineOfItsText();
+    void aPanelGrowsByALineShownLater();
 
 private:
     QWidget m_window;
@@ -301,6 +307,62 @@ void TestSharedWidgets::aPanelOpensWithTheKeyboardInItsField() {
     QVERIFY(QTest::qWaitForWindowExposed(&panel));
     QTRY_VERIFY(field->hasFocus()); // not the cross that comes first
     QVERIFY(panel.closeButton()->focusPolicy() & Qt::TabFocus);
+    panel.reject();
+}
+
+void TestSharedWidgets::anAlertShowsEveryLineOfItsText_data() {
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("which");
+    QTest::addColumn<bool>("scrolls");
+    for (const char *language : {"fa", "en"}) {
+        QTest::addRow("%s sign-up done", language) << language << "signup" << false;
+        QTest::addRow("%s second widget-deletion warning", language) << language << "deletion" << false;
+        QTest::addRow("%s no charge", language) << language << "charge" << false;
+        QTest::addRow("%s taller than the window", language) << language << "long" << true;
+    }
+}
+
+// The message is measured at the card's own width: measured at the dialog's width it lost its last lines.
+void TestSharedWidgets::anAlertShowsEveryLineOfItsText() {
+    QFETCH(QString, language);
+    QFETCH(QString, which);
+    QFETCH(bool, scrolls);
+    const auto texts = AppLocalizations::lookupAppLocalizations(language);
+    QString message = which == QLatin1String("signup")     ? texts->signupDone()
+                      : which == QLatin1String("deletion") ? texts->wiSettingsDeleteAlert()
+                      : which == QLatin1String("charge")   ? texts->noChargeText()
+                                                           : texts->signupDone().repeated(40);
+    AlertDialog dialog(&m_window, texts->successTitle(), message, {texts->okButton(), texts->wiSettingsNo()});
+    dialog.open();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    QLabel *body = nullptr;
+    for (QLabel *label : dialog.findChildren<QLabel *>())
+        if (label->text() == message) body = label;
+    QVERIFY(body);
+    QTRY_VERIFY2(body->heightForWidth(body->width()) <= body->height(),
+                 qPrintable(QStringLiteral("%1 < %2").arg(body->height()).arg(body->heightForWidth(body->width()))));
+    const QStringList clipped = test::clippedTexts(&dialog);
+    QVERIFY2(clipped.isEmpty(), qPrintable(clipped.join(QLatin1Char('\n'))));
+    QVERIFY(m_window.rect().contains(dialog.cardArea()));
+    QCOMPARE(dialog.findChild<QScrollArea *>()->verticalScrollBar()->isVisible(), scrolls);
+    dialog.done(0);
+}
+
+// The link dialog shows its refusal only once a link was refused: the panel is then higher than its 150.
+void TestSharedWidgets::aPanelGrowsByALineShownLater() {
+    PanelDialog panel(&m_window, 150, QString(), QStringLiteral("close"), false);
+    auto *line = new QLabel(m_texts->wiSettingsDeleteAlert().repeated(8), panel.card());
+    line->setWordWrap(true);
+    line->hide();
+    panel.cardLayout()->addWidget(line);
+    panel.open();
+    QVERIFY(QTest::qWaitForWindowExposed(&panel));
+    QCOMPARE(panel.card()->height(), 150);
+    line->show();
+    QTRY_VERIFY(line->isVisible() && line->heightForWidth(line->width()) <= line->height());
+    QVERIFY(panel.card()->height() > 150);
+    QCOMPARE(panel.card()->width(), PanelDialog::panelWidth(m_window.width()));
+    QVERIFY(test::clippedTexts(&panel).isEmpty());
     panel.reject();
 }
 

@@ -1,0 +1,83 @@
+#pragma once
+
+#include "ui/utils/elided_label.h"
+
+#include <QAbstractButton>
+#include <QLabel>
+#include <QLayout>
+#include <QPushButton>
+#include <QStringList>
+#include <QWidget>
+
+namespace nuvaro::test {
+
+// A text that may be cut on purpose (it ends with an ellipsis or is shown whole elsewhere) says so with
+// this property; ElidedLabel does it by its nature.
+inline bool elidesOnPurpose(const QWidget *widget) {
+    return qobject_cast<const ElidedLabel *>(widget) || widget->property("elides").toBool();
+}
+
+inline QString describe(const QWidget *widget, const QString &text) {
+    const QString name = widget->objectName().isEmpty() ? QString::fromLatin1(widget->metaObject()->className())
+                                                        : widget->objectName();
+    return QStringLiteral("%1 \"%2\" %3x%4").arg(name, text.left(40)).arg(widget->width()).arg(widget->height());
+}
+
+// What a shown label lacks to show its whole text: "" when it has room.
+inline QString labelShortfall(const QLabel *label) {
+    if (label->text().isEmpty() || elidesOnPurpose(label)) return {};
+    if (label->wordWrap()) {
+        const int needed = label->heightForWidth(label->width());
+        if (needed > label->height())
+            return describe(label, label->text()) + QStringLiteral(" needs height %1").arg(needed);
+        return {};
+    }
+    const QSize hint = label->sizeHint();
+    if (hint.width() > label->width())
+        return describe(label, label->text()) + QStringLiteral(" needs width %1").arg(hint.width());
+    if (hint.height() > label->height())
+        return describe(label, label->text()) + QStringLiteral(" needs height %1").arg(hint.height());
+    return {};
+}
+
+inline QString buttonShortfall(const QPushButton *button) {
+    if (button->text().isEmpty() || elidesOnPurpose(button)) return {};
+    const QSize hint = button->sizeHint();
+    if (hint.width() > button->width())
+        return describe(button, button->text()) + QStringLiteral(" needs width %1").arg(hint.width());
+    if (hint.height() > button->height())
+        return describe(button, button->text()) + QStringLiteral(" needs height %1").arg(hint.height());
+    return {};
+}
+
+// A box whose contents were given less height than they need at its width: its last rows or margins are
+// cut. Windows are left out (the window system sizes them), so are scrolled pages (they scroll).
+inline QString layoutShortfall(const QWidget *box) {
+    const QLayout *layout = box->layout();
+    if (!layout || box->isWindow()) return {};
+    const int needed = layout->hasHeightForWidth() ? layout->totalMinimumHeightForWidth(box->width())
+                                                   : layout->totalMinimumSize().height();
+    if (needed > box->height())
+        return describe(box, QString()) + QStringLiteral(" holds rows that need height %1").arg(needed);
+    return {};
+}
+
+// Every visible label and push button under `root` (itself included) whose text does not fit.
+inline QStringList clippedTexts(QWidget *root) {
+    QStringList clipped;
+    QList<QWidget *> widgets = root->findChildren<QWidget *>();
+    widgets.prepend(root);
+    for (QWidget *widget : widgets) {
+        if (!widget->isVisible()) continue;
+        QString shortfall;
+        if (auto *label = qobject_cast<QLabel *>(widget))
+            shortfall = labelShortfall(label);
+        else if (auto *button = qobject_cast<QPushButton *>(widget))
+            shortfall = buttonShortfall(button);
+        if (shortfall.isEmpty()) shortfall = layoutShortfall(widget);
+        if (!shortfall.isEmpty()) clipped.append(shortfall);
+    }
+    return clipped;
+}
+
+} // namespace nuvaro::test
