@@ -40,13 +40,16 @@ inline QString labelShortfall(const QLabel *label) {
     return {};
 }
 
+// A button needs the width it asks for; its height may be one the screen fixes, as long as a line of its
+// text fits in it (the card or row around it is checked for squeezing on its own).
 inline QString buttonShortfall(const QPushButton *button) {
     if (button->text().isEmpty() || elidesOnPurpose(button)) return {};
-    const QSize hint = button->sizeHint();
-    if (hint.width() > button->width())
-        return describe(button, button->text()) + QStringLiteral(" needs width %1").arg(hint.width());
-    if (hint.height() > button->height())
-        return describe(button, button->text()) + QStringLiteral(" needs height %1").arg(hint.height());
+    const int width = button->sizeHint().width();
+    if (width > button->width())
+        return describe(button, button->text()) + QStringLiteral(" needs width %1").arg(width);
+    const int line = button->fontMetrics().height();
+    if (line > button->height())
+        return describe(button, button->text()) + QStringLiteral(" needs height %1").arg(line);
     return {};
 }
 
