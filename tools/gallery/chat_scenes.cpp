@@ -70,7 +70,7 @@ QList<Message> conversation(bool fa) {
              QStringLiteral("TEXT"), QStringLiteral("4")),
         said(QStringLiteral("9"), kVisitor, 17, QStringLiteral("{}"), QStringLiteral("seen")),
         said(QStringLiteral("sendingq1"), kOp, -1,
-             text("ارسال فردا صبح انجام می‌شه", "It ships tomorrow morning")),
+             text("فردا", "Tomorrow")),
     };
 }
 

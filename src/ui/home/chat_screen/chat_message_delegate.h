@@ -34,6 +34,8 @@ public:
     const ChatRowGeometry &geometry(const ChatRow &row, int width) const;
     Hit hitTest(const ChatRow &row, int width, const QPoint &point) const;
     QUrl pictureAddress(const ChatRow &row) const;
+    // "Not sent · Send again", the line under a message that did not reach the service.
+    QString retryText() const;
 
 private:
     ChatRowGeometry measure(const ChatRow &row, int width) const;
