@@ -30,6 +30,10 @@ inline QString labelShortfall(const QLabel *label) {
         const int needed = label->heightForWidth(label->width());
         if (needed > label->height())
             return describe(label, label->text()) + QStringLiteral(" needs height %1").arg(needed);
+        // A word (an address, a path) longer than the line runs out of the label's side.
+        const int word = label->minimumSizeHint().width();
+        if (word > label->width())
+            return describe(label, label->text()) + QStringLiteral(" has a word %1 wide").arg(word);
         return {};
     }
     const QSize hint = label->sizeHint();

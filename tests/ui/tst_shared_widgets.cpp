@@ -52,6 +52,7 @@ private Q_SLOTS:
     void anAlertShowsEveryLineOfItsText_data();
     void anAlertShowsEveryLineOfItsText();
     void aPanelGrowsByALineShownLater();
+    void anAlertKeepsPersianLinesInsideItsSides();
 
 private:
     QWidget m_window;
@@ -364,6 +365,26 @@ void TestSharedWidgets::aPanelGrowsByALineShownLater() {
     QCOMPARE(panel.card()->width(), PanelDialog::panelWidth(m_window.width()));
     QVERIFY(test::clippedTexts(&panel).isEmpty());
     panel.reject();
+}
+
+// Persian lines broken after a space are drawn shifted by it: without room at the sides the first letters
+// of such lines were cut off at the card's left.
+void TestSharedWidgets::anAlertKeepsPersianLinesInsideItsSides() {
+    const QString aside = QStringLiteral("/home/maryam/.local/share/nuvaro/nuvaro.db.damaged-20270104-163302");
+    AlertDialog dialog(&m_window, m_texts->storeDamagedTitle(), m_texts->storeDamagedMessage().arg(aside),
+                       {m_texts->okButton()});
+    dialog.open();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    auto *body = dialog.findChild<QLabel *>(QStringLiteral("alertMessage"));
+    QVERIFY(body);
+    QTRY_VERIFY(body->heightForWidth(body->width()) <= body->height());
+    const QImage picture = body->grab().toImage();
+    for (const int x : {0, picture.width() - 1}) {
+        for (int y = 1; y < picture.height(); ++y)
+            QVERIFY2(picture.pixel(x, y) == picture.pixel(x, 0),
+                     qPrintable(QStringLiteral("ink at %1,%2").arg(x).arg(y)));
+    }
+    dialog.done(0);
 }
 
 QTEST_MAIN(TestSharedWidgets)

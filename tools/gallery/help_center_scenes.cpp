@@ -138,6 +138,14 @@ std::vector<Scene> helpCenterScenes() {
                   return dialog;
               },
               true},
+        Scene{QStringLiteral("dialog-link-refused"), QSize(1000, 700),
+              [](UiContext &c, bool dark) -> QWidget * {
+                  auto *dialog = new ArticleMediareDialog(
+                      c, element("epict00001", "picture", QStringLiteral("javascript:alert(1)")), dark, nullptr);
+                  dialog->confirm();
+                  return dialog;
+              },
+              true},
         Scene{QStringLiteral("article-page"), QSize(760, 900),
               [](UiContext &c, bool dark) -> QWidget * {
                   const bool fa = c.texts().isRightToLeft();
