@@ -1,8 +1,11 @@
 #pragma once
 
+#include "ui/root/panel.h"
+#include "ui/utils/app_fonts.h"
 #include "ui/utils/elided_label.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QLabel>
 #include <QLayout>
 #include <QPushButton>
@@ -10,6 +13,32 @@
 #include <QWidget>
 
 namespace nuvaro::test {
+
+// The console's faces, palette, stylesheet and text direction for as long as it lives: texts are measured
+// as the operator sees them (the bundled face is taller than the fallback one), then the test's look returns.
+class ShippedLook {
+public:
+    explicit ShippedLook(bool rightToLeft)
+        : m_palette(QApplication::palette())
+        , m_styleSheet(qApp->styleSheet())
+        , m_direction(QApplication::layoutDirection()) {
+        AppFonts::load();
+        Panel::applyTheme(false);
+        QApplication::setLayoutDirection(rightToLeft ? Qt::RightToLeft : Qt::LeftToRight);
+    }
+    ~ShippedLook() {
+        qApp->setStyleSheet(m_styleSheet);
+        QApplication::setPalette(m_palette);
+        QApplication::setLayoutDirection(m_direction);
+    }
+    ShippedLook(const ShippedLook &) = delete;
+    ShippedLook &operator=(const ShippedLook &) = delete;
+
+private:
+    QPalette m_palette;
+    QString m_styleSheet;
+    Qt::LayoutDirection m_direction;
+};
 
 // A text that may be cut on purpose (it ends with an ellipsis or is shown whole elsewhere) says so with
 // this property; ElidedLabel does it by its nature.
