@@ -10,6 +10,7 @@
 #include <QLayout>
 #include <QPushButton>
 #include <QStringList>
+#include <QTest>
 #include <QWidget>
 
 namespace nuvaro::test {
@@ -96,6 +97,16 @@ inline QString layoutShortfall(const QWidget *box) {
     if (needed > box->height())
         return describe(box, QString()) + QStringLiteral(" holds rows that need height %1").arg(needed);
     return {};
+}
+
+// A window of the console's usual size, shown, for a dialog to open over; `windows` owns it.
+inline QWidget *shownWindow(QList<QWidget *> &windows) {
+    auto *window = new QWidget;
+    windows.append(window);
+    window->resize(1000, 700);
+    window->show();
+    if (!QTest::qWaitForWindowExposed(window)) qWarning("the window to open dialogs over was not shown");
+    return window;
 }
 
 // Every visible label and push button under `root` (itself included) whose text does not fit.

@@ -227,11 +227,7 @@ void TestAccount::planPanelsShowEveryLine() {
     m_f.reset();
     m_f.make(test::testConfig(m_store.dir.path()), language);
     const test::ShippedLook look(m_f.texts->isRightToLeft());
-    auto *window = new QWidget;
-    m_windows.append(window);
-    window->resize(1000, 700);
-    window->show();
-    QVERIFY(QTest::qWaitForWindowExposed(window));
+    QWidget *window = test::shownWindow(m_windows);
     std::unique_ptr<PanelDialog> dialog;
     if (panel == QLatin1String("maker")) {
         auto *maker = new MakeInvoiceScreen(*m_f.ui, false, window);

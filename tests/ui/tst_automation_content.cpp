@@ -1025,11 +1025,7 @@ void TestAutomationContent::helpCenterPanelsShowEveryLine_data() {
 void TestAutomationContent::helpCenterPanelsShowEveryLine() {
     QFETCH(QString, panel);
     const test::ShippedLook look(false);
-    auto *window = new QWidget;
-    m_windows.append(window);
-    window->resize(1000, 700);
-    window->show();
-    QVERIFY(QTest::qWaitForWindowExposed(window));
+    QWidget *window = test::shownWindow(m_windows);
     std::unique_ptr<PanelDialog> dialog;
     if (panel == QLatin1String("category")) {
         HelpCat orders{QStringLiteral("c1"), QStringLiteral("Orders and shipping"),
