@@ -48,9 +48,13 @@ inline bool elidesOnPurpose(const QWidget *widget) {
 }
 
 inline QString describe(const QWidget *widget, const QString &text) {
-    const QString name = widget->objectName().isEmpty() ? QString::fromLatin1(widget->metaObject()->className())
-                                                        : widget->objectName();
-    return QStringLiteral("%1 \"%2\" %3x%4").arg(name, text.left(40)).arg(widget->width()).arg(widget->height());
+    const QString name = widget->objectName().isEmpty()
+                             ? QString::fromLatin1(widget->metaObject()->className())
+                             : widget->objectName();
+    return QStringLiteral("%1 \"%2\" %3x%4")
+        .arg(name, text.left(40))
+        .arg(widget->width())
+        .arg(widget->height());
 }
 
 // What a shown label lacks to show its whole text: "" when it has room.

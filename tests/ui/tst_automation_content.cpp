@@ -30,8 +30,8 @@
 #include "ui/help_center/article_text_dialog.h"
 #include "ui/help_center/bloc/help_center_settings_bloc.h"
 #include "ui/help_center/category_list_model.h"
-#include "ui/help_center/help_center_edits.h"
 #include "ui/help_center/help_cat_title_screen.h"
+#include "ui/help_center/help_center_edits.h"
 #include "ui/help_center/help_center_settings_screen.h"
 #include "ui/help_center/help_questions_dialog_screen.h"
 #include "ui/help_center/widget_article.h"
@@ -1028,14 +1028,16 @@ void TestAutomationContent::helpCenterPanelsShowEveryLine() {
     QWidget *window = test::shownWindow(m_windows);
     std::unique_ptr<PanelDialog> dialog;
     if (panel == QLatin1String("category")) {
-        HelpCat orders{QStringLiteral("c1"), QStringLiteral("Orders and shipping"),
+        HelpCat orders{QStringLiteral("c1"),
+                       QStringLiteral("Orders and shipping"),
                        QStringLiteral("Everything about placing an order, shipping costs and delivery times"),
                        {}};
         dialog = std::make_unique<HelpCatTitleScreen>(*m_f.ui, orders, false, window);
         dialog->open();
     } else {
-        auto *link = new ArticleMediareDialog(*m_f.ui, HelpElement{QStringLiteral("e1"), QStringLiteral("picture"),
-                                                                   QStringLiteral("javascript:alert(1)")},
+        auto *link = new ArticleMediareDialog(*m_f.ui,
+                                              HelpElement{QStringLiteral("e1"), QStringLiteral("picture"),
+                                                          QStringLiteral("javascript:alert(1)")},
                                               false, window);
         dialog.reset(link);
         link->open();

@@ -37,10 +37,12 @@ void TestGalleryScenes::noLabelIsClipped() {
         for (const QString &text : test::clippedTexts(shown))
             clipped.append(scene.name + QLatin1Char(' ') + language + QStringLiteral(": ") + text);
     });
-    for (const QString &line : clipped) qWarning().noquote() << line;
-    QVERIFY2(clipped.isEmpty(), qPrintable(QStringLiteral("%1 clipped texts, the first: %2")
-                                               .arg(clipped.size())
-                                               .arg(clipped.value(0))));
+    for (const QString &line : clipped)
+        qWarning().noquote() << line;
+    QVERIFY2(
+        clipped.isEmpty(),
+        qPrintable(
+            QStringLiteral("%1 clipped texts, the first: %2").arg(clipped.size()).arg(clipped.value(0))));
 }
 
 QTEST_MAIN(TestGalleryScenes)

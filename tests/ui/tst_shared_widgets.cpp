@@ -1,6 +1,6 @@
 #include "app/interface_state.h"
-#include "support/clipped_text.h"
 #include "core/l10n/app_localizations.h"
+#include "support/clipped_text.h"
 #include "ui/utils/alert_dialog.h"
 #include "ui/utils/app_fonts.h"
 #include "ui/utils/category_button.h"
@@ -340,8 +340,9 @@ void TestSharedWidgets::anAlertShowsEveryLineOfItsText() {
     for (QLabel *label : dialog.findChildren<QLabel *>())
         if (label->text() == message) body = label;
     QVERIFY(body);
-    QTRY_VERIFY2(body->heightForWidth(body->width()) <= body->height(),
-                 qPrintable(QStringLiteral("%1 < %2").arg(body->height()).arg(body->heightForWidth(body->width()))));
+    QTRY_VERIFY2(
+        body->heightForWidth(body->width()) <= body->height(),
+        qPrintable(QStringLiteral("%1 < %2").arg(body->height()).arg(body->heightForWidth(body->width()))));
     const QStringList clipped = test::clippedTexts(&dialog);
     QVERIFY2(clipped.isEmpty(), qPrintable(clipped.join(QLatin1Char('\n'))));
     QVERIFY(m_window.rect().contains(dialog.cardArea()));
@@ -370,7 +371,8 @@ void TestSharedWidgets::aPanelGrowsByALineShownLater() {
 // Persian lines broken after a space are drawn shifted by it: without room at the sides the first letters
 // of such lines were cut off at the card's left.
 void TestSharedWidgets::anAlertKeepsPersianLinesInsideItsSides() {
-    const QString aside = QStringLiteral("/home/maryam/.local/share/nuvaro/nuvaro.db.damaged-20270104-163302");
+    const QString aside =
+        QStringLiteral("/home/maryam/.local/share/nuvaro/nuvaro.db.damaged-20270104-163302");
     AlertDialog dialog(&m_window, m_texts->storeDamagedTitle(), m_texts->storeDamagedMessage().arg(aside),
                        {m_texts->okButton()});
     dialog.open();

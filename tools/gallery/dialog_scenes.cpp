@@ -54,7 +54,8 @@ AlertWords groupResult(const AppLocalizations &t) {
 }
 
 AlertWords damagedStore(const AppLocalizations &t) {
-    const QString aside = QStringLiteral("/home/maryam/.local/share/nuvaro/nuvaro.db.damaged-20270104-163302");
+    const QString aside =
+        QStringLiteral("/home/maryam/.local/share/nuvaro/nuvaro.db.damaged-20270104-163302");
     return {t.storeDamagedTitle(), t.storeDamagedMessage().arg(aside), {t.okButton()}};
 }
 

@@ -141,7 +141,8 @@ std::vector<Scene> helpCenterScenes() {
         Scene{QStringLiteral("dialog-link-refused"), QSize(1000, 700),
               [](UiContext &c, bool dark) -> QWidget * {
                   auto *dialog = new ArticleMediareDialog(
-                      c, element("epict00001", "picture", QStringLiteral("javascript:alert(1)")), dark, nullptr);
+                      c, element("epict00001", "picture", QStringLiteral("javascript:alert(1)")), dark,
+                      nullptr);
                   dialog->confirm();
                   return dialog;
               },

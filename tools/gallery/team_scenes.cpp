@@ -250,7 +250,8 @@ std::vector<Scene> teamScenes() {
     scenes.push_back(operatorsChooserScene(QStringLiteral("departments-operators-all"), {}));
     scenes.push_back(Scene{QStringLiteral("dialog-rule-maker"), QSize(760, 620),
                            [](UiContext &c, bool dark) -> QWidget * {
-                               const Asign rule{QStringLiteral("contains"), QStringLiteral("r1"),
+                               const Asign rule{QStringLiteral("contains"),
+                                                QStringLiteral("r1"),
                                                 QStringLiteral("/blog/children-and-young-adult-books"),
                                                 {QStringLiteral("opmaryam"), QStringLiteral("opsara")}};
                                return new AsignMakeScreen(c, rule, bookshopTeam(c.texts().isRightToLeft()),

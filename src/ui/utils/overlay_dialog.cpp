@@ -58,10 +58,11 @@ int OverlayDialog::cardWidth(int room) const {
 }
 
 int OverlayDialog::cardHeight(int width) const {
-    const int needed = m_card->hasHeightForWidth()
-                           ? std::max(m_card->heightForWidth(width), m_cardLayout->totalMinimumHeightForWidth(width))
-                           : m_card->sizeHint().height();
-    return std::clamp(needed, m_card->minimumHeight(), std::max(m_card->minimumHeight(), m_card->maximumHeight()));
+    const int needed = m_card->hasHeightForWidth() ? std::max(m_card->heightForWidth(width),
+                                                              m_cardLayout->totalMinimumHeightForWidth(width))
+                                                   : m_card->sizeHint().height();
+    return std::clamp(needed, m_card->minimumHeight(),
+                      std::max(m_card->minimumHeight(), m_card->maximumHeight()));
 }
 
 void OverlayDialog::placeCard() {
