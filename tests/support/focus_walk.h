@@ -28,11 +28,13 @@ inline bool keyboardReaches(const QWidget *widget, const QWidget *root) {
            widget->isEnabled() && (widget->focusPolicy() & Qt::TabFocus) && !widget->focusProxy();
 }
 
-// The fields of `root` that take text, in the keyboard's order.
+// The fields of `root` that take typing, in the keyboard's order. A view that only holds a marked
+// selection keeps the focus too, but nothing is typed into it: a click there drops the mark by design.
 inline QList<QWidget *> textFieldsOf(QWidget *root) {
     QList<QWidget *> fields;
     for (QWidget *next = root->nextInFocusChain(); next && next != root; next = next->nextInFocusChain()) {
-        if (keyboardReaches(next, root) && takesText(next) && !fields.contains(next)) fields.append(next);
+        const bool typedInto = takesText(next) && !next->property("selectsText").toBool();
+        if (keyboardReaches(next, root) && typedInto && !fields.contains(next)) fields.append(next);
     }
     return fields;
 }

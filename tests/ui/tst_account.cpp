@@ -1,6 +1,7 @@
 #include "core/number_format.h"
 #include "core/widget_picture.h"
 #include "support/await_task.h"
+#include "support/clipped_text.h"
 #include "support/fake_repositories.h"
 #include "support/fake_sound_player.h"
 #include "support/invoice_fixture.h"
@@ -18,6 +19,7 @@
 #include "ui/utils/busy_button.h"
 #include "ui/utils/light_input.h"
 #include "ui/wallet/bloc/wallet_bloc.h"
+#include "ui/wallet/invoice_detail_screen.h"
 #include "ui/wallet/make_invoice_screen.h"
 #include "ui/wallet/plan_price.h"
 #include "ui/wallet/wallet_screen.h"
@@ -118,6 +120,8 @@ private Q_SLOTS:
     void planPriceFollowsItsBands_data();
     void planPriceFollowsItsBands();
     void planMakerPricesAndMakesTheInvoice();
+    void planPanelsShowEveryLine_data();
+    void planPanelsShowEveryLine();
     void walletAsksForTheFreePlanOnce();
     void walletWithoutItsInvoicesShowsARetry();
     void walletListsAndAddsPlanInvoices();
@@ -204,6 +208,48 @@ void TestAccount::planMakerPricesAndMakesTheInvoice() {
     QCOMPARE(made.modifyDate, qint64(1'700'000'000'000));
     QCOMPARE(made.status, QStringLiteral("wait"));
     QVERIFY(!made.noBrand);
+}
+
+void TestAccount::planPanelsShowEveryLine_data() {
+    QTest::addColumn<QString>("panel");
+    QTest::addColumn<QString>("language");
+    for (const char *language : {"fa", "en"}) {
+        QTest::addRow("%s plan maker once its discount line shows", language) << "maker" << language;
+        QTest::addRow("%s invoice detail with its amount", language) << "detail" << language;
+    }
+}
+
+// The panels have a given height; what they hold (the discount line shown later, the invoice's figures)
+// needs more, and the panel grows rather than cutting the last rows and the amount's descenders.
+void TestAccount::planPanelsShowEveryLine() {
+    QFETCH(QString, panel);
+    QFETCH(QString, language);
+    m_f.reset();
+    m_f.make(test::testConfig(m_store.dir.path()), language);
+    const test::ShippedLook look(m_f.texts->isRightToLeft());
+    QWidget *window = test::shownWindow(m_windows);
+    std::unique_ptr<PanelDialog> dialog;
+    if (panel == QLatin1String("maker")) {
+        auto *maker = new MakeInvoiceScreen(*m_f.ui, false, window);
+        dialog.reset(maker);
+        maker->open();
+        QVERIFY(QTest::qWaitForWindowExposed(maker));
+        maker->conversationSlider()->setValue(3000);
+        maker->archiveSlider()->setValue(6);
+        QVERIFY(maker->discountLabel()->isVisible());
+    } else {
+        Invoice plan = test::invoice("7310458826", "wait", 92'000);
+        plan.conversations = 2000;
+        plan.archive = 6;
+        plan.upload = 10;
+        dialog = std::make_unique<InvoiceDetailScreen>(*m_f.ui, plan, false, window);
+        dialog->open();
+        QVERIFY(QTest::qWaitForWindowExposed(dialog.get()));
+    }
+    QTRY_VERIFY2(test::clippedTexts(dialog.get()).isEmpty(),
+                 qPrintable(test::clippedTexts(dialog.get()).join(QLatin1Char('\n'))));
+    QVERIFY(window->rect().contains(dialog->cardArea()));
+    dialog->reject();
 }
 
 void TestAccount::walletAsksForTheFreePlanOnce() {

@@ -5,6 +5,7 @@
 #include "data/hook.h"
 #include "data/menu_chat.h"
 #include "support/await_task.h"
+#include "support/clipped_text.h"
 #include "support/dialog_answerer.h"
 #include "support/fake_repositories.h"
 #include "support/invoice_fixture.h"
@@ -31,6 +32,7 @@
 #include "ui/help_center/article_text_dialog.h"
 #include "ui/help_center/bloc/help_center_settings_bloc.h"
 #include "ui/help_center/category_list_model.h"
+#include "ui/help_center/help_cat_title_screen.h"
 #include "ui/help_center/help_center_edits.h"
 #include "ui/help_center/help_center_settings_screen.h"
 #include "ui/help_center/help_questions_dialog_screen.h"
@@ -246,6 +248,8 @@ private Q_SLOTS:
     void articleParagraphsReadInTheirOwnDirection();
     void mediaLinksAreChecked_data();
     void mediaLinksAreChecked();
+    void helpCenterPanelsShowEveryLine_data();
+    void helpCenterPanelsShowEveryLine();
     void articlePageShowsOnlySafeMedia();
     void aiPriceFollowsItsBands_data();
     void aiPriceFollowsItsBands();
@@ -1043,6 +1047,44 @@ void TestAutomationContent::mediaLinksAreChecked() {
     dialog.confirm();
     QCOMPARE(dialog.result() == QDialog::Accepted, accepted);
     QCOMPARE(dialog.refusedLine()->isHidden(), accepted);
+}
+
+void TestAutomationContent::helpCenterPanelsShowEveryLine_data() {
+    QTest::addColumn<QString>("panel");
+    QTest::newRow("category dialog") << "category";
+    QTest::newRow("link dialog once a link was refused") << "link";
+}
+
+// The category panel's 270 and the link panel's 150 are less than their labels, fields and button need:
+// the panels grow instead of cutting the button and the refusal line.
+void TestAutomationContent::helpCenterPanelsShowEveryLine() {
+    QFETCH(QString, panel);
+    const test::ShippedLook look(false);
+    QWidget *window = test::shownWindow(m_windows);
+    std::unique_ptr<PanelDialog> dialog;
+    if (panel == QLatin1String("category")) {
+        HelpCat orders{QStringLiteral("c1"),
+                       QStringLiteral("Orders and shipping"),
+                       QStringLiteral("Everything about placing an order, shipping costs and delivery times"),
+                       {}};
+        dialog = std::make_unique<HelpCatTitleScreen>(*m_f.ui, orders, false, window);
+        dialog->open();
+    } else {
+        auto *link = new ArticleMediareDialog(*m_f.ui,
+                                              HelpElement{QStringLiteral("e1"), QStringLiteral("picture"),
+                                                          QStringLiteral("javascript:alert(1)")},
+                                              false, window);
+        dialog.reset(link);
+        link->open();
+        QVERIFY(QTest::qWaitForWindowExposed(link));
+        link->confirm();
+        QVERIFY(link->refusedLine()->isVisible());
+    }
+    QVERIFY(QTest::qWaitForWindowExposed(dialog.get()));
+    QTRY_VERIFY2(test::clippedTexts(dialog.get()).isEmpty(),
+                 qPrintable(test::clippedTexts(dialog.get()).join(QLatin1Char('\n'))));
+    QCOMPARE(dialog->card()->width(), PanelDialog::panelWidth(1000));
+    dialog->reject();
 }
 
 void TestAutomationContent::articlePageShowsOnlySafeMedia() {

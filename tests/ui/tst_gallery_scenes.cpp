@@ -1,4 +1,5 @@
 #include "support/focus_walk.h"
+#include "support/clipped_text.h"
 #include "support/scene_walk.h"
 
 #include "app/interface_state.h"
@@ -12,6 +13,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QDebug>
 #include <QSet>
 #include <QTest>
 #include <QVBoxLayout>
@@ -145,6 +147,7 @@ private Q_SLOTS:
     void everyFieldKeepsTheFocusItWasGiven();
     void aFormOverTheInboxTakesTheKeyboardAndGivesItBack_data();
     void aFormOverTheInboxTakesTheKeyboardAndGivesItBack();
+    void noLabelIsClipped();
 };
 
 namespace {
@@ -326,6 +329,22 @@ void TestGalleryScenes::aFormOverTheInboxTakesTheKeyboardAndGivesItBack() {
         },
         scene);
     QCOMPARE(walked, 2);
+}
+
+// Every text of every scene shows whole: a wrapped label is as high as its lines at its width, a one-line
+// label or a button as wide and high as its text, unless it ends with an ellipsis on purpose.
+void TestGalleryScenes::noLabelIsClipped() {
+    QStringList clipped;
+    test::walkScenes([&](const Scene &scene, QWidget *shown, const QString &language) {
+        for (const QString &text : test::clippedTexts(shown))
+            clipped.append(scene.name + QLatin1Char(' ') + language + QStringLiteral(": ") + text);
+    });
+    for (const QString &line : clipped)
+        qWarning().noquote() << line;
+    QVERIFY2(
+        clipped.isEmpty(),
+        qPrintable(
+            QStringLiteral("%1 clipped texts, the first: %2").arg(clipped.size()).arg(clipped.value(0))));
 }
 
 QTEST_MAIN(TestGalleryScenes)

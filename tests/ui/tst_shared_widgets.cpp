@@ -1,5 +1,6 @@
 #include "app/interface_state.h"
 #include "core/l10n/app_localizations.h"
+#include "support/clipped_text.h"
 #include "ui/utils/alert_dialog.h"
 #include "ui/utils/app_fonts.h"
 #include "ui/utils/banner_visibility.h"
@@ -30,6 +31,8 @@
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -70,6 +73,10 @@ private Q_SLOTS:
     void aBannerWaitsForTheButtonToBeLetGo();
     void editorsFollowTheTextsDirection_data();
     void editorsFollowTheTextsDirection();
+    void anAlertShowsEveryLineOfItsText_data();
+    void anAlertShowsEveryLineOfItsText();
+    void aPanelGrowsByALineShownLater();
+    void anAlertKeepsPersianLinesInsideItsSides();
 
 private:
     QWidget m_window;
@@ -563,6 +570,84 @@ void TestSharedWidgets::editorsFollowTheTextsDirection() {
     }
     QApplication::setLayoutDirection(Qt::LeftToRight);
     QCOMPARE(seen, shown);
+}
+
+void TestSharedWidgets::anAlertShowsEveryLineOfItsText_data() {
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("which");
+    QTest::addColumn<bool>("scrolls");
+    for (const char *language : {"fa", "en"}) {
+        QTest::addRow("%s sign-up done", language) << language << "signup" << false;
+        QTest::addRow("%s second widget-deletion warning", language) << language << "deletion" << false;
+        QTest::addRow("%s no charge", language) << language << "charge" << false;
+        QTest::addRow("%s taller than the window", language) << language << "long" << true;
+    }
+}
+
+// The message is measured at the card's own width: measured at the dialog's width it lost its last lines.
+void TestSharedWidgets::anAlertShowsEveryLineOfItsText() {
+    QFETCH(QString, language);
+    QFETCH(QString, which);
+    QFETCH(bool, scrolls);
+    const auto texts = AppLocalizations::lookupAppLocalizations(language);
+    QString message = which == QLatin1String("signup")     ? texts->signupDone()
+                      : which == QLatin1String("deletion") ? texts->wiSettingsDeleteAlert()
+                      : which == QLatin1String("charge")   ? texts->noChargeText()
+                                                           : texts->signupDone().repeated(40);
+    AlertDialog dialog(&m_window, texts->successTitle(), message, {texts->okButton(), texts->wiSettingsNo()});
+    dialog.open();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    QLabel *body = nullptr;
+    for (QLabel *label : dialog.findChildren<QLabel *>())
+        if (label->text() == message) body = label;
+    QVERIFY(body);
+    QTRY_VERIFY2(
+        body->heightForWidth(body->width()) <= body->height(),
+        qPrintable(QStringLiteral("%1 < %2").arg(body->height()).arg(body->heightForWidth(body->width()))));
+    const QStringList clipped = test::clippedTexts(&dialog);
+    QVERIFY2(clipped.isEmpty(), qPrintable(clipped.join(QLatin1Char('\n'))));
+    QVERIFY(m_window.rect().contains(dialog.cardArea()));
+    QCOMPARE(dialog.findChild<QScrollArea *>()->verticalScrollBar()->isVisible(), scrolls);
+    dialog.done(0);
+}
+
+// The link dialog shows its refusal only once a link was refused: the panel is then higher than its 150.
+void TestSharedWidgets::aPanelGrowsByALineShownLater() {
+    PanelDialog panel(&m_window, 150, QString(), QStringLiteral("close"), false);
+    auto *line = new QLabel(m_texts->wiSettingsDeleteAlert().repeated(8), panel.card());
+    line->setWordWrap(true);
+    line->hide();
+    panel.cardLayout()->addWidget(line);
+    panel.open();
+    QVERIFY(QTest::qWaitForWindowExposed(&panel));
+    QCOMPARE(panel.card()->height(), 150);
+    line->show();
+    QTRY_VERIFY(line->isVisible() && line->heightForWidth(line->width()) <= line->height());
+    QVERIFY(panel.card()->height() > 150);
+    QCOMPARE(panel.card()->width(), PanelDialog::panelWidth(m_window.width()));
+    QVERIFY(test::clippedTexts(&panel).isEmpty());
+    panel.reject();
+}
+
+// Persian lines broken after a space are drawn shifted by it: without room at the sides the first letters
+// of such lines were cut off at the card's left.
+void TestSharedWidgets::anAlertKeepsPersianLinesInsideItsSides() {
+    const QString aside =
+        QStringLiteral("/home/maryam/.local/share/nuvaro/nuvaro.db.damaged-20270104-163302");
+    AlertDialog dialog(&m_window, m_texts->storeDamagedTitle(), m_texts->storeDamagedMessage().arg(aside),
+                       {m_texts->okButton()});
+    dialog.open();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    auto *body = dialog.findChild<QLabel *>(QStringLiteral("alertMessage"));
+    QVERIFY(body);
+    QTRY_VERIFY(body->heightForWidth(body->width()) <= body->height());
+    const QImage picture = body->grab().toImage();
+    for (const int x : {0, picture.width() - 1}) {
+        for (int y = 1; y < picture.height(); ++y)
+            QVERIFY2(picture.pixel(x, y) == picture.pixel(x, 0),
+                     qPrintable(QStringLiteral("ink at %1,%2").arg(x).arg(y)));
+    }
+    dialog.done(0);
 }
 
 QTEST_MAIN(TestSharedWidgets)

@@ -70,8 +70,7 @@ QList<Message> conversation(bool fa) {
         said(QStringLiteral("8"), kOp, 18, text("ممنون، سفارش شما ثبت شد.", "Thanks, your order is in."),
              QStringLiteral("TEXT"), QStringLiteral("4")),
         said(QStringLiteral("9"), kVisitor, 17, QStringLiteral("{}"), QStringLiteral("seen")),
-        said(QStringLiteral("sendingq1"), kOp, -1,
-             text("ارسال فردا صبح انجام می‌شه", "It ships tomorrow morning")),
+        said(QStringLiteral("sendingq1"), kOp, -1, text("فردا", "Tomorrow")),
     };
 }
 

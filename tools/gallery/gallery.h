@@ -57,5 +57,6 @@ std::vector<Scene> helpCenterScenes();
 std::vector<Scene> botScenes();
 std::vector<Scene> analyticsScenes();
 std::vector<Scene> accountScenes();
+std::vector<Scene> dialogScenes();
 
 } // namespace nuvaro

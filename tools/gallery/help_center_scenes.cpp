@@ -88,6 +88,17 @@ Scene makerScene(const QString &name, bool withMenu) {
     return scene;
 }
 
+// The link dialog once it refused what was typed, with its refusal line.
+Scene refusedLinkScene(const QString &name, const HelpElement &typed) {
+    return Scene{name, QSize(1000, 700),
+                 [typed](UiContext &c, bool dark) -> QWidget * {
+                     auto *dialog = new ArticleMediareDialog(c, typed, dark, nullptr);
+                     dialog->confirm();
+                     return dialog;
+                 },
+                 true};
+}
+
 } // namespace
 
 std::vector<Scene> helpCenterScenes() {
@@ -129,15 +140,10 @@ std::vector<Scene> helpCenterScenes() {
                                                nullptr);
               },
               true},
-        Scene{QStringLiteral("article-media-refused"), QSize(1000, 700),
-              [](UiContext &c, bool dark) -> QWidget * {
-                  auto *dialog = new ArticleMediareDialog(
-                      c, element("eaparat001", "aparat", QStringLiteral("<script>alert(1)</script>")), dark,
-                      nullptr);
-                  dialog->confirm();
-                  return dialog;
-              },
-              true},
+        refusedLinkScene(QStringLiteral("article-media-refused"),
+                         element("eaparat001", "aparat", QStringLiteral("<script>alert(1)</script>"))),
+        refusedLinkScene(QStringLiteral("dialog-link-refused"),
+                         element("epict00001", "picture", QStringLiteral("javascript:alert(1)"))),
         Scene{QStringLiteral("article-page"), QSize(760, 900),
               [](UiContext &c, bool dark) -> QWidget * {
                   const bool fa = c.texts().isRightToLeft();

@@ -2,6 +2,7 @@
 
 #include "core/l10n/app_localizations.h"
 #include "ui/add_operator/add_operator_screen.h"
+#include "ui/asign/asign_make_screen.h"
 #include "ui/asign/asign_screen.h"
 #include "ui/departements/departement_operators_screen.h"
 #include "ui/departements/departement_title_screen.h"
@@ -247,6 +248,16 @@ std::vector<Scene> teamScenes() {
     scenes.push_back(operatorsChooserScene(QStringLiteral("departments-operators-some"),
                                            {QStringLiteral("opmaryam"), QStringLiteral("opsara")}));
     scenes.push_back(operatorsChooserScene(QStringLiteral("departments-operators-all"), {}));
+    scenes.push_back(Scene{QStringLiteral("dialog-rule-maker"), QSize(760, 620),
+                           [](UiContext &c, bool dark) -> QWidget * {
+                               const Asign rule{QStringLiteral("contains"),
+                                                QStringLiteral("r1"),
+                                                QStringLiteral("/blog/children-and-young-adult-books"),
+                                                {QStringLiteral("opmaryam"), QStringLiteral("opsara")}};
+                               return new AsignMakeScreen(c, rule, bookshopTeam(c.texts().isRightToLeft()),
+                                                          dark, nullptr);
+                           },
+                           true});
     return scenes;
 }
 

@@ -67,6 +67,7 @@ AsignMakeScreen::AsignMakeScreen(UiContext &context, std::optional<Asign> rule, 
     m_value = new QLineEdit(card());
     m_value->setObjectName(QStringLiteral("asValue"));
     m_value->setPlaceholderText(texts.asEnterValue());
+    m_value->setAccessibleName(texts.asEnterValue());
     m_value->setMinimumHeight(40);
     // Page addresses read left to right in either language.
     m_value->setLayoutDirection(Qt::LeftToRight);

@@ -67,7 +67,6 @@ MakeAiInvoiceScreen::MakeAiInvoiceScreen(UiContext &context, bool dark, qint64 u
     const bool priced = m_unitPrice > 0;
     m_make->setEnabled(priced);
     m_unknown->setVisible(!priced);
-    if (!priced) card()->setFixedHeight(kHeight + m_unknown->sizeHint().height() + cardLayout()->spacing());
     redraw();
     m_slider->setFocus();
 }

@@ -61,10 +61,7 @@ void ArticleMediareDialog::confirm() {
         accept();
         return;
     }
-    if (m_refused->isHidden()) {
-        m_refused->show();
-        card()->setFixedHeight(kHeight + m_refused->sizeHint().height() + cardLayout()->spacing());
-    }
+    m_refused->show(); // the panel grows by the line
 }
 
 std::optional<QString> ArticleMediareDialog::edit(UiContext &context, QWidget *parent,

@@ -38,7 +38,7 @@ WordpressInstallation::WordpressInstallation(QWidget *parent, const QString &au,
     , m_download(new QPushButton(materialIcon(QStringLiteral("download"), Theme::forMode(dark).onPrimary()),
                                  texts.installDownloadPlugin())) {
     setObjectName(QStringLiteral("wordpressInstallation"));
-    layout()->setContentsMargins(10, 10, 10, 10);
+    setMarginsAroundCard(QMargins(10, 10, 10, 10));
     card()->setFixedSize(cardSize(parent ? parent->window()->size() : QSize(1000, 700)));
     cardLayout()->setContentsMargins(8, 8, 8, 8);
     auto *scroll = new QScrollArea(card());

@@ -4,6 +4,7 @@
 #include "ui/utils/material_icon.h"
 #include "ui/utils/theme.h"
 
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -42,7 +43,13 @@ NeedRefresh::NeedRefresh(const AppLocalizations &texts, bool dark, QWidget *pare
 
     auto *outer = new QVBoxLayout(this);
     outer->addStretch();
-    outer->addWidget(column, 0, Qt::AlignHCenter);
+    // Stretches beside the column, not an alignment: an aligned column would be measured for its wrapped
+    // texts at the page's width and lose their last lines.
+    auto *row = new QHBoxLayout;
+    row->addStretch();
+    row->addWidget(column);
+    row->addStretch();
+    outer->addLayout(row);
     outer->addStretch();
     connect(m_button, &QPushButton::clicked, this, &NeedRefresh::refreshRequested);
 }

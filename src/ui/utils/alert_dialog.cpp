@@ -11,17 +11,29 @@
 #include <QVBoxLayout>
 
 namespace nuvaro {
+namespace {
+
+// A wrapped text of the alert. Right-to-left lines broken after a space are drawn shifted by that space,
+// past the side they were measured for: a space's width on either side keeps their first letters in sight.
+QLabel *wrappedText(const QString &text, QWidget *parent) {
+    auto *label = new QLabel(text, parent);
+    label->setWordWrap(true);
+    const int space = label->fontMetrics().horizontalAdvance(QLatin1Char(' ')) + 1;
+    label->setContentsMargins(space, 0, space, 0);
+    return label;
+}
+
+} // namespace
 
 AlertDialog::AlertDialog(QWidget *parent, const QString &title, const QString &message,
                          const QStringList &buttons)
     : OverlayDialog(parent, false) {
     card()->setMinimumWidth(320);
     card()->setMaximumWidth(440);
-    auto *heading = new QLabel(title, card());
+    auto *heading = wrappedText(title, card());
     heading->setProperty("role", QStringLiteral("title"));
-    heading->setWordWrap(true);
-    auto *body = new QLabel(message, card());
-    body->setWordWrap(true);
+    auto *body = wrappedText(message, card());
+    body->setObjectName(QStringLiteral("alertMessage"));
     body->setTextFormat(Qt::PlainText);
     cardLayout()->addWidget(heading);
     cardLayout()->addWidget(body);

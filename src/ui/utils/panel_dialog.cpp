@@ -19,7 +19,8 @@ constexpr int kWideWindow = 948;
 PanelDialog::PanelDialog(QWidget *parent, int height, const QString &heading, const QString &closeName,
                          bool dark)
     : OverlayDialog(parent) {
-    card()->setFixedSize(panelWidth(windowSize(parent).width()), height);
+    card()->setFixedWidth(panelWidth(windowSize(parent).width()));
+    card()->setMinimumHeight(height);
     auto *top = new QHBoxLayout;
     m_heading = new QLabel(heading, card());
     m_heading->setProperty("role", QStringLiteral("title"));

@@ -8,7 +8,8 @@ class QToolButton;
 namespace nuvaro {
 
 // The panel of the settings dialogs: narrower than the window by 620 on a wide window, by 20 on a narrow
-// one, with a heading and a red cross that closes it without an answer.
+// one, with a heading and a red cross that closes it without an answer. It is at least the given height
+// high, and higher when its contents need more (a wrapped line, a warning shown later).
 class PanelDialog : public OverlayDialog {
     Q_OBJECT
 public:

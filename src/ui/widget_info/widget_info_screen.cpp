@@ -186,7 +186,6 @@ QWidget *WidgetInfoScreen::buildPictureRow(QWidget *parent) {
     m_camera->setObjectName(QStringLiteral("wiInfoCamera"));
     // The picture does what the camera does; at the keyboard the camera stands for both.
     m_picture->setAccessibleName(texts.wiInfoChoosePicture());
-    m_picture->setFocusProxy(m_camera);
     connect(m_camera, &QToolButton::clicked, this, &WidgetInfoScreen::choosePicture);
     connect(m_picture, &QAbstractButton::clicked, this, [this] {
         if (!m_camera->isHidden()) choosePicture();
@@ -522,6 +521,9 @@ void WidgetInfoScreen::redraw(bool fillTexts) {
     m_camera->setEnabled(!m_shown->pictureBusy);
     m_deletePicture->setEnabled(!m_shown->pictureBusy);
     m_picture->setCursor(widget ? Qt::PointingHandCursor : Qt::ArrowCursor);
+    // A hidden camera cannot stand for the picture: Tab would stop at the field before it and stay there.
+    m_picture->setFocusProxy(widget ? m_camera : nullptr);
+    m_picture->setEnabled(bool(widget));
 
     for (TabModeCard *card : std::as_const(m_tabCards))
         card->setChecked(card->value() == m_form.tabMode);

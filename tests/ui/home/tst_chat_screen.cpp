@@ -21,6 +21,7 @@
 #include "ui/home/chat_screen/message_preview.h"
 #include "ui/home/vi_list_listeners.h"
 #include "ui/utils/alert_dialog.h"
+#include "ui/utils/app_fonts.h"
 
 #include <QAbstractItemModelTester>
 #include <QAccessible>
@@ -236,6 +237,30 @@ private Q_SLOTS:
                                     "Sara, " + when("2024-04-01 10:04:00") + ", File, order.pdf",
                                     "Reza, Wait, Not sent"}));
         QCOMPARE(when("2024-04-01 10:00:00"), QStringLiteral("10:00 1403/01/13"));
+    }
+
+    // Under a one-word answer the bubble is narrower than "Not sent · Send again": the line keeps its words
+    // and its height, reaching out from the bubble's end, and the row makes room for it.
+    void aNotSentLineShowsWholeUnderAShortMessage() {
+        ChatScreen *chat = makeChat();
+        ChatScreenShowMessages state = baseState();
+        state.messages = {message("m1", "2024-04-01 10:00:00"),
+                          message("sendingq", "3023-06-04 10:03:00", "TEXT", "op1", QStringLiteral("ok"))};
+        chat->showState(state);
+        const ChatMessageModel *model = chat->messageModel();
+        const ChatRow &row = model->row(model->rowCount() - 1);
+        QCOMPARE(row.delivery, ChatRow::Delivery::NotSent);
+        const ChatMessageDelegate *delegate = chat->messageView()->delegate();
+        const ChatRowGeometry &g = delegate->geometry(row, 900);
+        QFont small(AppFonts::textFamily());
+        small.setPixelSize(12);
+        const QFontMetrics metrics(small);
+        QCOMPARE(delegate->retryText(), QStringLiteral("Not sent · Send again"));
+        QVERIFY2(g.retry.width() >= metrics.horizontalAdvance(delegate->retryText()),
+                 qPrintable(QString::number(g.retry.width())));
+        QVERIFY(g.retry.height() >= metrics.height());
+        QCOMPARE(g.retry.right(), g.bubble.right());
+        QVERIFY(g.retry.bottom() < g.size.height());
     }
 
     void drawsKindsSidesAndTheNewestSeenOnly() {

@@ -37,7 +37,7 @@ VisitDialog::VisitDialog(QWidget *parent, const QList<Visit> &visits, const AppL
     , m_list(new QListView(this)) {
     setObjectName(QStringLiteral("visitDialog"));
     const Theme theme = Theme::forMode(dark);
-    layout()->setContentsMargins(10, 20, 10, 20);
+    setMarginsAroundCard(QMargins(10, 20, 10, 20));
     card()->setFixedSize(cardSize(parent ? parent->window()->size() : QSize(1000, 700)));
     cardLayout()->setContentsMargins(12, 12, 12, 12);
     cardLayout()->setSpacing(8);

@@ -81,6 +81,13 @@ QFont textFont() {
     return QFont(AppFonts::textFamily());
 }
 
+// The small face of the line under a message that was not sent.
+QFont retryFont() {
+    QFont font = textFont();
+    font.setPixelSize(12);
+    return font;
+}
+
 // The kinds whose bubble holds a text document (a "fields" list is one too).
 bool drawnAsText(const ChatRow &row) {
     return row.kind == ChatRow::Kind::Text || row.kind == ChatRow::Kind::Fields;
@@ -223,11 +230,20 @@ ChatRowGeometry ChatMessageDelegate::measure(const ChatRow &row, int width) cons
     }
     int height = std::max(g.bubble.height(), g.avatar.isNull() ? 0 : kAvatar);
     if (row.delivery == ChatRow::Delivery::NotSent) {
-        g.retry = QRect(g.bubble.left(), g.bubble.bottom() + 2, g.bubble.width(), kRetryLine);
-        height = std::max(height, g.bubble.height() + 2 + kRetryLine);
+        // Under a short message the line is wider than the bubble: it reaches out from the bubble's end.
+        const QFontMetrics metrics(retryFont());
+        const int lineWidth = std::max(g.bubble.width(), metrics.horizontalAdvance(retryText()) + 2);
+        const int lineHeight = std::max(kRetryLine, metrics.height());
+        g.retry = QRect(g.bubble.right() + 1 - lineWidth, g.bubble.bottom() + 2, lineWidth, lineHeight);
+        height = std::max(height, g.bubble.height() + 2 + lineHeight);
     }
     g.size = {width, height + kRowGap};
     return g;
+}
+
+QString ChatMessageDelegate::retryText() const {
+    if (!m_look.texts) return {};
+    return m_look.texts->chatNotSent() + QStringLiteral(" · ") + m_look.texts->chatSendAgain();
 }
 
 QSize ChatMessageDelegate::sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const {
@@ -338,12 +354,10 @@ void ChatMessageDelegate::paint(QPainter *painter, const QStyleOptionViewItem &o
         else
             paintMaterialIcon(painter, g.menu, QStringLiteral("error_outline"), theme.danger(), 20);
     }
-    if (row.delivery == ChatRow::Delivery::NotSent && m_look.texts) {
-        painter->setFont(small);
+    if (row.delivery == ChatRow::Delivery::NotSent) {
+        painter->setFont(retryFont());
         painter->setPen(theme.danger());
-        painter->drawText(g.retry, Qt::AlignVCenter | Qt::AlignRight,
-                          m_look.texts->chatNotSent() + QStringLiteral(" · ") +
-                              m_look.texts->chatSendAgain());
+        painter->drawText(g.retry, Qt::AlignVCenter | Qt::AlignRight, retryText());
     }
     painter->restore();
 }

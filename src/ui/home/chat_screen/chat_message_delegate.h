@@ -58,6 +58,8 @@ public:
     QString textBetween(const ChatRow &row, int anchor, int position) const;
     // The one line a reply shows of the message it answers, fitted into the width.
     static QString quoteLine(const QString &quoted, const QFontMetrics &metrics, int width);
+    // "Not sent · Send again", the line under a message that did not reach the service.
+    QString retryText() const;
 
 private:
     ChatRowGeometry measure(const ChatRow &row, int width) const;

@@ -179,7 +179,8 @@ QWidget *ConvScreen::buildHeader() {
     connect(m_operatorMenu, &QMenu::aboutToShow, this, &ConvScreen::fillOperatorMenu);
     auto *titles = new QVBoxLayout;
     titles->setSpacing(0);
-    titles->setContentsMargins(4, 6, 4, 6);
+    // The bar's 56 hold the title and the connection line whole in either text set's face.
+    titles->setContentsMargins(4, 4, 4, 4);
     m_title = new QLabel(header);
     m_title->setProperty("role", QStringLiteral("title"));
     // Whether the operator takes conversations beside the title, and whether new messages can arrive under

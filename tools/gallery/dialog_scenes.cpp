@@ -1,0 +1,132 @@
+#include "gallery.h"
+
+#include "core/l10n/app_localizations.h"
+#include "ui/utils/alert_dialog.h"
+#include "ui/utils/ui_context.h"
+
+#include <QStringList>
+
+#include <algorithm>
+
+namespace nuvaro {
+namespace {
+
+// What one alert of the console says: its title, its message and its buttons, the first the default.
+struct AlertWords {
+    QString title;
+    QString message;
+    QStringList buttons;
+};
+
+using AlertWording = AlertWords (*)(const AppLocalizations &texts);
+
+// Of the alerts that one place can show, the one with the most to say: it is the one that could lose lines.
+AlertWords longest(std::initializer_list<AlertWords> alerts) {
+    return *std::max_element(alerts.begin(), alerts.end(), [](const AlertWords &a, const AlertWords &b) {
+        return a.message.size() < b.message.size();
+    });
+}
+
+Scene alertScene(const char *name, AlertWording wording) {
+    return Scene{QString::fromLatin1(name), QSize(1000, 700),
+                 [wording](UiContext &c, bool) -> QWidget * {
+                     const AlertWords words = wording(c.texts());
+                     return new AlertDialog(nullptr, words.title, words.message, words.buttons);
+                 },
+                 true};
+}
+
+AlertWords signInResult(const AppLocalizations &t) {
+    const QString mail = QStringLiteral("maryam.hosseini.bookshop@example.com");
+    return longest({{t.errorTitle(), t.invalidMail(), {t.okButton()}},
+                    {t.errorTitle(), t.passwordRule(), {t.okButton()}},
+                    {t.errorTitle(), t.unknownError(), {t.okButton()}},
+                    {t.errorTitle(), t.passwordsDiffer(), {t.okButton()}},
+                    {t.errorTitle(), t.mailUnknown(), {t.okButton()}},
+                    {t.successTitle(), t.signupDone(), {t.okButton()}},
+                    {t.successTitle(), t.recoverySentTo() + u' ' + mail, {t.okButton()}},
+                    {t.successTitle(), t.passwordChanged(), {t.okButton()}}});
+}
+
+AlertWords groupResult(const AppLocalizations &t) {
+    return longest({{t.groupSuccess(), t.groupSent(), {t.groupOk()}},
+                    {t.groupError(), t.unknownError(), {t.groupOk()}}});
+}
+
+AlertWords damagedStore(const AppLocalizations &t) {
+    const QString aside =
+        QStringLiteral("/home/maryam/.local/share/nuvaro/nuvaro.db.damaged-20270104-163302");
+    return {t.storeDamagedTitle(), t.storeDamagedMessage().arg(aside), {t.okButton()}};
+}
+
+AlertWords uploadTooLarge(const AppLocalizations &t) {
+    QString message = t.chatUploadTooLarge();
+    message.replace(u'4', QStringLiteral("25"));
+    return {t.chatErrorTitle(), message, {t.chatOk()}};
+}
+
+} // namespace
+
+// Every alert the console opens, each with the longest text it can carry, so that no line of it is lost.
+std::vector<Scene> dialogScenes() {
+    return {
+        alertScene("dialog-no-widget",
+                   [](const AppLocalizations &t) -> AlertWords {
+                       return {t.noWidgetTitle(), t.noWidgetText(), {t.noWidgetButton()}};
+                   }),
+        alertScene("dialog-no-charge",
+                   [](const AppLocalizations &t) -> AlertWords {
+                       return {t.noChargeTitle(), t.noChargeText(), {t.noChargeButton()}};
+                   }),
+        alertScene("dialog-sign-in-result", signInResult),
+        alertScene("dialog-widget-denied",
+                   [](const AppLocalizations &t) -> AlertWords {
+                       return {t.wiSettingsDeniedTitle(), t.wiSettingsDeniedText(), {t.wiSettingsOk()}};
+                   }),
+        alertScene("dialog-widget-delete-ask",
+                   [](const AppLocalizations &t) -> AlertWords {
+                       return {t.wiSettingsWarning(),
+                               t.wiSettingsDeleteAsk(),
+                               {t.wiSettingsNo(), t.wiSettingsYesDelete()}};
+                   }),
+        alertScene("dialog-widget-delete-alert",
+                   [](const AppLocalizations &t) -> AlertWords {
+                       return {t.wiSettingsAlert(),
+                               t.wiSettingsDeleteAlert(),
+                               {t.wiSettingsNo(), t.wiSettingsYesDelete()}};
+                   }),
+        alertScene("dialog-operator-delete",
+                   [](const AppLocalizations &t) -> AlertWords {
+                       return {t.wiOpDeleteTitle(), t.wiOpDeleteAsk(), {t.wiOpNo(), t.wiOpYesDelete()}};
+                   }),
+        alertScene("dialog-add-operator-passwords",
+                   [](const AppLocalizations &t) -> AlertWords {
+                       return {t.addOpErrorTitle(), t.passwordsDiffer(), {t.addOpOk()}};
+                   }),
+        alertScene("dialog-department-delete",
+                   [](const AppLocalizations &t) -> AlertWords {
+                       return {t.depDeleteTitle(), t.depDeleteAsk(), {t.depNo(), t.depYesDelete()}};
+                   }),
+        alertScene("dialog-group-result", groupResult),
+        alertScene("dialog-menu-delete",
+                   [](const AppLocalizations &t) -> AlertWords {
+                       return {t.menuDeleteTitle(), t.menuDeleteAsk(), {t.menuNo(), t.menuYesDelete()}};
+                   }),
+        alertScene("dialog-menu-discard",
+                   [](const AppLocalizations &t) -> AlertWords {
+                       return {t.menuDiscardTitle(), t.menuDiscardAsk(), {t.menuStay(), t.menuDiscard()}};
+                   }),
+        alertScene("dialog-help-delete",
+                   [](const AppLocalizations &t) -> AlertWords {
+                       return {t.hcAlert(), t.hcDeleteAsk(), {t.hcNo(), t.hcYesDelete()}};
+                   }),
+        alertScene("dialog-article-no-title",
+                   [](const AppLocalizations &t) -> AlertWords {
+                       return {t.artError(), t.artEnterTitle(), {t.artOk()}};
+                   }),
+        alertScene("dialog-upload-too-large", uploadTooLarge),
+        alertScene("dialog-store-damaged", damagedStore),
+    };
+}
+
+} // namespace nuvaro
