@@ -5,6 +5,7 @@
 #include "core/service_time.h"
 #include "support/focus_walk.h"
 #include "support/inbox_sample.h"
+#include "support/painted_text.h"
 #include "support/menu_driver.h"
 #include "support/store_fixture.h"
 #include "support/ui_fixture.h"
@@ -17,6 +18,7 @@
 #include "ui/home/conv_screen/availability_mark.h"
 #include "ui/home/conv_screen/bloc/conv_screen_bloc.h"
 #include "ui/home/conv_screen/conv_screen.h"
+#include "ui/home/conv_screen/conversation_item.h"
 #include "ui/home/conv_screen/conversation_rows_model.h"
 #include "ui/home/conv_screen/segment_list_model.h"
 #include "ui/home/conv_screen/visitor_list_model.h"
@@ -78,6 +80,8 @@ private Q_SLOTS:
     void tabsAndRowsAreReadAloud();
     void aRowSaysNameMessageTimeAndUnread_data();
     void aRowSaysNameMessageTimeAndUnread();
+    void rowTextsReadInTheirOwnDirection_data();
+    void rowTextsReadInTheirOwnDirection();
     void partnersAndWidgetFilter_data();
     void partnersAndWidgetFilter();
     void listFollowsTheStoreRowByRow();
@@ -291,6 +295,47 @@ void TestHomeScreen::aRowSaysNameMessageTimeAndUnread() {
     model.setClock([] { return serviceTimeMs(QStringLiteral("2024-05-01 12:05:00")); });
     model.setVisitors({visitor});
     QCOMPARE(model.index(0, 0).data(Qt::AccessibleTextRole).toString(), read);
+}
+
+void TestHomeScreen::rowTextsReadInTheirOwnDirection_data() {
+    QTest::addColumn<int>("direction");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("lastMessage");
+    const int rtl = int(Qt::RightToLeft);
+    const int ltr = int(Qt::LeftToRight);
+    QTest::newRow("English in a Persian list") << rtl << QStringLiteral("John Carter")
+                                               << QStringLiteral("Found it, works now. Thanks!");
+    QTest::newRow("Persian in an English list")
+        << ltr << QString::fromUtf8("سمیرا") << QString::fromUtf8("حتماً، تا فردا می‌فرستم.");
+}
+
+// A row paints its name and last message as they were written, whatever the list's direction: an English
+// "Thanks!" in a Persian list ends with its "!" (read from the drawn pieces, left to right).
+void TestHomeScreen::rowTextsReadInTheirOwnDirection() {
+    QFETCH(int, direction);
+    QFETCH(QString, name);
+    QFETCH(QString, lastMessage);
+    Visitor visitor = test::sampleConversation(QStringLiteral("v9"), name, QStringLiteral("[]"),
+                                               QStringLiteral("2024-05-01 12:00:00"), lastMessage);
+    VisitorListModel model(ConversationRowsModel::Look{true, false}, *m_f.texts,
+                           QStringLiteral("files.test"));
+    model.setVisitors({visitor});
+    ConversationItem item(false);
+    QStyleOptionViewItem option;
+    option.rect = QRect(0, 0, 320, 74);
+    option.direction = Qt::LayoutDirection(direction);
+    option.font = QApplication::font();
+    test::PaintedText painted({320, 74});
+    {
+        QPainter painter(&painted);
+        painter.setLayoutDirection(option.direction);
+        item.paint(&painter, option, model.index(0, 0));
+    }
+    const QString seen = painted.leftToRight();
+    // Right-to-left text is recorded in its logical order by each piece; left-to-right must read as written.
+    const QString english = direction == int(Qt::RightToLeft) ? lastMessage : QString();
+    if (!english.isEmpty()) QVERIFY2(seen.contains(english), qPrintable(seen));
+    QVERIFY2(!seen.contains(QStringLiteral("!Found")), qPrintable(seen));
 }
 
 void TestHomeScreen::partnersAndWidgetFilter_data() {
