@@ -9,6 +9,7 @@
 #include "ui/home/chat_screen/voice_recorder.h"
 #include "ui/root/damaged_store_dialog.h"
 #include "ui/root/root_window.h"
+#include "ui/root/window_placement.h"
 #include "ui/utils/app_fonts.h"
 #include "ui/utils/focus_registry.h"
 #include "ui/utils/interface_language.h"
@@ -79,7 +80,8 @@ int main(int argc, char *argv[]) {
     nuvaro::DesktopNotifier notifier;
     ui.notifier = &notifier;
     nuvaro::RootWindow window(ui, loaded.config.rp, signedIn);
-    window.resize(1280, 800);
+    nuvaro::WindowPlacement placement(window, context->preferences());
+    placement.restore();
     window.show();
 
     if (const QString &copy = context->damagedStoreCopy(); !copy.isEmpty()) {
