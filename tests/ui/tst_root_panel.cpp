@@ -14,6 +14,7 @@
 #include "ui/root/need_refresh.h"
 #include "ui/root/panel.h"
 #include "ui/root/root_window.h"
+#include "ui/root/unconfigured_start.h"
 #include "ui/root/window_placement.h"
 #include "ui/utils/app_fonts.h"
 #include "ui/utils/busy_button.h"
@@ -25,6 +26,7 @@
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QScopeGuard>
 #include <QSignalSpy>
@@ -51,6 +53,10 @@ private Q_SLOTS:
     void aKeptPlaceTheScreensCannotShowIsMended();
     void theFirstWindowFitsTheScreen_data();
     void theFirstWindowFitsTheScreen();
+    void unconfiguredStartNamesTheSettingAndItsFile_data();
+    void unconfiguredStartNamesTheSettingAndItsFile();
+    void unconfiguredDialogOnlyWhereSomeoneSeesIt_data();
+    void unconfiguredDialogOnlyWhereSomeoneSeesIt();
     void sessionChoosesTheFirstScreen_data();
     void sessionChoosesTheFirstScreen();
     void narrowingShowsRefreshUntilRestart();
@@ -215,6 +221,80 @@ void TestRootPanel::theFirstWindowFitsTheScreen() {
     QCOMPARE(window.width() >= InterfaceState::kWideWidth, wide);
     QVERIFY(window.minimumWidth() <= window.width() && window.minimumHeight() <= window.height());
     if (wide) QCOMPARE(window.size(), QSize(std::min(1280, screen.width() - 16), std::min(800, screen.height() - 48)));
+}
+
+void TestRootPanel::unconfiguredStartNamesTheSettingAndItsFile_data() {
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QStringList>("named");
+    QTest::newRow("missing, Persian machine") << "fa_IR" << QStringList() << "fa"
+                                              << QStringList{"service-url", "service-url=", "console.conf"};
+    QTest::newRow("missing, English machine")
+        << "en_GB" << QStringList() << "en" << QStringList{"service-url", "service-url=", "console.conf"};
+    QTest::newRow("faulty, German machine") << "de_DE"
+                                            << QStringList{"--service-url=https://service.example",
+                                                           "--envelope-key=short"}
+                                            << "en"
+                                            << QStringList{"envelope-key", "console.conf"};
+    QTest::newRow("unknown option") << "fa_IR" << QStringList{"--colour"} << "fa" << QStringList{"colour"};
+}
+
+// Started from the menu without the service's settings, the console says in a dialog which one to write
+// and in which file, in the machine's language.
+void TestRootPanel::unconfiguredStartNamesTheSettingAndItsFile() {
+    QFETCH(QString, locale);
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, language);
+    QFETCH(QStringList, named);
+    QProcessEnvironment environment;
+    environment.insert(QStringLiteral("HOME"), m_dir.path());
+    environment.insert(QStringLiteral("XDG_CONFIG_DIRS"), m_dir.path() + QStringLiteral("/none"));
+    environment.insert(QStringLiteral("NUVARO_SOCKET_URL"), QStringLiteral("wss://socket.example"));
+    const auto loaded = Config::load(QStringList{QStringLiteral("console")} + arguments, environment);
+    QCOMPARE(loaded.outcome, Config::Outcome::Failed);
+    const QString chosen = UnconfiguredStart::systemLanguage(QLocale(locale));
+    QCOMPARE(chosen, language);
+    const auto texts = AppLocalizations::lookupAppLocalizations(chosen);
+    const QString example = m_dir.path() + QStringLiteral("/console.conf.example");
+
+    QString title;
+    QString message;
+    test::answerNextModal<QMessageBox>([&](QMessageBox *box) {
+        title = box->text();
+        message = box->informativeText();
+        box->button(QMessageBox::Ok)->click();
+    });
+    UnconfiguredStart::showDialog(*texts, loaded, example);
+    QCOMPARE(title, texts->unconfiguredTitle());
+    for (const QString &part : named)
+        QVERIFY2(message.contains(part), qPrintable(message));
+    if (loaded.setting.isEmpty()) return;
+    QVERIFY(message.contains(m_dir.path() + QStringLiteral("/.config/nuvaro/console.conf")));
+    QVERIFY(message.contains(example));
+}
+
+void TestRootPanel::unconfiguredDialogOnlyWhereSomeoneSeesIt_data() {
+    QTest::addColumn<QStringList>("environment"); // NAME=value
+    QTest::addColumn<bool>("terminal");
+    QTest::addColumn<bool>("wanted");
+    QTest::newRow("from the menu on X11") << QStringList{"DISPLAY=:0"} << false << true;
+    QTest::newRow("from the menu on Wayland") << QStringList{"WAYLAND_DISPLAY=wayland-0"} << false << true;
+    QTest::newRow("from a terminal") << QStringList{"DISPLAY=:0"} << true << false;
+    QTest::newRow("no display at all") << QStringList() << false << false;
+    QTest::newRow("offscreen") << QStringList{"DISPLAY=:0", "QT_QPA_PLATFORM=offscreen"} << false << false;
+    QTest::newRow("minimal with options")
+        << QStringList{"WAYLAND_DISPLAY=wayland-0", "QT_QPA_PLATFORM=minimal:enable_fonts"} << false << false;
+}
+
+void TestRootPanel::unconfiguredDialogOnlyWhereSomeoneSeesIt() {
+    QFETCH(QStringList, environment);
+    QFETCH(bool, terminal);
+    QFETCH(bool, wanted);
+    QProcessEnvironment variables;
+    for (const QString &entry : environment)
+        variables.insert(entry.section(u'=', 0, 0), entry.section(u'=', 1));
+    QCOMPARE(UnconfiguredStart::dialogWanted(variables, terminal), wanted);
 }
 
 void TestRootPanel::sessionChoosesTheFirstScreen_data() {
