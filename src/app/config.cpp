@@ -114,13 +114,13 @@ QUrl address(const Sources &sources, const char *option, const QString &what, co
     const QString howToSet = sources.howToSet(setting(option));
     if (!url.isValid() || url.host().isEmpty())
         throw Failure{what + QStringLiteral(" \"") + text +
-                      QStringLiteral("\" is not an address: set it with ") + howToSet,
+                          QStringLiteral("\" is not an address: set it with ") + howToSet,
                       QString::fromLatin1(option)};
     const bool secureScheme = scheme == secure || scheme == QStringLiteral("https");
     const bool plainScheme = scheme == plain || scheme == QStringLiteral("http");
     if (!secureScheme && !(plainScheme && Config::isLoopbackHost(url.host())))
         throw Failure{what + QStringLiteral(" must use ") + secure +
-                      QStringLiteral(" (plain addresses only for this machine): set it with ") + howToSet,
+                          QStringLiteral(" (plain addresses only for this machine): set it with ") + howToSet,
                       QString::fromLatin1(option)};
     return url;
 }
@@ -134,8 +134,8 @@ QByteArray cipherValue(const Sources &sources, const char *option, const QString
     const QByteArray bytes = value->toUtf8();
     if (bytes.size() != 16)
         throw Failure{what + QStringLiteral(" must be exactly 16 bytes, not ") +
-                      QString::number(bytes.size()) + QStringLiteral(": set it with ") +
-                      sources.howToSet(entry),
+                          QString::number(bytes.size()) + QStringLiteral(": set it with ") +
+                          sources.howToSet(entry),
                       QString::fromLatin1(option)};
     return bytes;
 }
@@ -145,8 +145,8 @@ QString readFileHost(const Sources &sources) {
     const QUrl probe(QStringLiteral("https://") + host, QUrl::StrictMode);
     if (!probe.isValid() || probe.host().compare(host, Qt::CaseInsensitive) != 0)
         throw Failure{QStringLiteral("the file host \"") + host +
-                      QStringLiteral("\" is not a host name: set it with ") +
-                      sources.howToSet(setting("file-host")),
+                          QStringLiteral("\" is not a host name: set it with ") +
+                          sources.howToSet(setting("file-host")),
                       QStringLiteral("file-host")};
     return host;
 }
@@ -220,7 +220,7 @@ Config::Loaded Config::load(const QStringList &arguments, const QProcessEnvironm
         if (const QString unreadable = sources.unreadableFile(); !unreadable.isEmpty()) {
             loaded.configFile = unreadable;
             throw Failure{QStringLiteral("the config file ") + unreadable +
-                          QStringLiteral(" cannot be read: fix or remove it"),
+                              QStringLiteral(" cannot be read: fix or remove it"),
                           {}};
         }
         Config &config = loaded.config;
@@ -236,8 +236,8 @@ Config::Loaded Config::load(const QStringList &arguments, const QProcessEnvironm
         config.language = sources.value(setting("lang")).value_or(QStringLiteral("fa"));
         if (config.language != QStringLiteral("fa") && config.language != QStringLiteral("en"))
             throw Failure{QStringLiteral("the language \"") + config.language +
-                          QStringLiteral("\" is not fa or en: set it with ") +
-                          sources.howToSet(setting("lang")),
+                              QStringLiteral("\" is not fa or en: set it with ") +
+                              sources.howToSet(setting("lang")),
                           QStringLiteral("lang")};
         if (parser.isSet(QStringLiteral("rp"))) config.rp = parser.value(QStringLiteral("rp"));
         config.check = parser.isSet(QStringLiteral("check"));

@@ -39,7 +39,7 @@ struct Config::Loaded {
     Outcome outcome = Outcome::Failed;
     Config config;
     QString message; // the help text, or the one line that names the faulty setting
-    QString setting;    // the config file key of the faulty setting; empty when no one setting is at fault
+    QString setting; // the config file key of the faulty setting; empty when no one setting is at fault
     QString configFile; // where the setting goes: the user's file, or the one that cannot be read
 };
 

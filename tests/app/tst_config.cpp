@@ -198,18 +198,17 @@ void TestConfig::systemFilesAreReadBelowTheUsers_data() {
     QTest::addColumn<QByteArray>("userFile");
     QTest::addColumn<QString>("environmentDataDir"); // empty: not in the environment
     QTest::addColumn<QString>("expected");
-    QTest::newRow("only the system has it") << QByteArray() << QByteArray("data-dir=/system/b\n") << QByteArray()
-                                            << QString() << "/system/b";
+    QTest::newRow("only the system has it")
+        << QByteArray() << QByteArray("data-dir=/system/b\n") << QByteArray() << QString() << "/system/b";
     QTest::newRow("the first system directory wins")
-        << QByteArray("data-dir=/system/a\n") << QByteArray("data-dir=/system/b\n") << QByteArray() << QString()
-        << "/system/a";
+        << QByteArray("data-dir=/system/a\n") << QByteArray("data-dir=/system/b\n") << QByteArray()
+        << QString() << "/system/a";
     QTest::newRow("the user wins over the system")
         << QByteArray("data-dir=/system/a\n") << QByteArray() << QByteArray("lang=en\ndata-dir=/user\n")
         << QString() << "/user";
-    QTest::newRow("the environment wins over both")
-        << QByteArray("data-dir=/system/a\n") << QByteArray() << QByteArray("data-dir=/user\n")
-        << "/environment"
-        << "/environment";
+    QTest::newRow("the environment wins over both") << QByteArray("data-dir=/system/a\n") << QByteArray()
+                                                    << QByteArray("data-dir=/user\n") << "/environment"
+                                                    << "/environment";
 }
 
 void TestConfig::systemFilesAreReadBelowTheUsers() {
@@ -224,7 +223,8 @@ void TestConfig::systemFilesAreReadBelowTheUsers() {
     QProcessEnvironment environment = completeEnvironment();
     environment.insert(QStringLiteral("XDG_CONFIG_DIRS"),
                        systemDir(QStringLiteral("a")) + u':' + systemDir(QStringLiteral("b")));
-    if (!environmentDataDir.isEmpty()) environment.insert(QStringLiteral("NUVARO_DATA_DIR"), environmentDataDir);
+    if (!environmentDataDir.isEmpty())
+        environment.insert(QStringLiteral("NUVARO_DATA_DIR"), environmentDataDir);
     const auto loaded = Config::load({QStringLiteral("console")}, environment);
     QCOMPARE(loaded.message, QString());
     QCOMPARE(loaded.config.dataDir, expected);

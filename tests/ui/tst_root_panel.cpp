@@ -186,12 +186,9 @@ void TestRootPanel::aKeptPlaceTheScreensCannotShowIsMended() {
     QFETCH(QRect, expected);
     if (QByteArray(QTest::currentDataTag()) == "on the second screen")
         m_screens.append(QRect(1920, 0, 1280, 1024));
-    m_f.app->preferences().setString(WindowPlacement::kGeometryKey,
-                                     QStringLiteral("%1,%2,%3,%4")
-                                         .arg(kept.x())
-                                         .arg(kept.y())
-                                         .arg(kept.width())
-                                         .arg(kept.height()));
+    m_f.app->preferences().setString(
+        WindowPlacement::kGeometryKey,
+        QStringLiteral("%1,%2,%3,%4").arg(kept.x()).arg(kept.y()).arg(kept.width()).arg(kept.height()));
     RootWindow window(*m_f.ui, std::nullopt, false);
     WindowPlacement(window, m_f.app->preferences(), screens()).restore();
     QCOMPARE(window.geometry(), expected);
@@ -217,10 +214,13 @@ void TestRootPanel::theFirstWindowFitsTheScreen() {
     RootWindow window(*m_f.ui, std::nullopt, false);
     WindowPlacement(window, m_f.app->preferences(), screens()).restore();
     const QRect framed = window.geometry().marginsAdded(WindowPlacement::kFrame);
-    QVERIFY2(screen.contains(framed), qPrintable(QStringLiteral("%1x%2").arg(framed.width()).arg(framed.height())));
+    QVERIFY2(screen.contains(framed),
+             qPrintable(QStringLiteral("%1x%2").arg(framed.width()).arg(framed.height())));
     QCOMPARE(window.width() >= InterfaceState::kWideWidth, wide);
     QVERIFY(window.minimumWidth() <= window.width() && window.minimumHeight() <= window.height());
-    if (wide) QCOMPARE(window.size(), QSize(std::min(1280, screen.width() - 16), std::min(800, screen.height() - 48)));
+    if (wide)
+        QCOMPARE(window.size(),
+                 QSize(std::min(1280, screen.width() - 16), std::min(800, screen.height() - 48)));
 }
 
 void TestRootPanel::unconfiguredStartNamesTheSettingAndItsFile_data() {
@@ -228,15 +228,13 @@ void TestRootPanel::unconfiguredStartNamesTheSettingAndItsFile_data() {
     QTest::addColumn<QStringList>("arguments");
     QTest::addColumn<QString>("language");
     QTest::addColumn<QStringList>("named");
-    QTest::newRow("missing, Persian machine") << "fa_IR" << QStringList() << "fa"
-                                              << QStringList{"service-url", "service-url=", "console.conf"};
+    QTest::newRow("missing, Persian machine")
+        << "fa_IR" << QStringList() << "fa" << QStringList{"service-url", "service-url=", "console.conf"};
     QTest::newRow("missing, English machine")
         << "en_GB" << QStringList() << "en" << QStringList{"service-url", "service-url=", "console.conf"};
-    QTest::newRow("faulty, German machine") << "de_DE"
-                                            << QStringList{"--service-url=https://service.example",
-                                                           "--envelope-key=short"}
-                                            << "en"
-                                            << QStringList{"envelope-key", "console.conf"};
+    QTest::newRow("faulty, German machine")
+        << "de_DE" << QStringList{"--service-url=https://service.example", "--envelope-key=short"} << "en"
+        << QStringList{"envelope-key", "console.conf"};
     QTest::newRow("unknown option") << "fa_IR" << QStringList{"--colour"} << "fa" << QStringList{"colour"};
 }
 

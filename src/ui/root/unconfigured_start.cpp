@@ -24,8 +24,8 @@ void showOnTheDesktop(int &argc, char **argv, const Config::Loaded &loaded) {
     QApplication app(argc, argv);
     QApplication::setApplicationDisplayName(QStringLiteral("Nuvaro"));
     AppFonts::load();
-    const auto texts = AppLocalizations::lookupAppLocalizations(
-        UnconfiguredStart::systemLanguage(QLocale::system()));
+    const auto texts =
+        AppLocalizations::lookupAppLocalizations(UnconfiguredStart::systemLanguage(QLocale::system()));
     InterfaceLanguage::apply(*texts);
     UnconfiguredStart::showDialog(*texts, loaded, UnconfiguredStart::exampleFile());
 }
@@ -69,14 +69,15 @@ QString UnconfiguredStart::message(const AppLocalizations &texts, const Config::
                        ? texts.unconfiguredFile().arg(file)
                        : texts.unconfiguredSetting().arg(isolateLtr(loaded.setting),
                                                          isolateLtr(loaded.setting + u'='), file);
-    if (!example.isEmpty()) text += QStringLiteral("\n\n") + texts.unconfiguredExample().arg(isolateLtr(example));
+    if (!example.isEmpty())
+        text += QStringLiteral("\n\n") + texts.unconfiguredExample().arg(isolateLtr(example));
     return text;
 }
 
 void UnconfiguredStart::showDialog(const AppLocalizations &texts, const Config::Loaded &loaded,
                                    const QString &example) {
-    QMessageBox box(QMessageBox::Warning, QGuiApplication::applicationDisplayName(), texts.unconfiguredTitle(),
-                    QMessageBox::Ok);
+    QMessageBox box(QMessageBox::Warning, QGuiApplication::applicationDisplayName(),
+                    texts.unconfiguredTitle(), QMessageBox::Ok);
     box.setInformativeText(message(texts, loaded, example));
     box.setTextFormat(Qt::PlainText);
     // The path is there to be copied into a file manager or an editor.
@@ -86,8 +87,9 @@ void UnconfiguredStart::showDialog(const AppLocalizations &texts, const Config::
 }
 
 QString UnconfiguredStart::exampleFile() {
-    const QString path = QDir::cleanPath(QCoreApplication::applicationDirPath() +
-                                         QStringLiteral("/../share/doc/nuvaro-console/examples/console.conf.example"));
+    const QString path =
+        QDir::cleanPath(QCoreApplication::applicationDirPath() +
+                        QStringLiteral("/../share/doc/nuvaro-console/examples/console.conf.example"));
     return QFileInfo::exists(path) ? path : QString();
 }
 

@@ -22,9 +22,11 @@ public:
     static bool dialogWanted(const QProcessEnvironment &environment, bool stderrIsTerminal);
     // The settings are what failed, so the language is the machine's: Persian, or English for any other.
     static QString systemLanguage(const QLocale &locale);
-    static QString message(const AppLocalizations &texts, const Config::Loaded &loaded, const QString &example);
+    static QString message(const AppLocalizations &texts, const Config::Loaded &loaded,
+                           const QString &example);
     // Returns once the dialog is answered; an application must exist.
-    static void showDialog(const AppLocalizations &texts, const Config::Loaded &loaded, const QString &example);
+    static void showDialog(const AppLocalizations &texts, const Config::Loaded &loaded,
+                           const QString &example);
     // The example config that the package installs beside the program, or "" when there is none.
     static QString exampleFile();
 };

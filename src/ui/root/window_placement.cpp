@@ -114,7 +114,8 @@ void WindowPlacement::save() {
     const QRect normal = m_window->normalGeometry();
     if (!normal.isValid()) return;
     const bool maximized = m_window->windowState().testFlag(Qt::WindowMaximized);
-    if (m_store.getString(kGeometryKey) != geometryText(normal)) m_store.setString(kGeometryKey, geometryText(normal));
+    if (m_store.getString(kGeometryKey) != geometryText(normal))
+        m_store.setString(kGeometryKey, geometryText(normal));
     if (m_store.getBool(kMaximizedKey) != maximized) m_store.setBool(kMaximizedKey, maximized);
 }
 
