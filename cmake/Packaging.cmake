@@ -25,6 +25,9 @@ install(FILES "${NUVARO_PACKAGING_DIR}/icons/256/nuvaro-console.png"
 install(FILES "${NUVARO_METAINFO}"
         DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo
         RENAME ${nuvaro_component_id}.metainfo.xml)
+# The settings come from the service operator; the example shows every key and where the file goes.
+install(FILES "${NUVARO_PACKAGING_DIR}/console.conf.example"
+        DESTINATION ${CMAKE_INSTALL_DOCDIR}/examples)
 
 set(CPACK_PACKAGE_NAME nuvaro-console)
 set(CPACK_PACKAGE_VENDOR "Nuvaro")

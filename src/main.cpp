@@ -9,6 +9,8 @@
 #include "ui/home/chat_screen/voice_recorder.h"
 #include "ui/root/damaged_store_dialog.h"
 #include "ui/root/root_window.h"
+#include "ui/root/unconfigured_start.h"
+#include "ui/root/window_placement.h"
 #include "ui/utils/app_fonts.h"
 #include "ui/utils/focus_registry.h"
 #include "ui/utils/interface_language.h"
@@ -34,14 +36,18 @@ int main(int argc, char *argv[]) {
         arguments.append(QString::fromLocal8Bit(argv[i]));
 
     // Settings are checked before any window system is touched, so --help and a faulty setting work on a
-    // machine without a display.
+    // machine without a display; where there is one, a faulty setting is told in a dialog as well.
     const nuvaro::Config::Loaded loaded =
         nuvaro::Config::load(arguments, QProcessEnvironment::systemEnvironment());
     if (loaded.outcome == nuvaro::Config::Outcome::Help) {
         QTextStream(stdout) << loaded.message;
         return 0;
     }
-    if (loaded.outcome == nuvaro::Config::Outcome::Failed) return fail(loaded.message);
+    if (loaded.outcome == nuvaro::Config::Outcome::Failed) {
+        const int status = fail(loaded.message);
+        nuvaro::UnconfiguredStart::tell(argc, argv, loaded);
+        return status;
+    }
 
     if (loaded.config.check) {
         QCoreApplication app(argc, argv);
@@ -79,7 +85,8 @@ int main(int argc, char *argv[]) {
     nuvaro::DesktopNotifier notifier;
     ui.notifier = &notifier;
     nuvaro::RootWindow window(ui, loaded.config.rp, signedIn);
-    window.resize(1280, 800);
+    nuvaro::WindowPlacement placement(window, context->preferences());
+    placement.restore();
     window.show();
 
     if (const QString &copy = context->damagedStoreCopy(); !copy.isEmpty()) {

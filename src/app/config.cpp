@@ -7,6 +7,8 @@
 #include <QSettings>
 
 #include <array>
+#include <memory>
+#include <vector>
 
 namespace nuvaro {
 namespace {
@@ -32,24 +34,32 @@ constexpr std::array<Setting, 7> kSettings = {{
 
 class Sources {
 public:
-    Sources(const QCommandLineParser &parser, const QProcessEnvironment &environment, const QString &filePath)
+    Sources(const QCommandLineParser &parser, const QProcessEnvironment &environment, const QString &filePath,
+            const QStringList &systemFilePaths)
         : m_parser(parser)
         , m_environment(environment)
-        , m_file(filePath, QSettings::IniFormat)
-        , m_filePath(filePath) {}
+        , m_filePath(filePath) {
+        m_files.push_back(std::make_unique<QSettings>(filePath, QSettings::IniFormat));
+        for (const QString &path : systemFilePaths)
+            m_files.push_back(std::make_unique<QSettings>(path, QSettings::IniFormat));
+    }
 
-    bool fileIsReadable() const { return m_file.status() == QSettings::NoError; }
+    // The first of the files that exists but cannot be read, or an empty text.
+    QString unreadableFile() const {
+        for (const auto &file : m_files) {
+            if (file->status() != QSettings::NoError) return file->fileName();
+        }
+        return {};
+    }
 
     std::optional<QString> value(const Setting &setting) const {
         const QString option = QString::fromLatin1(setting.option);
         if (m_parser.isSet(option)) return m_parser.value(option);
         if (*setting.environment && m_environment.contains(QString::fromLatin1(setting.environment)))
             return m_environment.value(QString::fromLatin1(setting.environment));
-        if (m_file.contains(option)) {
-            // The INI reader splits values at commas; a key may hold one.
-            const QVariant stored = m_file.value(option);
-            if (stored.typeId() == QMetaType::QStringList) return stored.toStringList().join(u',');
-            return stored.toString();
+        // The user's file first, then the system's, most important first: the first that has the key wins.
+        for (const auto &file : m_files) {
+            if (file->contains(option)) return fileValue(*file, option);
         }
         return std::nullopt;
     }
@@ -62,9 +72,16 @@ public:
     }
 
 private:
+    static QString fileValue(const QSettings &file, const QString &key) {
+        // The INI reader splits values at commas; a key may hold one.
+        const QVariant stored = file.value(key);
+        if (stored.typeId() == QMetaType::QStringList) return stored.toStringList().join(u',');
+        return stored.toString();
+    }
+
     const QCommandLineParser &m_parser;
     const QProcessEnvironment &m_environment;
-    QSettings m_file;
+    std::vector<std::unique_ptr<QSettings>> m_files;
     QString m_filePath;
 };
 
@@ -77,13 +94,15 @@ const Setting &setting(const char *option) {
 
 struct Failure {
     QString line;
+    QString setting; // the config file key at fault; empty when no one setting is
 };
 
 QString required(const Sources &sources, const char *option, const QString &what) {
     const Setting &entry = setting(option);
     const auto value = sources.value(entry);
     if (!value || value->trimmed().isEmpty())
-        throw Failure{what + QStringLiteral(" is not set: set it with ") + sources.howToSet(entry)};
+        throw Failure{what + QStringLiteral(" is not set: set it with ") + sources.howToSet(entry),
+                      QString::fromLatin1(option)};
     return value->trimmed();
 }
 
@@ -95,12 +114,14 @@ QUrl address(const Sources &sources, const char *option, const QString &what, co
     const QString howToSet = sources.howToSet(setting(option));
     if (!url.isValid() || url.host().isEmpty())
         throw Failure{what + QStringLiteral(" \"") + text +
-                      QStringLiteral("\" is not an address: set it with ") + howToSet};
+                          QStringLiteral("\" is not an address: set it with ") + howToSet,
+                      QString::fromLatin1(option)};
     const bool secureScheme = scheme == secure || scheme == QStringLiteral("https");
     const bool plainScheme = scheme == plain || scheme == QStringLiteral("http");
     if (!secureScheme && !(plainScheme && Config::isLoopbackHost(url.host())))
         throw Failure{what + QStringLiteral(" must use ") + secure +
-                      QStringLiteral(" (plain addresses only for this machine): set it with ") + howToSet};
+                          QStringLiteral(" (plain addresses only for this machine): set it with ") + howToSet,
+                      QString::fromLatin1(option)};
     return url;
 }
 
@@ -108,12 +129,14 @@ QByteArray cipherValue(const Sources &sources, const char *option, const QString
     const Setting &entry = setting(option);
     const auto value = sources.value(entry);
     if (!value || value->isEmpty())
-        throw Failure{what + QStringLiteral(" is not set: set it with ") + sources.howToSet(entry)};
+        throw Failure{what + QStringLiteral(" is not set: set it with ") + sources.howToSet(entry),
+                      QString::fromLatin1(option)};
     const QByteArray bytes = value->toUtf8();
     if (bytes.size() != 16)
         throw Failure{what + QStringLiteral(" must be exactly 16 bytes, not ") +
-                      QString::number(bytes.size()) + QStringLiteral(": set it with ") +
-                      sources.howToSet(entry)};
+                          QString::number(bytes.size()) + QStringLiteral(": set it with ") +
+                          sources.howToSet(entry),
+                      QString::fromLatin1(option)};
     return bytes;
 }
 
@@ -122,8 +145,9 @@ QString readFileHost(const Sources &sources) {
     const QUrl probe(QStringLiteral("https://") + host, QUrl::StrictMode);
     if (!probe.isValid() || probe.host().compare(host, Qt::CaseInsensitive) != 0)
         throw Failure{QStringLiteral("the file host \"") + host +
-                      QStringLiteral("\" is not a host name: set it with ") +
-                      sources.howToSet(setting("file-host"))};
+                          QStringLiteral("\" is not a host name: set it with ") +
+                          sources.howToSet(setting("file-host")),
+                      QStringLiteral("file-host")};
     return host;
 }
 
@@ -152,6 +176,16 @@ QString Config::configFilePath(const QProcessEnvironment &environment) {
     return base + QStringLiteral("/nuvaro/console.conf");
 }
 
+QStringList Config::systemConfigFilePaths(const QProcessEnvironment &environment) {
+    QStringList directories =
+        environment.value(QStringLiteral("XDG_CONFIG_DIRS")).split(u':', Qt::SkipEmptyParts);
+    if (directories.isEmpty()) directories.append(QStringLiteral("/etc/xdg"));
+    QStringList paths;
+    for (const QString &directory : directories)
+        paths.append(directory + QStringLiteral("/nuvaro/console.conf"));
+    return paths;
+}
+
 QString Config::defaultDataDir(const QProcessEnvironment &environment) {
     QString base = environment.value(QStringLiteral("XDG_DATA_HOME"));
     if (base.isEmpty()) base = environment.value(QStringLiteral("HOME")) + QStringLiteral("/.local/share");
@@ -175,14 +209,20 @@ Config::Loaded Config::load(const QStringList &arguments, const QProcessEnvironm
     if (parser.isSet(QStringLiteral("help"))) {
         loaded.outcome = Outcome::Help;
         loaded.message = parser.helpText() + QStringLiteral("\nConfig file: ") + configFilePath(environment) +
-                         QStringLiteral(" (INI, keys as the long options)\n");
+                         QStringLiteral(" (INI, keys as the long options)\n") +
+                         QStringLiteral("Read below it, for every user: ") +
+                         systemConfigFilePaths(environment).join(QStringLiteral(", ")) + u'\n';
         return loaded;
     }
-    const Sources sources(parser, environment, configFilePath(environment));
+    loaded.configFile = configFilePath(environment);
+    const Sources sources(parser, environment, loaded.configFile, systemConfigFilePaths(environment));
     try {
-        if (!sources.fileIsReadable())
-            throw Failure{QStringLiteral("the config file ") + configFilePath(environment) +
-                          QStringLiteral(" cannot be read: fix or remove it")};
+        if (const QString unreadable = sources.unreadableFile(); !unreadable.isEmpty()) {
+            loaded.configFile = unreadable;
+            throw Failure{QStringLiteral("the config file ") + unreadable +
+                              QStringLiteral(" cannot be read: fix or remove it"),
+                          {}};
+        }
         Config &config = loaded.config;
         config.serviceBaseAddress = address(sources, "service-url", QStringLiteral("the service address"),
                                             QStringLiteral("https"), QStringLiteral("http"));
@@ -196,13 +236,15 @@ Config::Loaded Config::load(const QStringList &arguments, const QProcessEnvironm
         config.language = sources.value(setting("lang")).value_or(QStringLiteral("fa"));
         if (config.language != QStringLiteral("fa") && config.language != QStringLiteral("en"))
             throw Failure{QStringLiteral("the language \"") + config.language +
-                          QStringLiteral("\" is not fa or en: set it with ") +
-                          sources.howToSet(setting("lang"))};
+                              QStringLiteral("\" is not fa or en: set it with ") +
+                              sources.howToSet(setting("lang")),
+                          QStringLiteral("lang")};
         if (parser.isSet(QStringLiteral("rp"))) config.rp = parser.value(QStringLiteral("rp"));
         config.check = parser.isSet(QStringLiteral("check"));
         loaded.outcome = Outcome::Ready;
     } catch (const Failure &failure) {
         loaded.message = failure.line;
+        loaded.setting = failure.setting;
     }
     return loaded;
 }

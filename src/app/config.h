@@ -29,6 +29,8 @@ struct Config {
     // Sources, highest first: the command line, the environment, then the config file.
     static Loaded load(const QStringList &arguments, const QProcessEnvironment &environment);
     static QString configFilePath(const QProcessEnvironment &environment);
+    // Files of the whole machine ($XDG_CONFIG_DIRS), most important first; read below the user's file.
+    static QStringList systemConfigFilePaths(const QProcessEnvironment &environment);
     static QString defaultDataDir(const QProcessEnvironment &environment);
     static bool isLoopbackHost(const QString &host);
 };
@@ -37,6 +39,8 @@ struct Config::Loaded {
     Outcome outcome = Outcome::Failed;
     Config config;
     QString message; // the help text, or the one line that names the faulty setting
+    QString setting; // the config file key of the faulty setting; empty when no one setting is at fault
+    QString configFile; // where the setting goes: the user's file, or the one that cannot be read
 };
 
 } // namespace nuvaro

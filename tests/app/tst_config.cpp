@@ -17,10 +17,16 @@ private Q_SLOTS:
     void loopbackHosts_data();
     void loopbackHosts();
     void helpIsNotAFailure();
+    void systemFilesAreReadBelowTheUsers_data();
+    void systemFilesAreReadBelowTheUsers();
+    void faultNamesTheSettingAndItsFile();
+    void theShippedExampleIsAWholeConfig();
 
 private:
     QProcessEnvironment completeEnvironment() const;
     void writeConfigFile(const QByteArray &text) const;
+    QString systemDir(const QString &name) const { return m_home->path() + QStringLiteral("/xdg-") + name; }
+    void writeSystemFile(const QString &name, const QByteArray &text) const;
 
     std::unique_ptr<QTemporaryDir> m_home;
 };
@@ -32,6 +38,8 @@ void TestConfig::init() {
 QProcessEnvironment TestConfig::completeEnvironment() const {
     QProcessEnvironment environment;
     environment.insert(QStringLiteral("HOME"), m_home->path());
+    // Never the machine's own /etc/xdg.
+    environment.insert(QStringLiteral("XDG_CONFIG_DIRS"), systemDir(QStringLiteral("a")));
     environment.insert(QStringLiteral("NUVARO_SERVICE_URL"), QStringLiteral("https://service.example"));
     environment.insert(QStringLiteral("NUVARO_SOCKET_URL"), QStringLiteral("wss://socket.example"));
     environment.insert(QStringLiteral("NUVARO_ENVELOPE_KEY"), QStringLiteral("0123456789abcdef"));
@@ -47,9 +55,17 @@ void TestConfig::writeConfigFile(const QByteArray &text) const {
     file.write(text);
 }
 
+void TestConfig::writeSystemFile(const QString &name, const QByteArray &text) const {
+    QDir().mkpath(systemDir(name) + QStringLiteral("/nuvaro"));
+    QFile file(systemDir(name) + QStringLiteral("/nuvaro/console.conf"));
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(text);
+}
+
 void TestConfig::readsEverySource() {
     QProcessEnvironment environment;
     environment.insert(QStringLiteral("HOME"), m_home->path());
+    environment.insert(QStringLiteral("XDG_CONFIG_DIRS"), systemDir(QStringLiteral("a")));
     environment.insert(QStringLiteral("NUVARO_SOCKET_URL"), QStringLiteral("wss://socket.example"));
     writeConfigFile("service-url=https://service.example\nenvelope-key=\"0123456789,bcdef\"\n"
                     "envelope-iv=fedcba9876543210\nfile-host=files.example\nlang=en\n");
@@ -174,6 +190,81 @@ void TestConfig::helpIsNotAFailure() {
         Config::load({QStringLiteral("console"), QStringLiteral("--colour")}, QProcessEnvironment());
     QCOMPARE(unknown.outcome, Config::Outcome::Failed);
     QVERIFY(unknown.message.contains(QStringLiteral("colour")));
+}
+
+void TestConfig::systemFilesAreReadBelowTheUsers_data() {
+    QTest::addColumn<QByteArray>("firstSystemFile");
+    QTest::addColumn<QByteArray>("secondSystemFile");
+    QTest::addColumn<QByteArray>("userFile");
+    QTest::addColumn<QString>("environmentDataDir"); // empty: not in the environment
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("only the system has it")
+        << QByteArray() << QByteArray("data-dir=/system/b\n") << QByteArray() << QString() << "/system/b";
+    QTest::newRow("the first system directory wins")
+        << QByteArray("data-dir=/system/a\n") << QByteArray("data-dir=/system/b\n") << QByteArray()
+        << QString() << "/system/a";
+    QTest::newRow("the user wins over the system")
+        << QByteArray("data-dir=/system/a\n") << QByteArray() << QByteArray("lang=en\ndata-dir=/user\n")
+        << QString() << "/user";
+    QTest::newRow("the environment wins over both") << QByteArray("data-dir=/system/a\n") << QByteArray()
+                                                    << QByteArray("data-dir=/user\n") << "/environment"
+                                                    << "/environment";
+}
+
+void TestConfig::systemFilesAreReadBelowTheUsers() {
+    QFETCH(QByteArray, firstSystemFile);
+    QFETCH(QByteArray, secondSystemFile);
+    QFETCH(QByteArray, userFile);
+    QFETCH(QString, environmentDataDir);
+    QFETCH(QString, expected);
+    if (!firstSystemFile.isEmpty()) writeSystemFile(QStringLiteral("a"), firstSystemFile);
+    if (!secondSystemFile.isEmpty()) writeSystemFile(QStringLiteral("b"), secondSystemFile);
+    if (!userFile.isEmpty()) writeConfigFile(userFile);
+    QProcessEnvironment environment = completeEnvironment();
+    environment.insert(QStringLiteral("XDG_CONFIG_DIRS"),
+                       systemDir(QStringLiteral("a")) + u':' + systemDir(QStringLiteral("b")));
+    if (!environmentDataDir.isEmpty())
+        environment.insert(QStringLiteral("NUVARO_DATA_DIR"), environmentDataDir);
+    const auto loaded = Config::load({QStringLiteral("console")}, environment);
+    QCOMPARE(loaded.message, QString());
+    QCOMPARE(loaded.config.dataDir, expected);
+}
+
+// A console started from the desktop's menu has no terminal to read a line on: the one who sees the fault
+// needs the key to write and the file to write it in, not only the line.
+void TestConfig::faultNamesTheSettingAndItsFile() {
+    QProcessEnvironment environment = completeEnvironment();
+    environment.remove(QStringLiteral("NUVARO_ENVELOPE_IV"));
+    auto loaded = Config::load({QStringLiteral("console")}, environment);
+    QCOMPARE(loaded.setting, QStringLiteral("envelope-iv"));
+    QCOMPARE(loaded.configFile, m_home->path() + QStringLiteral("/.config/nuvaro/console.conf"));
+    environment.insert(QStringLiteral("NUVARO_ENVELOPE_IV"), QStringLiteral("short"));
+    loaded = Config::load({QStringLiteral("console")}, environment);
+    QCOMPARE(loaded.setting, QStringLiteral("envelope-iv"));
+
+    // A system file that is there but cannot be read is the file to mend.
+    writeSystemFile(QStringLiteral("a"), "lang=en\n");
+    const QString systemFile = systemDir(QStringLiteral("a")) + QStringLiteral("/nuvaro/console.conf");
+    QVERIFY(QFile::setPermissions(systemFile, QFileDevice::WriteOwner));
+    if (QFile(systemFile).open(QIODevice::ReadOnly)) QSKIP("files are readable whatever their mode (root)");
+    loaded = Config::load({QStringLiteral("console")}, completeEnvironment());
+    QCOMPARE(loaded.outcome, Config::Outcome::Failed);
+    QCOMPARE(loaded.setting, QString());
+    QCOMPARE(loaded.configFile, systemFile);
+}
+
+// Copied as it comes into the machine's or the user's place, the example starts the console.
+void TestConfig::theShippedExampleIsAWholeConfig() {
+    QDir().mkpath(systemDir(QStringLiteral("a")) + QStringLiteral("/nuvaro"));
+    QVERIFY(QFile::copy(QStringLiteral(NUVARO_EXAMPLE_CONFIG),
+                        systemDir(QStringLiteral("a")) + QStringLiteral("/nuvaro/console.conf")));
+    QProcessEnvironment environment;
+    environment.insert(QStringLiteral("HOME"), m_home->path());
+    environment.insert(QStringLiteral("XDG_CONFIG_DIRS"), systemDir(QStringLiteral("a")));
+    const auto loaded = Config::load({QStringLiteral("console")}, environment);
+    QCOMPARE(loaded.message, QString());
+    QCOMPARE(loaded.config.envelopeKey.size(), 16);
+    QCOMPARE(loaded.config.language, QStringLiteral("fa"));
 }
 
 QTEST_GUILESS_MAIN(TestConfig)

@@ -14,6 +14,8 @@
 #include "ui/root/need_refresh.h"
 #include "ui/root/panel.h"
 #include "ui/root/root_window.h"
+#include "ui/root/unconfigured_start.h"
+#include "ui/root/window_placement.h"
 #include "ui/utils/app_fonts.h"
 #include "ui/utils/busy_button.h"
 #include "ui/utils/focus_registry.h"
@@ -24,6 +26,7 @@
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QScopeGuard>
 #include <QSignalSpy>
@@ -44,6 +47,16 @@ private Q_SLOTS:
     void layoutModes_data();
     void layoutModes();
     void narrowBoundary();
+    void windowPlaceSurvivesARestart_data();
+    void windowPlaceSurvivesARestart();
+    void aKeptPlaceTheScreensCannotShowIsMended_data();
+    void aKeptPlaceTheScreensCannotShowIsMended();
+    void theFirstWindowFitsTheScreen_data();
+    void theFirstWindowFitsTheScreen();
+    void unconfiguredStartNamesTheSettingAndItsFile_data();
+    void unconfiguredStartNamesTheSettingAndItsFile();
+    void unconfiguredDialogOnlyWhereSomeoneSeesIt_data();
+    void unconfiguredDialogOnlyWhereSomeoneSeesIt();
     void sessionChoosesTheFirstScreen_data();
     void sessionChoosesTheFirstScreen();
     void narrowingShowsRefreshUntilRestart();
@@ -63,6 +76,11 @@ private:
     QTemporaryDir m_dir;
     test::UiFixture m_f;
     std::unique_ptr<RootWindow> m_window;
+    // The screens of these tests: the offscreen platform has one of its own choosing.
+    QList<QRect> m_screens{QRect(0, 0, 1920, 1080)};
+    WindowPlacement::ScreenAreas screens() const {
+        return [this] { return m_screens; };
+    }
     int m_round = 0;
 };
 
@@ -117,6 +135,164 @@ void TestRootPanel::narrowBoundary() {
     QVERIFY(state.narrowLayout());
     state.updateNarrowLayout(1200);
     QVERIFY(!state.narrowLayout());
+}
+
+void TestRootPanel::windowPlaceSurvivesARestart_data() {
+    QTest::addColumn<bool>("maximized");
+    QTest::newRow("normal") << false;
+    QTest::newRow("maximised") << true;
+}
+
+// Closed, the window leaves its size, place and maximised state for the next start's window.
+void TestRootPanel::windowPlaceSurvivesARestart() {
+    QFETCH(bool, maximized);
+    const QRect left(100, 120, 900, 600);
+    {
+        RootWindow window(*m_f.ui, std::nullopt, false);
+        WindowPlacement placement(window, m_f.app->preferences(), screens());
+        placement.restore();
+        window.setGeometry(left);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        if (maximized) {
+            window.showMaximized();
+            QTRY_VERIFY(window.isMaximized());
+        }
+        QVERIFY(window.close());
+    }
+    RootWindow next(*m_f.ui, std::nullopt, false);
+    WindowPlacement placement(next, m_f.app->preferences(), screens());
+    placement.restore();
+    QCOMPARE(next.normalGeometry(), left);
+    next.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&next));
+    QTRY_COMPARE(next.isMaximized(), maximized);
+    if (!maximized) QCOMPARE(next.geometry(), left);
+}
+
+void TestRootPanel::aKeptPlaceTheScreensCannotShowIsMended_data() {
+    QTest::addColumn<QRect>("kept");
+    QTest::addColumn<QRect>("expected");
+    const QRect fitted = WindowPlacement::firstGeometry(QRect(0, 0, 1920, 1080));
+    QTest::newRow("on a screen that went") << QRect(2000, 100, 900, 600) << fitted;
+    QTest::newRow("larger than the screen now") << QRect(0, 0, 2400, 1000) << fitted;
+    QTest::newRow("partly off the edge") << QRect(1500, -30, 900, 600) << QRect(1012, 40, 900, 600);
+    QTest::newRow("on the second screen") << QRect(2000, 100, 900, 600) << QRect(2000, 100, 900, 600);
+}
+
+// A monitor unplugged or a larger scale since the last start: the window comes back whole on a screen.
+void TestRootPanel::aKeptPlaceTheScreensCannotShowIsMended() {
+    QFETCH(QRect, kept);
+    QFETCH(QRect, expected);
+    if (QByteArray(QTest::currentDataTag()) == "on the second screen")
+        m_screens.append(QRect(1920, 0, 1280, 1024));
+    m_f.app->preferences().setString(
+        WindowPlacement::kGeometryKey,
+        QStringLiteral("%1,%2,%3,%4").arg(kept.x()).arg(kept.y()).arg(kept.width()).arg(kept.height()));
+    RootWindow window(*m_f.ui, std::nullopt, false);
+    WindowPlacement(window, m_f.app->preferences(), screens()).restore();
+    QCOMPARE(window.geometry(), expected);
+}
+
+void TestRootPanel::theFirstWindowFitsTheScreen_data() {
+    QTest::addColumn<QRect>("screen");
+    QTest::addColumn<bool>("wide");
+    QTest::newRow("1920x1080 at 100 %") << QRect(0, 0, 1920, 1080) << true;
+    QTest::newRow("1920x1080 at 200 %, a panel below") << QRect(0, 0, 960, 516) << false;
+    QTest::newRow("1920x1080 at 150 %") << QRect(0, 0, 1280, 720) << true;
+    QTest::newRow("just short of the wide layout") << QRect(0, 0, 1210, 700) << false;
+    QTest::newRow("a second screen to the left") << QRect(-1366, 0, 1366, 768) << true;
+    QTest::newRow("smaller than the window's least size") << QRect(0, 0, 320, 400) << false;
+}
+
+// The first window needs no shrinking by the window manager: it is never cut across the wide/narrow boundary
+// that would ask for a restart, and a screen too small for the window's least size still holds all of it.
+void TestRootPanel::theFirstWindowFitsTheScreen() {
+    QFETCH(QRect, screen);
+    QFETCH(bool, wide);
+    m_screens = {screen};
+    RootWindow window(*m_f.ui, std::nullopt, false);
+    WindowPlacement(window, m_f.app->preferences(), screens()).restore();
+    const QRect framed = window.geometry().marginsAdded(WindowPlacement::kFrame);
+    QVERIFY2(screen.contains(framed),
+             qPrintable(QStringLiteral("%1x%2").arg(framed.width()).arg(framed.height())));
+    QCOMPARE(window.width() >= InterfaceState::kWideWidth, wide);
+    QVERIFY(window.minimumWidth() <= window.width() && window.minimumHeight() <= window.height());
+    if (wide)
+        QCOMPARE(window.size(),
+                 QSize(std::min(1280, screen.width() - 16), std::min(800, screen.height() - 48)));
+}
+
+void TestRootPanel::unconfiguredStartNamesTheSettingAndItsFile_data() {
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QStringList>("named");
+    QTest::newRow("missing, Persian machine")
+        << "fa_IR" << QStringList() << "fa" << QStringList{"service-url", "service-url=", "console.conf"};
+    QTest::newRow("missing, English machine")
+        << "en_GB" << QStringList() << "en" << QStringList{"service-url", "service-url=", "console.conf"};
+    QTest::newRow("faulty, German machine")
+        << "de_DE" << QStringList{"--service-url=https://service.example", "--envelope-key=short"} << "en"
+        << QStringList{"envelope-key", "console.conf"};
+    QTest::newRow("unknown option") << "fa_IR" << QStringList{"--colour"} << "fa" << QStringList{"colour"};
+}
+
+// Started from the menu without the service's settings, the console says in a dialog which one to write
+// and in which file, in the machine's language.
+void TestRootPanel::unconfiguredStartNamesTheSettingAndItsFile() {
+    QFETCH(QString, locale);
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, language);
+    QFETCH(QStringList, named);
+    QProcessEnvironment environment;
+    environment.insert(QStringLiteral("HOME"), m_dir.path());
+    environment.insert(QStringLiteral("XDG_CONFIG_DIRS"), m_dir.path() + QStringLiteral("/none"));
+    environment.insert(QStringLiteral("NUVARO_SOCKET_URL"), QStringLiteral("wss://socket.example"));
+    const auto loaded = Config::load(QStringList{QStringLiteral("console")} + arguments, environment);
+    QCOMPARE(loaded.outcome, Config::Outcome::Failed);
+    const QString chosen = UnconfiguredStart::systemLanguage(QLocale(locale));
+    QCOMPARE(chosen, language);
+    const auto texts = AppLocalizations::lookupAppLocalizations(chosen);
+    const QString example = m_dir.path() + QStringLiteral("/console.conf.example");
+
+    QString title;
+    QString message;
+    test::answerNextModal<QMessageBox>([&](QMessageBox *box) {
+        title = box->text();
+        message = box->informativeText();
+        box->button(QMessageBox::Ok)->click();
+    });
+    UnconfiguredStart::showDialog(*texts, loaded, example);
+    QCOMPARE(title, texts->unconfiguredTitle());
+    for (const QString &part : named)
+        QVERIFY2(message.contains(part), qPrintable(message));
+    if (loaded.setting.isEmpty()) return;
+    QVERIFY(message.contains(m_dir.path() + QStringLiteral("/.config/nuvaro/console.conf")));
+    QVERIFY(message.contains(example));
+}
+
+void TestRootPanel::unconfiguredDialogOnlyWhereSomeoneSeesIt_data() {
+    QTest::addColumn<QStringList>("environment"); // NAME=value
+    QTest::addColumn<bool>("terminal");
+    QTest::addColumn<bool>("wanted");
+    QTest::newRow("from the menu on X11") << QStringList{"DISPLAY=:0"} << false << true;
+    QTest::newRow("from the menu on Wayland") << QStringList{"WAYLAND_DISPLAY=wayland-0"} << false << true;
+    QTest::newRow("from a terminal") << QStringList{"DISPLAY=:0"} << true << false;
+    QTest::newRow("no display at all") << QStringList() << false << false;
+    QTest::newRow("offscreen") << QStringList{"DISPLAY=:0", "QT_QPA_PLATFORM=offscreen"} << false << false;
+    QTest::newRow("minimal with options")
+        << QStringList{"WAYLAND_DISPLAY=wayland-0", "QT_QPA_PLATFORM=minimal:enable_fonts"} << false << false;
+}
+
+void TestRootPanel::unconfiguredDialogOnlyWhereSomeoneSeesIt() {
+    QFETCH(QStringList, environment);
+    QFETCH(bool, terminal);
+    QFETCH(bool, wanted);
+    QProcessEnvironment variables;
+    for (const QString &entry : environment)
+        variables.insert(entry.section(u'=', 0, 0), entry.section(u'=', 1));
+    QCOMPARE(UnconfiguredStart::dialogWanted(variables, terminal), wanted);
 }
 
 void TestRootPanel::sessionChoosesTheFirstScreen_data() {

@@ -640,6 +640,10 @@
     X(storeHeldNotKeptTitle)                                                                                 \
     X(storeHeldNotKeptMessage)                                                                               \
     X(storeJournalDamagedMessage)                                                                            \
+    X(unconfiguredTitle)                                                                                     \
+    X(unconfiguredSetting)                                                                                   \
+    X(unconfiguredFile)                                                                                      \
+    X(unconfiguredExample)                                                                                   \
     X(homeAvailableOn)                                                                                       \
     X(homeAvailableOff)                                                                                      \
     X(infoColleague)                                                                                         \

@@ -1942,6 +1942,18 @@ QString AppLocalizationsEn::storeHeldNotKeptMessage() const {
 QString AppLocalizationsEn::storeJournalDamagedMessage() const {
     return QStringLiteral("The changes kept when Nuvaro last closed (such as messages not yet sent) could not be read and were not added. The file is kept at:\n%1");
 }
+QString AppLocalizationsEn::unconfiguredTitle() const {
+    return QStringLiteral("Nuvaro is not set up yet");
+}
+QString AppLocalizationsEn::unconfiguredSetting() const {
+    return QStringLiteral("The setting “%1” is missing or not valid. Write it in this file, as a line “%2” followed by the value your Nuvaro service gave you:\n%3");
+}
+QString AppLocalizationsEn::unconfiguredFile() const {
+    return QStringLiteral("The settings file cannot be read. Fix it or remove it:\n%1");
+}
+QString AppLocalizationsEn::unconfiguredExample() const {
+    return QStringLiteral("An example with every setting:\n%1");
+}
 
 QString AppLocalizationsEn::homeAvailableOn() const {
     return QStringLiteral("You: online");

@@ -1943,6 +1943,18 @@ QString AppLocalizationsFa::storeHeldNotKeptMessage() const {
 QString AppLocalizationsFa::storeJournalDamagedMessage() const {
     return QStringLiteral("تغییراتی که هنگام بستن قبلی نوارو نگه داشته شد (مانند پیام‌هایی که هنوز فرستاده نشده بودند) خوانده نشد و افزوده نشد. فایل در این مسیر نگه داشته شده است:\n%1");
 }
+QString AppLocalizationsFa::unconfiguredTitle() const {
+    return QStringLiteral("نوارو هنوز تنظیم نشده است");
+}
+QString AppLocalizationsFa::unconfiguredSetting() const {
+    return QStringLiteral("تنظیم «%1» وارد نشده یا درست نیست. آن را در این فایل بنویسید، در یک خط با «%2» و سپس مقداری که سرویس نوارو به شما داده است:\n%3");
+}
+QString AppLocalizationsFa::unconfiguredFile() const {
+    return QStringLiteral("فایل تنظیمات خوانده نمی‌شود. آن را درست کنید یا بردارید:\n%1");
+}
+QString AppLocalizationsFa::unconfiguredExample() const {
+    return QStringLiteral("نمونه‌ای با همه تنظیم‌ها:\n%1");
+}
 
 QString AppLocalizationsFa::homeAvailableOn() const {
     return QStringLiteral("شما: آنلاین");
