@@ -3,6 +3,7 @@
 #include "app/connection_check.h"
 #include "app/desktop_notifier.h"
 #include "app/push_messaging.h"
+#include "app/single_instance.h"
 #include "app/start_sequence.h"
 #include "app/store_write_notice.h"
 #include "core/l10n/app_localizations.h"
@@ -60,6 +61,11 @@ int main(int argc, char *argv[]) {
     QApplication::setWindowIcon(QIcon::fromTheme(QStringLiteral("nuvaro-console")));
     nuvaro::AppFonts::load();
 
+    // Two consoles on one store would both write it and both notify; a later start wakes the running one.
+    nuvaro::SingleInstance instance(loaded.config.dataDir);
+    if (const auto claim = instance.claim(loaded.config.rp); claim != nuvaro::SingleInstance::Outcome::First)
+        return claim == nuvaro::SingleInstance::Outcome::HandedOver ? 0 : fail(instance.unansweredLine());
+
     std::unique_ptr<nuvaro::AppContext> context;
     try {
         context = std::make_unique<nuvaro::AppContext>(loaded.config);
@@ -81,6 +87,10 @@ int main(int argc, char *argv[]) {
     nuvaro::RootWindow window(ui, loaded.config.rp, signedIn);
     window.resize(1280, 800);
     window.show();
+    QObject::connect(&instance, &nuvaro::SingleInstance::raiseRequested, &window,
+                     &nuvaro::RootWindow::bringToFront);
+    QObject::connect(&instance, &nuvaro::SingleInstance::resetCodeReceived, &window,
+                     &nuvaro::RootWindow::openResetCode);
 
     if (const QString &copy = context->damagedStoreCopy(); !copy.isEmpty()) {
         // After the window is up, so that the dialog has it to stand over.
