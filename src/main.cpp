@@ -59,12 +59,13 @@ int main(int argc, char *argv[]) {
     // Desktops match the window to its entry and icon by this name; an installed console has both.
     QGuiApplication::setDesktopFileName(QStringLiteral("nuvaro-console"));
     QApplication::setWindowIcon(QIcon::fromTheme(QStringLiteral("nuvaro-console")));
-    nuvaro::AppFonts::load();
 
     // Two consoles on one store would both write it and both notify; a later start wakes the running one.
     nuvaro::SingleInstance instance(loaded.config.dataDir);
     if (const auto claim = instance.claim(loaded.config.rp); claim != nuvaro::SingleInstance::Outcome::First)
         return claim == nuvaro::SingleInstance::Outcome::HandedOver ? 0 : fail(instance.unansweredLine());
+
+    nuvaro::AppFonts::load();
 
     std::unique_ptr<nuvaro::AppContext> context;
     try {

@@ -1,6 +1,7 @@
 #include "app/single_instance.h"
 
 #include <QLocalSocket>
+#include <QLockFile>
 #include <QProcess>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -23,6 +24,7 @@ private Q_SLOTS:
     void requestsAreCheckedBeforeTheyAct_data();
     void requestsAreCheckedBeforeTheyAct();
     void otherDirectoriesHaveTheirOwnConsole();
+    void aHolderThatDoesNotAnswerIsNamed();
     void secondStartRaisesTheRunningConsoleAndEnds();
     void killedConsoleDoesNotBlockTheNextStart();
 
@@ -139,6 +141,20 @@ void TestSingleInstance::otherDirectoriesHaveTheirOwnConsole() {
             SingleInstance::serverPath(m_dir->filePath(QStringLiteral("other"))));
     // The same directory by another spelling is the same console.
     QCOMPARE(SingleInstance::serverPath(m_data + QStringLiteral("/./")), SingleInstance::serverPath(m_data));
+}
+
+// A live process holds the directory but nobody listens: the later start gives up rather than share the
+// store.
+void TestSingleInstance::aHolderThatDoesNotAnswerIsNamed() {
+    QDir().mkpath(m_data);
+    QLockFile held(SingleInstance::lockPath(m_data));
+    QVERIFY(held.tryLock(0));
+    SingleInstance later(m_data);
+    QCOMPARE(later.claim(std::nullopt, 300), SingleInstance::Outcome::Unanswered);
+    const QString line = later.unansweredLine();
+    QVERIFY2(line.contains(QStringLiteral("(pid %1)").arg(QCoreApplication::applicationPid())),
+             qPrintable(line));
+    QVERIFY(line.contains(m_data));
 }
 
 QProcessEnvironment TestSingleInstance::consoleEnvironment() const {
