@@ -113,9 +113,13 @@ bool SingleInstance::takeLock() {
 }
 
 bool SingleInstance::askHolder(const std::optional<QString> &rp, int waitMs) const {
+    // Where the runtime directory is the shared temporary one, another user could have put a socket there
+    // first; the request carries a reset code, so it goes only to this user's own socket.
+    const QString path = serverPath(m_dataDir);
+    if (QFileInfo(path).ownerId() != ::getuid()) return false;
     QLocalSocket socket;
     const QDeadlineTimer deadline(qMax(waitMs, 0));
-    socket.connectToServer(serverPath(m_dataDir));
+    socket.connectToServer(path);
     if (!socket.waitForConnected(static_cast<int>(deadline.remainingTime()))) return false;
     socket.write(requestLine(rp));
     if (!socket.waitForBytesWritten(static_cast<int>(deadline.remainingTime()))) return false;

@@ -10,6 +10,8 @@
 
 #include <memory>
 
+#include <unistd.h>
+
 using namespace nuvaro;
 
 // One console per data directory: later starts hand their request to the running one, in this process
@@ -25,6 +27,7 @@ private Q_SLOTS:
     void requestsAreCheckedBeforeTheyAct();
     void otherDirectoriesHaveTheirOwnConsole();
     void aHolderThatDoesNotAnswerIsNamed();
+    void anotherUsersSocketIsNotAsked();
     void secondStartRaisesTheRunningConsoleAndEnds();
     void killedConsoleDoesNotBlockTheNextStart();
 
@@ -155,6 +158,17 @@ void TestSingleInstance::aHolderThatDoesNotAnswerIsNamed() {
     QVERIFY2(line.contains(QStringLiteral("(pid %1)").arg(QCoreApplication::applicationPid())),
              qPrintable(line));
     QVERIFY(line.contains(m_data));
+}
+
+void TestSingleInstance::anotherUsersSocketIsNotAsked() {
+    SingleInstance first(m_data);
+    QCOMPARE(first.claim(std::nullopt), SingleInstance::Outcome::First);
+    QSignalSpy codes(&first, &SingleInstance::resetCodeReceived);
+    constexpr uid_t kNobody = 65534;
+    if (::chown(QFile::encodeName(SingleInstance::serverPath(m_data)).constData(), kNobody, kNobody) != 0)
+        QSKIP("handing a file to another user needs root");
+    QCOMPARE(claimElsewhere(QStringLiteral("abc123"), 300), SingleInstance::Outcome::Unanswered);
+    QCOMPARE(codes.count(), 0);
 }
 
 QProcessEnvironment TestSingleInstance::consoleEnvironment() const {
