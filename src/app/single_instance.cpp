@@ -94,6 +94,8 @@ SingleInstance::Outcome SingleInstance::claim(const std::optional<QString> &rp, 
             listen();
             return Outcome::First;
         }
+        // Nobody holds a directory the lock cannot even be written in; opening the store says what is wrong.
+        if (m_lock.error() != QLockFile::LockFailedError) return Outcome::First;
         if (askHolder(rp, static_cast<int>(deadline.remainingTime()))) return Outcome::HandedOver;
         if (deadline.hasExpired()) break;
         QThread::msleep(static_cast<unsigned long>(qMin<qint64>(kRetryMs, deadline.remainingTime())));

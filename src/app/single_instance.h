@@ -22,7 +22,7 @@ class SingleInstance : public QObject {
     Q_OBJECT
 public:
     enum class Outcome {
-        First,      // this process holds the directory
+        First,      // this process holds the directory, or nobody can (the lock cannot be written)
         HandedOver, // the running console took the request
         Unanswered, // the directory is held, but its holder did not answer in time
     };

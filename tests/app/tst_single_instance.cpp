@@ -28,6 +28,7 @@ private Q_SLOTS:
     void otherDirectoriesHaveTheirOwnConsole();
     void aHolderThatDoesNotAnswerIsNamed();
     void anotherUsersSocketIsNotAsked();
+    void anUnwritableDirectoryIsLeftToTheStore();
     void secondStartRaisesTheRunningConsoleAndEnds();
     void killedConsoleDoesNotBlockTheNextStart();
 
@@ -169,6 +170,15 @@ void TestSingleInstance::anotherUsersSocketIsNotAsked() {
         QSKIP("handing a file to another user needs root");
     QCOMPARE(claimElsewhere(QStringLiteral("abc123"), 300), SingleInstance::Outcome::Unanswered);
     QCOMPARE(codes.count(), 0);
+}
+
+// No lock can be written under a file: the start goes on at once, and the store tells the operator why.
+void TestSingleInstance::anUnwritableDirectoryIsLeftToTheStore() {
+    QFile file(m_dir->filePath(QStringLiteral("file")));
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.close();
+    SingleInstance start(file.fileName() + QStringLiteral("/data"));
+    QCOMPARE(start.claim(std::nullopt, 2000), SingleInstance::Outcome::First);
 }
 
 QProcessEnvironment TestSingleInstance::consoleEnvironment() const {
