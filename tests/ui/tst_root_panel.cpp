@@ -58,6 +58,8 @@ private Q_SLOTS:
     void theConnectionNoticeWaitsForThePressedButton();
     void aLaterResetCodeReachesTheSignInScreen_data();
     void aLaterResetCodeReachesTheSignInScreen();
+    void aLaterStartBringsTheWindowBack_data();
+    void aLaterStartBringsTheWindowBack();
 
 private:
     RootWindow &openWindow(int width);
@@ -397,6 +399,26 @@ void TestRootPanel::aLaterResetCodeReachesTheSignInScreen() {
     }
     QTRY_COMPARE(login()->page(), Login::Page::NewPassword);
     QCOMPARE(login()->bloc().pendingCode(), std::optional<QString>(QStringLiteral("code-41")));
+}
+
+void TestRootPanel::aLaterStartBringsTheWindowBack_data() {
+    QTest::addColumn<bool>("minimized"); // else hidden
+    QTest::newRow("minimized") << true;
+    QTest::newRow("hidden") << false;
+}
+
+void TestRootPanel::aLaterStartBringsTheWindowBack() {
+    QFETCH(bool, minimized);
+    RootWindow &window = openWindow(1300);
+    window.setWindowState(window.windowState() | Qt::WindowMaximized);
+    if (minimized)
+        window.setWindowState(window.windowState() | Qt::WindowMinimized);
+    else
+        window.hide();
+    window.bringToFront();
+    QTRY_VERIFY(window.isVisible());
+    QVERIFY(!window.isMinimized());
+    QVERIFY(window.isMaximized());
 }
 
 QTEST_MAIN(TestRootPanel)
