@@ -3,6 +3,7 @@
 #include "app/connection_check.h"
 #include "app/desktop_notifier.h"
 #include "app/push_messaging.h"
+#include "app/single_instance.h"
 #include "app/start_sequence.h"
 #include "app/store_write_notice.h"
 #include "core/l10n/app_localizations.h"
@@ -64,6 +65,12 @@ int main(int argc, char *argv[]) {
     // Desktops match the window to its entry and icon by this name; an installed console has both.
     QGuiApplication::setDesktopFileName(QStringLiteral("nuvaro-console"));
     QApplication::setWindowIcon(QIcon::fromTheme(QStringLiteral("nuvaro-console")));
+
+    // Two consoles on one store would both write it and both notify; a later start wakes the running one.
+    nuvaro::SingleInstance instance(loaded.config.dataDir);
+    if (const auto claim = instance.claim(loaded.config.rp); claim != nuvaro::SingleInstance::Outcome::First)
+        return claim == nuvaro::SingleInstance::Outcome::HandedOver ? 0 : fail(instance.unansweredLine());
+
     nuvaro::AppFonts::load();
 
     std::unique_ptr<nuvaro::AppContext> context;
@@ -88,6 +95,10 @@ int main(int argc, char *argv[]) {
     nuvaro::WindowPlacement placement(window, context->preferences());
     placement.restore();
     window.show();
+    QObject::connect(&instance, &nuvaro::SingleInstance::raiseRequested, &window,
+                     &nuvaro::RootWindow::bringToFront);
+    QObject::connect(&instance, &nuvaro::SingleInstance::resetCodeReceived, &window,
+                     &nuvaro::RootWindow::openResetCode);
 
     if (const QString &copy = context->damagedStoreCopy(); !copy.isEmpty()) {
         // After the window is up, so that the dialog has it to stand over.

@@ -1,4 +1,5 @@
 #include "app/config.h"
+#include "app/reset_link.h"
 
 #include <QCommandLineParser>
 #include <QDir>
@@ -166,6 +167,22 @@ void addOptions(QCommandLineParser &parser) {
                       QStringLiteral("code")});
     parser.addOption({QStringLiteral("check"),
                       QStringLiteral("Check the web service, the envelope key and the socket, then exit")});
+    parser.addPositionalArgument(QStringLiteral("link"),
+                                 QStringLiteral("A nuvaro://reset?rp=CODE link: open the new-password page"),
+                                 QStringLiteral("[link]"));
+}
+
+// The desktop hands a clicked reset link over as the one argument; its code stands for --rp.
+void takeResetLink(const QCommandLineParser &parser, Config &config) {
+    const QStringList links = parser.positionalArguments();
+    if (links.isEmpty()) return;
+    if (links.size() > 1)
+        throw Failure{QStringLiteral("only one link can be given, not ") + QString::number(links.size()), QString()};
+    const auto code = ResetLink::codeFrom(links.first());
+    if (!code) throw Failure{QStringLiteral("the link given is not a nuvaro://reset?rp=CODE link"), QString()};
+    if (config.rp && *config.rp != *code)
+        throw Failure{QStringLiteral("--rp and the link give different reset codes: give one of them"), QString()};
+    config.rp = code;
 }
 
 } // namespace
@@ -240,6 +257,7 @@ Config::Loaded Config::load(const QStringList &arguments, const QProcessEnvironm
                               sources.howToSet(setting("lang")),
                           QStringLiteral("lang")};
         if (parser.isSet(QStringLiteral("rp"))) config.rp = parser.value(QStringLiteral("rp"));
+        takeResetLink(parser, config);
         config.check = parser.isSet(QStringLiteral("check"));
         loaded.outcome = Outcome::Ready;
     } catch (const Failure &failure) {

@@ -21,6 +21,8 @@ private Q_SLOTS:
     void systemFilesAreReadBelowTheUsers();
     void faultNamesTheSettingAndItsFile();
     void theShippedExampleIsAWholeConfig();
+    void resetLinks_data();
+    void resetLinks();
 
 private:
     QProcessEnvironment completeEnvironment() const;
@@ -265,6 +267,45 @@ void TestConfig::theShippedExampleIsAWholeConfig() {
     QCOMPARE(loaded.message, QString());
     QCOMPARE(loaded.config.envelopeKey.size(), 16);
     QCOMPARE(loaded.config.language, QStringLiteral("fa"));
+}
+
+void TestConfig::resetLinks_data() {
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("code"); // empty: the start is refused
+    auto link = [](const char *text) { return QStringList{QString::fromLatin1(text)}; };
+    QTest::newRow("link") << link("nuvaro://reset?rp=abc123") << "abc123";
+    QTest::newRow("slash, dash, underscore") << link("nuvaro://reset/?rp=a-b_C9") << "a-b_C9";
+    QTest::newRow("same code as --rp") << QStringList{"--rp", "abc", "nuvaro://reset?rp=abc"} << "abc";
+    QTest::newRow("other code than --rp") << QStringList{"--rp", "abc", "nuvaro://reset?rp=abd"} << QString();
+    QTest::newRow("two links") << QStringList{"nuvaro://reset?rp=a", "nuvaro://reset?rp=b"} << QString();
+    QTest::newRow("not a link") << link("reset") << QString();
+    QTest::newRow("other scheme") << link("https://reset?rp=abc") << QString();
+    QTest::newRow("other host") << link("nuvaro://open?rp=abc") << QString();
+    QTest::newRow("path") << link("nuvaro://reset/x?rp=abc") << QString();
+    QTest::newRow("user") << link("nuvaro://me@reset?rp=abc") << QString();
+    QTest::newRow("port") << link("nuvaro://reset:80?rp=abc") << QString();
+    QTest::newRow("fragment") << link("nuvaro://reset?rp=abc#x") << QString();
+    QTest::newRow("more items") << link("nuvaro://reset?rp=abc&widget=w") << QString();
+    QTest::newRow("code twice") << link("nuvaro://reset?rp=abc&rp=abc") << QString();
+    QTest::newRow("empty code") << link("nuvaro://reset?rp=") << QString();
+    QTest::newRow("encoded space") << link("nuvaro://reset?rp=a%20b") << QString();
+    QTest::newRow("encoded markup") << link("nuvaro://reset?rp=%3Cb%3E") << QString();
+    QTest::newRow("too long") << QStringList{QStringLiteral("nuvaro://reset?rp=") + QString(129, u'a')}
+                              << QString();
+}
+
+// A clicked reset link stands for --rp; anything in it beyond the one plain code refuses the start.
+void TestConfig::resetLinks() {
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, code);
+    const auto loaded =
+        Config::load(QStringList{QStringLiteral("console")} + arguments, completeEnvironment());
+    QCOMPARE(loaded.outcome, code.isEmpty() ? Config::Outcome::Failed : Config::Outcome::Ready);
+    if (code.isEmpty()) {
+        QVERIFY(!loaded.message.isEmpty() && !loaded.message.contains(u'\n'));
+    } else {
+        QCOMPARE(loaded.config.rp, std::optional<QString>(code));
+    }
 }
 
 QTEST_GUILESS_MAIN(TestConfig)

@@ -69,6 +69,10 @@ private Q_SLOTS:
     void closingWithWritesWaitingKeepsThemOrSaysSo_data();
     void closingWithWritesWaitingKeepsThemOrSaysSo();
     void theConnectionNoticeWaitsForThePressedButton();
+    void aLaterResetCodeReachesTheSignInScreen_data();
+    void aLaterResetCodeReachesTheSignInScreen();
+    void aLaterStartBringsTheWindowBack_data();
+    void aLaterStartBringsTheWindowBack();
 
 private:
     RootWindow &openWindow(int width);
@@ -543,6 +547,54 @@ void TestRootPanel::theConnectionNoticeWaitsForThePressedButton() {
     QCOMPARE(clicked.size(), 1);
     QTRY_VERIFY(window.noticeBar()->isVisible());
     QCOMPARE(window.noticeLine()->text(), QStringLiteral("The service could not be reached"));
+}
+
+void TestRootPanel::aLaterResetCodeReachesTheSignInScreen_data() {
+    QTest::addColumn<bool>("signedIn");
+    QTest::newRow("signed out") << false;
+    QTest::newRow("signed in, then signed out") << true;
+}
+
+// A reset link clicked while the console runs: the sign-in screen opens its new-password page with the
+// link's code; the signed-in console stays as it is and keeps the code for the sign-in screen after sign-out.
+void TestRootPanel::aLaterResetCodeReachesTheSignInScreen() {
+    QFETCH(bool, signedIn);
+    m_f.app->preferences().setString(QStringLiteral("mode"), QStringLiteral("op"));
+    if (signedIn) m_f.app->operatorRepository().saveLogin(QStringLiteral("op1"));
+    RootWindow &window = openWindow(1300);
+    auto login = [&window] { return qobject_cast<Login *>(window.panel()->firstScreen()); };
+    if (!signedIn) QTRY_COMPARE(login()->page(), Login::Page::SignIn);
+    QPointer<Panel> before = window.panel();
+    window.openResetCode(QStringLiteral("code-41"));
+    QCOMPARE(window.panel(), before.data());
+    if (signedIn) {
+        QVERIFY(qobject_cast<HomeScreen *>(window.panel()->firstScreen()));
+        m_f.app->operatorRepository().saveLogin(QString());
+        m_f.ui->restart();
+        QTRY_VERIFY(window.panel() != before);
+    }
+    QTRY_COMPARE(login()->page(), Login::Page::NewPassword);
+    QCOMPARE(login()->bloc().pendingCode(), std::optional<QString>(QStringLiteral("code-41")));
+}
+
+void TestRootPanel::aLaterStartBringsTheWindowBack_data() {
+    QTest::addColumn<bool>("minimized"); // else hidden
+    QTest::newRow("minimized") << true;
+    QTest::newRow("hidden") << false;
+}
+
+void TestRootPanel::aLaterStartBringsTheWindowBack() {
+    QFETCH(bool, minimized);
+    RootWindow &window = openWindow(1300);
+    window.setWindowState(window.windowState() | Qt::WindowMaximized);
+    if (minimized)
+        window.setWindowState(window.windowState() | Qt::WindowMinimized);
+    else
+        window.hide();
+    window.bringToFront();
+    QTRY_VERIFY(window.isVisible());
+    QVERIFY(!window.isMinimized());
+    QVERIFY(window.isMaximized());
 }
 
 QTEST_MAIN(TestRootPanel)

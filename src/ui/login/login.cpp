@@ -113,6 +113,12 @@ void Login::showEvent(QShowEvent *event) {
     });
 }
 
+void Login::openResetCode(const QString &code) {
+    m_rp = code;
+    // Before the first showing, the showing itself hands the code over.
+    if (m_loaded) m_bloc->add(LoginLoaded{m_rp});
+}
+
 void Login::showPage(Page page) {
     const bool busy = std::holds_alternative<LoginSigninWaitForProcces>(m_bloc->state()) ||
                       std::holds_alternative<LoginSignupWaitForProcces>(m_bloc->state());

@@ -29,6 +29,9 @@ public:
     Page page() const { return m_page; }
     LoginPage *currentPage() const { return m_current; }
 
+    // The new-password page for a code that came while the screen was already open.
+    void openResetCode(const QString &code);
+
     static Page pageOf(const LoginState &state);
     // The decorative picture behind the pages, drawn here rather than loaded.
     static QPixmap backgroundPicture(bool dark);

@@ -42,6 +42,10 @@ Panel::Panel(UiContext &context, const std::optional<QString> &rp, bool signedIn
     }
 }
 
+void Panel::openResetCode(const QString &code) {
+    if (auto *login = qobject_cast<Login *>(m_first); login && !m_signedIn) login->openResetCode(code);
+}
+
 // The inbox at the bottom of the window's screen stack, which the navigator opens screens over.
 QWidget *Panel::withNavigator(UiContext &context, QWidget *home) {
     auto *stack = new PageStack(home, this);

@@ -16,6 +16,8 @@ public:
 
     bool signedIn() const { return m_signedIn; }
     QWidget *firstScreen() const { return m_first; }
+    // Only the sign-in screen has a use for a reset code; the signed-in console keeps what it shows.
+    void openResetCode(const QString &code);
 
     // Light or dark colours and the one stylesheet, for the whole application.
     static void applyTheme(bool dark);

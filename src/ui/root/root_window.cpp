@@ -115,6 +115,18 @@ void RootWindow::restart() {
     QTimer::singleShot(0, this, [this, signedIn = session && !session->isEmpty()] { buildPanel(signedIn); });
 }
 
+void RootWindow::bringToFront() {
+    setWindowState((windowState() & ~Qt::WindowMinimized) | Qt::WindowActive);
+    show();
+    raise();
+    activateWindow();
+}
+
+void RootWindow::openResetCode(const QString &code) {
+    m_rp = code;
+    if (m_panel) m_panel->openResetCode(code);
+}
+
 void RootWindow::showProblem(const QString &what) {
     showText(m_context.texts().connectionProblem());
     m_notice->setToolTip(what);

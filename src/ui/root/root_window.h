@@ -30,6 +30,11 @@ public:
     QLabel *noticeLine() const { return m_notice; }
     // Rebuilds the interface from the root as a fresh start would.
     void restart();
+    // Shown, restored and in front, as a later start of the console asks.
+    void bringToFront();
+    // A reset code that came after the start: the sign-in screen opens its new-password page with it, and
+    // it stands for the start's code from now on.
+    void openResetCode(const QString &code);
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
