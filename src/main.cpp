@@ -1,4 +1,5 @@
 #include "app/app_context.h"
+#include "app/command_line.h"
 #include "app/config.h"
 #include "app/connection_check.h"
 #include "app/desktop_notifier.h"
@@ -35,9 +36,11 @@ int main(int argc, char *argv[]) {
 
     // Settings are checked before any window system is touched, so --help and a faulty setting work on a
     // machine without a display.
+    nuvaro::CommandLine::setIdentity();
     const nuvaro::Config::Loaded loaded =
         nuvaro::Config::load(arguments, QProcessEnvironment::systemEnvironment());
-    if (loaded.outcome == nuvaro::Config::Outcome::Help) {
+    if (loaded.outcome == nuvaro::Config::Outcome::FullHelp) nuvaro::CommandLine::showFullHelp();
+    if (loaded.outcome == nuvaro::Config::Outcome::Help || loaded.outcome == nuvaro::Config::Outcome::Version) {
         QTextStream(stdout) << loaded.message;
         return 0;
     }
