@@ -1,3 +1,4 @@
+#include <QFile>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QSet>
@@ -15,6 +16,7 @@ private Q_SLOTS:
     void fullHelpAddsTheToolkitOptions();
     void toolkitOptionsPassTheParse_data();
     void toolkitOptionsPassTheParse();
+    void manualAndCompletionKnowEveryOption();
 
 private:
     struct Run {
@@ -133,6 +135,29 @@ void TestConsoleCli::toolkitOptionsPassTheParse() {
     QFETCH(QStringList, arguments);
     QTemporaryDir home;
     verifyParsedUpToTheSettings(run(arguments, missingTheEnvelopeKey(home)));
+}
+
+// The installed manual page and bash completion are written by hand; an option added to the console and
+// not to them would be one the operator cannot find.
+void TestConsoleCli::manualAndCompletionKnowEveryOption() {
+    const auto read = [](const char *name) {
+        QFile file(QStringLiteral(NUVARO_PACKAGING_DIR "/") + QString::fromLatin1(name));
+        return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+    };
+    const QString manual = read("nuvaro-console.1.in");
+    const QString completion = read("nuvaro-console.bash-completion");
+    QVERIFY(!manual.isEmpty() && !completion.isEmpty());
+    const QSet<QString> options = listedOptions(run({QStringLiteral("--help")}, withoutDisplay()).out);
+    QVERIFY(options.contains(QStringLiteral("--envelope-key <value>")));
+    for (const QString &listed : options) {
+        const QString option = listed.section(u' ', 0, 0);
+        const QRegularExpression word(QStringLiteral("(^|[\\s'|])") + QRegularExpression::escape(option) +
+                                      QStringLiteral("($|[\\s'|)])"));
+        QVERIFY2(completion.contains(word), qPrintable(option));
+        // roff writes each hyphen of an option escaped.
+        QString written = option;
+        QVERIFY2(manual.contains(written.replace(u'-', QStringLiteral("\\-"))), qPrintable(option));
+    }
 }
 
 QTEST_GUILESS_MAIN(TestConsoleCli)
