@@ -107,7 +107,9 @@ void TestConsoleCli::versionNamesTheCommand() {
 // What --help-all adds over --help is the toolkit's; each of those must get through the console's own parse,
 // which runs before the toolkit takes them out of the arguments.
 void TestConsoleCli::fullHelpAddsTheToolkitOptions() {
-    const Run full = run({QStringLiteral("--help-all")}, withoutDisplay());
+    // A platform that needs a display is no obstacle: the help does not open one.
+    const Run full = run({QStringLiteral("-platform"), QStringLiteral("xcb"), QStringLiteral("--help-all")},
+                         withoutDisplay());
     QCOMPARE(full.exitCode, 0);
     QVERIFY2(full.out.startsWith(QStringLiteral("Usage: nuvaro-console [options]\n")), qPrintable(full.out));
     const QSet<QString> toolkit = listedOptions(full.out) - listedOptions(run({QStringLiteral("--help")}, {}).out);
