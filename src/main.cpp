@@ -39,12 +39,13 @@ int main(int argc, char *argv[]) {
     nuvaro::CommandLine::setIdentity();
     const nuvaro::Config::Loaded loaded =
         nuvaro::Config::load(arguments, QProcessEnvironment::systemEnvironment());
-    if (loaded.outcome == nuvaro::Config::Outcome::FullHelp) nuvaro::CommandLine::showFullHelp();
-    if (loaded.outcome == nuvaro::Config::Outcome::Help || loaded.outcome == nuvaro::Config::Outcome::Version) {
+    using Outcome = nuvaro::Config::Outcome;
+    if (loaded.outcome == Outcome::FullHelp) nuvaro::CommandLine::showFullHelp();
+    if (loaded.outcome == Outcome::Help || loaded.outcome == Outcome::Version) {
         QTextStream(stdout) << loaded.message;
         return 0;
     }
-    if (loaded.outcome == nuvaro::Config::Outcome::Failed) return fail(loaded.message);
+    if (loaded.outcome == Outcome::Failed) return fail(loaded.message);
 
     if (loaded.config.check) {
         QCoreApplication app(argc, argv);

@@ -22,7 +22,8 @@ void CommandLine::showFullHelp() {
     std::array<char, sizeof "-platform"> platformOption{"-platform"};
     std::array<char, sizeof "minimal"> platform{"minimal"};
     std::array<char, sizeof "--help-all"> helpAll{"--help-all"};
-    std::array<char *, 5> argv{program.data(), platformOption.data(), platform.data(), helpAll.data(), nullptr};
+    std::array<char *, 5> argv{program.data(), platformOption.data(), platform.data(), helpAll.data(),
+                               nullptr};
     int argc = 4;
     QApplication app(argc, argv.data());
     QCommandLineParser parser;

@@ -131,10 +131,23 @@ QString readFileHost(const Sources &sources) {
 // The toolkit takes these out of the arguments itself once the application object exists; they are named here
 // only so that they pass the parse that runs before it. --help-all describes them.
 constexpr std::array<std::pair<const char *, const char *>, 17> kToolkitOptions = {{
-    {"platform", "platformName[:options]"}, {"platformpluginpath", "path"}, {"platformtheme", "theme"},
-    {"plugin", "plugin"}, {"qwindowgeometry", "geometry"}, {"qwindowicon", "icon"}, {"qwindowtitle", "title"},
-    {"reverse", ""}, {"session", "session"}, {"display", "display"}, {"name", "name"}, {"geometry", "geometry"},
-    {"title", "title"}, {"icon", "icon"}, {"style", "style"}, {"stylesheet", "stylesheet"}, {"widgetcount", ""},
+    {"platform", "platformName[:options]"},
+    {"platformpluginpath", "path"},
+    {"platformtheme", "theme"},
+    {"plugin", "plugin"},
+    {"qwindowgeometry", "geometry"},
+    {"qwindowicon", "icon"},
+    {"qwindowtitle", "title"},
+    {"reverse", ""},
+    {"session", "session"},
+    {"display", "display"},
+    {"name", "name"},
+    {"geometry", "geometry"},
+    {"title", "title"},
+    {"icon", "icon"},
+    {"style", "style"},
+    {"stylesheet", "stylesheet"},
+    {"widgetcount", ""},
 }};
 
 void addToolkitOptions(QCommandLineParser &parser) {
@@ -213,7 +226,8 @@ Config::Loaded Config::load(const QStringList &arguments, const QProcessEnvironm
     }
     if (parser.isSet(QStringLiteral("version"))) {
         loaded.outcome = Outcome::Version;
-        loaded.message = QCoreApplication::applicationName() + u' ' + QCoreApplication::applicationVersion() + u'\n';
+        loaded.message =
+            QCoreApplication::applicationName() + u' ' + QCoreApplication::applicationVersion() + u'\n';
         return loaded;
     }
     if (parser.isSet(QStringLiteral("help"))) {

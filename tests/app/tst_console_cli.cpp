@@ -56,7 +56,8 @@ QSet<QString> TestConsoleCli::listedOptions(const QString &help) {
     QSet<QString> options;
     for (auto match = line.globalMatch(help); match.hasNext();) {
         const auto found = match.next();
-        options.insert(found.captured(1) + (found.capturedLength(2) > 0 ? QStringLiteral(" <value>") : QString()));
+        options.insert(found.captured(1) +
+                       (found.capturedLength(2) > 0 ? QStringLiteral(" <value>") : QString()));
     }
     return options;
 }
@@ -81,7 +82,8 @@ TestConsoleCli::Run TestConsoleCli::run(const QStringList &arguments,
 void TestConsoleCli::helpListsTheSettings() {
     const Run result = run({QStringLiteral("--help")}, withoutDisplay());
     QCOMPARE(result.exitCode, 0);
-    QVERIFY2(result.out.startsWith(QStringLiteral("Usage: nuvaro-console [options]\n")), qPrintable(result.out));
+    QVERIFY2(result.out.startsWith(QStringLiteral("Usage: nuvaro-console [options]\n")),
+             qPrintable(result.out));
     QVERIFY(result.out.contains(QStringLiteral("--envelope-key")));
     QVERIFY(result.out.contains(QStringLiteral("--service-url")));
 }
@@ -112,7 +114,8 @@ void TestConsoleCli::fullHelpAddsTheToolkitOptions() {
                          withoutDisplay());
     QCOMPARE(full.exitCode, 0);
     QVERIFY2(full.out.startsWith(QStringLiteral("Usage: nuvaro-console [options]\n")), qPrintable(full.out));
-    const QSet<QString> toolkit = listedOptions(full.out) - listedOptions(run({QStringLiteral("--help")}, {}).out);
+    const QSet<QString> toolkit =
+        listedOptions(full.out) - listedOptions(run({QStringLiteral("--help")}, {}).out);
     QVERIFY2(toolkit.contains(QStringLiteral("--platform <value>")), qPrintable(full.out));
     QTemporaryDir home;
     for (const QString &option : toolkit) {

@@ -84,7 +84,8 @@ void TestLogCategories::linesAreCategorised_data() {
         EventTimeFilter filter([now] { return now; });
         filter.take(now + 2 * EventTimeFilter::kLeewayMs);
     }) << QStringLiteral("nuvaro.stream");
-    QTest::newRow("handler that threw") << Scene([] { FailingBloc().fail(); }) << QStringLiteral("nuvaro.bloc");
+    QTest::newRow("handler that threw")
+        << Scene([] { FailingBloc().fail(); }) << QStringLiteral("nuvaro.bloc");
     QTest::newRow("pop of the last page") << Scene([] {
         IsolatedWidget widget(new QLabel, QStringLiteral("page"));
         widget.pop();
@@ -97,7 +98,8 @@ void TestLogCategories::linesAreCategorised() {
     LogRecorder recorder;
     scene();
     QVERIFY2(recorder.categories().contains(category), qPrintable(recorder.lines().join(u'\n')));
-    QVERIFY2(!recorder.categories().contains(QStringLiteral("default")), qPrintable(recorder.lines().join(u'\n')));
+    QVERIFY2(!recorder.categories().contains(QStringLiteral("default")),
+             qPrintable(recorder.lines().join(u'\n')));
 }
 
 QTEST_MAIN(TestLogCategories)

@@ -83,7 +83,8 @@ bool HeldWritesJournal::keepAtClose(SqliteDatabase &database, const QString &dir
         qCWarning(lcStore).noquote() << "store: the writes that wait cannot be kept in" << journal.path();
         return false;
     }
-    qCInfo(lcStore).noquote() << "store: the writes that wait are kept in" << journal.path() << "for the next start";
+    qCInfo(lcStore).noquote() << "store: the writes that wait are kept in" << journal.path()
+                              << "for the next start";
     database.abandonGroup();
     return true;
 }
@@ -107,7 +108,8 @@ HeldWritesJournal::Replayed HeldWritesJournal::replay(SqliteDatabase &database, 
     });
     qCInfo(lcStore).noquote() << "store:" << writes << "writes kept at the last close are in the store";
     // One that stays is harmless: its writes are known as written, and are not written again.
-    if (!QFile::remove(path)) qCWarning(lcStore).noquote() << "store: the replayed journal" << path << "cannot be removed";
+    if (!QFile::remove(path))
+        qCWarning(lcStore).noquote() << "store: the replayed journal" << path << "cannot be removed";
     return {writes, {}};
 }
 

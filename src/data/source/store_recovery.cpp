@@ -89,7 +89,8 @@ StoreRecovery::Opened StoreRecovery::open(const QString &directory,
     const QString file = QDir(directory).filePath(QString::fromLatin1(SqliteDatabase::kFileName));
     const std::vector<PreferenceRow> session = readSession(file);
     const QString aside = moveAside(file, now);
-    qCWarning(lcStore).noquote() << "store: damaged (" + damage + "); moved to" << aside << "and started afresh";
+    qCWarning(lcStore).noquote() << "store: damaged (" + damage + "); moved to" << aside
+                                 << "and started afresh";
     auto fresh = std::make_unique<SqliteDatabase>(directory);
     restoreSession(*fresh, session);
     return {std::move(fresh), aside};

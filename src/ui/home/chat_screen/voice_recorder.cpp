@@ -110,7 +110,8 @@ const VoiceRecorder::Format &VoiceRecorder::machineFormat() {
     static const Format chosen = [] {
         const Format format = chooseFormat(machineEncoders());
         const Format wanted = formatOf(QMediaFormat::Mpeg4Audio, Codec::AAC);
-        qCInfo(lcVoice).noquote() << "Voice messages: wanted" << describe(wanted) << "- using" << describe(format);
+        qCInfo(lcVoice).noquote() << "Voice messages: wanted" << describe(wanted) << "- using"
+                                  << describe(format);
         return format;
     }();
     return chosen;
@@ -170,7 +171,8 @@ bool VoiceRecorder::openFile(const Format &format) {
     auto file = std::make_unique<QTemporaryFile>(QDir(m_directory).filePath(name));
     // QTemporaryFile creates it readable and writable by the owner only: it holds the operator's voice.
     if (!file->open()) {
-        qCWarning(lcVoice) << "Voice recording: cannot create a file in" << m_directory << file->errorString();
+        qCWarning(lcVoice) << "Voice recording: cannot create a file in" << m_directory
+                           << file->errorString();
         return false;
     }
     file->close();
