@@ -20,14 +20,35 @@ install(FILES "${NUVARO_PACKAGING_DIR}/nuvaro-console.desktop"
         DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 install(FILES "${NUVARO_PACKAGING_DIR}/icons/nuvaro-console.svg"
         DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps)
-install(FILES "${NUVARO_PACKAGING_DIR}/icons/256/nuvaro-console.png"
-        DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/256x256/apps)
+foreach(size 16 22 24 32 48 64 128 256 512)
+  install(FILES "${NUVARO_PACKAGING_DIR}/icons/${size}/nuvaro-console.png"
+          DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps)
+endforeach()
 install(FILES "${NUVARO_METAINFO}"
         DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo
         RENAME ${nuvaro_component_id}.metainfo.xml)
 # The settings come from the service operator; the example shows every key and where the file goes.
 install(FILES "${NUVARO_PACKAGING_DIR}/console.conf.example"
         DESTINATION ${CMAKE_INSTALL_DOCDIR}/examples)
+
+install(FILES "${NUVARO_PACKAGING_DIR}/nuvaro-console.bash-completion"
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/bash-completion/completions
+        RENAME nuvaro-console)
+install(FILES "${NUVARO_PACKAGING_DIR}/copyright" DESTINATION ${CMAKE_INSTALL_DOCDIR})
+
+# The manual page carries the version; it and the changelog are compressed the way Debian's tools do
+# (gzip -9n: no name or time inside, so the same input gives the same package). That happens at install,
+# so a build that never installs never runs it.
+set(nuvaro_packaging_out "${PROJECT_BINARY_DIR}/packaging")
+configure_file("${NUVARO_PACKAGING_DIR}/nuvaro-console.1.in" "${nuvaro_packaging_out}/nuvaro-console.1" @ONLY)
+foreach(document "${nuvaro_packaging_out}/nuvaro-console.1" "${NUVARO_PACKAGING_DIR}/changelog")
+  get_filename_component(name "${document}" NAME)
+  install(CODE "execute_process(COMMAND gzip -9n -c \"${document}\"
+                                OUTPUT_FILE \"${nuvaro_packaging_out}/${name}.gz\" COMMAND_ERROR_IS_FATAL ANY)")
+endforeach()
+install(FILES "${nuvaro_packaging_out}/nuvaro-console.1.gz" DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+# A native package (its version has no Debian revision) keeps its changelog under this name.
+install(FILES "${nuvaro_packaging_out}/changelog.gz" DESTINATION ${CMAKE_INSTALL_DOCDIR})
 
 set(CPACK_PACKAGE_NAME nuvaro-console)
 set(CPACK_PACKAGE_VENDOR "Nuvaro")
@@ -48,6 +69,7 @@ here, in real time, in Persian or English: conversations listed by who holds
 them, quick replies, articles, files and voice, desktop notifications, and
 the settings, statistics and billing of every widget.")
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 # What dpkg-shlibdeps cannot see because it is loaded at run time: the image formats visitors send beyond
 # PNG, JPEG and GIF (WebP above all), and the colour emoji face the emoji panel is drawn from. The X11
 # platform plugin comes with libqt6gui6, which shlibdeps does see; the Persian and icon faces are built in.

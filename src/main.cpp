@@ -1,4 +1,5 @@
 #include "app/app_context.h"
+#include "app/command_line.h"
 #include "app/config.h"
 #include "app/connection_check.h"
 #include "app/desktop_notifier.h"
@@ -38,13 +39,16 @@ int main(int argc, char *argv[]) {
 
     // Settings are checked before any window system is touched, so --help and a faulty setting work on a
     // machine without a display; where there is one, a faulty setting is told in a dialog as well.
+    nuvaro::CommandLine::setIdentity();
     const nuvaro::Config::Loaded loaded =
         nuvaro::Config::load(arguments, QProcessEnvironment::systemEnvironment());
-    if (loaded.outcome == nuvaro::Config::Outcome::Help) {
+    using Outcome = nuvaro::Config::Outcome;
+    if (loaded.outcome == Outcome::FullHelp) nuvaro::CommandLine::showFullHelp();
+    if (loaded.outcome == Outcome::Help || loaded.outcome == Outcome::Version) {
         QTextStream(stdout) << loaded.message;
         return 0;
     }
-    if (loaded.outcome == nuvaro::Config::Outcome::Failed) {
+    if (loaded.outcome == Outcome::Failed) {
         const int status = fail(loaded.message);
         nuvaro::UnconfiguredStart::tell(argc, argv, loaded);
         return status;

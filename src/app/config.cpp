@@ -2,6 +2,7 @@
 #include "app/reset_link.h"
 
 #include <QCommandLineParser>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QHostAddress>
@@ -152,10 +153,58 @@ QString readFileHost(const Sources &sources) {
     return host;
 }
 
-void addOptions(QCommandLineParser &parser) {
+// The toolkit takes these out of the arguments itself once the application object exists; they are named here
+// only so that they pass the parse that runs before it. --help-all describes them.
+constexpr std::array<std::pair<const char *, const char *>, 17> kToolkitOptions = {{
+    {"platform", "platformName[:options]"},
+    {"platformpluginpath", "path"},
+    {"platformtheme", "theme"},
+    {"plugin", "plugin"},
+    {"qwindowgeometry", "geometry"},
+    {"qwindowicon", "icon"},
+    {"qwindowtitle", "title"},
+    {"reverse", ""},
+    {"session", "session"},
+    {"display", "display"},
+    {"name", "name"},
+    {"geometry", "geometry"},
+    {"title", "title"},
+    {"icon", "icon"},
+    {"style", "style"},
+    {"stylesheet", "stylesheet"},
+    {"widgetcount", ""},
+}};
+
+void addToolkitOptions(QCommandLineParser &parser) {
+    for (const auto &[name, valueName] : kToolkitOptions) {
+        QCommandLineOption option(QString::fromLatin1(name), QString(), QString::fromLatin1(valueName));
+        option.setFlags(QCommandLineOption::HiddenFromHelp);
+        parser.addOption(option);
+    }
+    QCommandLineOption debugger(QStringLiteral("qmljsdebugger"), QString(), QStringLiteral("value"));
+    debugger.setFlags(QCommandLineOption::HiddenFromHelp);
+    parser.addOption(debugger);
+}
+
+// Before the application object exists the parser cannot know the program's name.
+QString helpText(const QCommandLineParser &parser) {
+    QString text = parser.helpText();
+    const qsizetype start = text.indexOf(u' ') + 1;
+    const qsizetype end = text.indexOf(u' ', start);
+    if (start > 0 && end > start) text.replace(start, end - start, QCoreApplication::applicationName());
+    return text;
+}
+
+} // namespace
+
+void Config::describeOptions(QCommandLineParser &parser) {
+    // Single-dash words are the toolkit's options (-platform, -style); no option here has a one-letter form
+    // that could be run together.
+    parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
     parser.setApplicationDescription(QStringLiteral(
         "Nuvaro operator console. Settings come from the command line, the environment or the config file."));
     parser.addHelpOption();
+    parser.addVersionOption();
     for (const Setting &entry : kSettings) {
         QString description = QString::fromLatin1(entry.description);
         if (*entry.environment)
@@ -170,7 +219,10 @@ void addOptions(QCommandLineParser &parser) {
     parser.addPositionalArgument(QStringLiteral("link"),
                                  QStringLiteral("A nuvaro://reset?rp=CODE link: open the new-password page"),
                                  QStringLiteral("[link]"));
+    addToolkitOptions(parser);
 }
+
+namespace {
 
 // The desktop hands a clicked reset link over as the one argument; its code stands for --rp.
 void takeResetLink(const QCommandLineParser &parser, Config &config) {
@@ -217,15 +269,25 @@ bool Config::isLoopbackHost(const QString &host) {
 
 Config::Loaded Config::load(const QStringList &arguments, const QProcessEnvironment &environment) {
     QCommandLineParser parser;
-    addOptions(parser);
+    describeOptions(parser);
     Loaded loaded;
     if (!parser.parse(arguments)) {
         loaded.message = parser.errorText() + QStringLiteral(" (see --help)");
         return loaded;
     }
+    if (parser.isSet(QStringLiteral("help-all"))) {
+        loaded.outcome = Outcome::FullHelp;
+        return loaded;
+    }
+    if (parser.isSet(QStringLiteral("version"))) {
+        loaded.outcome = Outcome::Version;
+        loaded.message =
+            QCoreApplication::applicationName() + u' ' + QCoreApplication::applicationVersion() + u'\n';
+        return loaded;
+    }
     if (parser.isSet(QStringLiteral("help"))) {
         loaded.outcome = Outcome::Help;
-        loaded.message = parser.helpText() + QStringLiteral("\nConfig file: ") + configFilePath(environment) +
+        loaded.message = helpText(parser) + QStringLiteral("\nConfig file: ") + configFilePath(environment) +
                          QStringLiteral(" (INI, keys as the long options)\n") +
                          QStringLiteral("Read below it, for every user: ") +
                          systemConfigFilePaths(environment).join(QStringLiteral(", ")) + u'\n';

@@ -8,6 +8,8 @@
 
 #include <optional>
 
+class QCommandLineParser;
+
 namespace nuvaro {
 
 // The settings the service operator supplies. There are no built-in values for the addresses or the
@@ -23,11 +25,14 @@ struct Config {
     std::optional<QString> rp; // the start address's password-reset code
     bool check = false;        // run the connection checks instead of the window
 
-    enum class Outcome { Ready, Help, Failed };
+    // FullHelp lists the toolkit's options too, which only the application object can describe.
+    enum class Outcome { Ready, Help, Failed, Version, FullHelp };
     struct Loaded;
 
     // Sources, highest first: the command line, the environment, then the config file.
     static Loaded load(const QStringList &arguments, const QProcessEnvironment &environment);
+    // Every option the console takes, the toolkit's (hidden) included.
+    static void describeOptions(QCommandLineParser &parser);
     static QString configFilePath(const QProcessEnvironment &environment);
     // Files of the whole machine ($XDG_CONFIG_DIRS), most important first; read below the user's file.
     static QStringList systemConfigFilePaths(const QProcessEnvironment &environment);
@@ -38,7 +43,7 @@ struct Config {
 struct Config::Loaded {
     Outcome outcome = Outcome::Failed;
     Config config;
-    QString message; // the help text, or the one line that names the faulty setting
+    QString message; // the help or version text, or the one line that names the faulty setting
     QString setting; // the config file key of the faulty setting; empty when no one setting is at fault
     QString configFile; // where the setting goes: the user's file, or the one that cannot be read
 };

@@ -2,8 +2,7 @@
 
 #include "app/app_context.h"
 #include "app/push_messaging.h"
-
-#include <QDebug>
+#include "core/log_categories.h"
 
 namespace nuvaro {
 
@@ -24,7 +23,7 @@ void StartSequence::registerPushToken(PushMessaging &push) {
         }
         push.onBackgroundMessage();
     } catch (const std::exception &error) {
-        qInfo().noquote() << "push token:" << error.what();
+        qCInfo(lcPush).noquote() << "push token:" << error.what();
     }
 }
 

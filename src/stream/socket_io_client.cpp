@@ -1,9 +1,10 @@
 #include "stream/socket_io_client.h"
 
+#include "core/log_categories.h"
+
 #include <cstdint>
 #include <limits>
 
-#include <QDebug>
 #include <QUrlQuery>
 
 #include <cmath>
@@ -55,7 +56,7 @@ SocketIoClient::SocketIoClient(QUrl address, Options options, QObject *parent)
     // The receiving connections live as long as the socket: a frame with no listener would be lost.
     connect(&m_socket, &QWebSocket::textMessageReceived, this, &SocketIoClient::receiveFrame);
     connect(&m_socket, &QWebSocket::binaryMessageReceived, this,
-            [] { qDebug() << "socket: binary frame skipped"; });
+            [] { qCDebug(lcSocket) << "socket: binary frame skipped"; });
     connect(&m_socket, &QWebSocket::disconnected, this, [this] {
         onTransportClosed(m_closeReason.isEmpty() ? QStringLiteral("transport close") : m_closeReason);
     });
@@ -72,7 +73,7 @@ SocketIoClient::SocketIoClient(QUrl address, Options options, QObject *parent)
             m_pingWatch.start(static_cast<int>(window - quiet));
             return;
         }
-        qDebug() << "socket: no ping from the server; the connection is dead";
+        qCDebug(lcSocket) << "socket: no ping from the server; the connection is dead";
         dropTransport(QStringLiteral("ping timeout"));
     });
     connect(&m_reconnectTimer, &QTimer::timeout, this, [this] {
@@ -156,7 +157,7 @@ bool SocketIoClient::sendEvent(const QString &event, const Json &payload, const 
     const QString frame = QString(kEngineMessage) + kSocketEvent + ackId + json::dump(packet);
     // The server closes the connection on a frame above its limit; refuse it here instead.
     if (frame.toUtf8().size() > m_maxPayload) {
-        qWarning() << "socket: event" << event << "is larger than the server accepts; not sent";
+        qCWarning(lcSocket) << "socket: event" << event << "is larger than the server accepts; not sent";
         return false;
     }
     m_socket.sendTextMessage(frame);
@@ -223,7 +224,7 @@ void SocketIoClient::onSocketPacket(QStringView body) {
         m_refused = true;
         dropTransport(QStringLiteral("connect error"));
     } else if (type == kSocketBinaryEvent || type == kSocketBinaryAck) {
-        qDebug() << "socket: binary packet skipped";
+        qCDebug(lcSocket) << "socket: binary packet skipped";
     }
 }
 

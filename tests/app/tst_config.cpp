@@ -188,6 +188,13 @@ void TestConfig::helpIsNotAFailure() {
          {"--service-url", "--socket-url", "--envelope-key", "--envelope-iv", "--file-host", "--data-dir",
           "--lang", "--rp", "--check", "NUVARO_ENVELOPE_KEY", "console.conf"})
         QVERIFY2(loaded.message.contains(QString::fromLatin1(option)), option);
+    const auto version =
+        Config::load({QStringLiteral("console"), QStringLiteral("--version")}, QProcessEnvironment());
+    QCOMPARE(version.outcome, Config::Outcome::Version);
+    const auto full = Config::load({QStringLiteral("console"), QStringLiteral("-platform"),
+                                    QStringLiteral("xcb"), QStringLiteral("--help-all")},
+                                   QProcessEnvironment());
+    QCOMPARE(full.outcome, Config::Outcome::FullHelp);
     const auto unknown =
         Config::load({QStringLiteral("console"), QStringLiteral("--colour")}, QProcessEnvironment());
     QCOMPARE(unknown.outcome, Config::Outcome::Failed);

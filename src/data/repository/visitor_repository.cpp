@@ -1,9 +1,8 @@
 #include "data/repository/visitor_repository.h"
 
+#include "core/log_categories.h"
 #include "data/source/service_client.h"
 #include "data/source/transport_error.h"
-
-#include <QDebug>
 
 namespace nuvaro {
 namespace {
@@ -91,7 +90,7 @@ QCoro::Task<VisitorRepository::Sent> VisitorRepository::send(Message message, QS
                 if (!key) throw StoreError("the draft is gone");
                 box.put(*key, *draft);
             } catch (const std::exception &error) {
-                qDebug() << "draft not replaced:" << error.what();
+                qCDebug(lcStore) << "draft not replaced:" << error.what();
                 m_boxes.internalSendMessage(stored, channel);
             }
         } else {

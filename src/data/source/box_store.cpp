@@ -1,6 +1,6 @@
 #include "data/source/box_store.h"
 
-#include <QDebug>
+#include "core/log_categories.h"
 
 namespace nuvaro {
 
@@ -8,7 +8,7 @@ BoxStore::BoxStore(SqliteDatabase &database)
     : m_table(database) {}
 
 BoxStore::~BoxStore() {
-    if (!m_table.database().commitGroup()) qWarning() << "store: the boxes' last writes are lost";
+    if (!m_table.database().commitGroup()) qCWarning(lcStore) << "store: the boxes' last writes are lost";
 }
 
 void BoxStore::checkEveryRecord() {

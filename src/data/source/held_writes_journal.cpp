@@ -1,12 +1,12 @@
 #include "data/source/held_writes_journal.h"
 
+#include "core/log_categories.h"
 #include "data/source/box_table.h"
 #include "data/source/preference_store.h"
 #include "data/source/sqlite_database.h"
 
 #include <QCryptographicHash>
 #include <QDataStream>
-#include <QDebug>
 #include <QDir>
 #include <QFile>
 #include <QSaveFile>
@@ -80,10 +80,11 @@ bool HeldWritesJournal::keepAtClose(SqliteDatabase &database, const QString &dir
     HeldWritesJournal journal(directory);
     database.journalHeld(journal);
     if (!journal.save()) {
-        qWarning().noquote() << "store: the writes that wait cannot be kept in" << journal.path();
+        qCWarning(lcStore).noquote() << "store: the writes that wait cannot be kept in" << journal.path();
         return false;
     }
-    qInfo().noquote() << "store: the writes that wait are kept in" << journal.path() << "for the next start";
+    qCInfo(lcStore).noquote() << "store: the writes that wait are kept in" << journal.path()
+                              << "for the next start";
     database.abandonGroup();
     return true;
 }
@@ -96,7 +97,7 @@ HeldWritesJournal::Replayed HeldWritesJournal::replay(SqliteDatabase &database, 
     if (!contents) {
         const QString aside = moveAside(path, now);
         if (aside.isEmpty()) throw StoreError(("the journal " + path + " cannot be read nor moved aside").toStdString());
-        qWarning().noquote() << "store: the journal of held writes cannot be read; kept at" << aside;
+        qCWarning(lcStore).noquote() << "store: the journal of held writes cannot be read; kept at" << aside;
         return {0, aside};
     }
     int writes = 0;
@@ -105,9 +106,10 @@ HeldWritesJournal::Replayed HeldWritesJournal::replay(SqliteDatabase &database, 
         for (const Segment &segment : *contents)
             writes += applyOnce(database, segment);
     });
-    qInfo().noquote() << "store:" << writes << "writes kept at the last close are in the store";
+    qCInfo(lcStore).noquote() << "store:" << writes << "writes kept at the last close are in the store";
     // One that stays is harmless: its writes are known as written, and are not written again.
-    if (!QFile::remove(path)) qWarning().noquote() << "store: the replayed journal" << path << "cannot be removed";
+    if (!QFile::remove(path))
+        qCWarning(lcStore).noquote() << "store: the replayed journal" << path << "cannot be removed";
     return {writes, {}};
 }
 

@@ -1,7 +1,8 @@
 #include "data/source/sqlite_database.h"
 
+#include "core/log_categories.h"
+
 #include <QCoreApplication>
-#include <QDebug>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -180,7 +181,7 @@ SqliteDatabase::SqliteDatabase(const QString &directory)
 }
 
 SqliteDatabase::~SqliteDatabase() {
-    if (!commitGroup()) qWarning() << "store: the last writes could not be written and are lost";
+    if (!commitGroup()) qCWarning(lcStore) << "store: the last writes could not be written and are lost";
     m_held.clear();
     m_commitTimer.reset();
     // The helper's connection goes first: the last one to close copies back the whole log and removes it.
@@ -255,7 +256,7 @@ bool SqliteDatabase::commitHeld(int waitMs) {
     if (result != SQLITE_OK) {
         // The holders keep their writes: nothing of them is lost, and the next try writes them all again.
         const HeldReason reason = reasonOf(result);
-        if (reason != m_heldReason) qWarning().noquote() << "store: writes wait in memory:" << sqlite3_errstr(result);
+        if (reason != m_heldReason) qCWarning(lcStore).noquote() << "store: writes wait in memory:" << sqlite3_errstr(result);
         m_heldReason = reason;
         scheduleCommit(m_retryIntervalMs);
         if (m_heldListener) m_heldListener(m_heldReason);

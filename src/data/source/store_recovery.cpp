@@ -1,9 +1,9 @@
 #include "data/source/store_recovery.h"
 
+#include "core/log_categories.h"
 #include "data/source/box_store.h"
 #include "data/source/preference_store.h"
 
-#include <QDebug>
 #include <QDir>
 #include <QFile>
 #include <QSet>
@@ -89,7 +89,8 @@ StoreRecovery::Opened StoreRecovery::open(const QString &directory,
     const QString file = QDir(directory).filePath(QString::fromLatin1(SqliteDatabase::kFileName));
     const std::vector<PreferenceRow> session = readSession(file);
     const QString aside = moveAside(file, now);
-    qWarning().noquote() << "store: damaged (" + damage + "); moved to" << aside << "and started afresh";
+    qCWarning(lcStore).noquote() << "store: damaged (" + damage + "); moved to" << aside
+                                 << "and started afresh";
     auto fresh = std::make_unique<SqliteDatabase>(directory);
     restoreSession(*fresh, session);
     return {std::move(fresh), aside};

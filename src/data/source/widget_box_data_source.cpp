@@ -1,6 +1,7 @@
 #include "data/source/widget_box_data_source.h"
 
-#include <QDebug>
+#include "core/log_categories.h"
+
 #include <QTimer>
 
 namespace nuvaro {
@@ -46,7 +47,7 @@ bool WidgetBoxDataSource::saveVisitors(const QList<Visitor> &visitors) {
         try {
             if (!box.isEmpty()) box.put(box.entries().begin()->first, box.entries().begin()->second);
         } catch (const std::exception &error) {
-            qDebug() << "conversation list refresh skipped:" << error.what();
+            qCDebug(lcStore) << "conversation list refresh skipped:" << error.what();
         }
     });
     return true;

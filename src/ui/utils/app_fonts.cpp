@@ -1,6 +1,7 @@
 #include "ui/utils/app_fonts.h"
 
-#include <QDebug>
+#include "core/log_categories.h"
+
 #include <QFontDatabase>
 
 // The faces live in a static library's resources, which the linker keeps only when asked for by name.
@@ -11,16 +12,19 @@ static void initFontResources() {
 namespace nuvaro {
 
 bool AppFonts::load() {
-    static bool loaded = [] {
-        initFontResources();
-        bool ok = true;
-        for (const char *file :
-             {":/fonts/Vazirmatn-Regular.ttf", ":/fonts/Vazirmatn-Light.ttf", ":/fonts/Vazirmatn-Medium.ttf",
-              ":/fonts/Vazirmatn-Bold.ttf", ":/fonts/MaterialIcons-Regular.ttf"})
-            ok = QFontDatabase::addApplicationFont(QString::fromLatin1(file)) >= 0 && ok;
-        if (!ok) qWarning() << "the bundled fonts could not be loaded; text falls back to the system faces";
-        return ok;
-    }();
+    static bool loaded =
+        [] {
+            initFontResources();
+            bool ok = true;
+            for (const char *file : {":/fonts/Vazirmatn-Regular.ttf", ":/fonts/Vazirmatn-Light.ttf",
+                                     ":/fonts/Vazirmatn-Medium.ttf", ":/fonts/Vazirmatn-Bold.ttf",
+                                     ":/fonts/MaterialIcons-Regular.ttf"})
+                ok = QFontDatabase::addApplicationFont(QString::fromLatin1(file)) >= 0 && ok;
+            if (!ok)
+                qCWarning(lcInterface)
+                    << "the bundled fonts could not be loaded; text falls back to the system faces";
+            return ok;
+        }();
     return loaded;
 }
 

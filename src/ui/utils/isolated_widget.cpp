@@ -1,6 +1,7 @@
 #include "ui/utils/isolated_widget.h"
 
-#include <QDebug>
+#include "core/log_categories.h"
+
 #include <QPointer>
 #include <QVBoxLayout>
 
@@ -17,7 +18,7 @@ IsolatedWidget::IsolatedWidget(QWidget *first, const QString &key, QWidget *pare
 
 void IsolatedWidget::pop() {
     if (!m_stack->pop())
-        qDebug() << "No more routes to pop!";
+        qCDebug(lcInterface) << "No more routes to pop!";
 }
 
 std::function<void()> IsolatedWidget::popCallback() {

@@ -1,6 +1,6 @@
 #include "ui/home/bloc/event_time_filter.h"
 
-#include <QDebug>
+#include "ui/home/bloc/stream_event_decoder.h"
 
 #include <algorithm>
 
@@ -24,7 +24,7 @@ bool EventTimeFilter::take(qint64 time) {
         if (m_beyondTimes.size() == kBeyondRemembered) m_beyondTimes.removeFirst();
         m_beyondTimes.append(time);
         if (m_beyondClock++ == 0)
-            qWarning()
+            qCWarning(lcStream)
                 << "stream: an event stamped beyond the service's clock is handled without moving the mark";
         return true;
     }

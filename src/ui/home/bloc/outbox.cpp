@@ -1,12 +1,12 @@
 #include "ui/home/bloc/outbox.h"
 
+#include "core/log_categories.h"
 #include "data/repository/visitor_repository.h"
 #include "data/repository/widget_repository.h"
 #include "ui/home/chat_screen/bloc/chat_send_helpers.h"
 #include "ui/home/conversation_ownership.h"
 #include "ui/home/last_message.h"
 
-#include <QDebug>
 #include <QScopeGuard>
 
 namespace nuvaro {
@@ -67,7 +67,7 @@ QCoro::Task<Outbox::Pass> Outbox::resendAll() {
                 taken = co_await std::move(sending);
             } catch (const std::exception &error) {
                 // The service cannot be reached: the rest waits for the next pass.
-                qDebug() << "outbox: the service cannot be reached:" << error.what();
+                qCDebug(lcOutbox) << "outbox: the service cannot be reached:" << error.what();
                 ++pass.left;
                 co_return pass;
             }

@@ -1,7 +1,8 @@
 #include "ui/home/chat_screen/voice_playback.h"
 
+#include "core/log_categories.h"
+
 #include <QAudioOutput>
-#include <QDebug>
 #include <QMediaPlayer>
 
 #include <utility>
@@ -33,7 +34,7 @@ public:
                          [this](bool seekable) { applyPendingSeek(seekable); });
         QObject::connect(&m_player, &QMediaPlayer::errorOccurred, &m_reports,
                          [](QMediaPlayer::Error error, const QString &text) {
-                             qWarning() << "Voice message playback failed:" << error << text;
+                             qCWarning(lcVoice) << "Voice message playback failed:" << error << text;
                          });
     }
 

@@ -1,8 +1,9 @@
 #include "ui/home/chat_screen/voice_recorder.h"
 
+#include "core/log_categories.h"
+
 #include <QAudioDevice>
 #include <QAudioInput>
-#include <QDebug>
 #include <QDir>
 #include <QFile>
 #include <QMediaCaptureSession>
@@ -109,7 +110,8 @@ const VoiceRecorder::Format &VoiceRecorder::machineFormat() {
     static const Format chosen = [] {
         const Format format = chooseFormat(machineEncoders());
         const Format wanted = formatOf(QMediaFormat::Mpeg4Audio, Codec::AAC);
-        qInfo().noquote() << "Voice messages: wanted" << describe(wanted) << "- using" << describe(format);
+        qCInfo(lcVoice).noquote() << "Voice messages: wanted" << describe(wanted) << "- using"
+                                  << describe(format);
         return format;
     }();
     return chosen;
@@ -169,7 +171,8 @@ bool VoiceRecorder::openFile(const Format &format) {
     auto file = std::make_unique<QTemporaryFile>(QDir(m_directory).filePath(name));
     // QTemporaryFile creates it readable and writable by the owner only: it holds the operator's voice.
     if (!file->open()) {
-        qWarning() << "Voice recording: cannot create a file in" << m_directory << file->errorString();
+        qCWarning(lcVoice) << "Voice recording: cannot create a file in" << m_directory
+                           << file->errorString();
         return false;
     }
     file->close();
@@ -220,7 +223,7 @@ void VoiceRecorder::onStateChanged(QMediaRecorder::RecorderState state) {
 }
 
 void VoiceRecorder::onError(QMediaRecorder::Error error, const QString &description) {
-    qWarning() << "Voice recording failed:" << error << description;
+    qCWarning(lcVoice) << "Voice recording failed:" << error << description;
     if (m_phase == Phase::Idle) return;
     const bool reported = m_phase != Phase::Discarding;
     m_phase = Phase::Idle;
@@ -232,7 +235,7 @@ QByteArray VoiceRecorder::readRecording() const {
     const QString actual = m_recorder->actualLocation().toLocalFile();
     QFile file(actual.isEmpty() ? m_file->fileName() : actual);
     if (!file.open(QIODevice::ReadOnly)) {
-        qWarning() << "Voice recording: cannot read" << file.fileName() << file.errorString();
+        qCWarning(lcVoice) << "Voice recording: cannot read" << file.fileName() << file.errorString();
         return {};
     }
     return file.readAll();

@@ -1,0 +1,25 @@
+# Fails on a message written without a category (qDebug(), qWarning() ...) anywhere in the sources: such a
+# line lands in "default", which no logging rule can name on its own. Fails as well on a category the README
+# does not list, since that list is where an operator learns what to switch on.
+# Run as cmake -DSOURCE_DIR=<src> -DREADME=<README.md> -P check_log_categories.cmake
+file(GLOB_RECURSE sources "${SOURCE_DIR}/*.cpp" "${SOURCE_DIR}/*.h")
+file(READ "${README}" readme)
+set(found "")
+foreach(source IN LISTS sources)
+  file(STRINGS "${source}" lines REGEX "(^|[^A-Za-z0-9_])q(Debug|Info|Warning|Critical|Fatal)[ \t]*\\(")
+  foreach(line IN LISTS lines)
+    string(STRIP "${line}" line)
+    string(APPEND found "\n  ${source}: without a category: ${line}")
+  endforeach()
+  file(STRINGS "${source}" definitions REGEX "Q_LOGGING_CATEGORY\\([A-Za-z0-9_]+, *\"[^\"]+\"")
+  foreach(definition IN LISTS definitions)
+    string(REGEX REPLACE ".*Q_LOGGING_CATEGORY\\([A-Za-z0-9_]+, *\"([^\"]+)\".*" "\\1" category "${definition}")
+    string(FIND "${readme}" "`${category}`" listed)
+    if(listed EQUAL -1)
+      string(APPEND found "\n  ${source}: category ${category} is not listed in the README's Logs")
+    endif()
+  endforeach()
+endforeach()
+if(found)
+  message(FATAL_ERROR "log lines an operator cannot name (use qCDebug(lc...) and the like):${found}")
+endif()
