@@ -30,6 +30,12 @@ public:
     QLabel *noticeLine() const { return m_notice; }
     // Rebuilds the interface from the root as a fresh start would.
     void restart();
+    // Ends the console whether or not a tray would keep it: what the store holds back is kept first.
+    void quit();
+
+Q_SIGNALS:
+    // The window closed for good; the process ends with it. Sent once.
+    void quitRequested();
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -41,6 +47,7 @@ private:
     void showText(const QString &text);
     void showRefusal(const QString &operation);
     void showRetry(bool offered);
+    bool keepsRunningInTray() const;
 
     UiContext &m_context;
     std::optional<QString> m_rp;
@@ -49,6 +56,8 @@ private:
     QLabel *m_notice;
     QPushButton *m_retry;
     QTimer *m_noticeTimer;
+    bool m_quitting = false;
+    bool m_closed = false;
 };
 
 } // namespace nuvaro
