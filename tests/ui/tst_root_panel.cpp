@@ -24,6 +24,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QCloseEvent>
 #include <QDBusConnection>
 #include <QDir>
 #include <QFile>
@@ -502,6 +503,8 @@ void TestRootPanel::closingGoesToTheTrayOrEnds() {
     tray.quitAction()->trigger();
     tray.quitAction()->trigger();
     m_f.ui->quit();
+    QCloseEvent sessionEnds; // sent to every window as the desktop session ends
+    QApplication::sendEvent(&window, &sessionEnds);
     QCOMPARE(quits.size(), 1);
     QVERIFY(held.journalled());
     QVERIFY(!window.isVisible());

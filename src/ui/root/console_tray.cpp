@@ -89,8 +89,11 @@ ConsoleTray::ConsoleTray(UiContext &context, QWidget &window, TrayAvailable tray
     // The watcher can come before the panel that hosts the icons.
     m_bus.connect(kWatcherService, kWatcherPath, kWatcherInterface,
                   QStringLiteral("StatusNotifierHostRegistered"), this, SLOT(showWhenAvailable()));
+    m_lookForTray.setInterval(kLookForTrayMs);
+    connect(&m_lookForTray, &QTimer::timeout, this, &ConsoleTray::showWhenAvailable);
     m_context.tray = this;
     showWhenAvailable();
+    if (!m_icon && QGuiApplication::platformName() == QStringLiteral("xcb")) m_lookForTray.start();
 }
 
 ConsoleTray::~ConsoleTray() {
@@ -170,6 +173,7 @@ bool ConsoleTray::shown() const {
 
 void ConsoleTray::showWhenAvailable() {
     if (!m_trayAvailable()) return;
+    m_lookForTray.stop();
     if (!m_icon) makeIcon();
     m_icon->show();
 }

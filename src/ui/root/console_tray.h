@@ -3,6 +3,7 @@
 #include <QDBusConnection>
 #include <QIcon>
 #include <QObject>
+#include <QTimer>
 
 #include <functional>
 
@@ -29,6 +30,8 @@ public:
     // The name a tray's host takes on the session bus; the icon registers anew when it appears.
     static inline const QString kWatcherService = QStringLiteral("org.kde.StatusNotifierWatcher");
     static constexpr int kIconSizes[] = {16, 22, 32, 48};
+    // How often a tray that announces itself on no bus (the older X11 kind) is looked for.
+    static constexpr int kLookForTrayMs = 5000;
 
     ConsoleTray(UiContext &context, QWidget &window, TrayAvailable trayAvailable = {},
                 const QDBusConnection &bus = QDBusConnection::sessionBus(), QObject *parent = nullptr);
@@ -78,6 +81,7 @@ private:
     QAction *m_quit;
     QDBusConnection m_bus;
     QDBusServiceWatcher *m_watcher;
+    QTimer m_lookForTray;
     int m_count = 0;
 };
 
