@@ -26,19 +26,24 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QDBusConnection>
+#include <QDBusMessage>
+#include <QDBusServiceWatcher>
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
 #include <QPainter>
 #include <QPushButton>
 #include <QScopeGuard>
-#include <QSystemTrayIcon>
 #include <QSignalSpy>
+#include <QSystemTrayIcon>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QThread>
 #include <QVBoxLayout>
 
 #include <sqlite3.h>
+
+#include <atomic>
 
 using namespace nuvaro;
 
@@ -68,6 +73,7 @@ private Q_SLOTS:
     void closingGoesToTheTrayOrEnds_data();
     void closingGoesToTheTrayOrEnds();
     void aTrayThatComesLaterGetsTheIcon();
+    void aHostRegisteredOnTheBusIsATray();
 
 private:
     RootWindow &openWindow(int width);
@@ -126,6 +132,17 @@ public:
 private:
     AppContext &m_app;
     sqlite3 *m_other = nullptr;
+};
+
+// The panel's side of the tray on the bus: the watcher, saying whether a host shows the icons. It answers
+// from a thread of its own, as the console asks it while waiting.
+class FakeTrayWatcher : public QObject {
+    Q_OBJECT
+    Q_CLASSINFO("D-Bus Interface", "org.kde.StatusNotifierWatcher")
+    Q_PROPERTY(bool IsStatusNotifierHostRegistered READ hostRegistered)
+public:
+    bool hostRegistered() const { return host; }
+    std::atomic<bool> host = false;
 };
 
 // A connection to no bus: the tray's watcher hears nothing, and the test never reaches the desktop's bus.
@@ -534,6 +551,43 @@ void TestRootPanel::aTrayThatComesLaterGetsTheIcon() {
     QVERIFY(panel.registerService(ConsoleTray::kWatcherService));
     QTRY_VERIFY(tray.shown());
     QCOMPARE(tray.icon()->toolTip(), m_f.texts->trayUnanswered().arg(3));
+}
+
+// Without a seam: the console asks the bus, and a host that registers after the watcher brings the icon.
+void TestRootPanel::aHostRegisteredOnTheBusIsATray() {
+    test::DbusSession session;
+    QVERIFY2(session.isRunning(), qPrintable(session.errorString()));
+    QDBusConnection bus = QDBusConnection::connectToBus(session.address(), QStringLiteral("console"));
+    QDBusConnection panel = QDBusConnection::connectToBus(session.address(), QStringLiteral("panel"));
+    QThread panelThread;
+    FakeTrayWatcher watcher;
+    const auto buses = qScopeGuard([&panelThread] {
+        panelThread.quit();
+        panelThread.wait();
+        QDBusConnection::disconnectFromBus(QStringLiteral("console"));
+        QDBusConnection::disconnectFromBus(QStringLiteral("panel"));
+    });
+    watcher.moveToThread(&panelThread);
+    panelThread.start();
+    QVERIFY(panel.registerObject(QStringLiteral("/StatusNotifierWatcher"), &watcher,
+                                 QDBusConnection::ExportAllProperties));
+    RootWindow &window = openWindow(1280);
+    ConsoleTray tray(*m_f.ui, window, {}, bus);
+    QVERIFY(!tray.shown());
+
+    QDBusServiceWatcher seen(ConsoleTray::kWatcherService, bus, QDBusServiceWatcher::WatchForOwnerChange);
+    QSignalSpy watcherCame(&seen, &QDBusServiceWatcher::serviceOwnerChanged);
+    QVERIFY(panel.registerService(ConsoleTray::kWatcherService));
+    QTRY_COMPARE(watcherCame.size(), 1); // and the tray heard it too
+    QVERIFY(!ConsoleTray::desktopHasTray(bus)); // a watcher without a host shows nothing
+    QVERIFY(!tray.shown());
+    watcher.host = true;
+    QVERIFY(ConsoleTray::desktopHasTray(bus));
+    panel.send(QDBusMessage::createSignal(QStringLiteral("/StatusNotifierWatcher"),
+                                          QStringLiteral("org.kde.StatusNotifierWatcher"),
+                                          QStringLiteral("StatusNotifierHostRegistered")));
+    QTRY_VERIFY(tray.shown());
+    panel.unregisterObject(QStringLiteral("/StatusNotifierWatcher"));
 }
 
 QTEST_MAIN(TestRootPanel)
