@@ -13,6 +13,7 @@
 #include <QDBusServiceWatcher>
 #include <QDBusVariant>
 #include <QGuiApplication>
+#include <QLoggingCategory>
 #include <QMenu>
 #include <QPainter>
 #include <QSystemTrayIcon>
@@ -21,6 +22,8 @@
 
 namespace nuvaro {
 namespace {
+
+Q_LOGGING_CATEGORY(lcTray, "nuvaro.tray", QtInfoMsg)
 
 const QString kWatcherPath = QStringLiteral("/StatusNotifierWatcher");
 const QString kWatcherInterface = QStringLiteral("org.kde.StatusNotifierWatcher");
@@ -93,7 +96,9 @@ ConsoleTray::ConsoleTray(UiContext &context, QWidget &window, TrayAvailable tray
     connect(&m_lookForTray, &QTimer::timeout, this, &ConsoleTray::showWhenAvailable);
     m_context.tray = this;
     showWhenAvailable();
-    if (!m_icon && QGuiApplication::platformName() == QStringLiteral("xcb")) m_lookForTray.start();
+    if (m_icon) return;
+    qCInfo(lcTray) << "the desktop shows no tray yet; the count is in the title until one comes";
+    if (QGuiApplication::platformName() == QStringLiteral("xcb")) m_lookForTray.start();
 }
 
 ConsoleTray::~ConsoleTray() {
@@ -180,6 +185,7 @@ void ConsoleTray::showWhenAvailable() {
 
 // Made only once a tray is there: the platform settles how it talks to the tray as the icon is made.
 void ConsoleTray::makeIcon() {
+    qCInfo(lcTray) << "the icon goes into the desktop's tray";
     m_icon = new QSystemTrayIcon(this);
     m_icon->setContextMenu(m_menu);
     drawIcon();
