@@ -9,6 +9,7 @@
 #include "app/store_write_notice.h"
 #include "core/l10n/app_localizations.h"
 #include "ui/home/chat_screen/voice_recorder.h"
+#include "ui/root/console_tray.h"
 #include "ui/root/damaged_store_dialog.h"
 #include "ui/root/root_window.h"
 #include "ui/root/unconfigured_start.h"
@@ -103,6 +104,11 @@ int main(int argc, char *argv[]) {
                      &nuvaro::RootWindow::bringToFront);
     QObject::connect(&instance, &nuvaro::SingleInstance::resetCodeReceived, &window,
                      &nuvaro::RootWindow::openResetCode);
+    nuvaro::ConsoleTray tray(ui, window);
+    // A hidden window is not a closed one: the process ends when the window says it closed for good.
+    QApplication::setQuitOnLastWindowClosed(false);
+    QObject::connect(&window, &nuvaro::RootWindow::quitRequested, &app, &QApplication::quit,
+                     Qt::QueuedConnection);
 
     if (const QString &copy = context->damagedStoreCopy(); !copy.isEmpty()) {
         // After the window is up, so that the dialog has it to stand over.

@@ -18,6 +18,7 @@
 #include "ui/op_info/op_info_screen.h"
 #include "ui/utils/busy_button.h"
 #include "ui/utils/light_input.h"
+#include "ui/utils/toggle_switch.h"
 #include "ui/wallet/bloc/wallet_bloc.h"
 #include "ui/wallet/invoice_detail_screen.h"
 #include "ui/wallet/make_invoice_screen.h"
@@ -127,6 +128,7 @@ private Q_SLOTS:
     void walletListsAndAddsPlanInvoices();
     void settingsChangesReachTheOperator();
     void settingsScreenPreviewsAndSaves();
+    void closeToTraySwitchIsKeptAtOnce();
     void widgetLinksOpenWithTheOperatorsGrade();
     void profilePicturesAreScaledOnlyWhenWide();
     void profilePictureIsReplacedAndRemoved();
@@ -369,6 +371,29 @@ void TestAccount::settingsScreenPreviewsAndSaves() {
     screen->save();
     QTRY_VERIFY(!screen->saveFailedLine()->isHidden());
     QVERIFY(!screen->okButton()->isHidden() && !screen->okButton()->isBusy());
+}
+
+// Closing to the tray is this machine's choice: on at first, kept as it is switched, with nothing for the
+// service to store.
+void TestAccount::closeToTraySwitchIsKeptAtOnce() {
+    QStringList played;
+    const auto openScreen = [this, &played] {
+        auto *screen = new AppSettingsScreen(
+            *m_f.ui, {signedIn(), {}, {}, false, std::make_shared<test::FakeSoundPlayer>(played)});
+        m_windows.append(screen);
+        screen->show();
+        return screen;
+    };
+    AppSettingsScreen *screen = openScreen();
+    QTRY_VERIFY(!screen->showsLoading());
+    QVERIFY(screen->closeToTraySwitch()->isChecked());
+    QCOMPARE(screen->closeToTraySwitch()->accessibleName(), m_f.texts->appsCloseToTray());
+    screen->closeToTraySwitch()->click();
+    QTRY_VERIFY(!m_f.app->appRepository().closeToTray());
+    QVERIFY(screen->okButton()->isHidden());
+    AppSettingsScreen *again = openScreen();
+    QTRY_VERIFY(!again->showsLoading());
+    QVERIFY(!again->closeToTraySwitch()->isChecked());
 }
 
 void TestAccount::widgetLinksOpenWithTheOperatorsGrade() {

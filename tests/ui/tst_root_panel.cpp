@@ -4,12 +4,14 @@
 #include "core/connection_notice.h"
 #include "core/l10n/app_localizations.h"
 #include "data/source/held_writes_journal.h"
+#include "support/dbus_session.h"
 #include "support/dialog_answerer.h"
 #include "support/inbox_sample.h"
 #include "support/store_fixture.h"
 #include "support/ui_fixture.h"
 #include "ui/home/home_screen.h"
 #include "ui/login/login.h"
+#include "ui/root/console_tray.h"
 #include "ui/root/damaged_store_dialog.h"
 #include "ui/root/need_refresh.h"
 #include "ui/root/panel.h"
@@ -21,20 +23,30 @@
 #include "ui/utils/focus_registry.h"
 #include "ui/utils/ui_context.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QCloseEvent>
+#include <QDBusConnection>
+#include <QDBusMessage>
+#include <QDBusServiceWatcher>
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QPainter>
 #include <QPushButton>
 #include <QScopeGuard>
 #include <QSignalSpy>
+#include <QSystemTrayIcon>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QThread>
 #include <QVBoxLayout>
 
 #include <sqlite3.h>
+
+#include <atomic>
 
 using namespace nuvaro;
 
@@ -73,6 +85,12 @@ private Q_SLOTS:
     void aLaterResetCodeReachesTheSignInScreen();
     void aLaterStartBringsTheWindowBack_data();
     void aLaterStartBringsTheWindowBack();
+    void trayBadgeSaysTheCountInsideTheIcon_data();
+    void trayBadgeSaysTheCountInsideTheIcon();
+    void closingGoesToTheTrayOrEnds_data();
+    void closingGoesToTheTrayOrEnds();
+    void aTrayThatComesLaterGetsTheIcon();
+    void aHostRegisteredOnTheBusIsATray();
 
 private:
     RootWindow &openWindow(int width);
@@ -100,6 +118,71 @@ void TestRootPanel::cleanup() {
     m_window.reset();
     m_f.reset();
 }
+
+namespace {
+
+// Another program holds the store's lock while a typed message waits in memory: only the close's journal
+// can keep it, so the journal file shows whether the close ran.
+class HeldMessage {
+public:
+    explicit HeldMessage(AppContext &app)
+        : m_app(app) {
+        QCOMPARE(sqlite3_open_v2(app.database().path().toUtf8().constData(), &m_other, SQLITE_OPEN_READWRITE,
+                                 nullptr),
+                 SQLITE_OK);
+        QCOMPARE(sqlite3_exec(m_other, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
+        app.boxes().groupWritesUntilIdle();
+        Message typed;
+        typed.id = VisitorRepository::kDraftIdPrefix + QStringLiteral("ab12c");
+        typed.type = QStringLiteral("TEXT");
+        typed.data = QStringLiteral("در راه");
+        app.visitorRepository().internalSendMessage(typed, QStringLiteral("v1-w1"));
+        QTRY_COMPARE(app.database().heldReason(), HeldReason::Busy);
+    }
+    ~HeldMessage() {
+        sqlite3_exec(m_other, "ROLLBACK", nullptr, nullptr, nullptr);
+        sqlite3_close(m_other);
+    }
+    HeldMessage(const HeldMessage &) = delete;
+    HeldMessage &operator=(const HeldMessage &) = delete;
+
+    bool journalled() const {
+        return QFile::exists(m_app.config().dataDir + QStringLiteral("/") +
+                             QString::fromLatin1(HeldWritesJournal::kFileName));
+    }
+
+private:
+    AppContext &m_app;
+    sqlite3 *m_other = nullptr;
+};
+
+// The panel's side of the tray on the bus: the watcher, saying whether a host shows the icons. It answers
+// from a thread of its own, as the console asks it while waiting.
+class FakeTrayWatcher : public QObject {
+    Q_OBJECT
+    Q_CLASSINFO("D-Bus Interface", "org.kde.StatusNotifierWatcher")
+    Q_PROPERTY(bool IsStatusNotifierHostRegistered READ hostRegistered)
+public:
+    bool hostRegistered() const { return host; }
+    std::atomic<bool> host = false;
+};
+
+// A connection to no bus: the tray's watcher hears nothing, and the test never reaches the desktop's bus.
+QDBusConnection noBus() {
+    return QDBusConnection(QStringLiteral("no bus"));
+}
+
+QRect inkBounds(const QImage &image, const std::function<bool(QRgb)> &counts) {
+    QRect bounds;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            if (counts(image.pixel(x, y))) bounds |= QRect(x, y, 1, 1);
+        }
+    }
+    return bounds;
+}
+
+} // namespace
 
 RootWindow &TestRootPanel::openWindow(int width) {
     const bool signedIn = StartSequence(*m_f.app).prepareSession();
@@ -492,21 +575,7 @@ void TestRootPanel::closingWithWritesWaitingKeepsThemOrSaysSo() {
     QFETCH(bool, journalWritable);
     RootWindow &window = openWindow(1280);
     AppContext &app = *m_f.app;
-    sqlite3 *other = nullptr;
-    QCOMPARE(sqlite3_open_v2(app.database().path().toUtf8().constData(), &other, SQLITE_OPEN_READWRITE, nullptr),
-             SQLITE_OK);
-    const auto lockGoes = qScopeGuard([other] {
-        sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
-        sqlite3_close(other);
-    });
-    QCOMPARE(sqlite3_exec(other, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
-    app.boxes().groupWritesUntilIdle();
-    Message typed;
-    typed.id = VisitorRepository::kDraftIdPrefix + QStringLiteral("ab12c");
-    typed.type = QStringLiteral("TEXT");
-    typed.data = QStringLiteral("در راه");
-    app.visitorRepository().internalSendMessage(typed, QStringLiteral("v1-w1"));
-    QTRY_COMPARE(app.database().heldReason(), HeldReason::Busy);
+    const HeldMessage held(app);
     const QString data = app.config().dataDir;
     const QString moved = data + QStringLiteral("-elsewhere");
     if (!journalWritable) QVERIFY(QDir().rename(data, moved)); // the journal has no directory to go to
@@ -516,8 +585,7 @@ void TestRootPanel::closingWithWritesWaitingKeepsThemOrSaysSo() {
 
     test::DialogAnswerer answerer;
     QVERIFY(window.close());
-    QCOMPARE(QFile::exists(data + QStringLiteral("/") + QString::fromLatin1(HeldWritesJournal::kFileName)),
-             journalWritable);
+    QCOMPARE(held.journalled(), journalWritable);
     if (journalWritable) {
         QCOMPARE(answerer.texts, QStringList());
     } else {
@@ -595,6 +663,159 @@ void TestRootPanel::aLaterStartBringsTheWindowBack() {
     QTRY_VERIFY(window.isVisible());
     QVERIFY(!window.isMinimized());
     QVERIFY(window.isMaximized());
+}
+
+void TestRootPanel::trayBadgeSaysTheCountInsideTheIcon_data() {
+    QTest::addColumn<int>("count");
+    QTest::addColumn<QString>("badge");
+    QTest::newRow("none") << 0 << "";
+    QTest::newRow("one") << 1 << "1";
+    QTest::newRow("nine") << 9 << "9";
+    QTest::newRow("ten") << 10 << "9+";
+    QTest::newRow("a hundred and twenty") << 120 << "9+";
+}
+
+// The badge must be read at the tray's 22 px: its digits stay inside the red of the badge, and nothing of
+// it falls outside the icon, where the tray would cut it off.
+void TestRootPanel::trayBadgeSaysTheCountInsideTheIcon() {
+    QFETCH(int, count);
+    QFETCH(QString, badge);
+    QCOMPARE(ConsoleTray::badgeText(count), badge);
+    for (int size : ConsoleTray::kIconSizes) {
+        const QString at = QStringLiteral("%1 px").arg(size);
+        // Drawn in the middle of a canvas three times the icon, so that anything out of bounds shows.
+        QImage canvas(3 * size, 3 * size, QImage::Format_ARGB32);
+        canvas.fill(Qt::transparent);
+        QPainter painter(&canvas);
+        painter.translate(size, size);
+        ConsoleTray::paintBadge(painter, count, size);
+        painter.end();
+        const QRect ink = inkBounds(canvas, [](QRgb pixel) { return qAlpha(pixel) > 0; });
+        if (badge.isEmpty()) {
+            QVERIFY2(ink.isNull(), qPrintable(at));
+            continue;
+        }
+        QVERIFY2(QRect(size, size, size, size).contains(ink), qPrintable(at));
+        const QRect red = inkBounds(canvas, [](QRgb pixel) {
+            return qAlpha(pixel) == 255 && qRed(pixel) > 200 && qGreen(pixel) < 110;
+        });
+        const QRect digits = inkBounds(canvas, [](QRgb pixel) {
+            // White over the badge's red, where a stroke covers most of the pixel.
+            return qAlpha(pixel) == 255 && qRed(pixel) > 230 && qGreen(pixel) > 170 && qBlue(pixel) > 170;
+        });
+        QVERIFY2(!digits.isNull(), qPrintable(at));
+        QVERIFY2(red.adjusted(1, 1, -1, -1).contains(digits), qPrintable(at));
+        // Legible: the digits are most of the badge's height, not a speck in it.
+        if (size == 22) QVERIFY2(digits.height() >= 7, qPrintable(QString::number(digits.height())));
+    }
+    const QIcon icon = ConsoleTray::paintIcon(count);
+    QCOMPARE(icon.availableSizes(), (QList<QSize>{{16, 16}, {22, 22}, {32, 32}, {48, 48}}));
+}
+
+void TestRootPanel::closingGoesToTheTrayOrEnds_data() {
+    QTest::addColumn<bool>("switchOn");
+    QTest::addColumn<bool>("trayShown");
+    QTest::addColumn<bool>("waitsInTray");
+    QTest::newRow("switch on, a tray") << true << true << true;
+    QTest::newRow("switch off") << false << true << false;
+    QTest::newRow("no tray") << true << false << false;
+}
+
+// Closing into the tray leaves the console running, with nothing of the way out done; closing for good and
+// Quit from the tray, however often asked, keep what the store holds back once and end the console once.
+void TestRootPanel::closingGoesToTheTrayOrEnds() {
+    QFETCH(bool, switchOn);
+    QFETCH(bool, trayShown);
+    QFETCH(bool, waitsInTray);
+    QVERIFY(m_f.app->appRepository().closeToTray()); // on until the operator turns it off
+    m_f.app->appRepository().closeToTray(switchOn);
+    RootWindow &window = openWindow(1280);
+    ConsoleTray tray(*m_f.ui, window, [trayShown] { return trayShown; }, noBus());
+    QCOMPARE(tray.shown(), trayShown);
+    const HeldMessage held(*m_f.app);
+    QSignalSpy quits(&window, &RootWindow::quitRequested);
+    test::DialogAnswerer answerer;
+
+    QCOMPARE(window.close(), !waitsInTray);
+    QVERIFY(!window.isVisible());
+    QCOMPARE(quits.size(), waitsInTray ? 0 : 1);
+    QCOMPARE(held.journalled(), !waitsInTray);
+
+    if (waitsInTray) {
+        tray.openAction()->trigger();
+        QVERIFY(window.isVisible());
+    }
+    tray.quitAction()->trigger();
+    tray.quitAction()->trigger();
+    m_f.ui->quit();
+    QCloseEvent sessionEnds; // sent to every window as the desktop session ends
+    QApplication::sendEvent(&window, &sessionEnds);
+    QCOMPARE(quits.size(), 1);
+    QVERIFY(held.journalled());
+    QVERIFY(!window.isVisible());
+    QCOMPARE(answerer.texts, QStringList());
+}
+
+// The panel starts after the console: the icon comes when its watcher takes its name on the bus.
+void TestRootPanel::aTrayThatComesLaterGetsTheIcon() {
+    test::DbusSession session;
+    QVERIFY2(session.isRunning(), qPrintable(session.errorString()));
+    QDBusConnection bus = QDBusConnection::connectToBus(session.address(), QStringLiteral("console"));
+    QDBusConnection panel = QDBusConnection::connectToBus(session.address(), QStringLiteral("panel"));
+    const auto buses = qScopeGuard([] {
+        QDBusConnection::disconnectFromBus(QStringLiteral("console"));
+        QDBusConnection::disconnectFromBus(QStringLiteral("panel"));
+    });
+    QVERIFY(bus.isConnected() && panel.isConnected());
+    RootWindow &window = openWindow(1280);
+    QVERIFY(!ConsoleTray::desktopHasTray(bus));
+    bool hostThere = false;
+    ConsoleTray tray(*m_f.ui, window, [&hostThere] { return hostThere; }, bus);
+    tray.setCount(3);
+    QVERIFY(!tray.icon());
+    QVERIFY(!tray.shown());
+
+    hostThere = true;
+    QVERIFY(panel.registerService(ConsoleTray::kWatcherService));
+    QTRY_VERIFY(tray.shown());
+    QCOMPARE(tray.icon()->toolTip(), m_f.texts->trayUnanswered().arg(3));
+}
+
+// Without a seam: the console asks the bus, and a host that registers after the watcher brings the icon.
+void TestRootPanel::aHostRegisteredOnTheBusIsATray() {
+    test::DbusSession session;
+    QVERIFY2(session.isRunning(), qPrintable(session.errorString()));
+    QDBusConnection bus = QDBusConnection::connectToBus(session.address(), QStringLiteral("console"));
+    QDBusConnection panel = QDBusConnection::connectToBus(session.address(), QStringLiteral("panel"));
+    QThread panelThread;
+    FakeTrayWatcher watcher;
+    const auto buses = qScopeGuard([&panelThread] {
+        panelThread.quit();
+        panelThread.wait();
+        QDBusConnection::disconnectFromBus(QStringLiteral("console"));
+        QDBusConnection::disconnectFromBus(QStringLiteral("panel"));
+    });
+    watcher.moveToThread(&panelThread);
+    panelThread.start();
+    QVERIFY(panel.registerObject(QStringLiteral("/StatusNotifierWatcher"), &watcher,
+                                 QDBusConnection::ExportAllProperties));
+    RootWindow &window = openWindow(1280);
+    ConsoleTray tray(*m_f.ui, window, {}, bus);
+    QVERIFY(!tray.shown());
+
+    QDBusServiceWatcher seen(ConsoleTray::kWatcherService, bus, QDBusServiceWatcher::WatchForOwnerChange);
+    QSignalSpy watcherCame(&seen, &QDBusServiceWatcher::serviceOwnerChanged);
+    QVERIFY(panel.registerService(ConsoleTray::kWatcherService));
+    QTRY_COMPARE(watcherCame.size(), 1); // and the tray heard it too
+    QVERIFY(!ConsoleTray::desktopHasTray(bus)); // a watcher without a host shows nothing
+    QVERIFY(!tray.shown());
+    watcher.host = true;
+    QVERIFY(ConsoleTray::desktopHasTray(bus));
+    panel.send(QDBusMessage::createSignal(QStringLiteral("/StatusNotifierWatcher"),
+                                          QStringLiteral("org.kde.StatusNotifierWatcher"),
+                                          QStringLiteral("StatusNotifierHostRegistered")));
+    QTRY_VERIFY(tray.shown());
+    panel.unregisterObject(QStringLiteral("/StatusNotifierWatcher"));
 }
 
 QTEST_MAIN(TestRootPanel)

@@ -698,7 +698,10 @@
     X(chatEmojiSymbols)                                                                                      \
     X(chatEmojiFlags)                                                                                        \
     X(chatEmojiBackspace)                                                                                    \
-    X(ratingMessageField)
+    X(ratingMessageField)                                                                                    \
+    X(trayOpen)                                                                                              \
+    X(trayQuit)                                                                                              \
+    X(appsCloseToTray)
 
 namespace nuvaro {
 

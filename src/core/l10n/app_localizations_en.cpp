@@ -2122,5 +2122,14 @@ QString AppLocalizationsEn::chatEmojiBackspace() const {
 QString AppLocalizationsEn::ratingMessageField() const {
     return QStringLiteral("Rating request text");
 }
+QString AppLocalizationsEn::trayOpen() const {
+    return QStringLiteral("Open Nuvaro");
+}
+QString AppLocalizationsEn::trayQuit() const {
+    return QStringLiteral("Quit");
+}
+QString AppLocalizationsEn::appsCloseToTray() const {
+    return QStringLiteral("Keep running in the tray when the window is closed");
+}
 
 } // namespace nuvaro

@@ -2123,5 +2123,14 @@ QString AppLocalizationsFa::chatEmojiBackspace() const {
 QString AppLocalizationsFa::ratingMessageField() const {
     return QStringLiteral("متن درخواست امتیاز");
 }
+QString AppLocalizationsFa::trayOpen() const {
+    return QStringLiteral("باز کردن نوارو");
+}
+QString AppLocalizationsFa::trayQuit() const {
+    return QStringLiteral("خروج");
+}
+QString AppLocalizationsFa::appsCloseToTray() const {
+    return QStringLiteral("با بستن پنجره، در سینی سیستم کار کند");
+}
 
 } // namespace nuvaro

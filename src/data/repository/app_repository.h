@@ -5,7 +5,7 @@
 
 namespace nuvaro {
 
-// The operator's app settings, and the dark-mode switch kept on this machine.
+// The operator's app settings, and the switches kept on this machine (dark mode, closing to the tray).
 class AppRepository {
 public:
     AppRepository(PreferenceStore &preferences, ServiceClient &client)
@@ -14,6 +14,8 @@ public:
 
     bool dark() const { return m_sp.dark(); }
     bool dark(bool value) { return m_sp.dark(value); }
+    bool closeToTray() const { return m_sp.closeToTray(); }
+    bool closeToTray(bool value) { return m_sp.closeToTray(value); }
     QCoro::Task<std::optional<Operator>> setAppSettings(QString browser, Operator op) {
         return m_remote.setAppSettings(std::move(browser), std::move(op));
     }

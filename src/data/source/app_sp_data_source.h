@@ -14,6 +14,12 @@ public:
         m_store.setBool(QStringLiteral("darkMode"), value);
         return value;
     }
+    // On unless the operator turned it off: closing the window leaves the console running in the tray.
+    bool closeToTray() const { return m_store.getBool(QStringLiteral("closeToTray")).value_or(true); }
+    bool closeToTray(bool value) {
+        m_store.setBool(QStringLiteral("closeToTray"), value);
+        return value;
+    }
 
 private:
     PreferenceStore &m_store;

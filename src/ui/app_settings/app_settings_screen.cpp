@@ -81,6 +81,10 @@ QWidget *AppSettingsScreen::buildContent() {
     m_mine = addSwitchRow(column, texts.appsMyNotif(), QStringLiteral("appsMine"), page);
     connect(m_mine, &ToggleSwitch::toggled, this,
             [this](bool on) { m_bloc->add(AppSettingsGetMyNotif{on}); });
+    m_closeToTray = addSwitchRow(column, texts.appsCloseToTray(), QStringLiteral("appsCloseToTray"), page);
+    m_closeToTray->setChecked(m_bloc->closeToTray());
+    connect(m_closeToTray, &ToggleSwitch::toggled, this,
+            [this](bool on) { m_bloc->add(AppSettingsCloseToTray{on}); });
 
     m_saveFailed = dangerLine(texts.appsSaveFailed(), m_setup.dark, page);
     m_saveFailed->setObjectName(QStringLiteral("appsSaveFailed"));

@@ -48,6 +48,7 @@ public:
     SoundRow *inConversationRow() const { return m_inConversation; }
     ToggleSwitch *waitingSwitch() const { return m_waiting; }
     ToggleSwitch *mineSwitch() const { return m_mine; }
+    ToggleSwitch *closeToTraySwitch() const { return m_closeToTray; }
     BusyButton *okButton() const { return m_ok; }
     QLabel *saveFailedLine() const { return m_saveFailed; }
     QList<QPushButton *> widgetLinks() const { return m_links; }
@@ -79,6 +80,7 @@ private:
     SoundRow *m_inConversation;
     ToggleSwitch *m_waiting;
     ToggleSwitch *m_mine;
+    ToggleSwitch *m_closeToTray;
     QLabel *m_saveFailed;
     BusyButton *m_ok;
     QList<QPushButton *> m_links;

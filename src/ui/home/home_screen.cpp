@@ -13,7 +13,7 @@
 #include "ui/home/conv_screen/conversation_preview.h"
 #include "ui/home/last_message.h"
 #include "ui/home/new_widget_rule.h"
-#include "ui/home/unanswered_tray.h"
+#include "ui/root/console_tray.h"
 #include "ui/root/need_refresh.h"
 #include "ui/utils/activity_indicator.h"
 #include "ui/utils/alert_dialog.h"
@@ -70,8 +70,7 @@ HomeScreen::HomeScreen(UiContext &context, bool dark, QWidget *parent, bool load
     , m_loading(page(this))
     , m_loadFailed(new QLabel(context.texts().homeLoadFailed(), m_loading))
     , m_retry(new QPushButton(context.texts().retryButton(), m_loading))
-    , m_needRefresh(new NeedRefresh(context.texts(), dark, this))
-    , m_tray(new UnansweredTray(context.texts(), this)) {
+    , m_needRefresh(new NeedRefresh(context.texts(), dark, this)) {
     auto *loading = new QVBoxLayout(m_loading);
     loading->addStretch();
     loading->addWidget(new ActivityIndicator(40, m_loading), 0, Qt::AlignHCenter);
@@ -109,11 +108,6 @@ HomeScreen::HomeScreen(UiContext &context, bool dark, QWidget *parent, bool load
         showLoading();
         m_bloc->add(HomeLoad{m_filter});
     });
-    connect(m_tray, &UnansweredTray::raiseRequested, this, [this] {
-        window()->showNormal();
-        window()->raise();
-        window()->activateWindow();
-    });
     if (context.notifier)
         connect(context.notifier, &DesktopNotifier::activated, this, &HomeScreen::openFromNotification);
     showLoading();
@@ -122,6 +116,8 @@ HomeScreen::HomeScreen(UiContext &context, bool dark, QWidget *parent, bool load
 
 HomeScreen::~HomeScreen() {
     m_bloc->close();
+    // Signed out or rebuilt: the count is the next inbox's to give.
+    if (m_context.tray) m_context.tray->setCount(0);
     m_context.app().connectionNotice().withdrawRetry();
 }
 
@@ -449,7 +445,7 @@ void HomeScreen::chatResult(const QString &action, const QString &value) {
 
 void HomeScreen::setUnanswered(int count) {
     window()->setWindowTitle(count > 0 ? QStringLiteral("(%1) Nuvaro").arg(count) : QStringLiteral("Nuvaro"));
-    m_tray->setCount(count);
+    if (m_context.tray) m_context.tray->setCount(count);
 }
 
 void HomeScreen::notifyAttention(const Visitor &visitor, const Message &message) {

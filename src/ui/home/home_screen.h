@@ -23,7 +23,6 @@ class IsolatedWidget;
 class NeedRefresh;
 class PageStack;
 class UiContext;
-class UnansweredTray;
 
 // The signed-in console's main screen: the inbox in three columns on a wide window, or the conversation
 // list with the chat opened as a page on a narrow one. It also runs the start-up detours (first step, no
@@ -105,7 +104,6 @@ private:
     QString m_chatFor;
     PageStack *m_narrow = nullptr;
     QPointer<QWidget> m_chatPage;
-    UnansweredTray *m_tray;
 };
 
 } // namespace nuvaro

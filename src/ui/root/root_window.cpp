@@ -2,12 +2,15 @@
 
 #include "app/app_context.h"
 #include "core/l10n/app_localizations.h"
+#include "data/repository/app_repository.h"
+#include "ui/root/console_tray.h"
 #include "ui/root/damaged_store_dialog.h"
 #include "ui/root/panel.h"
 #include "ui/utils/banner_visibility.h"
 #include "ui/utils/ui_context.h"
 
 #include <QCloseEvent>
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
@@ -35,6 +38,10 @@ RootWindow::RootWindow(UiContext &context, std::optional<QString> rp, bool signe
     installEventFilter(this);
     m_context.app().interfaceState().updateNarrowLayout(width());
     m_context.restart = [this] { restart(); };
+    m_context.quit = [this] { quit(); };
+    // The desktop session ending closes the window for good, not into the tray; a window that would not
+    // close would hold up the log-out.
+    connect(qGuiApp, &QGuiApplication::commitDataRequest, this, [this] { m_quitting = true; });
 
     m_noticeBar->setObjectName(QStringLiteral("connectionNotice"));
     m_noticeBar->setAttribute(Qt::WA_StyledBackground);
@@ -68,6 +75,7 @@ RootWindow::RootWindow(UiContext &context, std::optional<QString> rp, bool signe
 RootWindow::~RootWindow() {
     // The context outlives the window in tests and restarts; it must not call back into a window that went.
     m_context.restart = nullptr;
+    m_context.quit = nullptr;
     // Requests cut off while the screens go report their failure: not to a window half taken down.
     m_context.app().connectionNotice().disconnect(this);
 }
@@ -81,10 +89,27 @@ bool RootWindow::eventFilter(QObject *watched, QEvent *event) {
 }
 
 void RootWindow::closeEvent(QCloseEvent *event) {
+    // Conversations and notifications keep coming while the window waits in the tray.
+    if (!m_quitting && keepsRunningInTray()) {
+        event->ignore();
+        hide();
+        return;
+    }
+    QMainWindow::closeEvent(event);
+    if (std::exchange(m_closed, true)) return;
     // The writes the store could not take yet wait for the next start; when even that fails, the operator
     // hears it while the window is still here.
     if (!m_context.app().keepHeldWrites()) heldWritesNotKeptDialog(this, m_context.texts());
-    QMainWindow::closeEvent(event);
+    Q_EMIT quitRequested();
+}
+
+bool RootWindow::keepsRunningInTray() const {
+    return m_context.tray && m_context.tray->shown() && m_context.app().appRepository().closeToTray();
+}
+
+void RootWindow::quit() {
+    m_quitting = true;
+    close();
 }
 
 void RootWindow::buildPanel(bool signedIn) {

@@ -35,6 +35,12 @@ public:
     // A reset code that came after the start: the sign-in screen opens its new-password page with it, and
     // it stands for the start's code from now on.
     void openResetCode(const QString &code);
+    // Ends the console whether or not a tray would keep it: what the store holds back is kept first.
+    void quit();
+
+Q_SIGNALS:
+    // The window closed for good; the process ends with it. Sent once.
+    void quitRequested();
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -46,6 +52,7 @@ private:
     void showText(const QString &text);
     void showRefusal(const QString &operation);
     void showRetry(bool offered);
+    bool keepsRunningInTray() const;
 
     UiContext &m_context;
     std::optional<QString> m_rp;
@@ -54,6 +61,8 @@ private:
     QLabel *m_notice;
     QPushButton *m_retry;
     QTimer *m_noticeTimer;
+    bool m_quitting = false;
+    bool m_closed = false;
 };
 
 } // namespace nuvaro

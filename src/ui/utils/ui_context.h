@@ -18,6 +18,8 @@ namespace nuvaro {
 
 class AppContext;
 class AppLocalizations;
+class ConsoleTray;
+class ConvScreen;
 class DesktopNotifier;
 class FocusRegistry;
 class PictureCache;
@@ -72,6 +74,12 @@ public:
     QPointer<ScreenNavigator> navigator;
     // Desktop notifications, where the desktop has a notification service.
     DesktopNotifier *notifier = nullptr;
+    // The console's icon in the desktop's tray; none in tests and tools that do not make one.
+    ConsoleTray *tray = nullptr;
+    // Ends the console the one proper way (what waits for the store is kept first); set by the window.
+    std::function<void()> quit;
+    // The conversation list shown, whose state holder owns the operator's availability.
+    QPointer<ConvScreen> inbox;
 
 private:
     AppContext &m_app;

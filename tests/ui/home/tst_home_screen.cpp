@@ -25,6 +25,7 @@
 #include "ui/home/conversation_ownership.h"
 #include "ui/home/home_screen.h"
 #include "ui/quick_reply/quick_reply_screen.h"
+#include "ui/root/console_tray.h"
 #include "ui/root/need_refresh.h"
 #include "ui/utils/app_fonts.h"
 #include "ui/utils/choice_bar.h"
@@ -37,7 +38,9 @@
 #include <QAbstractItemModelTester>
 #include <QAccessible>
 #include <QAccessibleActionInterface>
+#include <QAction>
 #include <QApplication>
+#include <QDBusConnection>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
@@ -77,6 +80,7 @@ private Q_SLOTS:
     void tabsSegmentsAndRestoredIndices();
     void countsAndBadges();
     void headerShowsAvailabilityBesideTheConnection();
+    void trayAndOperatorMenuChangeAvailabilityAndQuit();
     void tabsAndRowsAreReadAloud();
     void aRowSaysNameMessageTimeAndUnread_data();
     void aRowSaysNameMessageTimeAndUnread();
@@ -229,6 +233,41 @@ void TestHomeScreen::headerShowsAvailabilityBesideTheConnection() {
     QTest::mouseClick(availability, Qt::LeftButton);
     QTRY_COMPARE(availability->text(), m_f.texts->homeAvailableOn());
     QVERIFY(operators.status());
+}
+
+// The tray's menu changes availability as the inbox does (the header follows), and Quit is in both menus.
+void TestHomeScreen::trayAndOperatorMenuChangeAvailabilityAndQuit() {
+    OperatorRepository &operators = m_f.app->operatorRepository();
+    operators.status(true);
+    int quits = 0;
+    m_f.ui->quit = [&quits] { ++quits; };
+    ConvScreen *list = makeList(test::sampleInbox(m_stream.get()));
+    showInWindow(list, 320);
+    QTRY_VERIFY(!list->isLoading());
+    ConsoleTray tray(*m_f.ui, *list, [] { return true; }, QDBusConnection(QStringLiteral("no bus")));
+    QAction *availability = tray.availabilityAction();
+
+    Q_EMIT tray.menu()->aboutToShow();
+    QCOMPARE(availability->text(), m_f.texts->convAvailableOn());
+    QVERIFY(availability->isEnabled());
+    availability->trigger();
+    QTRY_VERIFY(!operators.status());
+    QTRY_COMPARE(list->availabilityMark()->text(), m_f.texts->homeAvailableOff());
+    Q_EMIT tray.menu()->aboutToShow();
+    QCOMPARE(availability->text(), m_f.texts->convAvailableOff());
+    availability->trigger();
+    QTRY_VERIFY(operators.status());
+
+    tray.quitAction()->trigger();
+    QCOMPARE(quits, 1);
+    test::chooseFromNextMenu(m_f.texts->trayQuit());
+    QTest::mouseClick(list->operatorButton(), Qt::LeftButton);
+    QTRY_COMPARE(quits, 2);
+
+    // Signed out, the tray has no availability to change.
+    m_window.reset();
+    Q_EMIT tray.menu()->aboutToShow();
+    QVERIFY(!availability->isEnabled());
 }
 
 // A screen reader meets the tab bar as tabs, the chosen one selected, and each row as the words it shows.

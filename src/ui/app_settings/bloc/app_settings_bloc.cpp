@@ -22,12 +22,18 @@ QCoro::Task<> AppSettingsBloc::handle(AppSettingsEvent event) {
     if (std::holds_alternative<AppSettingsSave>(event)) {
         auto work = save();
         co_await std::move(work);
+    } else if (const auto *tray = std::get_if<AppSettingsCloseToTray>(&event)) {
+        m_repositories.app.closeToTray(tray->on);
     } else if (std::holds_alternative<AppSettingsLoad>(event)) {
         emitState(AppSettingsLoadAll{m_op.appSettings});
     } else {
         apply(event);
         changed();
     }
+}
+
+bool AppSettingsBloc::closeToTray() const {
+    return m_repositories.app.closeToTray();
 }
 
 void AppSettingsBloc::apply(const AppSettingsEvent &event) {

@@ -26,6 +26,7 @@ public:
 
     // The operator as last stored, with the settings being changed.
     const Operator &op() const { return m_op; }
+    bool closeToTray() const;
 
 protected:
     QCoro::Task<> handle(AppSettingsEvent event) override;

@@ -21,9 +21,14 @@ struct AppSettingsGetMyNotif {
     bool on;
 };
 struct AppSettingsSave {};
+// Kept on this machine at once, apart from the settings the service stores with OK.
+struct AppSettingsCloseToTray {
+    bool on;
+};
 
 using AppSettingsEvent = std::variant<AppSettingsLoad, AppSettingsNewMessageSound,
                                       AppSettingsConversationFromVisitorSound, AppSettingsConversationSound,
-                                      AppSettingsGetWaitingNotif, AppSettingsGetMyNotif, AppSettingsSave>;
+                                      AppSettingsGetWaitingNotif, AppSettingsGetMyNotif, AppSettingsSave,
+                                      AppSettingsCloseToTray>;
 
 } // namespace nuvaro

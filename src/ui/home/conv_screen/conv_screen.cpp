@@ -154,6 +154,7 @@ ConvScreen::ConvScreen(UiContext &context, Routines routines, Setup setup, QWidg
     m_bloc->add(ConvScreenLoadAll{m_setup.op, m_setup.di, m_setup.filter});
     // Typing and arrows start in the list, not on the first header button.
     currentList()->setFocus(Qt::OtherFocusReason);
+    context.inbox = this;
 }
 
 ConvScreen::~ConvScreen() {
@@ -190,7 +191,7 @@ QWidget *ConvScreen::buildHeader() {
     titleRow->setSpacing(6);
     titleRow->addWidget(m_title);
     m_availability = new AvailabilityMark(texts, header);
-    connect(m_availability, &QToolButton::clicked, this, [this] { m_bloc->add(ConvScreenChangeStatus{}); });
+    connect(m_availability, &QToolButton::clicked, this, &ConvScreen::changeAvailability);
     titleRow->addWidget(m_availability);
     titleRow->addStretch(1);
     titles->addLayout(titleRow);
@@ -371,6 +372,10 @@ void ConvScreen::buildShortcuts() {
 
 // ---- Menus ---------------------------------------------------------------------------------------------
 
+void ConvScreen::changeAvailability() {
+    m_bloc->add(ConvScreenChangeStatus{});
+}
+
 void ConvScreen::fillOperatorMenu() {
     const AppLocalizations &texts = m_context.texts();
     const ScreenOpeners &openers = m_context.openers;
@@ -395,7 +400,7 @@ void ConvScreen::fillOperatorMenu() {
         materialIcon(m_available ? QStringLiteral("sync") : QStringLiteral("sync_disabled"),
                      m_available ? theme.primary() : theme.mutedText()),
         m_available ? texts.convAvailableOn() : texts.convAvailableOff());
-    connect(availability, &QAction::triggered, this, [this] { m_bloc->add(ConvScreenChangeStatus{}); });
+    connect(availability, &QAction::triggered, this, &ConvScreen::changeAvailability);
     QAction *logout =
         m_operatorMenu->addAction(materialIcon(QStringLiteral("logout"), theme.text()), texts.convLogout());
     connect(logout, &QAction::triggered, this, [this] { m_bloc->add(ConvScreenLogout{}); });
@@ -447,6 +452,11 @@ void ConvScreen::fillOperatorMenu() {
             followNewWidget(ui, self, created, false, {});
         });
     });
+    m_operatorMenu->addSeparator();
+    QAction *quit = m_operatorMenu->addAction(
+        materialIcon(QStringLiteral("power_settings_new"), theme.text()), texts.trayQuit());
+    quit->setEnabled(bool(m_context.quit));
+    connect(quit, &QAction::triggered, this, [this] { m_context.quit(); });
 }
 
 void ConvScreen::fillFilterMenu() {

@@ -111,6 +111,8 @@ public:
     void openNeighbour(int step);
     void openRow(int row);
     void closeAll();
+    // Takes conversations when the operator did not, and stops when they did.
+    void changeAvailability();
     // Says that the conversation list could not be read, with a way to ask again, until it is read.
     void showListFailed(bool failed);
     QWidget *listFailedNotice() const { return m_listFailed; }
