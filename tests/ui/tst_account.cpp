@@ -29,8 +29,11 @@
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
+#include <QSignalSpy>
 #include <QSlider>
 #include <QTest>
+
+#include <functional>
 
 using namespace nuvaro;
 
@@ -122,6 +125,8 @@ private Q_SLOTS:
     void planMakerPricesAndMakesTheInvoice();
     void planPanelsShowEveryLine_data();
     void planPanelsShowEveryLine();
+    void aRefusalLineLeavesThePressedButtonItsClick_data();
+    void aRefusalLineLeavesThePressedButtonItsClick();
     void walletAsksForTheFreePlanOnce();
     void walletWithoutItsInvoicesShowsARetry();
     void walletListsAndAddsPlanInvoices();
@@ -250,6 +255,56 @@ void TestAccount::planPanelsShowEveryLine() {
                  qPrintable(test::clippedTexts(dialog.get()).join(QLatin1Char('\n'))));
     QVERIFY(window->rect().contains(dialog->cardArea()));
     dialog->reject();
+}
+
+void TestAccount::aRefusalLineLeavesThePressedButtonItsClick_data() {
+    QTest::addColumn<QString>("screen");
+    QTest::newRow("app settings") << "app settings";
+    QTest::newRow("profile") << "profile";
+}
+
+// A refusal line above OK that came while OK was held pushed it down: the release then fell beside it and
+// the press was lost. The line waits for the release instead.
+void TestAccount::aRefusalLineLeavesThePressedButtonItsClick() {
+    QFETCH(QString, screen);
+    QWidget *shown = nullptr;
+    QPushButton *ok = nullptr;
+    QLabel *line = nullptr;
+    QWidget *field = nullptr; // where the operator typed last, when the screen has one
+    std::function<void()> refuse;
+    if (screen == QLatin1String("app settings")) {
+        auto *settings = new AppSettingsScreen(*m_f.ui, {signedIn(), {}, {}, false, nullptr}, nullptr, false);
+        settings->showState(AppSettingsLoadAll{{}, false});
+        refuse = [settings] { settings->showState(AppSettingsLoadAll{{}, false, false, true}); };
+        shown = settings;
+        ok = settings->okButton();
+        line = settings->saveFailedLine();
+    } else {
+        auto *profile = new OpInfoScreen(*m_f.ui, {kOpAu, false, nullptr}, nullptr, false);
+        profile->showState(OpInfoEdit{signedIn(), false});
+        refuse = [profile] { profile->showState(OpInfoEdit{signedIn(), false, OpInfoEdit::Problem::Save}); };
+        shown = profile;
+        ok = profile->okButton();
+        line = profile->problemLine();
+        field = profile->nameInput()->controller();
+    }
+    m_windows.append(shown);
+    shown->resize(700, 800);
+    shown->show();
+    QVERIFY(QTest::qWaitForWindowExposed(shown));
+    QVERIFY(line->isHidden() && ok->isVisible());
+    QSignalSpy clicked(ok, &QPushButton::clicked);
+    const QPoint at = ok->mapTo(shown, ok->rect().center());
+
+    QTest::mousePress(ok, Qt::LeftButton, Qt::NoModifier, ok->mapFrom(shown, at));
+    refuse();
+    QCoreApplication::processEvents(); // where the layout would reflow
+    const bool waited = line->isHidden() && ok->mapTo(shown, ok->rect().center()) == at;
+    QTest::mouseRelease(ok, Qt::LeftButton, Qt::NoModifier, ok->mapFrom(shown, at));
+    QCOMPARE(clicked.size(), 1);
+    QVERIFY(waited);
+    // The click done, the keyboard goes back to the field.
+    if (field) QTRY_VERIFY(field->hasFocus());
 }
 
 void TestAccount::walletAsksForTheFreePlanOnce() {
