@@ -22,6 +22,7 @@
 #include "ui/wallet/invoice_detail_screen.h"
 #include "ui/wallet/make_invoice_screen.h"
 #include "ui/wallet/plan_price.h"
+#include "ui/wallet/plan_values.h"
 #include "ui/wallet/wallet_screen.h"
 
 #include <QApplication>
@@ -125,6 +126,8 @@ private Q_SLOTS:
     void planMakerPricesAndMakesTheInvoice();
     void planPanelsShowEveryLine_data();
     void planPanelsShowEveryLine();
+    void planValuesReadAsWholeNumbers_data();
+    void planValuesReadAsWholeNumbers();
     void aRefusalLineLeavesThePressedButtonItsClick_data();
     void aRefusalLineLeavesThePressedButtonItsClick();
     void walletAsksForTheFreePlanOnce();
@@ -257,6 +260,38 @@ void TestAccount::planPanelsShowEveryLine() {
     dialog->reject();
 }
 
+void TestAccount::planValuesReadAsWholeNumbers_data() {
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<double>("conversations");
+    QTest::addColumn<int>("archive");
+    QTest::addColumn<QString>("conversationsText");
+    QTest::addColumn<QString>("archiveText");
+    QTest::newRow("en whole") << "en" << 10.0 << 3 << "10 conversations" << "3 months";
+    QTest::newRow("en large") << "en" << 2000.0 << 24 << "2000 conversations" << "24 months";
+    QTest::newRow("en a part left") << "en" << 12.5 << 6 << "12.5 conversations" << "6 months";
+    QTest::newRow("en one") << "en" << 1.0 << 1 << "1 conversation" << "1 month";
+    QTest::newRow("en none") << "en" << 0.0 << 2 << "0 conversations" << "2 months";
+    QTest::newRow("fa whole") << "fa" << 2000.0 << 1 << "2000 عدد" << "1 ماه";
+    QTest::newRow("fa a part left") << "fa" << 0.25 << 3 << "0.25 عدد" << "3 ماه";
+}
+
+// The service writes reals with a trailing ".0"; a person reads "10 conversations", not "10.0".
+void TestAccount::planValuesReadAsWholeNumbers() {
+    QFETCH(QString, language);
+    QFETCH(double, conversations);
+    QFETCH(int, archive);
+    QFETCH(QString, conversationsText);
+    QFETCH(QString, archiveText);
+    Invoice plan;
+    plan.conversations = conversations;
+    plan.archive = archive;
+    plan.upload = 4;
+    const auto texts = AppLocalizations::lookupAppLocalizations(language);
+    const PlanValues values = planValues(plan, *texts);
+    QCOMPARE(values.conversations, conversationsText);
+    QCOMPARE(values.archive, archiveText);
+}
+
 void TestAccount::aRefusalLineLeavesThePressedButtonItsClick_data() {
     QTest::addColumn<QString>("screen");
     QTest::newRow("app settings") << "app settings";
@@ -353,7 +388,7 @@ void TestAccount::walletListsAndAddsPlanInvoices() {
     screen->show();
     screen->showState(loaded);
     QCOMPARE(screen->model()->rowCount(), 2);
-    QCOMPARE(screen->conversationsTile()->valueLabel()->text(), QStringLiteral("10.0 conversations"));
+    QCOMPARE(screen->conversationsTile()->valueLabel()->text(), QStringLiteral("10 conversations"));
     WalletLoaded onlyFree = loaded;
     onlyFree.invoices.clear();
     screen->showState(onlyFree);

@@ -9,6 +9,7 @@
 #include "ui/utils/copyable_selectable_text.h"
 #include "ui/utils/danger_line.h"
 #include "ui/utils/file_chooser.h"
+#include "ui/utils/file_details_proxy_model.h"
 #include "ui/utils/focus_registry.h"
 #include "ui/utils/interface_language.h"
 #include "ui/utils/isolated_widget.h"
@@ -70,6 +71,8 @@ private Q_SLOTS:
     void contextMenusTakeTheLanguagesDirection();
     void fileChooserWritesSizesAndDatesInTheLanguage_data();
     void fileChooserWritesSizesAndDatesInTheLanguage();
+    void fileChooserCountsBytesAsTheLanguageDoes_data();
+    void fileChooserCountsBytesAsTheLanguageDoes();
     void aBannerWaitsForTheButtonToBeLetGo_data();
     void aBannerWaitsForTheButtonToBeLetGo();
     void editorsFollowTheTextsDirection_data();
@@ -478,6 +481,27 @@ void TestSharedWidgets::fileChooserWritesSizesAndDatesInTheLanguage() {
     QVERIFY(details);
     QVERIFY(details->header()->sectionSize(1) > details->fontMetrics().horizontalAdvance(size));
     QVERIFY(details->header()->sectionSize(3) > details->fontMetrics().horizontalAdvance(modified));
+}
+
+void TestSharedWidgets::fileChooserCountsBytesAsTheLanguageDoes_data() {
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<qint64>("bytes");
+    QTest::addColumn<QString>("size");
+    QTest::newRow("en one") << "en" << qint64(1) << "1 byte";
+    QTest::newRow("en none") << "en" << qint64(0) << "0 bytes";
+    QTest::newRow("en two") << "en" << qint64(2) << "2 bytes";
+    QTest::newRow("en under a kB") << "en" << qint64(1000) << "1,000 bytes";
+    QTest::newRow("fa one") << "fa" << qint64(1) << "۱ بایت";
+    QTest::newRow("fa two") << "fa" << qint64(2) << "۲ بایت";
+}
+
+void TestSharedWidgets::fileChooserCountsBytesAsTheLanguageDoes() {
+    QFETCH(QString, language);
+    QFETCH(qint64, bytes);
+    QFETCH(QString, size);
+    const auto texts = AppLocalizations::lookupAppLocalizations(language);
+    const FileDetailsProxyModel details(*texts);
+    QCOMPARE(details.sizeText(bytes), size);
 }
 
 void TestSharedWidgets::aBannerWaitsForTheButtonToBeLetGo_data() {

@@ -601,6 +601,9 @@
     X(walMonthsValue)                                                                                        \
     X(walUploadValue)                                                                                        \
     X(walUnlimited)                                                                                          \
+    X(walCountValueOne)                                                                                      \
+    X(walMonthsValueOne)                                                                                     \
+    X(fileSizeOneByte)                                                                                       \
     X(walUpgrade)                                                                                            \
     X(walLoadFailed)                                                                                         \
     X(walNoPlan)                                                                                             \

@@ -1825,6 +1825,15 @@ QString AppLocalizationsEn::walUploadValue() const {
 QString AppLocalizationsEn::walUnlimited() const {
     return QStringLiteral("Unlimited");
 }
+QString AppLocalizationsEn::walCountValueOne() const {
+    return QStringLiteral("%1 conversation");
+}
+QString AppLocalizationsEn::walMonthsValueOne() const {
+    return QStringLiteral("%1 month");
+}
+QString AppLocalizationsEn::fileSizeOneByte() const {
+    return QStringLiteral("%1 byte");
+}
 QString AppLocalizationsEn::walUpgrade() const {
     return QStringLiteral("Upgrade");
 }

@@ -1826,6 +1826,15 @@ QString AppLocalizationsFa::walUploadValue() const {
 QString AppLocalizationsFa::walUnlimited() const {
     return QStringLiteral("نامحدود");
 }
+QString AppLocalizationsFa::walCountValueOne() const {
+    return QStringLiteral("%1 عدد");
+}
+QString AppLocalizationsFa::walMonthsValueOne() const {
+    return QStringLiteral("%1 ماه");
+}
+QString AppLocalizationsFa::fileSizeOneByte() const {
+    return QStringLiteral("%1 بایت");
+}
 QString AppLocalizationsFa::walUpgrade() const {
     return QStringLiteral("ارتقاء");
 }
