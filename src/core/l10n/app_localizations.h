@@ -462,10 +462,7 @@
     X(menuStoreFailed)                                                                                       \
     X(menuLoadFailed)                                                                                        \
     X(menuLinkInvalid)                                                                                       \
-    X(menuDiscardTitle)                                                                                      \
     X(menuDiscardAsk)                                                                                        \
-    X(menuStay)                                                                                              \
-    X(menuDiscard)                                                                                           \
     X(dfTitle)                                                                                               \
     X(dfRoot)                                                                                                \
     X(dfMore)                                                                                                \

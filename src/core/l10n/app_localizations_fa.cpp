@@ -1400,17 +1400,8 @@ QString AppLocalizationsFa::menuLoadFailed() const {
 QString AppLocalizationsFa::menuLinkInvalid() const {
     return QStringLiteral("لینک دکمه «%1» معتبر نیست؛ منو ذخیره نشد. یک لینک http یا https وارد کنید.");
 }
-QString AppLocalizationsFa::menuDiscardTitle() const {
-    return QStringLiteral("تغییرات ذخیره نشده");
-}
 QString AppLocalizationsFa::menuDiscardAsk() const {
     return QStringLiteral("تغییرات منو ذخیره نشده اند. بدون ذخیره خارج می شوید؟");
-}
-QString AppLocalizationsFa::menuStay() const {
-    return QStringLiteral("ماندن");
-}
-QString AppLocalizationsFa::menuDiscard() const {
-    return QStringLiteral("خروج بدون ذخیره");
 }
 
 QString AppLocalizationsFa::dfTitle() const {
