@@ -3,6 +3,8 @@
 #include "core/integer_text.h"
 #include "core/l10n/app_localizations.h"
 
+#include <QLocale>
+
 #include <array>
 #include <cmath>
 
@@ -20,6 +22,12 @@ QString priceToWords(const AppLocalizations &texts, qint64 amount) {
 QString intFormat(qint64 n) {
     const QString text = QString::number(n);
     return text.size() == 1 ? QStringLiteral("0") + text : text;
+}
+
+QString wholeOrRealText(double value) {
+    if (std::isfinite(value) && value == std::trunc(value) && std::fabs(value) < 1e15)
+        return QString::number(qint64(value));
+    return QString::number(value, 'g', QLocale::FloatingPointShortest);
 }
 
 QString getFileSizeString(qint64 bytes) {

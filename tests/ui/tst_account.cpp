@@ -23,6 +23,7 @@
 #include "ui/wallet/invoice_detail_screen.h"
 #include "ui/wallet/make_invoice_screen.h"
 #include "ui/wallet/plan_price.h"
+#include "ui/wallet/plan_values.h"
 #include "ui/wallet/wallet_screen.h"
 
 #include <QApplication>
@@ -30,8 +31,11 @@
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
+#include <QSignalSpy>
 #include <QSlider>
 #include <QTest>
+
+#include <functional>
 
 using namespace nuvaro;
 
@@ -123,6 +127,10 @@ private Q_SLOTS:
     void planMakerPricesAndMakesTheInvoice();
     void planPanelsShowEveryLine_data();
     void planPanelsShowEveryLine();
+    void planValuesReadAsWholeNumbers_data();
+    void planValuesReadAsWholeNumbers();
+    void aRefusalLineLeavesThePressedButtonItsClick_data();
+    void aRefusalLineLeavesThePressedButtonItsClick();
     void walletAsksForTheFreePlanOnce();
     void walletWithoutItsInvoicesShowsARetry();
     void walletListsAndAddsPlanInvoices();
@@ -254,6 +262,88 @@ void TestAccount::planPanelsShowEveryLine() {
     dialog->reject();
 }
 
+void TestAccount::planValuesReadAsWholeNumbers_data() {
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<double>("conversations");
+    QTest::addColumn<int>("archive");
+    QTest::addColumn<QString>("conversationsText");
+    QTest::addColumn<QString>("archiveText");
+    QTest::newRow("en whole") << "en" << 10.0 << 3 << "10 conversations" << "3 months";
+    QTest::newRow("en large") << "en" << 2000.0 << 24 << "2000 conversations" << "24 months";
+    QTest::newRow("en a part left") << "en" << 12.5 << 6 << "12.5 conversations" << "6 months";
+    QTest::newRow("en one") << "en" << 1.0 << 1 << "1 conversation" << "1 month";
+    QTest::newRow("en none") << "en" << 0.0 << 2 << "0 conversations" << "2 months";
+    QTest::newRow("fa whole") << "fa" << 2000.0 << 1 << "2000 عدد" << "1 ماه";
+    QTest::newRow("fa a part left") << "fa" << 0.25 << 3 << "0.25 عدد" << "3 ماه";
+}
+
+// The service writes reals with a trailing ".0"; a person reads "10 conversations", not "10.0".
+void TestAccount::planValuesReadAsWholeNumbers() {
+    QFETCH(QString, language);
+    QFETCH(double, conversations);
+    QFETCH(int, archive);
+    QFETCH(QString, conversationsText);
+    QFETCH(QString, archiveText);
+    Invoice plan;
+    plan.conversations = conversations;
+    plan.archive = archive;
+    plan.upload = 4;
+    const auto texts = AppLocalizations::lookupAppLocalizations(language);
+    const PlanValues values = planValues(plan, *texts);
+    QCOMPARE(values.conversations, conversationsText);
+    QCOMPARE(values.archive, archiveText);
+}
+
+void TestAccount::aRefusalLineLeavesThePressedButtonItsClick_data() {
+    QTest::addColumn<QString>("screen");
+    QTest::newRow("app settings") << "app settings";
+    QTest::newRow("profile") << "profile";
+}
+
+// A refusal line above OK that came while OK was held pushed it down: the release then fell beside it and
+// the press was lost. The line waits for the release instead.
+void TestAccount::aRefusalLineLeavesThePressedButtonItsClick() {
+    QFETCH(QString, screen);
+    QWidget *shown = nullptr;
+    QPushButton *ok = nullptr;
+    QLabel *line = nullptr;
+    QWidget *field = nullptr; // where the operator typed last, when the screen has one
+    std::function<void()> refuse;
+    if (screen == QLatin1String("app settings")) {
+        auto *settings = new AppSettingsScreen(*m_f.ui, {signedIn(), {}, {}, false, nullptr}, nullptr, false);
+        settings->showState(AppSettingsLoadAll{{}, false});
+        refuse = [settings] { settings->showState(AppSettingsLoadAll{{}, false, false, true}); };
+        shown = settings;
+        ok = settings->okButton();
+        line = settings->saveFailedLine();
+    } else {
+        auto *profile = new OpInfoScreen(*m_f.ui, {kOpAu, false, nullptr}, nullptr, false);
+        profile->showState(OpInfoEdit{signedIn(), false});
+        refuse = [profile] { profile->showState(OpInfoEdit{signedIn(), false, OpInfoEdit::Problem::Save}); };
+        shown = profile;
+        ok = profile->okButton();
+        line = profile->problemLine();
+        field = profile->nameInput()->controller();
+    }
+    m_windows.append(shown);
+    shown->resize(700, 800);
+    shown->show();
+    QVERIFY(QTest::qWaitForWindowExposed(shown));
+    QVERIFY(line->isHidden() && ok->isVisible());
+    QSignalSpy clicked(ok, &QPushButton::clicked);
+    const QPoint at = ok->mapTo(shown, ok->rect().center());
+
+    QTest::mousePress(ok, Qt::LeftButton, Qt::NoModifier, ok->mapFrom(shown, at));
+    refuse();
+    QCoreApplication::processEvents(); // where the layout would reflow
+    const bool waited = line->isHidden() && ok->mapTo(shown, ok->rect().center()) == at;
+    QTest::mouseRelease(ok, Qt::LeftButton, Qt::NoModifier, ok->mapFrom(shown, at));
+    QCOMPARE(clicked.size(), 1);
+    QVERIFY(waited);
+    // The click done, the keyboard goes back to the field.
+    if (field) QTRY_VERIFY(field->hasFocus());
+}
+
 void TestAccount::walletAsksForTheFreePlanOnce() {
     WalletHolder h;
     h.listing({});
@@ -300,7 +390,7 @@ void TestAccount::walletListsAndAddsPlanInvoices() {
     screen->show();
     screen->showState(loaded);
     QCOMPARE(screen->model()->rowCount(), 2);
-    QCOMPARE(screen->conversationsTile()->valueLabel()->text(), QStringLiteral("10.0 conversations"));
+    QCOMPARE(screen->conversationsTile()->valueLabel()->text(), QStringLiteral("10 conversations"));
     WalletLoaded onlyFree = loaded;
     onlyFree.invoices.clear();
     screen->showState(onlyFree);

@@ -1283,7 +1283,7 @@ void TestAutomationContent::aiInvoicesAreTheWidgetsNewestFirst() {
         {invoice("1111111111-aibot"), invoice("2222222222"), invoice("3333333333-aibot", "purchased")});
     const auto &loaded = shown<WidgetBotChargeLoaded>(*h.bloc);
     QCOMPARE(codes(loaded.invoices), (QStringList{"3333333333-aibot", "1111111111-aibot"}));
-    QCOMPARE(loaded.remaining, QStringLiteral("10.0"));
+    QCOMPARE(loaded.remaining, QStringLiteral("10"));
     QCOMPARE(loaded.dollarPrice, qint64(61000));
 
     auto *screen = new WidgetBotCharge(*m_f.ui, {widget(), false, {}}, nullptr, false);

@@ -1,6 +1,7 @@
 #include "app/app_context.h"
 #include "app/push_messaging.h"
 #include "app/start_sequence.h"
+#include "core/bidi_text.h"
 #include "core/connection_notice.h"
 #include "core/l10n/app_localizations.h"
 #include "data/source/held_writes_journal.h"
@@ -561,6 +562,8 @@ void TestRootPanel::damagedStoreIsToldInADialog() {
     const QString message = journal ? texts->storeJournalDamagedMessage() : texts->storeDamagedMessage();
     QVERIFY(answerer.texts.first().contains(message.section(u'%', 0, 0).trimmed()));
     QVERIFY(answerer.texts.first().contains(copy));
+    // The path stays whole in a Persian line: its leading "/" is not carried to its end.
+    QVERIFY(answerer.texts.first().contains(isolateLtr(QDir::toNativeSeparators(copy))));
 }
 
 void TestRootPanel::closingWithWritesWaitingKeepsThemOrSaysSo_data() {

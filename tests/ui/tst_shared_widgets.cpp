@@ -7,7 +7,9 @@
 #include "ui/utils/category_button.h"
 #include "ui/utils/clock_range_dialog.h"
 #include "ui/utils/copyable_selectable_text.h"
+#include "ui/utils/danger_line.h"
 #include "ui/utils/file_chooser.h"
+#include "ui/utils/file_details_proxy_model.h"
 #include "ui/utils/focus_registry.h"
 #include "ui/utils/interface_language.h"
 #include "ui/utils/isolated_widget.h"
@@ -69,6 +71,8 @@ private Q_SLOTS:
     void contextMenusTakeTheLanguagesDirection();
     void fileChooserWritesSizesAndDatesInTheLanguage_data();
     void fileChooserWritesSizesAndDatesInTheLanguage();
+    void fileChooserCountsBytesAsTheLanguageDoes_data();
+    void fileChooserCountsBytesAsTheLanguageDoes();
     void aBannerWaitsForTheButtonToBeLetGo_data();
     void aBannerWaitsForTheButtonToBeLetGo();
     void editorsFollowTheTextsDirection_data();
@@ -479,13 +483,42 @@ void TestSharedWidgets::fileChooserWritesSizesAndDatesInTheLanguage() {
     QVERIFY(details->header()->sectionSize(3) > details->fontMetrics().horizontalAdvance(modified));
 }
 
+void TestSharedWidgets::fileChooserCountsBytesAsTheLanguageDoes_data() {
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<qint64>("bytes");
+    QTest::addColumn<QString>("size");
+    QTest::newRow("en one") << "en" << qint64(1) << "1 byte";
+    QTest::newRow("en none") << "en" << qint64(0) << "0 bytes";
+    QTest::newRow("en two") << "en" << qint64(2) << "2 bytes";
+    QTest::newRow("en under a kB") << "en" << qint64(1000) << "1,000 bytes";
+    QTest::newRow("fa one") << "fa" << qint64(1) << "۱ بایت";
+    QTest::newRow("fa two") << "fa" << qint64(2) << "۲ بایت";
+}
+
+void TestSharedWidgets::fileChooserCountsBytesAsTheLanguageDoes() {
+    QFETCH(QString, language);
+    QFETCH(qint64, bytes);
+    QFETCH(QString, size);
+    const auto texts = AppLocalizations::lookupAppLocalizations(language);
+    const FileDetailsProxyModel details(*texts);
+    QCOMPARE(details.sizeText(bytes), size);
+}
+
 void TestSharedWidgets::aBannerWaitsForTheButtonToBeLetGo_data() {
     QTest::addColumn<bool>("shownFirst");
     QTest::addColumn<QList<bool>>("changes"); // asked while the button is held
-    QTest::newRow("appears") << false << QList<bool>{true};
-    QTest::newRow("vanishes") << true << QList<bool>{false};
-    QTest::newRow("appears and vanishes") << false << QList<bool>{true, false};
-    QTest::newRow("vanishes and comes back") << true << QList<bool>{false, true};
+    // A "label" through setBannerVisible; a refusal line ("danger line") through setVisible, as a screen
+    // that knows nothing of banners does, or through setBannerVisible ("danger line, banner").
+    QTest::addColumn<QString>("kind");
+    QTest::newRow("appears") << false << QList<bool>{true} << "label";
+    QTest::newRow("vanishes") << true << QList<bool>{false} << "label";
+    QTest::newRow("appears and vanishes") << false << QList<bool>{true, false} << "label";
+    QTest::newRow("vanishes and comes back") << true << QList<bool>{false, true} << "label";
+    QTest::newRow("refusal line appears") << false << QList<bool>{true} << "danger line";
+    QTest::newRow("refusal line vanishes") << true << QList<bool>{false} << "danger line";
+    QTest::newRow("refusal line appears and vanishes") << false << QList<bool>{true, false} << "danger line";
+    QTest::newRow("refusal line appears as a banner") << false << QList<bool>{true} << "danger line, banner";
+    QTest::newRow("refusal line vanishes as a banner") << true << QList<bool>{false} << "danger line, banner";
 }
 
 // A banner above two buttons: a change while the first is pressed would move the second under the pointer.
@@ -493,10 +526,14 @@ void TestSharedWidgets::aBannerWaitsForTheButtonToBeLetGo_data() {
 void TestSharedWidgets::aBannerWaitsForTheButtonToBeLetGo() {
     QFETCH(bool, shownFirst);
     QFETCH(QList<bool>, changes);
+    QFETCH(QString, kind);
+    const bool dangerLine = kind.startsWith(QLatin1String("danger line"));
+    const bool ownSetVisible = kind == QLatin1String("danger line");
     QWidget window;
     auto *layout = new QVBoxLayout(&window);
     layout->setSpacing(0);
-    auto *banner = new QLabel(QStringLiteral("The service could not be reached"), &window);
+    const QString refusal = QStringLiteral("The service could not be reached");
+    QLabel *banner = dangerLine ? nuvaro::dangerLine(refusal, false, &window) : new QLabel(refusal, &window);
     banner->setFixedHeight(40);
     auto *pressed = new QPushButton(QStringLiteral("+ increase credit"), &window);
     auto *below = new QPushButton(QStringLiteral("an invoice"), &window);
@@ -515,8 +552,12 @@ void TestSharedWidgets::aBannerWaitsForTheButtonToBeLetGo() {
     const QPoint at = pressed->mapTo(&window, pressed->rect().center());
 
     QTest::mousePress(pressed, Qt::LeftButton, Qt::NoModifier, pressed->mapFrom(&window, at));
-    for (const bool visible : changes)
-        setBannerVisible(banner, visible);
+    for (const bool visible : changes) {
+        if (ownSetVisible)
+            banner->setVisible(visible);
+        else
+            setBannerVisible(banner, visible);
+    }
     QCoreApplication::processEvents(); // where the layout would reflow
     const bool waited = banner->isVisible() == shownFirst && window.childAt(at) == pressed;
     // The release goes to the pressed button, at the point where the pointer still is.

@@ -1,6 +1,7 @@
 #include "gallery.h"
 
 #include "core/l10n/app_localizations.h"
+#include "ui/root/damaged_store_dialog.h"
 #include "ui/utils/alert_dialog.h"
 #include "ui/utils/ui_context.h"
 
@@ -27,13 +28,21 @@ AlertWords longest(std::initializer_list<AlertWords> alerts) {
     });
 }
 
-Scene alertScene(const char *name, AlertWording wording) {
+// `destructive`: the button drawn as the act that cannot be undone, as the console's questions draw it.
+Scene alertScene(const char *name, AlertWording wording, int destructive = -1) {
     return Scene{QString::fromLatin1(name), QSize(1000, 700),
-                 [wording](UiContext &c, bool) -> QWidget * {
+                 [wording, destructive](UiContext &c, bool) -> QWidget * {
                      const AlertWords words = wording(c.texts());
-                     return new AlertDialog(nullptr, words.title, words.message, words.buttons);
+                     auto *dialog = new AlertDialog(nullptr, words.title, words.message, words.buttons);
+                     if (destructive >= 0) dialog->setDestructive(destructive);
+                     return dialog;
                  },
                  true};
+}
+
+// A question the console asks before it acts (askBeforeActing): the act is the second, destructive button.
+Scene askScene(const char *name, AlertWording wording) {
+    return alertScene(name, wording, 1);
 }
 
 AlertWords signInResult(const AppLocalizations &t) {
@@ -56,7 +65,7 @@ AlertWords groupResult(const AppLocalizations &t) {
 AlertWords damagedStore(const AppLocalizations &t) {
     const QString aside =
         QStringLiteral("/home/maryam/.local/share/nuvaro/nuvaro.db.damaged-20270104-163302");
-    return {t.storeDamagedTitle(), t.storeDamagedMessage().arg(aside), {t.okButton()}};
+    return {t.storeDamagedTitle(), withDamagedCopy(t.storeDamagedMessage(), aside), {t.okButton()}};
 }
 
 AlertWords uploadTooLarge(const AppLocalizations &t) {
@@ -112,10 +121,25 @@ std::vector<Scene> dialogScenes() {
                    [](const AppLocalizations &t) -> AlertWords {
                        return {t.menuDeleteTitle(), t.menuDeleteAsk(), {t.menuNo(), t.menuYesDelete()}};
                    }),
-        alertScene("dialog-menu-discard",
-                   [](const AppLocalizations &t) -> AlertWords {
-                       return {t.menuDiscardTitle(), t.menuDiscardAsk(), {t.menuStay(), t.menuDiscard()}};
-                   }),
+        askScene("dialog-menu-discard",
+                 [](const AppLocalizations &t) -> AlertWords {
+                     return {t.unsavedTitle(), t.menuDiscardAsk(), {t.unsavedStay(), t.unsavedLeave()}};
+                 }),
+        askScene("dialog-details-discard",
+                 [](const AppLocalizations &t) -> AlertWords {
+                     return {t.unsavedTitle(), t.wiInfoUnsavedAsk(), {t.unsavedStay(), t.unsavedLeave()}};
+                 }),
+        askScene("dialog-close-list",
+                 [](const AppLocalizations &t) -> AlertWords {
+                     return {t.convCloseAll(), t.convCloseAllAsk().arg(128), {t.askNo(), t.convCloseAllYes()}};
+                 }),
+        askScene("dialog-close-all-teams",
+                 [](const AppLocalizations &t) -> AlertWords {
+                     const QString name = isolatedName(QStringLiteral("مریم حسینی کتاب‌فروش"));
+                     return {t.chatCloseAllTeams(),
+                             t.chatCloseAllTeamsAsk().arg(name, QStringLiteral("12")),
+                             {t.askNo(), t.chatCloseAllTeamsYes()}};
+                 }),
         alertScene("dialog-help-delete",
                    [](const AppLocalizations &t) -> AlertWords {
                        return {t.hcAlert(), t.hcDeleteAsk(), {t.hcNo(), t.hcYesDelete()}};

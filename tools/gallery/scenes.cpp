@@ -2,6 +2,7 @@
 
 #include "core/l10n/app_localizations.h"
 #include "ui/login/login.h"
+#include "ui/root/damaged_store_dialog.h"
 #include "ui/root/need_refresh.h"
 #include "ui/utils/alert_dialog.h"
 #include "ui/utils/category_button.h"
@@ -161,8 +162,9 @@ std::vector<Scene> allScenes() {
              const AppLocalizations &t = c.texts();
              return new AlertDialog(
                  nullptr, t.storeDamagedTitle(),
-                 t.storeJournalDamagedMessage().arg(QStringLiteral(
-                     "/home/operator/.local/share/nuvaro/held-writes.journal.damaged-20270104-093012")),
+                 withDamagedCopy(t.storeJournalDamagedMessage(),
+                                 QStringLiteral(
+                                     "/home/operator/.local/share/nuvaro/held-writes.journal.damaged-20270104-093012")),
                  {t.okButton()});
          },
          true},

@@ -462,10 +462,7 @@
     X(menuStoreFailed)                                                                                       \
     X(menuLoadFailed)                                                                                        \
     X(menuLinkInvalid)                                                                                       \
-    X(menuDiscardTitle)                                                                                      \
     X(menuDiscardAsk)                                                                                        \
-    X(menuStay)                                                                                              \
-    X(menuDiscard)                                                                                           \
     X(dfTitle)                                                                                               \
     X(dfRoot)                                                                                                \
     X(dfMore)                                                                                                \
@@ -601,6 +598,9 @@
     X(walMonthsValue)                                                                                        \
     X(walUploadValue)                                                                                        \
     X(walUnlimited)                                                                                          \
+    X(walCountValueOne)                                                                                      \
+    X(walMonthsValueOne)                                                                                     \
+    X(fileSizeOneByte)                                                                                       \
     X(walUpgrade)                                                                                            \
     X(walLoadFailed)                                                                                         \
     X(walNoPlan)                                                                                             \

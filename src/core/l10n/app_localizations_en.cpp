@@ -1398,17 +1398,8 @@ QString AppLocalizationsEn::menuLinkInvalid() const {
     return QStringLiteral(
         "The link of the button “%1” is not valid; the menu was not saved. Enter an http or https link.");
 }
-QString AppLocalizationsEn::menuDiscardTitle() const {
-    return QStringLiteral("Unsaved changes");
-}
 QString AppLocalizationsEn::menuDiscardAsk() const {
     return QStringLiteral("The menu has changes that are not saved. Leave without saving?");
-}
-QString AppLocalizationsEn::menuStay() const {
-    return QStringLiteral("Stay");
-}
-QString AppLocalizationsEn::menuDiscard() const {
-    return QStringLiteral("Leave without saving");
 }
 
 QString AppLocalizationsEn::dfTitle() const {
@@ -1824,6 +1815,15 @@ QString AppLocalizationsEn::walUploadValue() const {
 }
 QString AppLocalizationsEn::walUnlimited() const {
     return QStringLiteral("Unlimited");
+}
+QString AppLocalizationsEn::walCountValueOne() const {
+    return QStringLiteral("%1 conversation");
+}
+QString AppLocalizationsEn::walMonthsValueOne() const {
+    return QStringLiteral("%1 month");
+}
+QString AppLocalizationsEn::fileSizeOneByte() const {
+    return QStringLiteral("%1 byte");
 }
 QString AppLocalizationsEn::walUpgrade() const {
     return QStringLiteral("Upgrade");

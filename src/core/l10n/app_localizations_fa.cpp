@@ -1400,17 +1400,8 @@ QString AppLocalizationsFa::menuLoadFailed() const {
 QString AppLocalizationsFa::menuLinkInvalid() const {
     return QStringLiteral("لینک دکمه «%1» معتبر نیست؛ منو ذخیره نشد. یک لینک http یا https وارد کنید.");
 }
-QString AppLocalizationsFa::menuDiscardTitle() const {
-    return QStringLiteral("تغییرات ذخیره نشده");
-}
 QString AppLocalizationsFa::menuDiscardAsk() const {
     return QStringLiteral("تغییرات منو ذخیره نشده اند. بدون ذخیره خارج می شوید؟");
-}
-QString AppLocalizationsFa::menuStay() const {
-    return QStringLiteral("ماندن");
-}
-QString AppLocalizationsFa::menuDiscard() const {
-    return QStringLiteral("خروج بدون ذخیره");
 }
 
 QString AppLocalizationsFa::dfTitle() const {
@@ -1825,6 +1816,15 @@ QString AppLocalizationsFa::walUploadValue() const {
 }
 QString AppLocalizationsFa::walUnlimited() const {
     return QStringLiteral("نامحدود");
+}
+QString AppLocalizationsFa::walCountValueOne() const {
+    return QStringLiteral("%1 عدد");
+}
+QString AppLocalizationsFa::walMonthsValueOne() const {
+    return QStringLiteral("%1 ماه");
+}
+QString AppLocalizationsFa::fileSizeOneByte() const {
+    return QStringLiteral("%1 بایت");
 }
 QString AppLocalizationsFa::walUpgrade() const {
     return QStringLiteral("ارتقاء");

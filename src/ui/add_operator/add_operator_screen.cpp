@@ -4,6 +4,7 @@
 #include "core/l10n/app_localizations.h"
 #include "ui/add_operator/bloc/add_operator_bloc.h"
 #include "ui/utils/alert_dialog.h"
+#include "ui/utils/banner_visibility.h"
 #include "ui/utils/busy_button.h"
 #include "ui/utils/centered_column.h"
 #include "ui/utils/confirm_shortcut.h"
@@ -139,7 +140,7 @@ void AddOperatorScreen::showProblem(AddOperatorProblem problem) {
     const AppLocalizations &texts = m_context.texts();
     switch (problem) {
     case AddOperatorProblem::None:
-        m_problem->hide();
+        setBannerVisible(m_problem, false);
         return;
     case AddOperatorProblem::CheckFailed:
         m_problem->setText(texts.addOpCheckFailed());
@@ -151,7 +152,7 @@ void AddOperatorScreen::showProblem(AddOperatorProblem problem) {
         m_problem->setText(texts.passwordRule());
         break;
     }
-    m_problem->show();
+    setBannerVisible(m_problem, true);
 }
 
 void AddOperatorScreen::confirm() {

@@ -8,6 +8,7 @@
 #include "core/service_address.h"
 #include "ui/app_settings/bloc/app_settings_bloc.h"
 #include "ui/app_settings/sound_row.h"
+#include "ui/utils/banner_visibility.h"
 #include "ui/utils/busy_button.h"
 #include "ui/utils/centered_column.h"
 #include "ui/utils/confirm_shortcut.h"
@@ -158,7 +159,7 @@ void AppSettingsScreen::showState(const AppSettingsState &state) {
     }
     m_ok->setVisible(!shown->saved);
     m_ok->setBusy(shown->saving);
-    m_saveFailed->setVisible(shown->saveFailed);
+    setBannerVisible(m_saveFailed, shown->saveFailed);
     if (m_pages->currentWidget() != m_content) {
         m_pages->setCurrentWidget(m_content);
         m_newMessage->setFocus();

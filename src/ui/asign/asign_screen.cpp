@@ -7,6 +7,7 @@
 #include "ui/asign/asign_make_screen.h"
 #include "ui/asign/bloc/asign_screen_bloc.h"
 #include "ui/utils/activity_indicator.h"
+#include "ui/utils/banner_visibility.h"
 #include "ui/utils/centered_column.h"
 #include "ui/utils/danger_line.h"
 #include "ui/utils/material_icon.h"
@@ -145,7 +146,7 @@ void AsignScreen::showState(const AsignScreenState &state) {
         m_shown = *loaded;
         m_model->setMemberships(loaded->memberships);
         m_model->setRows(loaded->asigns);
-        m_problem->setVisible(loaded->storeFailed);
+        setBannerVisible(m_problem, loaded->storeFailed);
         m_lock.setSaving(loaded->saving);
         QWidget *page = loaded->asigns.isEmpty() && !loaded->storeFailed ? m_emptyPage : m_listPage;
         if (m_pages->currentWidget() != page) {

@@ -20,7 +20,7 @@ AiInvoiceDetailScreen::AiInvoiceDetailScreen(UiContext &context, const Invoice &
     : PayableInvoiceDialog(context, kHeight, dark, parent) {
     const AppLocalizations &texts = context.texts();
     cardLayout()->addWidget(new InvoiceTile(
-        texts.aiChargeTitle(), realNumberText(invoice.conversations) + QStringLiteral("$"), dark, card()));
+        texts.aiChargeTitle(), wholeOrRealText(invoice.conversations) + QStringLiteral("$"), dark, card()));
     cardLayout()->addWidget(
         new InvoiceTile(texts.invPayable(), priceToWords(texts, invoice.price), dark, card()));
     addPayButton(context, invoice);

@@ -4,6 +4,7 @@
 #include "core/number_format.h"
 #include "core/relative_time.h"
 #include "ui/bot_charge/ai_price.h"
+#include "ui/utils/banner_visibility.h"
 #include "ui/utils/danger_line.h"
 #include "ui/utils/ui_context.h"
 
@@ -66,7 +67,7 @@ MakeAiInvoiceScreen::MakeAiInvoiceScreen(UiContext &context, bool dark, qint64 u
     // An order at price 0 would be an invoice for nothing.
     const bool priced = m_unitPrice > 0;
     m_make->setEnabled(priced);
-    m_unknown->setVisible(!priced);
+    setBannerVisible(m_unknown, !priced);
     redraw();
     m_slider->setFocus();
 }

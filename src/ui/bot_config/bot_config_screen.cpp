@@ -3,6 +3,7 @@
 #include "core/integer_text.h"
 #include "core/l10n/app_localizations.h"
 #include "ui/bot_config/bloc/bot_config_bloc.h"
+#include "ui/utils/banner_visibility.h"
 #include "ui/utils/busy_button.h"
 #include "ui/utils/centered_column.h"
 #include "ui/utils/confirm_shortcut.h"
@@ -143,7 +144,7 @@ void BotConfigScreen::draw(const BotConfigLoaded &state) {
     m_loaded = state;
     if (!m_filled) fill(state);
     m_ok->setBusy(state.saving);
-    m_storeFailed->setVisible(state.storeFailed);
+    setBannerVisible(m_storeFailed, state.storeFailed);
     updateOk();
     if (m_pages->currentWidget() != m_formPage) {
         m_pages->setCurrentWidget(m_formPage);

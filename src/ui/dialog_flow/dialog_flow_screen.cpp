@@ -4,6 +4,7 @@
 #include "ui/dialog_flow/bloc/dialog_flow_bloc.h"
 #include "ui/dialog_flow/dialog_list_model.h"
 #include "ui/utils/action_row_delegate.h"
+#include "ui/utils/banner_visibility.h"
 #include "ui/utils/busy_button.h"
 #include "ui/utils/centered_column.h"
 #include "ui/utils/confirm_shortcut.h"
@@ -180,7 +181,7 @@ void DialogFlowScreen::showState(const DialogFlowState &state) {
     const auto *loaded = std::get_if<DialogFlowLoaded>(&state);
     if (!loaded) {
         m_shown.reset();
-        m_storeFailed->hide();
+        setBannerVisible(m_storeFailed, false);
         if (std::holds_alternative<DialogFlowLoadFailed>(state))
             m_failed->showIn(m_pages);
         else
@@ -188,7 +189,7 @@ void DialogFlowScreen::showState(const DialogFlowState &state) {
         return;
     }
     m_shown = *loaded;
-    m_storeFailed->setVisible(loaded->storeFailed);
+    setBannerVisible(m_storeFailed, loaded->storeFailed);
     if (loaded->edit)
         drawEditor(*loaded);
     else

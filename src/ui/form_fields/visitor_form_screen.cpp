@@ -4,6 +4,7 @@
 #include "ui/form_fields/field_list_model.h"
 #include "ui/form_fields/form_field_maker.h"
 #include "ui/utils/action_row_delegate.h"
+#include "ui/utils/banner_visibility.h"
 #include "ui/utils/busy_button.h"
 #include "ui/utils/centered_column.h"
 #include "ui/utils/confirm_shortcut.h"
@@ -167,7 +168,7 @@ void VisitorFormScreen::drawForm(const Shown &shown) {
     m_noFields->setVisible(m_fieldModel->rowCount() == 0);
     m_form->setEnabled(!shown.saving);
     m_ok->setBusy(shown.saving);
-    m_storeFailed->setVisible(shown.storeFailed);
+    setBannerVisible(m_storeFailed, shown.storeFailed);
     if (m_pages->currentWidget() == m_formPage) return;
     const bool fromEditor = m_pages->currentWidget() == m_fieldPage;
     m_pages->setCurrentWidget(m_formPage);

@@ -2,6 +2,7 @@
 
 #include "core/l10n/app_localizations.h"
 #include "ui/help_center/help_center_edits.h"
+#include "ui/utils/banner_visibility.h"
 #include "ui/utils/danger_line.h"
 #include "ui/utils/focus_registry.h"
 #include "ui/utils/ui_context.h"
@@ -61,7 +62,7 @@ void ArticleMediareDialog::confirm() {
         accept();
         return;
     }
-    m_refused->show(); // the panel grows by the line
+    setBannerVisible(m_refused, true); // the panel grows by the line
 }
 
 std::optional<QString> ArticleMediareDialog::edit(UiContext &context, QWidget *parent,

@@ -12,6 +12,7 @@
 #include "ui/help_center/help_center_edits.h"
 #include "ui/help_center/help_questions_dialog_screen.h"
 #include "ui/utils/action_row_delegate.h"
+#include "ui/utils/banner_visibility.h"
 #include "ui/utils/centered_column.h"
 #include "ui/utils/danger_line.h"
 #include "ui/utils/form_parts.h"
@@ -150,7 +151,7 @@ void HelpCenterSettingsScreen::showState(const HelpCenterSettingsState &state) {
     const bool none = m_model->rowCount() == 0;
     m_empty->setVisible(none);
     m_list->setVisible(!none);
-    m_storeFailed->setVisible(loaded->storeFailed);
+    setBannerVisible(m_storeFailed, loaded->storeFailed);
     m_listPage->setEnabled(!loaded->saving);
     if (loaded->reopen) reopenLater(*loaded->reopen, kReopenAfterStoreMs);
     if (m_pages->currentWidget() == m_listPage) return;

@@ -5,6 +5,7 @@
 #include "ui/hooks/hook_list_model.h"
 #include "ui/hooks/hook_maker_screen.h"
 #include "ui/utils/action_row_delegate.h"
+#include "ui/utils/banner_visibility.h"
 #include "ui/utils/centered_column.h"
 #include "ui/utils/danger_line.h"
 #include "ui/utils/fitted_list_view.h"
@@ -130,7 +131,7 @@ void HooksListScreen::draw(const WidgetHooksAllLoaded &state) {
     m_empty->setVisible(empty);
     m_newHook->setVisible(!empty);
     m_content->setEnabled(!state.saving);
-    m_storeFailed->setVisible(state.storeFailed);
+    setBannerVisible(m_storeFailed, state.storeFailed);
     if (m_pages->currentWidget() == m_content) return;
     m_pages->setCurrentWidget(m_content);
     if (empty)

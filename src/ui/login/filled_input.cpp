@@ -1,5 +1,6 @@
 #include "ui/login/filled_input.h"
 
+#include "ui/utils/banner_visibility.h"
 #include "ui/utils/light_field.h"
 
 #include <QFrame>
@@ -65,7 +66,7 @@ void FilledInput::onEdited(const QString &text) {
 
 void FilledInput::setProblem(const QString &problem) {
     m_problem->setText(problem);
-    m_problem->setVisible(!problem.isEmpty());
+    setBannerVisible(m_problem, !problem.isEmpty());
     // The problem's red outline goes on top of the field's own look (dark or light).
     m_frame->setStyleSheet(
         problem.isEmpty()

@@ -2,6 +2,7 @@
 
 #include "core/l10n/app_localizations.h"
 #include "ui/mail/bloc/mail_screen_bloc.h"
+#include "ui/utils/banner_visibility.h"
 #include "ui/utils/busy_button.h"
 #include "ui/utils/centered_column.h"
 #include "ui/utils/confirm_shortcut.h"
@@ -112,7 +113,7 @@ void MailScreen::draw(const MailScreenLoaded &state) {
     m_loaded = state;
     if (m_title->text().isEmpty() && m_text->toPlainText().isEmpty() && !m_on->isChecked()) fill(state);
     m_ok->setBusy(state.saving);
-    m_storeFailed->setVisible(state.storeFailed);
+    setBannerVisible(m_storeFailed, state.storeFailed);
     updateOk();
     if (m_pages->currentWidget() != m_formPage) {
         m_pages->setCurrentWidget(m_formPage);

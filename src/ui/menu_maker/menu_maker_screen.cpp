@@ -12,6 +12,7 @@
 #include "ui/menu_maker/menu_tree_model.h"
 #include "ui/utils/action_row_delegate.h"
 #include "ui/utils/alert_dialog.h"
+#include "ui/utils/banner_visibility.h"
 #include "ui/utils/busy_button.h"
 #include "ui/utils/centered_column.h"
 #include "ui/utils/danger_line.h"
@@ -357,12 +358,12 @@ void MenuMakerScreen::draw(const MenuMakerItemLoaded &state) {
         drawRoot(state);
     m_save->setVisible(state.changed || state.saving);
     m_save->setBusy(state.saving);
-    m_storeFailed->setVisible(state.storeFailed);
+    setBannerVisible(m_storeFailed, state.storeFailed);
     const bool linkRefused = !state.invalidLink.isEmpty();
     if (linkRefused)
         m_invalidLink->setText(
             m_context.texts().menuLinkInvalid().arg(isolateFirstStrong(state.invalidLink)));
-    m_invalidLink->setVisible(linkRefused);
+    setBannerVisible(m_invalidLink, linkRefused);
     m_delete->setVisible(state.itemOpen);
     m_footer->setVisible(m_save->isVisibleTo(m_footer) || state.storeFailed || linkRefused || state.itemOpen);
 }
@@ -455,7 +456,7 @@ void MenuMakerScreen::drawCommand(const MenuMakerItemLoaded &state) {
         m_value->setAccessibleName(m_value->placeholderText());
         m_context.focus().setGlobalFocous(m_value, QStringLiteral("groupValueItem+") + open.code, false);
         const QString value = open.jobs.first().v;
-        m_linkRefused->setVisible(command == QLatin1String("openLink") && !value.isEmpty() &&
+        setBannerVisible(m_linkRefused, command == QLatin1String("openLink") && !value.isEmpty() &&
                                   !isWebLink(value));
     }
     m_filledCommand = command;
@@ -477,7 +478,7 @@ void MenuMakerScreen::editValue(const QString &text) {
     const MenuChat *current = openItem();
     if (!current || current->jobs.isEmpty()) return;
     const bool link = current->command() == QLatin1String("openLink");
-    m_linkRefused->setVisible(link && !text.isEmpty() && !isWebLink(text));
+    setBannerVisible(m_linkRefused, link && !text.isEmpty() && !isWebLink(text));
     changeOpen([&text](MenuChat &item) { item.jobs.first().v = text.trimmed(); });
 }
 

@@ -6,6 +6,7 @@
 #include "core/widget_picture.h"
 #include "ui/op_info/bloc/op_info_bloc.h"
 #include "ui/utils/activity_indicator.h"
+#include "ui/utils/banner_visibility.h"
 #include "ui/utils/busy_button.h"
 #include "ui/utils/centered_column.h"
 #include "ui/utils/confirm_shortcut.h"
@@ -161,7 +162,7 @@ void OpInfoScreen::draw(const OpInfoEdit &edit) {
     else if (edit.problem == OpInfoEdit::Problem::Save)
         sayProblem(texts.opiSaveFailed());
     else if (edit.busy)
-        m_problem->hide();
+        setBannerVisible(m_problem, false);
     if (m_pages->currentWidget() != m_content) {
         m_pages->setCurrentWidget(m_content);
         m_name->controller()->setFocus();
@@ -196,7 +197,7 @@ void OpInfoScreen::refreshPicture() {
 
 void OpInfoScreen::sayProblem(const QString &text) {
     m_problem->setText(text);
-    m_problem->show();
+    setBannerVisible(m_problem, true);
 }
 
 void OpInfoScreen::choosePicture() {

@@ -4,6 +4,7 @@
 #include "ui/quick_reply/bloc/quick_reply_bloc.h"
 #include "ui/quick_reply/quick_reply_delegate.h"
 #include "ui/quick_reply/quick_reply_list_model.h"
+#include "ui/utils/banner_visibility.h"
 #include "ui/utils/busy_button.h"
 #include "ui/utils/centered_column.h"
 #include "ui/utils/confirm_shortcut.h"
@@ -225,7 +226,7 @@ void QuickReplyScreen::showForm(const QuickReplyAddState &state) {
     m_ok->setBusy(state.busy);
     m_delete->setEnabled(!state.busy);
     m_cancel->setEnabled(!state.busy);
-    m_formFailed->setVisible(state.storeFailed);
+    setBannerVisible(m_formFailed, state.storeFailed);
     updateOk();
     if (m_pages->currentWidget() != m_formPage) {
         m_pages->setCurrentWidget(m_formPage);

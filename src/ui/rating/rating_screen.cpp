@@ -2,6 +2,7 @@
 
 #include "core/l10n/app_localizations.h"
 #include "ui/rating/bloc/rating_bloc.h"
+#include "ui/utils/banner_visibility.h"
 #include "ui/utils/busy_button.h"
 #include "ui/utils/centered_column.h"
 #include "ui/utils/confirm_shortcut.h"
@@ -102,7 +103,7 @@ void RatingScreen::draw(const RatingLoaded &state) {
         m_flag->setChecked(state.rating);
     }
     m_ok->setBusy(state.saving);
-    m_storeFailed->setVisible(state.storeFailed);
+    setBannerVisible(m_storeFailed, state.storeFailed);
     updateOk();
     if (m_pages->currentWidget() != m_formPage) {
         m_pages->setCurrentWidget(m_formPage);

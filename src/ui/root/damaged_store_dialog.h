@@ -8,6 +8,9 @@ namespace nuvaro {
 
 class AppLocalizations;
 
+// The damaged-store or damaged-journal message with the place of the kept copy filled in.
+QString withDamagedCopy(const QString &message, const QString &copy);
+
 // Tells the operator that the local store found at start could not be read, was kept under `copy`, and
 // was started afresh; waits for the answer.
 void damagedStoreDialog(QWidget *window, const AppLocalizations &texts, const QString &copy);

@@ -45,8 +45,11 @@ private:
     void applyOnceReleased() {
         m_checkQueued = false;
         if (m_applied || QGuiApplication::mouseButtons() != Qt::NoButton) return;
-        m_banner->setVisible(m_visible);
+        // Gone first: a banner whose own setVisible asks for the change again must find nothing waiting.
+        QWidget *banner = m_banner;
+        const bool visible = m_visible;
         finish();
+        banner->setVisible(visible);
     }
 
     // Leaves the banner at once, so that a change asked from now on is not taken for a waiting one.

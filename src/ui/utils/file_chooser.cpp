@@ -45,7 +45,7 @@ QFileDialog *FileChooser::make(QWidget *parent, const QString &title, const AppL
     const QLocale locale(texts.localeName());
     dialog->setLocale(locale);
     dialog->setLayoutDirection(texts.isRightToLeft() ? Qt::RightToLeft : Qt::LeftToRight);
-    auto *details = new FileDetailsProxyModel(locale, dialog);
+    auto *details = new FileDetailsProxyModel(texts, dialog);
     dialog->setProxyModel(details);
     widenDetailColumns(dialog, *details);
     dialog->resize(900, 560);

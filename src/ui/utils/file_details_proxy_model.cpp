@@ -1,16 +1,20 @@
 #include "ui/utils/file_details_proxy_model.h"
 
+#include "core/l10n/app_localizations.h"
+
 #include <QCalendar>
 #include <QDateTime>
 #include <QFileSystemModel>
 
 namespace nuvaro {
 
-FileDetailsProxyModel::FileDetailsProxyModel(const QLocale &locale, QObject *parent)
+FileDetailsProxyModel::FileDetailsProxyModel(const AppLocalizations &texts, QObject *parent)
     : QIdentityProxyModel(parent)
-    , m_locale(locale) {}
+    , m_locale(texts.localeName())
+    , m_oneByte(texts.fileSizeOneByte()) {}
 
 QString FileDetailsProxyModel::sizeText(qint64 bytes) const {
+    if (bytes == 1) return m_oneByte.arg(m_locale.toString(bytes));
     return m_locale.formattedDataSize(bytes, 1, QLocale::DataSizeTraditionalFormat);
 }
 

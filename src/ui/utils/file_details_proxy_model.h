@@ -7,6 +7,8 @@ class QDateTime;
 
 namespace nuvaro {
 
+class AppLocalizations;
+
 // Writes a file dialog's sizes and dates in the interface language, dates on the Jalali calendar as
 // everywhere in the console. The toolkit's own file model writes them in the system's locale whatever the
 // console speaks, and an English size or date inside a right-to-left column came apart.
@@ -15,7 +17,7 @@ class FileDetailsProxyModel : public QIdentityProxyModel {
 public:
     enum Column { SizeColumn = 1, ModifiedColumn = 3 };
 
-    explicit FileDetailsProxyModel(const QLocale &locale, QObject *parent = nullptr);
+    explicit FileDetailsProxyModel(const AppLocalizations &texts, QObject *parent = nullptr);
     QVariant data(const QModelIndex &index, int role = Qt::DisplayRole) const override;
 
     QString sizeText(qint64 bytes) const;
@@ -23,6 +25,7 @@ public:
 
 private:
     QLocale m_locale;
+    QString m_oneByte; // the toolkit writes "1 bytes"
 };
 
 } // namespace nuvaro

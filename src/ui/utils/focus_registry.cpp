@@ -5,10 +5,13 @@
 #include <QAbstractSpinBox>
 #include <QApplication>
 #include <QFocusEvent>
+#include <QGuiApplication>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QTextEdit>
 #include <QTimer>
+
+#include <functional>
 
 namespace nuvaro {
 
@@ -44,6 +47,35 @@ QWidget *firstReachable(QWidget *root, Wanted wanted) {
     }
     return nullptr;
 }
+
+// Calls back once the mouse button now held is let go, after the release has reached what was pressed.
+class ReleaseWatch : public QObject {
+public:
+    ReleaseWatch(QObject *owner, std::function<void()> then)
+        : QObject(owner)
+        , m_then(std::move(then)) {
+        setObjectName(kReleaseWatchName);
+        QCoreApplication::instance()->installEventFilter(this);
+    }
+
+    static constexpr const char *kReleaseWatchName = "focusReleaseWatch";
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override {
+        if (event->type() == QEvent::MouseButtonRelease && !m_done) {
+            m_done = true;
+            setObjectName(QString()); // a press from now on gets a watch of its own
+            QCoreApplication::instance()->removeEventFilter(this);
+            QTimer::singleShot(0, parent(), m_then);
+            deleteLater();
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    std::function<void()> m_then;
+    bool m_done = false;
+};
 
 } // namespace
 
@@ -98,6 +130,13 @@ bool FocusRegistry::anyRegisteredHasFocus() const {
 }
 
 void FocusRegistry::restoreIfUnfocused() {
+    // A press moves the focus to the button pressed; taking it back before the release lifts the button
+    // and its click is lost. Look again once it is let go.
+    if (QGuiApplication::mouseButtons() != Qt::NoButton) {
+        if (!findChild<QObject *>(QLatin1String(ReleaseWatch::kReleaseWatchName), Qt::FindDirectChildrenOnly))
+            new ReleaseWatch(this, [this] { restoreIfUnfocused(); });
+        return;
+    }
     if (anyRegisteredHasFocus() || !m_globalFocus || !m_globalFocus->isVisible()) return;
     // Another window (a dialog) holding the focus keeps it, and so does any field that takes text.
     const QWidget *focused = QApplication::focusWidget();

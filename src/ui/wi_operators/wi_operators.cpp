@@ -4,6 +4,7 @@
 #include "core/l10n/app_localizations.h"
 #include "ui/add_operator/add_operator_screen.h"
 #include "ui/utils/alert_dialog.h"
+#include "ui/utils/banner_visibility.h"
 #include "ui/utils/centered_column.h"
 #include "ui/utils/danger_line.h"
 #include "ui/utils/picture_cache.h"
@@ -111,7 +112,7 @@ void WiOperators::showState(const WiOperatorsState &state) {
     if (const auto *shown = std::get_if<WiOperatorsShowList>(&state)) {
         m_shown = *shown;
         m_model->setRows(shown->memberships);
-        m_problem->setVisible(shown->removeFailed);
+        setBannerVisible(m_problem, shown->removeFailed);
         m_list->setEnabled(!shown->removing);
         if (m_pages->currentWidget() != m_listPage) {
             m_pages->setCurrentWidget(m_listPage);

@@ -512,7 +512,7 @@ void WidgetInfoScreen::redraw(bool fillTexts) {
     const AppLocalizations &texts = m_context.texts();
     const Theme theme = Theme::forMode(m_setup.dark);
     const std::optional<MWidget> &widget = m_shown->widget;
-    m_saved->setVisible(m_saved->isVisible() && !m_shown->saving);
+    if (m_shown->saving) setBannerVisible(m_saved, false);
 
     m_picture->setBackground(m_form.color);
     m_picture->setBusy(m_shown->pictureBusy);
@@ -687,10 +687,10 @@ void WidgetInfoScreen::choosePicture() {
     const std::optional<QByteArray> upload = widgetPictureUpload(*chosen);
     if (!upload) {
         m_problem->setText(m_context.texts().wiInfoImageUnreadable());
-        m_problem->show();
+        setBannerVisible(m_problem, true);
         return;
     }
-    m_saved->hide();
+    setBannerVisible(m_saved, false);
     m_bloc->add(WiInfoNewProfilePhoto{*upload});
 }
 
@@ -700,10 +700,10 @@ void WidgetInfoScreen::chooseLogo() {
     if (!chosen) return;
     if (chosen->isEmpty()) {
         m_problem->setText(m_context.texts().wiInfoImageUnreadable());
-        m_problem->show();
+        setBannerVisible(m_problem, true);
         return;
     }
-    m_saved->hide();
+    setBannerVisible(m_saved, false);
     m_bloc->add(WiInfoNewLandingPhoto{*chosen});
 }
 

@@ -21,6 +21,7 @@
 #include "ui/rating/rating_screen.h"
 #include "ui/start_conv/start_conv_screen.h"
 #include "ui/utils/alert_dialog.h"
+#include "ui/utils/banner_visibility.h"
 #include "ui/utils/centered_column.h"
 #include "ui/utils/material_icon.h"
 #include "ui/utils/picture_cache.h"
@@ -425,7 +426,7 @@ void WidgetSettings::draw(const WiSettingsLoaded &state) {
     const bool first = !m_shown;
     m_shown = state;
     const AppLocalizations &texts = m_context.texts();
-    m_banner->setVisible(state.trainingNeeded);
+    setBannerVisible(m_banner, state.trainingNeeded);
     m_banner->setLook(state.trainingRunning, state.trainingRunning  ? texts.wiSettingsTrainRunning()
                                              : state.trainingFailed ? texts.wiSettingsTrainFailed()
                                                                     : texts.wiSettingsTrainWaiting());

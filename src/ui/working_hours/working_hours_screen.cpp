@@ -2,6 +2,7 @@
 
 #include "core/l10n/app_localizations.h"
 #include "core/time_of_day.h"
+#include "ui/utils/banner_visibility.h"
 #include "ui/utils/busy_button.h"
 #include "ui/utils/centered_column.h"
 #include "ui/utils/confirm_shortcut.h"
@@ -156,7 +157,7 @@ void WorkingHoursScreen::draw(const WorkingHoursShowData &state) {
     m_daysPanel->setVisible(range.isEnabled());
     for (int day = 0; day < WorkingHRange::kDays; ++day)
         drawDay(day, range);
-    m_storeFailed->setVisible(state.storeFailed);
+    setBannerVisible(m_storeFailed, state.storeFailed);
     m_ok->setVisible(state.edited);
     m_ok->setBusy(state.saving);
     if (m_pages->currentWidget() != m_formPage) {

@@ -1,6 +1,7 @@
 #include "ui/bot_charge/bloc/widget_bot_charge_bloc.h"
 
 #include "app/app_context.h"
+#include "core/number_format.h"
 #include "data/repository/operator_repository.h"
 
 #include <algorithm>
@@ -45,7 +46,7 @@ QCoro::Task<> WidgetBotChargeBloc::loadAll() {
         co_return;
     }
     WidgetBotChargeLoaded loaded;
-    loaded.remaining = realNumberText(remaining->conversations);
+    loaded.remaining = wholeOrRealText(remaining->conversations);
     for (auto it = invoices->crbegin(); it != invoices->crend(); ++it) {
         if (it->code.contains(kAiMark)) loaded.invoices.append(*it);
     }

@@ -11,7 +11,7 @@ namespace nuvaro {
 
 struct WidgetBotChargeInitial {};
 struct WidgetBotChargeLoaded {
-    QString remaining;       // dollars, written as the service writes reals ("12.0")
+    QString remaining;       // dollars as they are read: "12", "12.5"
     QList<Invoice> invoices; // the widget's AI invoices, newest first
     qint64 dollarPrice = 0;  // 0 when it could not be read
     bool adding = false;

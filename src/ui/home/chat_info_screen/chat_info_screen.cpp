@@ -14,6 +14,7 @@
 #include "ui/home/chat_info_screen/visit_dialog.h"
 #include "ui/home/colleague_chat.h"
 #include "ui/utils/activity_indicator.h"
+#include "ui/utils/banner_visibility.h"
 #include "ui/utils/busy_button.h"
 #include "ui/utils/danger_line.h"
 #include "ui/utils/focus_registry.h"
@@ -314,7 +315,7 @@ void ChatInfoScreen::drawStatistics(const ChatInfoScreenLoad &state) {
     m_statics->setVisible(!loaded);
     m_statics->setBusy(state.staticsLoading);
     m_statics->setLabel(state.staticsFailed ? texts.tryAgain() : texts.infoViewStatistics());
-    m_staticsFailed->setVisible(state.staticsFailed && !loaded);
+    setBannerVisible(m_staticsFailed, state.staticsFailed && !loaded);
     m_visits->setVisible(loaded);
     m_activeOn->setVisible(loaded);
     if (loaded) {
@@ -353,7 +354,7 @@ void ChatInfoScreen::updateSave() {
     const bool offered = m_edited && m_shown && m_shown->visitor.ip != kNoIp;
     m_save->setVisible(offered);
     // The failure speaks of the edits the button would save; with them typed away it has nothing to say.
-    m_saveFailed->setVisible(offered && m_shown->saveFailed);
+    setBannerVisible(m_saveFailed, offered && m_shown->saveFailed);
 }
 
 void ChatInfoScreen::save() {

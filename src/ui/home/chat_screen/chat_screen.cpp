@@ -568,7 +568,7 @@ void ChatScreen::drawBanner(const ChatScreenShowMessages &state) {
         m_bannerTitle->setText(state.editMode ? texts.chatEditOn() : texts.chatReplyTo());
         m_bannerText->setText(isolateFirstStrongIn(
             layoutDirection(), messagePreviewTextMode(state.replyOn, texts).simplified()));
-        m_banner->show();
+        setBannerVisible(m_banner, true);
     } else if (bot) {
         m_bannerTitle->setText(texts.chatProcessingResult());
         m_bannerText->clear();
@@ -581,9 +581,9 @@ void ChatScreen::drawBanner(const ChatScreenShowMessages &state) {
                     [this, dialog] { m_bloc->add(ChatScreenBotResponseClicked{dialog}); });
             buttons->addWidget(button);
         }
-        m_banner->show();
+        setBannerVisible(m_banner, true);
     } else {
-        m_banner->hide();
+        setBannerVisible(m_banner, false);
     }
     tellUnstoredChange(state);
     focusOnNewReply(state);
