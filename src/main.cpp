@@ -1,12 +1,14 @@
 #include "app/app_context.h"
 #include "app/config.h"
 #include "app/connection_check.h"
+#include "app/desktop_color_scheme.h"
 #include "app/desktop_notifier.h"
 #include "app/push_messaging.h"
 #include "app/start_sequence.h"
 #include "app/store_write_notice.h"
 #include "core/l10n/app_localizations.h"
 #include "ui/home/chat_screen/voice_recorder.h"
+#include "ui/root/color_scheme_follower.h"
 #include "ui/root/damaged_store_dialog.h"
 #include "ui/root/root_window.h"
 #include "ui/utils/app_fonts.h"
@@ -78,6 +80,8 @@ int main(int argc, char *argv[]) {
     nuvaro::UiContext ui(*context, *texts, focus);
     nuvaro::DesktopNotifier notifier;
     ui.notifier = &notifier;
+    nuvaro::DesktopColorScheme desktopScheme;
+    nuvaro::ColorSchemeFollower schemeFollower(ui, desktopScheme);
     nuvaro::RootWindow window(ui, loaded.config.rp, signedIn);
     window.resize(1280, 800);
     window.show();

@@ -2110,5 +2110,8 @@ QString AppLocalizationsEn::chatEmojiBackspace() const {
 QString AppLocalizationsEn::ratingMessageField() const {
     return QStringLiteral("Rating request text");
 }
+QString AppLocalizationsEn::convFollowDesktop() const {
+    return QStringLiteral("Follow the desktop");
+}
 
 } // namespace nuvaro

@@ -1,0 +1,98 @@
+#include "app/desktop_color_scheme.h"
+
+#include <QDBusMessage>
+#include <QDBusPendingCallWatcher>
+#include <QDBusPendingReply>
+#include <QDBusServiceWatcher>
+#include <QEventLoop>
+#include <QTimer>
+
+namespace nuvaro {
+namespace {
+
+constexpr QLatin1String kService("org.freedesktop.portal.Desktop");
+constexpr QLatin1String kPath("/org/freedesktop/portal/desktop");
+constexpr QLatin1String kInterface("org.freedesktop.portal.Settings");
+constexpr QLatin1String kGroup("org.freedesktop.appearance");
+constexpr QLatin1String kKey("color-scheme");
+constexpr QLatin1String kReadOne("ReadOne");
+constexpr QLatin1String kRead("Read");
+
+// Read wraps the value in one variant more than ReadOne and the signal do; any depth is taken.
+QVariant unwrapped(QVariant value) {
+    while (value.metaType() == QMetaType::fromType<QDBusVariant>())
+        value = qvariant_cast<QDBusVariant>(value).variant();
+    return value;
+}
+
+} // namespace
+
+DesktopColorScheme::DesktopColorScheme(QObject *parent)
+    : DesktopColorScheme(QDBusConnection::sessionBus(), kAnswerMs, parent) {}
+
+DesktopColorScheme::DesktopColorScheme(const QDBusConnection &bus, int answerMs, QObject *parent)
+    : QObject(parent)
+    , m_bus(bus)
+    , m_answerMs(answerMs) {
+    // From the portal's name only: another client's look-alike signal must not recolour the console.
+    m_bus.connect(kService, kPath, kInterface, QStringLiteral("SettingChanged"), this,
+                  SLOT(onSettingChanged(QString, QString, QDBusVariant)));
+    // A portal that starts (or restarts) after the console is asked again.
+    auto *owner = new QDBusServiceWatcher(kService, m_bus, QDBusServiceWatcher::WatchForRegistration, this);
+    connect(owner, &QDBusServiceWatcher::serviceRegistered, this, &DesktopColorScheme::read);
+}
+
+void DesktopColorScheme::read() {
+    ask(kReadOne);
+}
+
+bool DesktopColorScheme::waitSettled(int ms) {
+    if (m_settled) return true;
+    QEventLoop loop;
+    QTimer::singleShot(ms, &loop, &QEventLoop::quit);
+    connect(this, &DesktopColorScheme::settled, &loop, &QEventLoop::quit);
+    loop.exec();
+    return m_settled;
+}
+
+void DesktopColorScheme::ask(const QString &method) {
+    QDBusMessage call = QDBusMessage::createMethodCall(kService, kPath, kInterface, method);
+    call << QString(kGroup) << QString(kKey);
+    auto *watcher = new QDBusPendingCallWatcher(m_bus.asyncCall(call, m_answerMs), this);
+    connect(watcher, &QDBusPendingCallWatcher::finished, this, [this, method](QDBusPendingCallWatcher *done) {
+        done->deleteLater();
+        const QDBusPendingReply<QDBusVariant> reply = *done;
+        if (!reply.isError()) {
+            take(reply.argumentAt(0));
+        } else if (method == kReadOne && reply.error().type() == QDBusError::UnknownMethod) {
+            // Portals before version 2 have only Read.
+            ask(kRead);
+            return;
+        }
+        settle();
+    });
+}
+
+void DesktopColorScheme::onSettingChanged(const QString &group, const QString &key,
+                                          const QDBusVariant &value) {
+    if (group != kGroup || key != kKey) return;
+    take(value.variant());
+}
+
+void DesktopColorScheme::take(const QVariant &value) {
+    bool ok = false;
+    const uint number = unwrapped(value).toUInt(&ok);
+    // Numbers a later portal may add mean nothing here yet.
+    const Scheme scheme = ok && number <= uint(Scheme::Light) ? Scheme(number) : Scheme::NoPreference;
+    if (scheme == m_scheme) return;
+    m_scheme = scheme;
+    Q_EMIT schemeChanged(scheme);
+}
+
+void DesktopColorScheme::settle() {
+    if (m_settled) return;
+    m_settled = true;
+    Q_EMIT settled();
+}
+
+} // namespace nuvaro
