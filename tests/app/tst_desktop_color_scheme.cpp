@@ -13,6 +13,8 @@
 #include "ui/utils/theme.h"
 
 #include <QApplication>
+#include <QDialog>
+#include <QLineEdit>
 #include <QPointer>
 #include <QTemporaryDir>
 #include <QTest>
@@ -49,6 +51,8 @@ private Q_SLOTS:
     void startsWithTheDesktopOrTheChoice();
     void followsLiveUntilChosenAndAgainWhenGivenBack();
     void otherSettingsLeaveTheColours();
+    void rebuildWaitsWhileTheOperatorIsBusy_data();
+    void rebuildWaitsWhileTheOperatorIsBusy();
 
 private:
     // The window over the test's context, with its rebuilds counted.
@@ -217,6 +221,44 @@ void TestDesktopColorScheme::otherSettingsLeaveTheColours() {
     QTRY_COMPARE(desktop.scheme(), Scheme::NoPreference);
     QCOMPARE(m_restarts, 0);
     QVERIFY(!consoleIsDark());
+}
+
+void TestDesktopColorScheme::rebuildWaitsWhileTheOperatorIsBusy_data() {
+    QTest::addColumn<QString>("busy");
+    QTest::newRow("typing") << "typing";
+    QTest::newRow("dialog open") << "dialog";
+}
+
+// What the operator is doing is not thrown away for the desktop's sake: the new colours come after it.
+void TestDesktopColorScheme::rebuildWaitsWhileTheOperatorIsBusy() {
+    QFETCH(QString, busy);
+    FakeSettingsPortal portal(QDBusConnection(kPortal), kLight, {});
+    DesktopColorScheme desktop(QDBusConnection(kConsole), kPatientMs);
+    ColorSchemeFollower follower(*m_f.ui, desktop, kPatientMs);
+    openWindow();
+    auto *field = m_window->findChild<QLineEdit *>();
+    QVERIFY(field);
+    std::unique_ptr<QDialog> dialog;
+    if (busy == QStringLiteral("typing")) {
+        field->setFocus();
+        field->setText(QStringLiteral("sara@example.com"));
+    } else {
+        dialog = std::make_unique<QDialog>(m_window.get());
+        dialog->setModal(true);
+        dialog->show();
+    }
+
+    portal.setScheme(kDark);
+    QTRY_COMPARE(desktop.scheme(), Scheme::Dark);
+    QCOMPARE(m_restarts, 0);
+    QVERIFY(follower.isWaiting());
+    QVERIFY(!consoleIsDark());
+
+    if (dialog) dialog->close();
+    field->clear();
+    QTRY_COMPARE_WITH_TIMEOUT(m_restarts, 1, kPatientMs);
+    QTRY_VERIFY(consoleIsDark());
+    QVERIFY(!follower.isWaiting());
 }
 
 QTEST_MAIN(TestDesktopColorScheme)
