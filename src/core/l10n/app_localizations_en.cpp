@@ -2111,7 +2111,7 @@ QString AppLocalizationsEn::ratingMessageField() const {
     return QStringLiteral("Rating request text");
 }
 QString AppLocalizationsEn::convFollowDesktop() const {
-    return QStringLiteral("Follow the desktop");
+    return QStringLiteral("Follow the Desktop");
 }
 
 } // namespace nuvaro
