@@ -34,12 +34,20 @@ DesktopColorScheme::DesktopColorScheme(const QDBusConnection &bus, int answerMs,
     : QObject(parent)
     , m_bus(bus)
     , m_answerMs(answerMs) {
-    // From the portal's name only: another client's look-alike signal must not recolour the console.
-    m_bus.connect(kService, kPath, kInterface, QStringLiteral("SettingChanged"), this,
-                  SLOT(onSettingChanged(QString, QString, QDBusVariant)));
+    // Taken only from the connection that answered for the portal or took its name since: a look-alike
+    // signal of another client must not recolour the console. The slot is matched by its types' names, which
+    // are known only once registered; unregistered, the signal would be dropped without a word.
+    qRegisterMetaType<QDBusVariant>();
+    qRegisterMetaType<QDBusMessage>();
+    m_bus.connect(QString(), kPath, kInterface, QStringLiteral("SettingChanged"), this,
+                  SLOT(onSettingChanged(QString, QString, QDBusVariant, QDBusMessage)));
     // A portal that starts (or restarts) after the console is asked again.
-    auto *owner = new QDBusServiceWatcher(kService, m_bus, QDBusServiceWatcher::WatchForRegistration, this);
-    connect(owner, &QDBusServiceWatcher::serviceRegistered, this, &DesktopColorScheme::read);
+    auto *owner = new QDBusServiceWatcher(kService, m_bus, QDBusServiceWatcher::WatchForOwnerChange, this);
+    connect(owner, &QDBusServiceWatcher::serviceOwnerChanged, this,
+            [this](const QString &, const QString &, const QString &newOwner) {
+                m_portal = newOwner;
+                if (!newOwner.isEmpty()) read();
+            });
 }
 
 void DesktopColorScheme::read() {
@@ -63,6 +71,7 @@ void DesktopColorScheme::ask(const QString &method) {
         done->deleteLater();
         const QDBusPendingReply<QDBusVariant> reply = *done;
         if (!reply.isError()) {
+            m_portal = reply.reply().service();
             take(reply.argumentAt(0));
         } else if (method == kReadOne && reply.error().type() == QDBusError::UnknownMethod) {
             // Portals before version 2 have only Read.
@@ -73,9 +82,9 @@ void DesktopColorScheme::ask(const QString &method) {
     });
 }
 
-void DesktopColorScheme::onSettingChanged(const QString &group, const QString &key,
-                                          const QDBusVariant &value) {
-    if (group != kGroup || key != kKey) return;
+void DesktopColorScheme::onSettingChanged(const QString &group, const QString &key, const QDBusVariant &value,
+                                          const QDBusMessage &signal) {
+    if (m_portal.isEmpty() || signal.service() != m_portal || group != kGroup || key != kKey) return;
     take(value.variant());
 }
 

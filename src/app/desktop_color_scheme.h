@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QDBusConnection>
+#include <QDBusMessage>
 #include <QDBusVariant>
 #include <QObject>
 #include <QString>
@@ -35,7 +36,8 @@ Q_SIGNALS:
     void schemeChanged(nuvaro::DesktopColorScheme::Scheme scheme);
 
 private Q_SLOTS:
-    void onSettingChanged(const QString &group, const QString &key, const QDBusVariant &value);
+    void onSettingChanged(const QString &group, const QString &key, const QDBusVariant &value,
+                          const QDBusMessage &signal);
 
 private:
     void ask(const QString &method);
@@ -43,6 +45,7 @@ private:
     void settle();
 
     QDBusConnection m_bus;
+    QString m_portal; // the unique name of the portal's owner, once known
     int m_answerMs;
     Scheme m_scheme = Scheme::NoPreference;
     bool m_settled = false;

@@ -30,6 +30,7 @@ using Scheme = DesktopColorScheme::Scheme;
 
 const QString kConsole = QStringLiteral("console");
 const QString kPortal = QStringLiteral("portal");
+const QString kOtherApp = QStringLiteral("other-app");
 constexpr uint kDark = 1;
 constexpr uint kLight = 2;
 constexpr int kPatientMs = 10000;
@@ -47,9 +48,10 @@ private Q_SLOTS:
     void cleanupTestCase();
     void init();
     void cleanup();
+    // First: nothing in the process has used the D-Bus types yet, as when the console starts.
+    void followsLiveUntilChosenAndAgainWhenGivenBack();
     void startsWithTheDesktopOrTheChoice_data();
     void startsWithTheDesktopOrTheChoice();
-    void followsLiveUntilChosenAndAgainWhenGivenBack();
     void otherSettingsLeaveTheColours();
     void rebuildWaitsWhileTheOperatorIsBusy_data();
     void rebuildWaitsWhileTheOperatorIsBusy();
@@ -74,11 +76,13 @@ void TestDesktopColorScheme::initTestCase() {
     qputenv("DBUS_SESSION_BUS_ADDRESS", m_session->address().toUtf8());
     QVERIFY(QDBusConnection::connectToBus(m_session->address(), kConsole).isConnected());
     QVERIFY(QDBusConnection::connectToBus(m_session->address(), kPortal).isConnected());
+    QVERIFY(QDBusConnection::connectToBus(m_session->address(), kOtherApp).isConnected());
 }
 
 void TestDesktopColorScheme::cleanupTestCase() {
     QDBusConnection::disconnectFromBus(kConsole);
     QDBusConnection::disconnectFromBus(kPortal);
+    QDBusConnection::disconnectFromBus(kOtherApp);
 }
 
 void TestDesktopColorScheme::init() {
@@ -216,7 +220,19 @@ void TestDesktopColorScheme::otherSettingsLeaveTheColours() {
     // Numbers that would read as dark, under other names.
     portal.emitChanged(QStringLiteral("org.freedesktop.appearance"), QStringLiteral("contrast"), kDark);
     portal.emitChanged(QStringLiteral("org.gnome.desktop.interface"), QStringLiteral("color-scheme"), kDark);
-    // Signals arrive in the order sent, so once this one is taken the two before it have been handled.
+    // The portal's own signal, sent by another program.
+    QDBusConnection other(kOtherApp);
+    QDBusMessage lookAlike = QDBusMessage::createSignal(
+        FakeSettingsPortal::path(), FakeSettingsPortal::interfaceName(), QStringLiteral("SettingChanged"));
+    lookAlike << QStringLiteral("org.freedesktop.appearance") << QStringLiteral("color-scheme")
+              << QVariant::fromValue(QDBusVariant(kDark));
+    QVERIFY(other.send(lookAlike));
+    // The bus answers only after it passed the look-alike on, so it reaches the console before the next one.
+    const QDBusMessage answered = other.call(QDBusMessage::createMethodCall(
+        QStringLiteral("org.freedesktop.DBus"), QStringLiteral("/org/freedesktop/DBus"),
+        QStringLiteral("org.freedesktop.DBus"), QStringLiteral("GetId")));
+    QCOMPARE(answered.type(), QDBusMessage::ReplyMessage);
+    // Signals arrive in the order sent, so once this one is taken the ones before it have been handled.
     portal.setScheme(0);
     QTRY_COMPARE(desktop.scheme(), Scheme::NoPreference);
     QCOMPARE(m_restarts, 0);
