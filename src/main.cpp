@@ -2,6 +2,7 @@
 #include "app/command_line.h"
 #include "app/config.h"
 #include "app/connection_check.h"
+#include "app/desktop_color_scheme.h"
 #include "app/desktop_notifier.h"
 #include "app/push_messaging.h"
 #include "app/single_instance.h"
@@ -10,6 +11,7 @@
 #include "core/l10n/app_localizations.h"
 #include "ui/home/chat_screen/voice_recorder.h"
 #include "ui/root/console_tray.h"
+#include "ui/root/color_scheme_follower.h"
 #include "ui/root/damaged_store_dialog.h"
 #include "ui/root/root_window.h"
 #include "ui/root/unconfigured_start.h"
@@ -96,6 +98,8 @@ int main(int argc, char *argv[]) {
     nuvaro::UiContext ui(*context, *texts, focus);
     nuvaro::DesktopNotifier notifier;
     ui.notifier = &notifier;
+    nuvaro::DesktopColorScheme desktopScheme;
+    nuvaro::ColorSchemeFollower schemeFollower(ui, desktopScheme);
     nuvaro::RootWindow window(ui, loaded.config.rp, signedIn);
     nuvaro::WindowPlacement placement(window, context->preferences());
     placement.restore();

@@ -1,5 +1,6 @@
 #include "data/message.h"
 #include "data/quick_reply.h"
+#include "data/repository/app_repository.h"
 #include "app/store_write_notice.h"
 #include "core/connection_notice.h"
 #include "core/l10n/app_localizations.h"
@@ -624,6 +625,8 @@ void TestBoxStore::damagedStoreIsMovedAsideAndStartedAfresh() {
         AppContext app(test::testConfig(data));
         app.preferences().setString(QStringLiteral("mode"), QStringLiteral("op"));
         app.operatorRepository().saveLogin(QStringLiteral("op1"));
+        app.appRepository().dark(true);
+        app.appRepository().followDesktop(); // a dark chosen once, then given back to the desktop
         app.visitorRepository().after(QStringLiteral("v1-w1"), QStringLiteral("2024-01-01 10:00:00"));
         app.widgetRepository().getVisitorsBox().add(makeVisitor(QStringLiteral("1"), QStringLiteral("v1")));
         Box<Message> &messages = app.visitorRepository().getMessageBox(QStringLiteral("v1-w1"));
@@ -656,6 +659,7 @@ void TestBoxStore::damagedStoreIsMovedAsideAndStartedAfresh() {
     QCOMPARE(app.damagedStoreCopy(), QString());
     QCOMPARE(app.operatorRepository().getLogin(),
              sessionKept ? std::optional<QString>(QStringLiteral("op1")) : std::nullopt);
+    QVERIFY(app.appRepository().followsDesktop());
     // A fresh store holds none of the old cache, nor marks that would keep the service's copy from coming.
     QCOMPARE(app.widgetRepository().getVisitorsBox().size(), moved ? 0 : 1);
     QCOMPARE(app.visitorRepository().getMessageBox(QStringLiteral("v1-w1")).size(), moved ? 0 : 400);

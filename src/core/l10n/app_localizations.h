@@ -701,7 +701,8 @@
     X(ratingMessageField)                                                                                    \
     X(trayOpen)                                                                                              \
     X(trayQuit)                                                                                              \
-    X(appsCloseToTray)
+    X(appsCloseToTray)                                                                                       \
+    X(convFollowDesktop)
 
 namespace nuvaro {
 

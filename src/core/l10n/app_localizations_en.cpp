@@ -2131,5 +2131,8 @@ QString AppLocalizationsEn::trayQuit() const {
 QString AppLocalizationsEn::appsCloseToTray() const {
     return QStringLiteral("Keep running in the tray when the window is closed");
 }
+QString AppLocalizationsEn::convFollowDesktop() const {
+    return QStringLiteral("Follow the Desktop");
+}
 
 } // namespace nuvaro

@@ -2132,5 +2132,8 @@ QString AppLocalizationsFa::trayQuit() const {
 QString AppLocalizationsFa::appsCloseToTray() const {
     return QStringLiteral("با بستن پنجره، در سینی سیستم کار کند");
 }
+QString AppLocalizationsFa::convFollowDesktop() const {
+    return QStringLiteral("هم‌رنگ با میزکار");
+}
 
 } // namespace nuvaro

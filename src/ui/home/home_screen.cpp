@@ -275,6 +275,10 @@ void HomeScreen::ensureConvScreen(const HomeShowApp &state) {
         m_bloc->add(HomeLoad{filter});
     };
     routines.retryList = [this] { m_bloc->add(HomeRefreshConversations{}); };
+    routines.followDesktop = [this] {
+        m_bloc->add(HomeFollowDesktopScheme{});
+        restartApp();
+    };
     // The list knows the widgets the inbox already fetched.
     auto bloc = ConvScreenBloc::create(m_context.app(), state.onlineStream);
     bloc->seedWidgets(state.widgets);

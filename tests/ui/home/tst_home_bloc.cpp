@@ -316,6 +316,7 @@ private Q_SLOTS:
     void pushTokenRegistered();
     void selection();
     void moveAndClose();
+    void darkChoiceHoldsUntilGivenBack();
     void moveThatCannotReachTheServiceStays();
     void moveTheServiceRefusesStays();
     void toAllMessage();
@@ -1020,6 +1021,21 @@ void TestHomeBloc::moveAndClose() {
              (OnlineEntries{{{QStringLiteral("au"), QStringLiteral("MoveModeCanceled")}}}));
     QVERIFY(!f.bloc->movingVisitor());
     QVERIFY(!f.bloc->selectedVisitor());
+}
+
+// The desktop's scheme colours the inbox until the operator chooses day or night, and again once given back.
+void TestHomeBloc::darkChoiceHoldsUntilGivenBack() {
+    Fixture f;
+    f.app.setDesktopDark(true);
+    f.load();
+    QVERIFY(f.shown().followsDesktop);
+    QVERIFY(f.shown().dark);
+    f.add(HomeDarkChanged{false});
+    QVERIFY(!f.shown().followsDesktop);
+    QVERIFY(!f.shown().dark);
+    f.add(HomeFollowDesktopScheme{});
+    QVERIFY(f.shown().followsDesktop);
+    QVERIFY(f.shown().dark);
 }
 
 void TestHomeBloc::moveThatCannotReachTheServiceStays() {

@@ -102,6 +102,7 @@ private Q_SLOTS:
     void closeAllAsksOnceNamingHowMany();
     void failedListOffersToReadAgain();
     void inboxSaysWhatTheServiceRefused();
+    void operatorMenuChoosesOrGivesBackTheColours();
 
 private:
     ConvScreen *makeList(const HomeShowApp &state);
@@ -796,6 +797,53 @@ void TestHomeScreen::inboxSaysWhatTheServiceRefused() {
     QCOMPARE(said.size(), 2);
     QCOMPARE(said[0][0].toString(), m_f.texts->homeMoveRefused());
     QCOMPARE(said[1][0].toString(), m_f.texts->convListFailed());
+}
+
+namespace {
+
+QAction *menuAction(QMenu *menu, const QString &text) {
+    Q_EMIT menu->aboutToShow();
+    for (QAction *action : menu->actions()) {
+        if (action->text() == text) return action;
+    }
+    return nullptr;
+}
+
+} // namespace
+
+// Day or night holds once chosen; the third choice gives the colours back to the desktop.
+void TestHomeScreen::operatorMenuChoosesOrGivesBackTheColours() {
+    QList<bool> chosen;
+    int givenBack = 0;
+    ConvScreen::Routines routines;
+    routines.darkChanged = [&chosen](bool dark) { chosen.append(dark); };
+    routines.followDesktop = [&givenBack] { ++givenBack; };
+    HomeShowApp state = test::sampleInbox(m_stream.get());
+    state.followsDesktop = true;
+    auto bloc = ConvScreenBloc::create(*m_f.app, state.onlineStream);
+    bloc->seedWidgets(state.widgets);
+    auto *list = new ConvScreen(*m_f.ui, std::move(routines), ConvScreen::Setup::fromInbox(state, "All"),
+                                nullptr, std::move(bloc));
+    showInWindow(list, 320);
+    const AppLocalizations &texts = *m_f.texts;
+
+    QAction *follow = menuAction(list->operatorMenu(), texts.convFollowDesktop());
+    QVERIFY(follow);
+    QVERIFY(follow->isChecked());
+    QVERIFY(!follow->isEnabled());
+    menuAction(list->operatorMenu(), texts.convNightMode())->trigger();
+    QCOMPARE(chosen, QList<bool>{true});
+
+    state.followsDesktop = false;
+    state.dark = true;
+    list->update(ConvScreen::Setup::fromInbox(state, "All"));
+    follow = menuAction(list->operatorMenu(), texts.convFollowDesktop());
+    QVERIFY(!follow->isChecked());
+    QVERIFY(follow->isEnabled());
+    follow->trigger();
+    QCOMPARE(givenBack, 1);
+    menuAction(list->operatorMenu(), texts.convDayMode())->trigger();
+    QCOMPARE(chosen, (QList<bool>{true, false}));
 }
 
 QTEST_MAIN(TestHomeScreen)

@@ -192,6 +192,11 @@ QCoro::Task<> HomeBloc::handle(HomeEvent event) {
                             [](HomeOnNeedUpdate &) -> QCoro::Task<> { co_return; },
                             [this](HomeContentChanged &) { return reloadContent(); },
                             [this](HomeRefreshConversations &) { return readConversationList(); },
+                            [this](HomeFollowDesktopScheme &) -> QCoro::Task<> {
+                                m_repositories.app.followDesktop();
+                                emitShowApp(m_selectedVisitor);
+                                co_return;
+                            },
                         },
                         event);
 }
@@ -942,6 +947,7 @@ void HomeBloc::emitShowApp(std::optional<Visitor> open, const QString &mode, con
     state.helpQuestions = m_helpQuestions;
     state.widgetCredits = m_widgetCredits;
     state.isCreator = m_isCreator;
+    state.followsDesktop = m_repositories.app.followsDesktop();
     emitState(std::move(state));
 }
 

@@ -28,9 +28,12 @@ struct HomeOnNeedUpdate {};
 struct HomeContentChanged {};
 // The operator asks to read the conversation list again after it could not be read.
 struct HomeRefreshConversations {};
+// The operator gives the colours back to the desktop's scheme.
+struct HomeFollowDesktopScheme {};
 
 using HomeEvent = std::variant<HomeLoad, HomeVisitorSelected, HomeOnChatMoved, HomeCancelMove,
                                HomeOnChatClosed, HomeDarkChanged, HomeMakeWidgetButtonClicked,
-                               HomeOnNeedUpdate, HomeContentChanged, HomeRefreshConversations>;
+                               HomeOnNeedUpdate, HomeContentChanged, HomeRefreshConversations,
+                               HomeFollowDesktopScheme>;
 
 } // namespace nuvaro

@@ -39,6 +39,7 @@ struct HomeShowApp {
     QList<HelpQustion> helpQuestions;
     QList<WidgetCredit> widgetCredits;
     bool isCreator = false;
+    bool followsDesktop = false; // the colours are the desktop's until the operator chooses
 };
 struct HomeFirstStep {
     QString au;

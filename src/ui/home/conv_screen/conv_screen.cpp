@@ -76,6 +76,7 @@ ConvScreen::Setup ConvScreen::Setup::fromInbox(const HomeShowApp &state, const Q
     setup.onlineStream = state.onlineStream;
     setup.op = state.op;
     setup.partners = state.partners;
+    setup.followsDesktop = state.followsDesktop;
     return setup;
 }
 
@@ -409,6 +410,15 @@ void ConvScreen::fillOperatorMenu() {
         m_setup.dark ? texts.convDayMode() : texts.convNightMode());
     connect(mode, &QAction::triggered, this, [this] {
         if (m_routines.darkChanged) m_routines.darkChanged(!m_setup.dark);
+    });
+    QAction *desktop = m_operatorMenu->addAction(materialIcon(QStringLiteral("contrast"), theme.text()),
+                                                 texts.convFollowDesktop());
+    desktop->setCheckable(true);
+    desktop->setChecked(m_setup.followsDesktop);
+    // Following already, there is nothing to give back.
+    desktop->setEnabled(!m_setup.followsDesktop && m_routines.followDesktop);
+    connect(desktop, &QAction::triggered, this, [this] {
+        if (m_routines.followDesktop) m_routines.followDesktop();
     });
     QAction *settings = m_operatorMenu->addAction(materialIcon(QStringLiteral("settings"), theme.text()),
                                                   texts.convAppSettings());

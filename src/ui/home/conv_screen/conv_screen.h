@@ -54,6 +54,7 @@ public:
         std::function<void(const QString &au, const QString &widgetAu)> select;
         std::function<void(const QString &filter)> filterChanged;
         std::function<void()> retryList; // reads the conversation list again after it failed
+        std::function<void()> followDesktop; // gives the colours back to the desktop's scheme
     };
     struct Setup {
         bool dark = false;
@@ -64,6 +65,7 @@ public:
         QPointer<OnlineStream> onlineStream;
         Operator op;
         QList<Di> partners;
+        bool followsDesktop = false;
 
         // What the loaded inbox hands down.
         static Setup fromInbox(const HomeShowApp &state, const QString &filter);
