@@ -694,7 +694,8 @@
     X(chatEmojiSymbols)                                                                                      \
     X(chatEmojiFlags)                                                                                        \
     X(chatEmojiBackspace)                                                                                    \
-    X(ratingMessageField)
+    X(ratingMessageField)                                                                                    \
+    X(notificationReplyLabel)
 
 namespace nuvaro {
 

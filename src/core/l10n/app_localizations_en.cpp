@@ -2110,5 +2110,8 @@ QString AppLocalizationsEn::chatEmojiBackspace() const {
 QString AppLocalizationsEn::ratingMessageField() const {
     return QStringLiteral("Rating request text");
 }
+QString AppLocalizationsEn::notificationReplyLabel() const {
+    return QStringLiteral("Answer");
+}
 
 } // namespace nuvaro

@@ -2111,5 +2111,8 @@ QString AppLocalizationsFa::chatEmojiBackspace() const {
 QString AppLocalizationsFa::ratingMessageField() const {
     return QStringLiteral("متن درخواست امتیاز");
 }
+QString AppLocalizationsFa::notificationReplyLabel() const {
+    return QStringLiteral("پاسخ");
+}
 
 } // namespace nuvaro

@@ -114,8 +114,11 @@ HomeScreen::HomeScreen(UiContext &context, bool dark, QWidget *parent, bool load
         window()->raise();
         window()->activateWindow();
     });
-    if (context.notifier)
+    if (context.notifier) {
+        context.notifier->setReplyLabel(context.texts().notificationReplyLabel());
         connect(context.notifier, &DesktopNotifier::activated, this, &HomeScreen::openFromNotification);
+        connect(context.notifier, &DesktopNotifier::replied, this, &HomeScreen::answerFromNotification);
+    }
     showLoading();
     if (load) onState();
 }
@@ -402,6 +405,8 @@ ChatInfoScreen *HomeScreen::makeInfo(const HomeShowApp &state, const Visitor &vi
 }
 
 ChatScreen *HomeScreen::makeChat(const HomeShowApp &state, const Visitor &visitor, bool wide) {
+    // What the notification told is in front of the operator now.
+    if (m_context.notifier) m_context.notifier->withdraw(notificationKey(visitor));
     ChatScreen::Setup setup;
     setup.visitor = visitor;
     const QPointer<HomeScreen> self(this);
@@ -459,7 +464,16 @@ void HomeScreen::notifyAttention(const Visitor &visitor, const Message &message)
         name.isEmpty() ? (visitor.ip.isEmpty() ? m_context.texts().convUnknownVisitor() : visitor.ip) : name;
     const QString preview =
         conversationPreview(message.data, m_context.app().config().fileHost, m_context.texts());
-    m_context.notifier->notify(title, preview, visitor.au + kKeySeparator + visitor.widgetAu);
+    m_context.notifier->notify(title, preview, notificationKey(visitor));
+}
+
+QString HomeScreen::notificationKey(const Visitor &visitor) {
+    return visitor.au + kKeySeparator + visitor.widgetAu;
+}
+
+void HomeScreen::answerFromNotification(const QString &key, const QString &text) {
+    const QStringList parts = key.split(kKeySeparator);
+    if (parts.size() == 2) m_bloc->add(HomeAnswerFromOutside{parts[0], parts[1], text});
 }
 
 void HomeScreen::openFromNotification(const QString &key) {

@@ -79,6 +79,8 @@ private:
     void setUnanswered(int count);
     void notifyAttention(const Visitor &visitor, const Message &message);
     void openFromNotification(const QString &key);
+    void answerFromNotification(const QString &key, const QString &text);
+    static QString notificationKey(const Visitor &visitor);
     void relayout();
 
     UiContext &m_context;

@@ -28,9 +28,16 @@ struct HomeOnNeedUpdate {};
 struct HomeContentChanged {};
 // The operator asks to read the conversation list again after it could not be read.
 struct HomeRefreshConversations {};
+// The operator answered a conversation without opening it (in its desktop notification).
+struct HomeAnswerFromOutside {
+    QString au;
+    QString widgetAu;
+    QString text;
+};
 
 using HomeEvent = std::variant<HomeLoad, HomeVisitorSelected, HomeOnChatMoved, HomeCancelMove,
                                HomeOnChatClosed, HomeDarkChanged, HomeMakeWidgetButtonClicked,
-                               HomeOnNeedUpdate, HomeContentChanged, HomeRefreshConversations>;
+                               HomeOnNeedUpdate, HomeContentChanged, HomeRefreshConversations,
+                               HomeAnswerFromOutside>;
 
 } // namespace nuvaro
