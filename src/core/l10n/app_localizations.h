@@ -695,7 +695,11 @@
     X(chatEmojiFlags)                                                                                        \
     X(chatEmojiBackspace)                                                                                    \
     X(ratingMessageField)                                                                                    \
-    X(notificationReplyLabel)
+    X(notificationReplyLabel)                                                                                \
+    X(convWaited)                                                                                            \
+    X(waitingReminderBody)                                                                                   \
+    X(appsWaitingReminder)                                                                                   \
+    X(appsWaitingReminderSeconds)
 
 namespace nuvaro {
 

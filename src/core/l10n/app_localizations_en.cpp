@@ -2113,5 +2113,17 @@ QString AppLocalizationsEn::ratingMessageField() const {
 QString AppLocalizationsEn::notificationReplyLabel() const {
     return QStringLiteral("Answer");
 }
+QString AppLocalizationsEn::convWaited() const {
+    return QStringLiteral("waited %1 min");
+}
+QString AppLocalizationsEn::waitingReminderBody() const {
+    return QStringLiteral("Has waited %1 min for an answer");
+}
+QString AppLocalizationsEn::appsWaitingReminder() const {
+    return QStringLiteral("Remind me of visitors left waiting");
+}
+QString AppLocalizationsEn::appsWaitingReminderSeconds() const {
+    return QStringLiteral("Remind again after (seconds)");
+}
 
 } // namespace nuvaro

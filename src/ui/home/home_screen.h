@@ -81,6 +81,8 @@ private:
     void openFromNotification(const QString &key);
     void answerFromNotification(const QString &key, const QString &text);
     static QString notificationKey(const Visitor &visitor);
+    void remindOfWaiting(const WaitingReminder::Waiting &conversation, qint64 waitedMs);
+    void readReminderSettings();
     void relayout();
 
     UiContext &m_context;
@@ -108,6 +110,7 @@ private:
     PageStack *m_narrow = nullptr;
     QPointer<QWidget> m_chatPage;
     UnansweredTray *m_tray;
+    WaitingReminder *m_reminder;
 };
 
 } // namespace nuvaro
