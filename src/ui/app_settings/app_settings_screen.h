@@ -10,8 +10,10 @@
 #include <memory>
 
 class QLabel;
+class QLineEdit;
 class QPushButton;
 class QStackedWidget;
+class QVBoxLayout;
 
 namespace nuvaro {
 
@@ -48,6 +50,8 @@ public:
     SoundRow *inConversationRow() const { return m_inConversation; }
     ToggleSwitch *waitingSwitch() const { return m_waiting; }
     ToggleSwitch *mineSwitch() const { return m_mine; }
+    ToggleSwitch *waitingReminderSwitch() const { return m_waitingReminder; }
+    QLineEdit *reminderSecondsField() const { return m_reminderSeconds; }
     BusyButton *okButton() const { return m_ok; }
     QLabel *saveFailedLine() const { return m_saveFailed; }
     QList<QPushButton *> widgetLinks() const { return m_links; }
@@ -67,6 +71,8 @@ private:
     SoundRow *addSoundRow(QLayout *column, const QString &label, QWidget *page);
     void addWidgetLinks(QLayout *column, QWidget *page);
     void preview(int sound);
+    void addWaitingReminderRows(QVBoxLayout *column, QWidget *page);
+    void takeReminderSeconds();
 
     UiContext &m_context;
     Setup m_setup;
@@ -79,6 +85,8 @@ private:
     SoundRow *m_inConversation;
     ToggleSwitch *m_waiting;
     ToggleSwitch *m_mine;
+    ToggleSwitch *m_waitingReminder;
+    QLineEdit *m_reminderSeconds;
     QLabel *m_saveFailed;
     BusyButton *m_ok;
     QList<QPushButton *> m_links;

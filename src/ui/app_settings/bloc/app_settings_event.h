@@ -21,9 +21,17 @@ struct AppSettingsGetMyNotif {
     bool on;
 };
 struct AppSettingsSave {};
+// Kept on this machine, in force at once: no part of what OK stores on the service.
+struct AppSettingsWaitingReminder {
+    bool on;
+};
+struct AppSettingsReminderSeconds {
+    int seconds;
+};
 
 using AppSettingsEvent = std::variant<AppSettingsLoad, AppSettingsNewMessageSound,
                                       AppSettingsConversationFromVisitorSound, AppSettingsConversationSound,
-                                      AppSettingsGetWaitingNotif, AppSettingsGetMyNotif, AppSettingsSave>;
+                                      AppSettingsGetWaitingNotif, AppSettingsGetMyNotif, AppSettingsSave,
+                                      AppSettingsWaitingReminder, AppSettingsReminderSeconds>;
 
 } // namespace nuvaro
