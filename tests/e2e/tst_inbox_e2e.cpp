@@ -4,6 +4,7 @@
 #include "core/connection_notice.h"
 #include "core/relative_time.h"
 #include "core/stream_status.h"
+#include "data/repository/app_repository.h"
 #include "data/source/visitore_sp_data_source.h"
 #include "support/dbus_session.h"
 #include "support/focus_walk.h"
@@ -24,6 +25,7 @@
 #include "ui/home/conv_screen/conversation_rows_model.h"
 #include "ui/home/conversation_ownership.h"
 #include "ui/home/home_screen.h"
+#include "ui/home/waiting_reminder.h"
 #include "ui/quick_reply/quick_reply_list_model.h"
 #include "ui/quick_reply/quick_reply_screen.h"
 #include "ui/root/panel.h"
@@ -130,6 +132,7 @@ private Q_SLOTS:
     void unsentTextOfAChatNotOpenGoesOutOnce();
     void eventStampedFarAheadDoesNotSilenceTheInbox();
     void conversationNotificationIsReplacedAnsweredAndWithdrawn();
+    void visitorLeftWaitingIsRemindedOfUntilSwitchedOff();
 
 private:
     // The signed-in window, wide, with its conversation list filled from the simulator.
@@ -767,6 +770,46 @@ void TestInboxE2e::conversationNotificationIsReplacedAnsweredAndWithdrawn() {
         home()->bloc().selectedVisitor() && home()->bloc().selectedVisitor()->au == kVisitor, 10000);
     QTRY_VERIFY_WITH_TIMEOUT(m_service->closeRequests().contains(first.id), 10000);
     QCOMPARE(copiesOnTheService(*m_sim, answer), 1);
+}
+
+// A visitor nobody took is named again in its conversation's notification while the window is behind;
+// switched off in the settings, the reminder stays quiet.
+void TestInboxE2e::visitorLeftWaitingIsRemindedOfUntilSwitchedOff() {
+    QVERIFY(test::signInDemo(*m_f.app));
+    showInbox();
+    if (QTest::currentTestFailed()) return;
+    ConvScreen *list = home()->convScreen();
+    list->showSegment(1); // Waiting
+    QTRY_VERIFY_WITH_TIMEOUT(rowOf(list->shownModel(), kVisitor) >= 0, 15000);
+    QWidget other;
+    other.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&other));
+    QApplication::setActiveWindow(&other);
+    QTRY_VERIFY(!m_window->isActiveWindow());
+
+    // Two hours on: every conversation still waiting is due.
+    WaitingReminder *reminder = home()->waitingReminder();
+    const qint64 later = currentTimeMs() + 2 * 60 * 60 * 1000;
+    reminder->setClock([later] { return later; });
+    const qsizetype before = m_service->notifications().size();
+    reminder->check();
+    QTRY_VERIFY_WITH_TIMEOUT(m_service->notifications().size() > before, 10000);
+    const auto reminded = [this, before] {
+        for (qsizetype at = before; at < m_service->notifications().size(); ++at) {
+            if (m_service->notifications().at(at).summary == QString::fromUtf8("مریم حسینی"))
+                return m_service->notifications().at(at);
+        }
+        return test::RecordedNotification{};
+    };
+    QTRY_VERIFY_WITH_TIMEOUT(reminded().id != 0, 10000);
+    QVERIFY2(reminded().body.contains(QString::fromUtf8("منتظر پاسخ")), qPrintable(reminded().body));
+
+    m_f.app->appRepository().setWaitingReminder(false);
+    Q_EMIT list->settingsClosed();
+    QSignalSpy remindedAgain(reminder, &WaitingReminder::remind);
+    reminder->setClock([later] { return later + 60 * 60 * 1000; });
+    reminder->check();
+    QCOMPARE(remindedAgain.count(), 0);
 }
 
 QTEST_MAIN(TestInboxE2e)

@@ -52,6 +52,8 @@ public:
     void chatResult(const QString &action, const QString &value = QString());
     // Opens a conversation as the list does.
     void selectConversation(const QString &au, const QString &widgetAu);
+    // Reminds of conversations left in Waiting (tests move its clock on).
+    WaitingReminder *waitingReminder() const { return m_reminder; }
 
 protected:
     void resizeEvent(QResizeEvent *event) override;

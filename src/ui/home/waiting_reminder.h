@@ -25,6 +25,8 @@ public:
 
     explicit WaitingReminder(std::function<qint64()> now, QObject *parent = nullptr);
 
+    // Tests and the gallery move time on with their own clock.
+    void setClock(std::function<qint64()> now) { m_now = std::move(now); }
     void setEnabled(bool enabled);
     void setIntervalSeconds(int seconds);
     // The conversations in Waiting now; any missing from the last list were taken (or closed).
