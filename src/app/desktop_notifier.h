@@ -1,8 +1,8 @@
 #pragma once
 
 #include <QDBusConnection>
-#include <QLoggingCategory>
 #include <QHash>
+#include <QLoggingCategory>
 #include <QObject>
 #include <QString>
 

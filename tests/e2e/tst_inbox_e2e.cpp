@@ -160,7 +160,8 @@ void TestInboxE2e::initTestCase() {
     qputenv("GSETTINGS_BACKEND", "memory");
     m_service = std::make_unique<test::RecordingNotificationService>(
         QDBusConnection::connectToBus(m_bus->address(), QStringLiteral("recorder")));
-    m_service->setCapabilities({QStringLiteral("body"), QStringLiteral("actions"), QStringLiteral("inline-reply")});
+    m_service->setCapabilities(
+        {QStringLiteral("body"), QStringLiteral("actions"), QStringLiteral("inline-reply")});
     m_sim = std::make_unique<test::SimProcess>(QStringList{QStringLiteral("--no-visitors")});
     QVERIFY2(m_sim->isRunning(), qPrintable(m_sim->log()));
 }

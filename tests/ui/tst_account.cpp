@@ -1,6 +1,6 @@
+#include "app/app_context.h"
 #include "core/number_format.h"
 #include "core/widget_picture.h"
-#include "app/app_context.h"
 #include "data/repository/app_repository.h"
 #include "support/await_task.h"
 #include "support/clipped_text.h"

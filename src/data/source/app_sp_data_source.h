@@ -22,11 +22,13 @@ public:
     bool waitingReminder() const { return m_store.getBool(QStringLiteral("waitingReminder")).value_or(true); }
     void setWaitingReminder(bool on) { m_store.setBool(QStringLiteral("waitingReminder"), on); }
     int waitingReminderSeconds() const {
-        const auto stored = parseInteger(m_store.getString(QStringLiteral("waitingReminderSeconds")).value_or(QString()));
+        const auto stored =
+            parseInteger(m_store.getString(QStringLiteral("waitingReminderSeconds")).value_or(QString()));
         return stored ? clampedReminderSeconds(*stored) : kDefaultReminderSeconds;
     }
     void setWaitingReminderSeconds(qint64 seconds) {
-        m_store.setString(QStringLiteral("waitingReminderSeconds"), QString::number(clampedReminderSeconds(seconds)));
+        m_store.setString(QStringLiteral("waitingReminderSeconds"),
+                          QString::number(clampedReminderSeconds(seconds)));
     }
     static int clampedReminderSeconds(qint64 seconds) {
         return static_cast<int>(std::clamp<qint64>(seconds, kMinReminderSeconds, kMaxReminderSeconds));

@@ -490,7 +490,8 @@ void HomeScreen::readReminderSettings() {
 void HomeScreen::remindOfWaiting(const WaitingReminder::Waiting &conversation, qint64 waitedMs) {
     if (!m_context.notifier || window()->isActiveWindow()) return;
     const QString body = m_context.texts().waitingReminderBody().arg(waitedMs / 60000);
-    m_context.notifier->notify(conversation.name, body, conversation.au + kKeySeparator + conversation.widgetAu);
+    m_context.notifier->notify(conversation.name, body,
+                               conversation.au + kKeySeparator + conversation.widgetAu);
 }
 
 void HomeScreen::answerFromNotification(const QString &key, const QString &text) {

@@ -50,7 +50,8 @@ private Q_SLOTS:
 
 void TestWaitingReminder::remindsOncePerIntervalUntilTaken() {
     Fixture f;
-    f.reminder.setWaiting({waiting(QStringLiteral("v1"), kStart), waiting(QStringLiteral("v2"), kStart + 20000)});
+    f.reminder.setWaiting(
+        {waiting(QStringLiteral("v1"), kStart), waiting(QStringLiteral("v2"), kStart + 20000)});
     QCOMPARE(f.at(kMinute - 1), QStringList());
     QCOMPARE(f.at(kMinute), QStringList{QStringLiteral("v1")});
     QCOMPARE(f.waited, QList<qint64>{kMinute});

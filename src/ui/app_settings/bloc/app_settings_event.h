@@ -29,9 +29,9 @@ struct AppSettingsReminderSeconds {
     int seconds;
 };
 
-using AppSettingsEvent = std::variant<AppSettingsLoad, AppSettingsNewMessageSound,
-                                      AppSettingsConversationFromVisitorSound, AppSettingsConversationSound,
-                                      AppSettingsGetWaitingNotif, AppSettingsGetMyNotif, AppSettingsSave,
-                                      AppSettingsWaitingReminder, AppSettingsReminderSeconds>;
+using AppSettingsEvent =
+    std::variant<AppSettingsLoad, AppSettingsNewMessageSound, AppSettingsConversationFromVisitorSound,
+                 AppSettingsConversationSound, AppSettingsGetWaitingNotif, AppSettingsGetMyNotif,
+                 AppSettingsSave, AppSettingsWaitingReminder, AppSettingsReminderSeconds>;
 
 } // namespace nuvaro

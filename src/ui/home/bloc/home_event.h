@@ -35,9 +35,9 @@ struct HomeAnswerFromOutside {
     QString text;
 };
 
-using HomeEvent = std::variant<HomeLoad, HomeVisitorSelected, HomeOnChatMoved, HomeCancelMove,
-                               HomeOnChatClosed, HomeDarkChanged, HomeMakeWidgetButtonClicked,
-                               HomeOnNeedUpdate, HomeContentChanged, HomeRefreshConversations,
-                               HomeAnswerFromOutside>;
+using HomeEvent =
+    std::variant<HomeLoad, HomeVisitorSelected, HomeOnChatMoved, HomeCancelMove, HomeOnChatClosed,
+                 HomeDarkChanged, HomeMakeWidgetButtonClicked, HomeOnNeedUpdate, HomeContentChanged,
+                 HomeRefreshConversations, HomeAnswerFromOutside>;
 
 } // namespace nuvaro
