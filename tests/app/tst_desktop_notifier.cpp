@@ -270,7 +270,9 @@ void TestDesktopNotifier::inlineReplyWhereTheServerOffersIt() {
     QVERIFY(roundTrip(QDBusConnection::sessionBus(), RecordingNotificationService::service()));
     const RecordedNotification shown = m_service->notifications().first();
     QCOMPARE(shown.actions.contains(QStringLiteral("inline-reply")), offered);
-    if (offered) QCOMPARE(shown.actions.mid(2), (QStringList{QStringLiteral("inline-reply"), QStringLiteral("Answer")}));
+    if (offered)
+        QCOMPARE(shown.actions.mid(2),
+                 (QStringList{QStringLiteral("inline-reply"), QStringLiteral("Answer")}));
 
     // Servers announce the answer field's action as well as the answer; neither opens the conversation.
     m_service->invoke(shown.id, QStringLiteral("inline-reply"));

@@ -1378,8 +1378,9 @@ void TestHomeBloc::answerFromOutsideTheChatGoesThroughTheOutbox() {
     const QList<Message> box = f.boxOf(QStringLiteral("v1"), QStringLiteral("w1"));
     QCOMPARE(box.size(), 1);
     QCOMPARE(box.first().data, text);
-    QTRY_VERIFY(!f.boxOf(QStringLiteral("v1"), QStringLiteral("w1")).first().id.startsWith(
-        VisitorRepository::kDraftIdPrefix));
+    QTRY_VERIFY(!f.boxOf(QStringLiteral("v1"), QStringLiteral("w1"))
+                     .first()
+                     .id.startsWith(VisitorRepository::kDraftIdPrefix));
     QCOMPARE(f.lastRequestTo(QStringLiteral("chat/send.php")).value(QStringLiteral("from")),
              QStringLiteral("op1"));
     QCOMPARE(f.lastRequestTo(QStringLiteral("chat/send.php")).value(QStringLiteral("chone")),

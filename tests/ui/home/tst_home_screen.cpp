@@ -298,8 +298,9 @@ void TestHomeScreen::aRowSaysNameMessageTimeAndUnread() {
 // The Waiting list tells how long each visitor has waited, and hands the waiting conversations on (to the
 // reminder); the other lists keep the time of the last message.
 void TestHomeScreen::waitingRowsTellHowLongTheVisitorWaited() {
-    Visitor visitor = test::sampleConversation(QStringLiteral("v9"), QStringLiteral("Emma"), QStringLiteral("[]"),
-                                               QStringLiteral("2024-05-01 12:00:00"), QStringLiteral("Hello"));
+    Visitor visitor =
+        test::sampleConversation(QStringLiteral("v9"), QStringLiteral("Emma"), QStringLiteral("[]"),
+                                 QStringLiteral("2024-05-01 12:00:00"), QStringLiteral("Hello"));
     VisitorListModel waiting(ConversationRowsModel::Look{true, false, true}, *m_f.texts,
                              QStringLiteral("files.test"));
     waiting.setClock([] { return serviceTimeMs(QStringLiteral("2024-05-01 12:07:59")); });
