@@ -22,6 +22,11 @@ constexpr QLatin1String kInterface("org.freedesktop.Notifications");
 
 constexpr std::size_t kRememberedNotifications = 100;
 
+const QString kDefaultAction = QStringLiteral("default");
+const QString kReplyAction = QStringLiteral("inline-reply");
+// The icon and desktop entry the package installs.
+const QString kAppId = QStringLiteral("nuvaro-console");
+
 // Servers with body markup read the body as a subset of HTML; a visitor's "<b>" or "&" is text.
 QString escapedMarkup(const QString &text) {
     QString escaped;
@@ -58,33 +63,79 @@ DesktopNotifier::DesktopNotifier(const QDBusConnection &bus, QObject *parent)
                   SLOT(onActionInvoked(uint, QString)));
     m_bus.connect(kService, kPath, kInterface, QStringLiteral("NotificationClosed"), this,
                   SLOT(onNotificationClosed(uint, uint)));
+    m_bus.connect(kService, kPath, kInterface, QStringLiteral("NotificationReplied"), this,
+                  SLOT(onNotificationReplied(uint, QString)));
 
     // A restarted server numbers its notifications from the start again, so an id remembered from the
     // old one could name another application's notification on the new one.
     auto *owner = new QDBusServiceWatcher(kService, m_bus, QDBusServiceWatcher::WatchForOwnerChange, this);
-    connect(owner, &QDBusServiceWatcher::serviceOwnerChanged, this, [this] { m_shown.clear(); });
+    connect(owner, &QDBusServiceWatcher::serviceOwnerChanged, this, [this] {
+        forgetAll();
+        readCapabilities();
+    });
+    readCapabilities();
+}
+
+void DesktopNotifier::readCapabilities() {
+    const QDBusMessage call =
+        QDBusMessage::createMethodCall(kService, kPath, kInterface, QStringLiteral("GetCapabilities"));
+    auto *watcher = new QDBusPendingCallWatcher(m_bus.asyncCall(call), this);
+    connect(watcher, &QDBusPendingCallWatcher::finished, this, [this](QDBusPendingCallWatcher *done) {
+        done->deleteLater();
+        const QDBusPendingReply<QStringList> reply = *done;
+        // No server yet: the one that comes later is read when it takes the name.
+        m_inlineReply = !reply.isError() && reply.value().contains(kReplyAction);
+        Q_EMIT capabilitiesRead();
+    });
+}
+
+void DesktopNotifier::forgetAll() {
+    m_shown.clear();
+    m_current.clear();
 }
 
 void DesktopNotifier::notify(const QString &title, const QString &body, const QString &key) {
     const QString summary = oneLine(title);
     const QVariantMap hints{{QStringLiteral("category"), QStringLiteral("im.received")},
-                            {QStringLiteral("desktop-entry"), QStringLiteral("nuvaro-console")}};
+                            {QStringLiteral("desktop-entry"), kAppId}};
+    QStringList actions{kDefaultAction, summary};
+    if (m_inlineReply) actions << kReplyAction << m_replyLabel;
     QDBusMessage call = QDBusMessage::createMethodCall(kService, kPath, kInterface, QStringLiteral("Notify"));
-    call << QStringLiteral("Nuvaro") << uint(0) << QString() << summary << escapedMarkup(oneLine(body))
-         << QStringList{QStringLiteral("default"), summary} << hints << qint32(-1);
+    call << QStringLiteral("Nuvaro") << m_current.value(key) << kAppId << summary
+         << escapedMarkup(oneLine(body)) << actions << hints << qint32(-1);
 
     auto *watcher = new QDBusPendingCallWatcher(m_bus.asyncCall(call), this);
-    connect(watcher, &QDBusPendingCallWatcher::finished, this, [this, key](QDBusPendingCallWatcher *done) {
-        done->deleteLater();
-        const QDBusPendingReply<uint> reply = *done;
-        if (reply.isError()) {
-            reportFailure(reply.error().message());
-            return;
-        }
-        // Once it works again, a later outage is news worth one more line.
-        m_failureReported = false;
-        remember(reply.value(), key);
-    });
+    const int withdrawals = m_withdrawals.value(key);
+    connect(watcher, &QDBusPendingCallWatcher::finished, this,
+            [this, key, withdrawals](QDBusPendingCallWatcher *done) {
+                done->deleteLater();
+                const QDBusPendingReply<uint> reply = *done;
+                if (reply.isError()) {
+                    reportFailure(reply.error().message());
+                    return;
+                }
+                // Once it works again, a later outage is news worth one more line.
+                m_failureReported = false;
+                remember(reply.value(), key);
+                if (m_withdrawals.value(key) != withdrawals) closeCurrent(key);
+            });
+}
+
+void DesktopNotifier::withdraw(const QString &key) {
+    ++m_withdrawals[key];
+    closeCurrent(key);
+}
+
+void DesktopNotifier::closeCurrent(const QString &key) {
+    const uint id = m_current.value(key);
+    if (id == 0) return;
+    // Forgotten at once: the server's NotificationClosed may never come, and the next message of the
+    // conversation is a new notification.
+    onNotificationClosed(id, 0);
+    QDBusMessage call =
+        QDBusMessage::createMethodCall(kService, kPath, kInterface, QStringLiteral("CloseNotification"));
+    call << id;
+    m_bus.asyncCall(call);
 }
 
 QString DesktopNotifier::oneLine(const QString &text) {
@@ -126,18 +177,35 @@ QString DesktopNotifier::oneLine(const QString &text) {
     return line + u'…';
 }
 
-void DesktopNotifier::onActionInvoked(uint id, const QString &actionKey) {
-    // Every action means "take me there": the only one offered is the default, and servers that invent
-    // their own still mean the same.
-    Q_UNUSED(actionKey)
+QString DesktopNotifier::keyOf(uint id) const {
     const auto shown =
         std::find_if(m_shown.cbegin(), m_shown.cend(), [id](const auto &entry) { return entry.first == id; });
-    if (shown != m_shown.cend()) Q_EMIT activated(shown->second);
+    return shown != m_shown.cend() ? shown->second : QString();
+}
+
+void DesktopNotifier::onActionInvoked(uint id, const QString &actionKey) {
+    // The answer field's action comes with NotificationReplied; every other means "take me there", since
+    // servers that invent their own actions still mean the same.
+    if (actionKey == kReplyAction) return;
+    const QString key = keyOf(id);
+    if (!key.isEmpty()) Q_EMIT activated(key);
+}
+
+void DesktopNotifier::onNotificationReplied(uint id, const QString &text) {
+    const QString key = keyOf(id);
+    if (key.isEmpty() || text.trimmed().isEmpty()) return;
+    Q_EMIT replied(key, text);
 }
 
 void DesktopNotifier::onNotificationClosed(uint id, uint reason) {
     Q_UNUSED(reason)
     std::erase_if(m_shown, [id](const auto &entry) { return entry.first == id; });
+    for (auto current = m_current.begin(); current != m_current.end();) {
+        if (current.value() == id)
+            current = m_current.erase(current);
+        else
+            ++current;
+    }
 }
 
 void DesktopNotifier::remember(uint id, const QString &key) {
@@ -145,7 +213,12 @@ void DesktopNotifier::remember(uint id, const QString &key) {
     if (id == 0) return;
     onNotificationClosed(id, 0);
     m_shown.emplace_back(id, key);
-    if (m_shown.size() > kRememberedNotifications) m_shown.pop_front();
+    m_current.insert(key, id);
+    if (m_shown.size() > kRememberedNotifications) {
+        const auto &[oldestId, oldestKey] = m_shown.front();
+        if (m_current.value(oldestKey) == oldestId) m_current.remove(oldestKey);
+        m_shown.pop_front();
+    }
 }
 
 void DesktopNotifier::reportFailure(const QString &what) {

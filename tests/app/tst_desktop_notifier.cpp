@@ -58,6 +58,10 @@ private Q_SLOTS:
     void oneLine_data();
     void oneLine();
     void activationNamesOnlyItsOwnNotifications();
+    void conversationKeepsOneNotification();
+    void openedConversationWithdrawsItsNotification();
+    void inlineReplyWhereTheServerOffersIt_data();
+    void inlineReplyWhereTheServerOffersIt();
     void slowServiceDoesNotHoldTheCaller();
     void missingServiceIsReportedOnceAndALaterOneIsUsed();
     void soundThatFailsIsReportedOncePerSound();
@@ -177,6 +181,109 @@ void TestDesktopNotifier::activationNamesOnlyItsOwnNotifications() {
 
     QCOMPARE(activated.count(), 1);
     QCOMPARE(activated.first().first().toString(), QStringLiteral("conversation-42"));
+}
+
+void TestDesktopNotifier::conversationKeepsOneNotification() {
+    DesktopNotifier notifier;
+    const QString sara = QStringLiteral("conversation-1");
+    const QString omid = QStringLiteral("conversation-2");
+    // Until the client has the server's answer, its next notification could not name the one it replaces.
+    const auto shown = [this](qsizetype count) {
+        return QTest::qWaitFor([&] { return m_service->notifications().size() == count; }) &&
+               roundTrip(QDBusConnection::sessionBus(), RecordingNotificationService::service());
+    };
+    const auto last = [this] { return m_service->notifications().last(); };
+    notifier.notify(QStringLiteral("Sara"), QStringLiteral("Hello"), sara);
+    QVERIFY(shown(1));
+    const RecordedNotification first = last();
+    QCOMPARE(first.replacesId, 0u);
+    QCOMPARE(first.appIcon, QStringLiteral("nuvaro-console"));
+    QCOMPARE(first.summary, QStringLiteral("Sara"));
+    notifier.notify(QStringLiteral("Sara"), QStringLiteral("Anyone there?"), sara);
+    QVERIFY(shown(2));
+    QCOMPARE(last().replacesId, first.id);
+    // Another conversation has a notification of its own.
+    notifier.notify(QStringLiteral("Omid"), QStringLiteral("Hi"), omid);
+    QVERIFY(shown(3));
+    QCOMPARE(last().replacesId, 0u);
+    notifier.notify(QStringLiteral("Sara"), QStringLiteral("Hello?"), sara);
+    QVERIFY(shown(4));
+    QCOMPARE(last().replacesId, first.id);
+
+    // Once the operator dismissed it, the next message is a new notification again.
+    m_service->close(first.id);
+    QVERIFY(roundTrip(QDBusConnection::sessionBus(), RecordingNotificationService::service()));
+    notifier.notify(QStringLiteral("Sara"), QStringLiteral("Please"), sara);
+    QVERIFY(shown(5));
+    QCOMPARE(last().replacesId, 0u);
+}
+
+void TestDesktopNotifier::openedConversationWithdrawsItsNotification() {
+    DesktopNotifier notifier;
+    const QString sara = QStringLiteral("conversation-1");
+    notifier.notify(QStringLiteral("Sara"), QStringLiteral("Hello"), sara);
+    notifier.notify(QStringLiteral("Omid"), QStringLiteral("Hi"), QStringLiteral("conversation-2"));
+    QTRY_COMPARE(m_service->notifications().size(), 2);
+    QVERIFY(roundTrip(QDBusConnection::sessionBus(), RecordingNotificationService::service()));
+    const uint saraId = m_service->notifications().first().id;
+
+    notifier.withdraw(sara);
+    notifier.withdraw(sara);
+    notifier.withdraw(QStringLiteral("conversation-3"));
+    QTRY_COMPARE(m_service->closeRequests(), QList<uint>{saraId});
+    notifier.notify(QStringLiteral("Sara"), QStringLiteral("Back again"), sara);
+    QTRY_COMPARE(m_service->notifications().size(), 3);
+    QCOMPARE(m_service->notifications().last().replacesId, 0u);
+
+    // Opened while the server had not yet numbered it: it goes as soon as it has a number.
+    m_service->setAnswering(false);
+    notifier.notify(QStringLiteral("Sara"), QStringLiteral("One more"), QStringLiteral("conversation-4"));
+    QTRY_COMPARE(m_service->notifications().size(), 4);
+    notifier.withdraw(QStringLiteral("conversation-4"));
+    m_service->setAnswering(true);
+    QTRY_COMPARE(m_service->closeRequests().size(), 2);
+    QCOMPARE(m_service->closeRequests().last(), m_service->notifications().last().id);
+}
+
+void TestDesktopNotifier::inlineReplyWhereTheServerOffersIt_data() {
+    QTest::addColumn<QStringList>("capabilities");
+    QTest::addColumn<bool>("offered");
+    QTest::newRow("answer field") << QStringList{QStringLiteral("actions"), QStringLiteral("inline-reply")}
+                                  << true;
+    QTest::newRow("no answer field") << QStringList{QStringLiteral("actions")} << false;
+}
+
+void TestDesktopNotifier::inlineReplyWhereTheServerOffersIt() {
+    QFETCH(QStringList, capabilities);
+    QFETCH(bool, offered);
+    m_service->setCapabilities(capabilities);
+    DesktopNotifier notifier;
+    notifier.setReplyLabel(QStringLiteral("Answer"));
+    QSignalSpy read(&notifier, &DesktopNotifier::capabilitiesRead);
+    QVERIFY(read.wait(10000));
+    QCOMPARE(notifier.offersReplies(), offered);
+    QSignalSpy replied(&notifier, &DesktopNotifier::replied);
+    QSignalSpy activated(&notifier, &DesktopNotifier::activated);
+
+    notifier.notify(QStringLiteral("Sara"), QStringLiteral("Hello"), QStringLiteral("conversation-5"));
+    QTRY_COMPARE(m_service->notifications().size(), 1);
+    QVERIFY(roundTrip(QDBusConnection::sessionBus(), RecordingNotificationService::service()));
+    const RecordedNotification shown = m_service->notifications().first();
+    QCOMPARE(shown.actions.contains(QStringLiteral("inline-reply")), offered);
+    if (offered)
+        QCOMPARE(shown.actions.mid(2),
+                 (QStringList{QStringLiteral("inline-reply"), QStringLiteral("Answer")}));
+
+    // Servers announce the answer field's action as well as the answer; neither opens the conversation.
+    m_service->invoke(shown.id, QStringLiteral("inline-reply"));
+    m_service->reply(shown.id, QStringLiteral("We are here"));
+    m_service->reply(shown.id, QStringLiteral("  "));
+    m_service->reply(shown.id + 100, QStringLiteral("Not ours"));
+    QVERIFY(roundTrip(QDBusConnection::sessionBus(), RecordingNotificationService::service()));
+    QCOMPARE(activated.count(), 0);
+    QCOMPARE(replied.count(), 1);
+    QCOMPARE(replied.first().at(0).toString(), QStringLiteral("conversation-5"));
+    QCOMPARE(replied.first().at(1).toString(), QStringLiteral("We are here"));
 }
 
 void TestDesktopNotifier::slowServiceDoesNotHoldTheCaller() {

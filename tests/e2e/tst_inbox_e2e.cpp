@@ -4,6 +4,7 @@
 #include "core/connection_notice.h"
 #include "core/relative_time.h"
 #include "core/stream_status.h"
+#include "data/repository/app_repository.h"
 #include "data/source/visitore_sp_data_source.h"
 #include "support/dbus_session.h"
 #include "support/focus_walk.h"
@@ -24,6 +25,7 @@
 #include "ui/home/conv_screen/conversation_rows_model.h"
 #include "ui/home/conversation_ownership.h"
 #include "ui/home/home_screen.h"
+#include "ui/home/waiting_reminder.h"
 #include "ui/quick_reply/quick_reply_list_model.h"
 #include "ui/quick_reply/quick_reply_screen.h"
 #include "ui/root/panel.h"
@@ -129,6 +131,8 @@ private Q_SLOTS:
     void streamComesBackAfterTheServiceEndsItAndCatchesUp();
     void unsentTextOfAChatNotOpenGoesOutOnce();
     void eventStampedFarAheadDoesNotSilenceTheInbox();
+    void conversationNotificationIsReplacedAnsweredAndWithdrawn();
+    void visitorLeftWaitingIsRemindedOfUntilSwitchedOff();
 
 private:
     // The signed-in window, wide, with its conversation list filled from the simulator.
@@ -156,6 +160,8 @@ void TestInboxE2e::initTestCase() {
     qputenv("GSETTINGS_BACKEND", "memory");
     m_service = std::make_unique<test::RecordingNotificationService>(
         QDBusConnection::connectToBus(m_bus->address(), QStringLiteral("recorder")));
+    m_service->setCapabilities(
+        {QStringLiteral("body"), QStringLiteral("actions"), QStringLiteral("inline-reply")});
     m_sim = std::make_unique<test::SimProcess>(QStringList{QStringLiteral("--no-visitors")});
     QVERIFY2(m_sim->isRunning(), qPrintable(m_sim->log()));
 }
@@ -715,6 +721,96 @@ void TestInboxE2e::eventStampedFarAheadDoesNotSilenceTheInbox() {
     QTRY_VERIFY_WITH_TIMEOUT(boxHolds(*m_f.app, channelIdMaker(kVisitor, QStringLiteral("wishop")), text),
                              10000);
     bloc->close();
+}
+
+// While the window is behind, a conversation keeps one notification that each message replaces; an answer
+// typed into it reaches the service once, through the outbox after a refusal; opening it withdraws it.
+void TestInboxE2e::conversationNotificationIsReplacedAnsweredAndWithdrawn() {
+    QVERIFY(test::signInDemo(*m_f.app));
+    showInbox();
+    if (QTest::currentTestFailed()) return;
+    QTRY_VERIFY_WITH_TIMEOUT(test::joinedShopRooms(*m_sim), 15000);
+    QVERIFY(m_notifier->offersReplies());
+    QWidget other;
+    other.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&other));
+    QApplication::setActiveWindow(&other);
+    QTRY_VERIFY(!m_window->isActiveWindow());
+
+    const qsizetype before = m_service->notifications().size();
+    const auto visitorSays = [this](const QString &text) {
+        Json body = Json::object();
+        body["visitor"] = kVisitor.toStdString();
+        body["text"] = text.toStdString();
+        m_sim->control(QStringLiteral("visitor/message"), body);
+    };
+    visitorSays(kText);
+    QTRY_COMPARE_WITH_TIMEOUT(m_service->notifications().size(), before + 1, 15000);
+    const test::RecordedNotification first = m_service->notifications().last();
+    QCOMPARE(first.summary, QString::fromUtf8("مریم حسینی"));
+    QCOMPARE(first.appIcon, QStringLiteral("nuvaro-console"));
+    QVERIFY(first.actions.contains(QStringLiteral("inline-reply")));
+    const QString again = QString::fromUtf8("کسی هست؟");
+    visitorSays(again);
+    QTRY_COMPARE_WITH_TIMEOUT(m_service->notifications().size(), before + 2, 15000);
+    QCOMPARE(m_service->notifications().last().replacesId, first.id);
+    QCOMPARE(m_service->notifications().last().body, again);
+
+    const QString answer = QString::fromUtf8("بله، ارسال به کرج رایگانه");
+    refuseNextSend(*m_sim);
+    m_service->reply(first.id, answer);
+    const QString channel = channelIdMaker(kVisitor, QStringLiteral("wishop"));
+    QTRY_VERIFY_WITH_TIMEOUT(boxHolds(*m_f.app, channel, answer), 10000);
+    QTRY_COMPARE_WITH_TIMEOUT(copiesOnTheService(*m_sim, answer), 1, 30000);
+    QVERIFY(m_sim->control(QStringLiteral("faults"))["faults"].empty()); // the first send was refused
+    QTRY_VERIFY_WITH_TIMEOUT(m_f.app->visitorRepository().unsentDrafts(channel, true).isEmpty(), 10000);
+    QVERIFY(!home()->bloc().selectedVisitor()); // answering opened nothing
+
+    m_service->invoke(first.id);
+    QTRY_VERIFY_WITH_TIMEOUT(
+        home()->bloc().selectedVisitor() && home()->bloc().selectedVisitor()->au == kVisitor, 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(m_service->closeRequests().contains(first.id), 10000);
+    QCOMPARE(copiesOnTheService(*m_sim, answer), 1);
+}
+
+// A visitor nobody took is named again in its conversation's notification while the window is behind;
+// switched off in the settings, the reminder stays quiet.
+void TestInboxE2e::visitorLeftWaitingIsRemindedOfUntilSwitchedOff() {
+    QVERIFY(test::signInDemo(*m_f.app));
+    showInbox();
+    if (QTest::currentTestFailed()) return;
+    ConvScreen *list = home()->convScreen();
+    list->showSegment(1); // Waiting
+    QTRY_VERIFY_WITH_TIMEOUT(rowOf(list->shownModel(), kVisitor) >= 0, 15000);
+    QWidget other;
+    other.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&other));
+    QApplication::setActiveWindow(&other);
+    QTRY_VERIFY(!m_window->isActiveWindow());
+
+    // Two hours on: every conversation still waiting is due.
+    WaitingReminder *reminder = home()->waitingReminder();
+    const qint64 later = currentTimeMs() + 2 * 60 * 60 * 1000;
+    reminder->setClock([later] { return later; });
+    const qsizetype before = m_service->notifications().size();
+    reminder->check();
+    QTRY_VERIFY_WITH_TIMEOUT(m_service->notifications().size() > before, 10000);
+    const auto reminded = [this, before] {
+        for (qsizetype at = before; at < m_service->notifications().size(); ++at) {
+            if (m_service->notifications().at(at).summary == QString::fromUtf8("مریم حسینی"))
+                return m_service->notifications().at(at);
+        }
+        return test::RecordedNotification{};
+    };
+    QTRY_VERIFY_WITH_TIMEOUT(reminded().id != 0, 10000);
+    QVERIFY2(reminded().body.contains(QString::fromUtf8("منتظر پاسخ")), qPrintable(reminded().body));
+
+    m_f.app->appRepository().setWaitingReminder(false);
+    Q_EMIT list->settingsClosed();
+    QSignalSpy remindedAgain(reminder, &WaitingReminder::remind);
+    reminder->setClock([later] { return later + 60 * 60 * 1000; });
+    reminder->check();
+    QCOMPARE(remindedAgain.count(), 0);
 }
 
 QTEST_MAIN(TestInboxE2e)

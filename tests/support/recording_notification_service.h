@@ -53,6 +53,11 @@ public:
     bool isRegistered() const { return m_registered; }
 
     const QList<RecordedNotification> &notifications() const { return m_notifications; }
+    // The ids clients asked to close, in order.
+    const QList<uint> &closeRequests() const { return m_closeRequests; }
+
+    // What GetCapabilities answers; set before the client starts, as a real server's never change.
+    void setCapabilities(const QStringList &capabilities) { m_capabilities = capabilities; }
 
     // While not answering, Notify calls are recorded but their replies held, as from a server that is
     // slow to answer; answering again sends the held replies.
@@ -69,6 +74,11 @@ public:
         emitSignal(QStringLiteral("ActionInvoked"), {QVariant::fromValue(id), action});
     }
 
+    // The operator answers in the notification's own field.
+    void reply(uint id, const QString &text) {
+        emitSignal(QStringLiteral("NotificationReplied"), {QVariant::fromValue(id), text});
+    }
+
     // The notification goes away; 2 is "dismissed by the user".
     void close(uint id, uint reason = 2) {
         emitSignal(QStringLiteral("NotificationClosed"),
@@ -82,7 +92,8 @@ public Q_SLOTS:
     Q_SCRIPTABLE uint Notify(const QString &appName, uint replacesId, const QString &appIcon,
                              const QString &summary, const QString &body, const QStringList &actions,
                              const QVariantMap &hints, int expireTimeout) {
-        const uint id = ++m_lastId;
+        // As real servers do, a replacement keeps the id of the notification it replaces.
+        const uint id = replacesId != 0 && replacesId <= m_lastId ? replacesId : ++m_lastId;
         m_notifications.append(
             {id, appName, replacesId, appIcon, summary, body, actions, hints, expireTimeout});
         if (!m_answering) {
@@ -93,7 +104,7 @@ public Q_SLOTS:
         return id;
     }
 
-    Q_SCRIPTABLE QStringList GetCapabilities() { return {QStringLiteral("body"), QStringLiteral("actions")}; }
+    Q_SCRIPTABLE QStringList GetCapabilities() { return m_capabilities; }
 
     Q_SCRIPTABLE QString GetServerInformation(QString &vendor, QString &version, QString &specVersion) {
         vendor = QStringLiteral("Nuvaro tests");
@@ -103,7 +114,10 @@ public Q_SLOTS:
     }
 
     // 3 is "closed by a call to CloseNotification".
-    Q_SCRIPTABLE void CloseNotification(uint id) { close(id, 3); }
+    Q_SCRIPTABLE void CloseNotification(uint id) {
+        m_closeRequests.append(id);
+        close(id, 3);
+    }
 
 private:
     void emitSignal(const QString &name, const QVariantList &arguments) {
@@ -117,6 +131,8 @@ private:
     bool m_answering = true;
     uint m_lastId = 0;
     QList<RecordedNotification> m_notifications;
+    QList<uint> m_closeRequests;
+    QStringList m_capabilities{QStringLiteral("body"), QStringLiteral("actions")};
     QList<std::pair<QDBusMessage, uint>> m_held;
 };
 

@@ -1,5 +1,7 @@
+#include "app/app_context.h"
 #include "core/number_format.h"
 #include "core/widget_picture.h"
+#include "data/repository/app_repository.h"
 #include "support/await_task.h"
 #include "support/clipped_text.h"
 #include "support/fake_repositories.h"
@@ -137,6 +139,7 @@ private Q_SLOTS:
     void settingsChangesReachTheOperator();
     void settingsScreenPreviewsAndSaves();
     void closeToTraySwitchIsKeptAtOnce();
+    void waitingReminderIsKeptOnThisMachine();
     void widgetLinksOpenWithTheOperatorsGrade();
     void profilePicturesAreScaledOnlyWhenWide();
     void profilePictureIsReplacedAndRemoved();
@@ -484,6 +487,39 @@ void TestAccount::closeToTraySwitchIsKeptAtOnce() {
     AppSettingsScreen *again = openScreen();
     QTRY_VERIFY(!again->showsLoading());
     QVERIFY(!again->closeToTraySwitch()->isChecked());
+}
+
+// The reminder of visitors left waiting is this machine's: in force as it is changed, with no OK to press,
+// its seconds read in Persian digits too and kept within bounds.
+void TestAccount::waitingReminderIsKeptOnThisMachine() {
+    AppRepository &kept = m_f.app->appRepository();
+    auto *screen = new AppSettingsScreen(*m_f.ui, {signedIn(), {}, {}, false, nullptr});
+    m_windows.append(screen);
+    screen->show();
+    QTRY_VERIFY(!screen->showsLoading());
+    QVERIFY(screen->waitingReminderSwitch()->isChecked());
+    QCOMPARE(screen->reminderSecondsField()->text(), QStringLiteral("60"));
+
+    const auto type = [screen](const QString &text) {
+        QLineEdit *field = screen->reminderSecondsField();
+        field->setFocus();
+        field->selectAll();
+        QTest::sendKeyEvent(QTest::Click, field, Qt::Key_unknown, text, Qt::NoModifier);
+        QTest::keyClick(field, Qt::Key_Return);
+        return field->text();
+    };
+    QCOMPARE(type(QString::fromUtf8("۹۰")), QStringLiteral("90"));
+    QTRY_COMPARE(kept.waitingReminderSeconds(), 90);
+    QCOMPARE(type(QStringLiteral("3")), QStringLiteral("10"));
+    QTRY_COMPARE(kept.waitingReminderSeconds(), 10);
+    QCOMPARE(type(QStringLiteral("99999")), QStringLiteral("3600"));
+    QTRY_COMPARE(kept.waitingReminderSeconds(), 3600);
+
+    screen->waitingReminderSwitch()->click();
+    QTRY_VERIFY(!kept.waitingReminder());
+    QVERIFY(!screen->reminderSecondsField()->isEnabled());
+    QVERIFY(screen->okButton()->isHidden()); // nothing waits to be stored on the service
+    QCOMPARE(AppSettingsBloc::reminderSecondsFrom(QStringLiteral(" ")), std::nullopt);
 }
 
 void TestAccount::widgetLinksOpenWithTheOperatorsGrade() {

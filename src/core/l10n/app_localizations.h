@@ -702,7 +702,12 @@
     X(trayOpen)                                                                                              \
     X(trayQuit)                                                                                              \
     X(appsCloseToTray)                                                                                       \
-    X(convFollowDesktop)
+    X(convFollowDesktop)                                                                                     \
+    X(notificationReplyLabel)                                                                                \
+    X(convWaited)                                                                                            \
+    X(waitingReminderBody)                                                                                   \
+    X(appsWaitingReminder)                                                                                   \
+    X(appsWaitingReminderSeconds)
 
 namespace nuvaro {
 

@@ -2134,5 +2134,20 @@ QString AppLocalizationsEn::appsCloseToTray() const {
 QString AppLocalizationsEn::convFollowDesktop() const {
     return QStringLiteral("Follow the Desktop");
 }
+QString AppLocalizationsEn::notificationReplyLabel() const {
+    return QStringLiteral("Answer");
+}
+QString AppLocalizationsEn::convWaited() const {
+    return QStringLiteral("waited %1 min");
+}
+QString AppLocalizationsEn::waitingReminderBody() const {
+    return QStringLiteral("Has waited %1 min for an answer");
+}
+QString AppLocalizationsEn::appsWaitingReminder() const {
+    return QStringLiteral("Remind me of visitors left waiting");
+}
+QString AppLocalizationsEn::appsWaitingReminderSeconds() const {
+    return QStringLiteral("Remind again after (seconds)");
+}
 
 } // namespace nuvaro

@@ -2135,5 +2135,20 @@ QString AppLocalizationsFa::appsCloseToTray() const {
 QString AppLocalizationsFa::convFollowDesktop() const {
     return QStringLiteral("هم‌رنگ با میزکار");
 }
+QString AppLocalizationsFa::notificationReplyLabel() const {
+    return QStringLiteral("پاسخ");
+}
+QString AppLocalizationsFa::convWaited() const {
+    return QStringLiteral("%1 دقیقه در انتظار");
+}
+QString AppLocalizationsFa::waitingReminderBody() const {
+    return QStringLiteral("%1 دقیقه است که منتظر پاسخ است");
+}
+QString AppLocalizationsFa::appsWaitingReminder() const {
+    return QStringLiteral("یادآوری بازدیدکننده‌هایی که منتظر مانده‌اند");
+}
+QString AppLocalizationsFa::appsWaitingReminderSeconds() const {
+    return QStringLiteral("یادآوری دوباره پس از (ثانیه)");
+}
 
 } // namespace nuvaro

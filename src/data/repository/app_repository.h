@@ -25,6 +25,11 @@ public:
         return m_remote.setAppSettings(std::move(browser), std::move(op));
     }
 
+    bool waitingReminder() const { return m_sp.waitingReminder(); }
+    void setWaitingReminder(bool on) { m_sp.setWaitingReminder(on); }
+    int waitingReminderSeconds() const { return m_sp.waitingReminderSeconds(); }
+    void setWaitingReminderSeconds(qint64 seconds) { m_sp.setWaitingReminderSeconds(seconds); }
+
 private:
     AppSpDataSource m_sp;
     AppRemoteDataSource m_remote;

@@ -1,6 +1,9 @@
 #pragma once
 
+#include "core/integer_text.h"
 #include "data/source/preference_store.h"
+
+#include <algorithm>
 
 namespace nuvaro {
 
@@ -30,6 +33,25 @@ public:
             .value_or(m_store.getBool(QStringLiteral("darkMode")).has_value());
     }
     void followDesktop() { m_store.setBool(QStringLiteral("darkModeChosen"), false); }
+
+    // The reminder of conversations left in Waiting, and how many seconds apart it comes.
+    bool waitingReminder() const { return m_store.getBool(QStringLiteral("waitingReminder")).value_or(true); }
+    void setWaitingReminder(bool on) { m_store.setBool(QStringLiteral("waitingReminder"), on); }
+    int waitingReminderSeconds() const {
+        const auto stored =
+            parseInteger(m_store.getString(QStringLiteral("waitingReminderSeconds")).value_or(QString()));
+        return stored ? clampedReminderSeconds(*stored) : kDefaultReminderSeconds;
+    }
+    void setWaitingReminderSeconds(qint64 seconds) {
+        m_store.setString(QStringLiteral("waitingReminderSeconds"),
+                          QString::number(clampedReminderSeconds(seconds)));
+    }
+    static int clampedReminderSeconds(qint64 seconds) {
+        return static_cast<int>(std::clamp<qint64>(seconds, kMinReminderSeconds, kMaxReminderSeconds));
+    }
+    static constexpr int kDefaultReminderSeconds = 60;
+    static constexpr int kMinReminderSeconds = 10;
+    static constexpr int kMaxReminderSeconds = 3600;
 
 private:
     PreferenceStore &m_store;

@@ -20,8 +20,10 @@
 #include "ui/utils/toggle_switch.h"
 #include "ui/utils/ui_context.h"
 
+#include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QSignalBlocker>
@@ -86,6 +88,7 @@ QWidget *AppSettingsScreen::buildContent() {
     m_closeToTray->setChecked(m_bloc->closeToTray());
     connect(m_closeToTray, &ToggleSwitch::toggled, this,
             [this](bool on) { m_bloc->add(AppSettingsCloseToTray{on}); });
+    addWaitingReminderRows(column, page);
 
     m_saveFailed = dangerLine(texts.appsSaveFailed(), m_setup.dark, page);
     m_saveFailed->setObjectName(QStringLiteral("appsSaveFailed"));
@@ -99,6 +102,35 @@ QWidget *AppSettingsScreen::buildContent() {
     column->addStretch(1);
     onCtrlEnter(page, [this] { save(); });
     return scrollingColumn(page, kContentWidth);
+}
+
+void AppSettingsScreen::addWaitingReminderRows(QVBoxLayout *column, QWidget *page) {
+    const AppLocalizations &texts = m_context.texts();
+    m_waitingReminder =
+        addSwitchRow(column, texts.appsWaitingReminder(), QStringLiteral("appsWaitingReminder"), page);
+    m_waitingReminder->setChecked(m_bloc->waitingReminder());
+    auto *row = new QHBoxLayout;
+    auto *label = new QLabel(texts.appsWaitingReminderSeconds(), page);
+    m_reminderSeconds = countField(QStringLiteral("appsReminderSeconds"), page);
+    m_reminderSeconds->setText(QString::number(m_bloc->waitingReminderSeconds()));
+    m_reminderSeconds->setEnabled(m_waitingReminder->isChecked());
+    label->setBuddy(m_reminderSeconds);
+    row->addWidget(label, 1);
+    row->addWidget(m_reminderSeconds);
+    column->addLayout(row);
+    connect(m_waitingReminder, &ToggleSwitch::toggled, this, [this](bool on) {
+        m_reminderSeconds->setEnabled(on);
+        m_bloc->add(AppSettingsWaitingReminder{on});
+    });
+    connect(m_reminderSeconds, &QLineEdit::editingFinished, this, &AppSettingsScreen::takeReminderSeconds);
+}
+
+// What the field shows afterwards is what the reminder keeps: within its bounds, or as before.
+void AppSettingsScreen::takeReminderSeconds() {
+    const std::optional<int> seconds = AppSettingsBloc::reminderSecondsFrom(m_reminderSeconds->text());
+    const int kept = seconds.value_or(m_bloc->waitingReminderSeconds());
+    m_reminderSeconds->setText(QString::number(kept));
+    if (seconds) m_bloc->add(AppSettingsReminderSeconds{kept});
 }
 
 SoundRow *AppSettingsScreen::addSoundRow(QLayout *column, const QString &label, QWidget *page) {

@@ -10,8 +10,10 @@
 #include <memory>
 
 class QLabel;
+class QLineEdit;
 class QPushButton;
 class QStackedWidget;
+class QVBoxLayout;
 
 namespace nuvaro {
 
@@ -49,6 +51,8 @@ public:
     ToggleSwitch *waitingSwitch() const { return m_waiting; }
     ToggleSwitch *mineSwitch() const { return m_mine; }
     ToggleSwitch *closeToTraySwitch() const { return m_closeToTray; }
+    ToggleSwitch *waitingReminderSwitch() const { return m_waitingReminder; }
+    QLineEdit *reminderSecondsField() const { return m_reminderSeconds; }
     BusyButton *okButton() const { return m_ok; }
     QLabel *saveFailedLine() const { return m_saveFailed; }
     QList<QPushButton *> widgetLinks() const { return m_links; }
@@ -68,6 +72,8 @@ private:
     SoundRow *addSoundRow(QLayout *column, const QString &label, QWidget *page);
     void addWidgetLinks(QLayout *column, QWidget *page);
     void preview(int sound);
+    void addWaitingReminderRows(QVBoxLayout *column, QWidget *page);
+    void takeReminderSeconds();
 
     UiContext &m_context;
     Setup m_setup;
@@ -81,6 +87,8 @@ private:
     ToggleSwitch *m_waiting;
     ToggleSwitch *m_mine;
     ToggleSwitch *m_closeToTray;
+    ToggleSwitch *m_waitingReminder;
+    QLineEdit *m_reminderSeconds;
     QLabel *m_saveFailed;
     BusyButton *m_ok;
     QList<QPushButton *> m_links;

@@ -4,6 +4,8 @@
 #include "app/desktop_notifier.h"
 #include "core/l10n/app_localizations.h"
 #include "core/overloaded.h"
+#include "core/relative_time.h"
+#include "data/repository/app_repository.h"
 #include "ui/home/bloc/home_bloc.h"
 #include "ui/home/chat_info_screen/chat_info_screen.h"
 #include "ui/home/chat_placeholder.h"
@@ -70,7 +72,8 @@ HomeScreen::HomeScreen(UiContext &context, bool dark, QWidget *parent, bool load
     , m_loading(page(this))
     , m_loadFailed(new QLabel(context.texts().homeLoadFailed(), m_loading))
     , m_retry(new QPushButton(context.texts().retryButton(), m_loading))
-    , m_needRefresh(new NeedRefresh(context.texts(), dark, this)) {
+    , m_needRefresh(new NeedRefresh(context.texts(), dark, this))
+    , m_reminder(new WaitingReminder([] { return currentTimeMs(); }, this)) {
     auto *loading = new QVBoxLayout(m_loading);
     loading->addStretch();
     loading->addWidget(new ActivityIndicator(40, m_loading), 0, Qt::AlignHCenter);
@@ -108,8 +111,13 @@ HomeScreen::HomeScreen(UiContext &context, bool dark, QWidget *parent, bool load
         showLoading();
         m_bloc->add(HomeLoad{m_filter});
     });
-    if (context.notifier)
+    readReminderSettings();
+    connect(m_reminder, &WaitingReminder::remind, this, &HomeScreen::remindOfWaiting);
+    if (context.notifier) {
+        context.notifier->setReplyLabel(context.texts().notificationReplyLabel());
         connect(context.notifier, &DesktopNotifier::activated, this, &HomeScreen::openFromNotification);
+        connect(context.notifier, &DesktopNotifier::replied, this, &HomeScreen::answerFromNotification);
+    }
     showLoading();
     if (load) onState();
 }
@@ -284,7 +292,11 @@ void HomeScreen::ensureConvScreen(const HomeShowApp &state) {
     bloc->seedWidgets(state.widgets);
     m_conv = new ConvScreen(m_context, std::move(routines), std::move(setup), this, std::move(bloc));
     connect(m_conv, &ConvScreen::unansweredChanged, this, &HomeScreen::setUnanswered);
-    connect(m_conv, &ConvScreen::settingsClosed, this, [this] { m_bloc->add(HomeContentChanged{}); });
+    connect(m_conv, &ConvScreen::settingsClosed, this, [this] {
+        readReminderSettings();
+        m_bloc->add(HomeContentChanged{});
+    });
+    connect(m_conv, &ConvScreen::waitingChanged, m_reminder, &WaitingReminder::setWaiting);
     if (m_conv->unanswered() >= 0) setUnanswered(m_conv->unanswered());
     showListState();
 }
@@ -402,6 +414,8 @@ ChatInfoScreen *HomeScreen::makeInfo(const HomeShowApp &state, const Visitor &vi
 }
 
 ChatScreen *HomeScreen::makeChat(const HomeShowApp &state, const Visitor &visitor, bool wide) {
+    // What the notification told is in front of the operator now.
+    if (m_context.notifier) m_context.notifier->withdraw(notificationKey(visitor));
     ChatScreen::Setup setup;
     setup.visitor = visitor;
     const QPointer<HomeScreen> self(this);
@@ -459,7 +473,30 @@ void HomeScreen::notifyAttention(const Visitor &visitor, const Message &message)
         name.isEmpty() ? (visitor.ip.isEmpty() ? m_context.texts().convUnknownVisitor() : visitor.ip) : name;
     const QString preview =
         conversationPreview(message.data, m_context.app().config().fileHost, m_context.texts());
-    m_context.notifier->notify(title, preview, visitor.au + kKeySeparator + visitor.widgetAu);
+    m_context.notifier->notify(title, preview, notificationKey(visitor));
+}
+
+QString HomeScreen::notificationKey(const Visitor &visitor) {
+    return visitor.au + kKeySeparator + visitor.widgetAu;
+}
+
+void HomeScreen::readReminderSettings() {
+    AppRepository &settings = m_context.app().appRepository();
+    m_reminder->setIntervalSeconds(settings.waitingReminderSeconds());
+    m_reminder->setEnabled(settings.waitingReminder());
+}
+
+// Replaces the conversation's notification, if it still has one: one per conversation.
+void HomeScreen::remindOfWaiting(const WaitingReminder::Waiting &conversation, qint64 waitedMs) {
+    if (!m_context.notifier || window()->isActiveWindow()) return;
+    const QString body = m_context.texts().waitingReminderBody().arg(waitedMs / 60000);
+    m_context.notifier->notify(conversation.name, body,
+                               conversation.au + kKeySeparator + conversation.widgetAu);
+}
+
+void HomeScreen::answerFromNotification(const QString &key, const QString &text) {
+    const QStringList parts = key.split(kKeySeparator);
+    if (parts.size() == 2) m_bloc->add(HomeAnswerFromOutside{parts[0], parts[1], text});
 }
 
 void HomeScreen::openFromNotification(const QString &key) {

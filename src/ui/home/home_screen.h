@@ -51,6 +51,8 @@ public:
     void chatResult(const QString &action, const QString &value = QString());
     // Opens a conversation as the list does.
     void selectConversation(const QString &au, const QString &widgetAu);
+    // Reminds of conversations left in Waiting (tests move its clock on).
+    WaitingReminder *waitingReminder() const { return m_reminder; }
 
 protected:
     void resizeEvent(QResizeEvent *event) override;
@@ -78,6 +80,10 @@ private:
     void setUnanswered(int count);
     void notifyAttention(const Visitor &visitor, const Message &message);
     void openFromNotification(const QString &key);
+    void answerFromNotification(const QString &key, const QString &text);
+    static QString notificationKey(const Visitor &visitor);
+    void remindOfWaiting(const WaitingReminder::Waiting &conversation, qint64 waitedMs);
+    void readReminderSettings();
     void relayout();
 
     UiContext &m_context;
@@ -104,6 +110,7 @@ private:
     QString m_chatFor;
     PageStack *m_narrow = nullptr;
     QPointer<QWidget> m_chatPage;
+    WaitingReminder *m_reminder;
 };
 
 } // namespace nuvaro

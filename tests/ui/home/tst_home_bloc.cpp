@@ -330,6 +330,7 @@ private Q_SLOTS:
     void eventFarAheadOfTheServiceClockDoesNotSilenceTheStream();
     void unsentMessagesOfEveryConversationGoOutAgain();
     void unsentMessagesGoOutWhenTheServiceAnswersAgain();
+    void answerFromOutsideTheChatGoesThroughTheOutbox();
 };
 
 void TestHomeBloc::loadStopsEarly_data() {
@@ -1370,6 +1371,50 @@ void TestHomeBloc::unsentMessagesGoOutWhenTheServiceAnswersAgain() {
     f.socket->goUp();
     QTRY_COMPARE(f.sendsOf(QStringLiteral("ccccc")), 3);
     QTRY_COMPARE(f.idsIn(QStringLiteral("v1"), QStringLiteral("w1")), QStringList{QStringLiteral("ccccc")});
+}
+
+// An answer written outside the chat (in a desktop notification) goes out as a typed one does: a draft at
+// once, in the operator's name; refused, it waits in the outbox and goes out exactly once.
+void TestHomeBloc::answerFromOutsideTheChatGoesThroughTheOutbox() {
+    const QString text = QStringLiteral("On my way");
+    int refusals = 1;
+    Fixture f;
+    f.retryMs = 10;
+    f.answerSends([&refusals](const QString &) { return refusals-- <= 0; });
+    f.add(HomeLoad{QStringLiteral("All")});
+    const auto sendsOf = [&f](const QString &data) {
+        return std::count_if(f.client.requests.begin(), f.client.requests.end(), [&](const auto &request) {
+            return request.path == QStringLiteral("chat/send.php") &&
+                   request.value(QStringLiteral("data")) == data;
+        });
+    };
+    f.add(HomeAnswerFromOutside{QStringLiteral("v1"), QStringLiteral("w1"), text});
+    QTRY_COMPARE(sendsOf(text), 1);
+    QTRY_COMPARE(sendsOf(text), 2);
+    const QList<Message> box = f.boxOf(QStringLiteral("v1"), QStringLiteral("w1"));
+    QCOMPARE(box.size(), 1);
+    QCOMPARE(box.first().data, text);
+    QTRY_VERIFY(!f.boxOf(QStringLiteral("v1"), QStringLiteral("w1"))
+                     .first()
+                     .id.startsWith(VisitorRepository::kDraftIdPrefix));
+    QCOMPARE(f.lastRequestTo(QStringLiteral("chat/send.php")).value(QStringLiteral("from")),
+             QStringLiteral("op1"));
+    QCOMPARE(f.lastRequestTo(QStringLiteral("chat/send.php")).value(QStringLiteral("chone")),
+             QStringLiteral("v1"));
+    QCOMPARE(f.stored(QStringLiteral("v1")).lastMessage,
+             std::optional<QString>(QStringLiteral("op1") + kSep + text));
+    const int looks = f.looksAsked();
+    QTRY_VERIFY(f.looksAsked() >= looks + 3);
+    QCOMPARE(sendsOf(text), 2);
+
+    // A conversation the inbox does not hold, under another widget, or a blank answer: nothing goes out.
+    const QString stray = QStringLiteral("stray");
+    f.add(HomeAnswerFromOutside{QStringLiteral("v9"), QStringLiteral("w1"), stray});
+    f.add(HomeAnswerFromOutside{QStringLiteral("v1"), QStringLiteral("w2"), stray});
+    f.add(HomeAnswerFromOutside{QStringLiteral("v1"), QStringLiteral("w1"), QStringLiteral(" \n ")});
+    QVERIFY(f.idsIn(QStringLiteral("v9"), QStringLiteral("w1")).isEmpty());
+    QCOMPARE(sendsOf(stray), 0);
+    QCOMPARE(f.boxOf(QStringLiteral("v1"), QStringLiteral("w1")).size(), 1);
 }
 
 QTEST_GUILESS_MAIN(TestHomeBloc)

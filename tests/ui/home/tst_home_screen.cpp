@@ -47,6 +47,7 @@
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
@@ -86,6 +87,7 @@ private Q_SLOTS:
     void aRowSaysNameMessageTimeAndUnread();
     void rowTextsReadInTheirOwnDirection_data();
     void rowTextsReadInTheirOwnDirection();
+    void waitingRowsTellHowLongTheVisitorWaited();
     void partnersAndWidgetFilter_data();
     void partnersAndWidgetFilter();
     void listFollowsTheStoreRowByRow();
@@ -376,6 +378,38 @@ void TestHomeScreen::rowTextsReadInTheirOwnDirection() {
     const QString english = direction == int(Qt::RightToLeft) ? lastMessage : QString();
     if (!english.isEmpty()) QVERIFY2(seen.contains(english), qPrintable(seen));
     QVERIFY2(!seen.contains(QStringLiteral("!Found")), qPrintable(seen));
+}
+
+// The Waiting list tells how long each visitor has waited, and hands the waiting conversations on (to the
+// reminder); the other lists keep the time of the last message.
+void TestHomeScreen::waitingRowsTellHowLongTheVisitorWaited() {
+    Visitor visitor =
+        test::sampleConversation(QStringLiteral("v9"), QStringLiteral("Emma"), QStringLiteral("[]"),
+                                 QStringLiteral("2024-05-01 12:00:00"), QStringLiteral("Hello"));
+    VisitorListModel waiting(ConversationRowsModel::Look{true, false, true}, *m_f.texts,
+                             QStringLiteral("files.test"));
+    waiting.setClock([] { return serviceTimeMs(QStringLiteral("2024-05-01 12:07:59")); });
+    waiting.setVisitors({visitor});
+    QCOMPARE(waiting.index(0, 0).data(ConversationRowsModel::TimeRole).toString(),
+             QString::fromUtf8("7 دقیقه در انتظار"));
+
+    ConvScreen *list = makeList(test::sampleInbox(m_stream.get()));
+    showInWindow(list, 320);
+    QTRY_VERIFY(!list->isLoading());
+    QSignalSpy told(list, &ConvScreen::waitingChanged);
+    m_stream->add({{{"t", "vi"}, {"au", "v3"}, {"lat", "1"}}}); // any change of the list tells it again
+    QTRY_VERIFY(!told.isEmpty());
+    const auto last = told.last().first().value<QList<WaitingReminder::Waiting>>();
+    QCOMPARE(last.size(), 1);
+    QCOMPARE(last.first().au, QStringLiteral("v3"));
+    QVERIFY(last.first().sinceMs > 0);
+    const QRegularExpression waited(QString::fromUtf8("^\\d+ دقیقه در انتظار$"));
+    list->showSegment(1);
+    QVERIFY(waited.match(list->shownModel()->index(0, 0).data(ConversationRowsModel::TimeRole).toString())
+                .hasMatch());
+    list->showSegment(0);
+    QVERIFY(!waited.match(list->shownModel()->index(0, 0).data(ConversationRowsModel::TimeRole).toString())
+                 .hasMatch());
 }
 
 void TestHomeScreen::partnersAndWidgetFilter_data() {

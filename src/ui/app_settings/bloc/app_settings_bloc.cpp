@@ -1,6 +1,7 @@
 #include "ui/app_settings/bloc/app_settings_bloc.h"
 
 #include "app/app_context.h"
+#include "core/integer_text.h"
 #include "core/overloaded.h"
 #include "data/repository/app_repository.h"
 #include "data/repository/operator_repository.h"
@@ -26,6 +27,10 @@ QCoro::Task<> AppSettingsBloc::handle(AppSettingsEvent event) {
         m_repositories.app.closeToTray(tray->on);
     } else if (std::holds_alternative<AppSettingsLoad>(event)) {
         emitState(AppSettingsLoadAll{m_op.appSettings});
+    } else if (const auto *reminder = std::get_if<AppSettingsWaitingReminder>(&event)) {
+        m_repositories.app.setWaitingReminder(reminder->on);
+    } else if (const auto *seconds = std::get_if<AppSettingsReminderSeconds>(&event)) {
+        m_repositories.app.setWaitingReminderSeconds(seconds->seconds);
     } else {
         apply(event);
         changed();
@@ -50,6 +55,20 @@ void AppSettingsBloc::apply(const AppSettingsEvent &event) {
             [](const auto &) {},
         },
         event);
+}
+
+bool AppSettingsBloc::waitingReminder() const {
+    return m_repositories.app.waitingReminder();
+}
+
+int AppSettingsBloc::waitingReminderSeconds() const {
+    return m_repositories.app.waitingReminderSeconds();
+}
+
+std::optional<int> AppSettingsBloc::reminderSecondsFrom(const QString &typed) {
+    const std::optional<qint64> seconds = parseInteger(latinDigits(typed).trimmed());
+    if (!seconds) return std::nullopt;
+    return AppSpDataSource::clampedReminderSeconds(*seconds);
 }
 
 void AppSettingsBloc::changed() {

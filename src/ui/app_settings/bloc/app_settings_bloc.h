@@ -6,6 +6,7 @@
 #include "ui/app_settings/bloc/app_settings_state.h"
 
 #include <memory>
+#include <optional>
 
 namespace nuvaro {
 
@@ -27,6 +28,12 @@ public:
     // The operator as last stored, with the settings being changed.
     const Operator &op() const { return m_op; }
     bool closeToTray() const;
+
+    // The reminder of conversations left waiting, as kept on this machine.
+    bool waitingReminder() const;
+    int waitingReminderSeconds() const;
+    // The seconds typed (in any digits), within the bounds the reminder keeps; none when it is no number.
+    static std::optional<int> reminderSecondsFrom(const QString &typed);
 
 protected:
     QCoro::Task<> handle(AppSettingsEvent event) override;

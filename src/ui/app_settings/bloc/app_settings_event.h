@@ -21,14 +21,21 @@ struct AppSettingsGetMyNotif {
     bool on;
 };
 struct AppSettingsSave {};
-// Kept on this machine at once, apart from the settings the service stores with OK.
+// Kept on this machine, in force at once: no part of what OK stores on the service.
 struct AppSettingsCloseToTray {
     bool on;
 };
+struct AppSettingsWaitingReminder {
+    bool on;
+};
+struct AppSettingsReminderSeconds {
+    int seconds;
+};
 
-using AppSettingsEvent = std::variant<AppSettingsLoad, AppSettingsNewMessageSound,
-                                      AppSettingsConversationFromVisitorSound, AppSettingsConversationSound,
-                                      AppSettingsGetWaitingNotif, AppSettingsGetMyNotif, AppSettingsSave,
-                                      AppSettingsCloseToTray>;
+using AppSettingsEvent =
+    std::variant<AppSettingsLoad, AppSettingsNewMessageSound, AppSettingsConversationFromVisitorSound,
+                 AppSettingsConversationSound, AppSettingsGetWaitingNotif, AppSettingsGetMyNotif,
+                 AppSettingsSave, AppSettingsCloseToTray, AppSettingsWaitingReminder,
+                 AppSettingsReminderSeconds>;
 
 } // namespace nuvaro

@@ -197,6 +197,11 @@ QCoro::Task<> HomeBloc::handle(HomeEvent event) {
                                 emitShowApp(m_selectedVisitor);
                                 co_return;
                             },
+                            [this](HomeAnswerFromOutside &e) -> QCoro::Task<> {
+                                // Not awaited: a slow send holds up nothing else.
+                                spawn(answerFromOutside(std::move(e)));
+                                co_return;
+                            },
                         },
                         event);
 }
@@ -537,6 +542,16 @@ QCoro::Task<bool> HomeBloc::catchUpAfterReconnect() {
 void HomeBloc::resendUnsent() {
     if (isClosed() || m_outbox.isRunning()) return; // the pass running now schedules the next
     spawn(outboxPass());
+}
+
+QCoro::Task<> HomeBloc::answerFromOutside(HomeAnswerFromOutside event) {
+    const std::optional<Visitor> visitor = m_repositories.widgets.getVisitor(event.au);
+    if (!visitor || visitor->widgetAu != event.widgetAu || event.text.trimmed().isEmpty()) co_return;
+    m_outbox.setWidgets(m_widgets);
+    auto answering = m_outbox.answer(*visitor, std::move(event.text), ownAu());
+    const bool settled = co_await std::move(answering);
+    if (isClosed() || settled) co_return;
+    m_outboxRetry.retry([this] { resendUnsent(); });
 }
 
 QCoro::Task<> HomeBloc::outboxPass() {

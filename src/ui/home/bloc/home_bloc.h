@@ -154,6 +154,7 @@ private:
     QCoro::Task<bool> catchUpAfterReconnect();
     void resendUnsent();
     QCoro::Task<> outboxPass();
+    QCoro::Task<> answerFromOutside(HomeAnswerFromOutside event);
     QCoro::Task<> onMessage(MStream event);
     QCoro::Task<> onOnline(MStream event);
     QCoro::Task<> onVisitorPresence(MStream event, Json presence);

@@ -31,9 +31,16 @@ struct HomeRefreshConversations {};
 // The operator gives the colours back to the desktop's scheme.
 struct HomeFollowDesktopScheme {};
 
-using HomeEvent = std::variant<HomeLoad, HomeVisitorSelected, HomeOnChatMoved, HomeCancelMove,
-                               HomeOnChatClosed, HomeDarkChanged, HomeMakeWidgetButtonClicked,
-                               HomeOnNeedUpdate, HomeContentChanged, HomeRefreshConversations,
-                               HomeFollowDesktopScheme>;
+// The operator answered a conversation without opening it (in its desktop notification).
+struct HomeAnswerFromOutside {
+    QString au;
+    QString widgetAu;
+    QString text;
+};
+
+using HomeEvent =
+    std::variant<HomeLoad, HomeVisitorSelected, HomeOnChatMoved, HomeCancelMove, HomeOnChatClosed,
+                 HomeDarkChanged, HomeMakeWidgetButtonClicked, HomeOnNeedUpdate, HomeContentChanged,
+                 HomeRefreshConversations, HomeFollowDesktopScheme, HomeAnswerFromOutside>;
 
 } // namespace nuvaro

@@ -1,6 +1,7 @@
 #include "ui/home/bloc/outbox.h"
 
 #include "core/log_categories.h"
+#include "core/random_code.h"
 #include "data/repository/visitor_repository.h"
 #include "data/repository/widget_repository.h"
 #include "ui/home/chat_screen/bloc/chat_send_helpers.h"
@@ -78,11 +79,45 @@ QCoro::Task<Outbox::Pass> Outbox::resendAll() {
 }
 
 QCoro::Task<bool> Outbox::resend(Message draft, Visitor visitor) {
-    const QString channel = channelIdMaker(visitor.au, visitor.widgetAu);
     Message message = draft;
     // The draft's own code goes out again, so the service recognises a send it may already have stored.
     message.id = draft.id.mid(VisitorRepository::kDraftIdPrefix.size());
-    message.channel = channel;
+    auto sending = send(std::move(message), visitor);
+    const std::optional<Message> stored = co_await std::move(sending);
+    co_return settled(stored, visitor);
+}
+
+bool Outbox::settled(const std::optional<Message> &stored, const Visitor &visitor) {
+    // No copy to keep (a kind without a draft), or no charge left: the draft is gone either way.
+    if (!stored || stored->id == VisitorRepository::kNoCharge) return true;
+    if (stored->id.startsWith(VisitorRepository::kDraftIdPrefix)) return false;
+    noteSent(*stored, visitor);
+    return true;
+}
+
+QCoro::Task<bool> Outbox::answer(Visitor visitor, QString text, QString from) {
+    Message message;
+    message.id = generateCode(5);
+    message.type = QStringLiteral("TEXT");
+    message.data = std::move(text);
+    message.visitor = visitor.au;
+    message.from = std::move(from);
+    const QString channel = channelIdMaker(visitor.au, visitor.widgetAu);
+    // Should the service not take it, the passes after this one look for it in this box.
+    m_withDrafts.insert(channel);
+    std::optional<Message> stored;
+    try {
+        auto sending = send(std::move(message), visitor);
+        stored = co_await std::move(sending);
+    } catch (const std::exception &error) {
+        qCDebug(lcOutbox) << "outbox: an answer waits, the service cannot be reached:" << error.what();
+        co_return false;
+    }
+    co_return settled(stored, visitor);
+}
+
+QCoro::Task<std::optional<Message>> Outbox::send(Message message, Visitor visitor) {
+    message.channel = channelIdMaker(visitor.au, visitor.widgetAu);
     const QString widgetAu = visitor.widgetAu;
     const QString client = visitor.id == kOperatorChatId ? kOperatorChatClient : widgetAu;
     std::optional<MWidget> widget;
@@ -90,13 +125,8 @@ QCoro::Task<bool> Outbox::resend(Message draft, Visitor visitor) {
         if (known.au == widgetAu) widget = known;
     }
     const Json mail = getMailDataFromWidgetAndVisitor(widget, visitor, m_now());
-    auto sending = m_visitors.sendMessage(message, visitor.au, widgetAu, client, widgetAu, mail);
-    const std::optional<Message> stored = co_await std::move(sending);
-    // No copy to keep (a kind without a draft), or no charge left: the draft is gone either way.
-    if (!stored || stored->id == VisitorRepository::kNoCharge) co_return true;
-    if (stored->id.startsWith(VisitorRepository::kDraftIdPrefix)) co_return false;
-    noteSent(*stored, visitor);
-    co_return true;
+    auto sending = m_visitors.sendMessage(std::move(message), visitor.au, widgetAu, client, widgetAu, mail);
+    co_return co_await std::move(sending);
 }
 
 // The conversation moves on as it does when the chat sends: its last message, and the department the

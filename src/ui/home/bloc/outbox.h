@@ -39,6 +39,11 @@ public:
     QCoro::Task<Pass> resendAll();
     bool isRunning() const { return m_running; }
 
+    // Sends an answer the operator wrote outside the chat (in a desktop notification) as the chat sends a
+    // typed one: shown at once as a draft, which stays in the box for the next pass when the service does
+    // not take it. Whether nothing of it waits in the box.
+    QCoro::Task<bool> answer(Visitor visitor, QString text, QString from);
+
 private:
     struct Conversation {
         QString channel;
@@ -48,6 +53,10 @@ private:
     QList<Conversation> conversations() const;
     // Whether the service took it; throws when it cannot be reached.
     QCoro::Task<bool> resend(Message draft, Visitor visitor);
+    // The service's copy, a draft it did not take, or none (see VisitorRepository::sendMessage).
+    QCoro::Task<std::optional<Message>> send(Message message, Visitor visitor);
+    // Whether the send is over (taken, or gone for good), noting a taken one.
+    bool settled(const std::optional<Message> &stored, const Visitor &visitor);
     void noteSent(const Message &sent, const Visitor &sender);
 
     VisitorRepository &m_visitors;

@@ -96,7 +96,8 @@ ConvScreen::ConvScreen(UiContext &context, Routines routines, Setup setup, QWidg
     for (int s = 0; s < kConvSegmentCount; ++s) {
         const auto segment = ConvSegment(s);
         const bool showUnread = segment == ConvSegment::Me || segment == ConvSegment::Waiting;
-        m_segments[size_t(s)] = new SegmentListModel(segment, {showUnread, false}, texts, fileHost, this);
+        m_segments[size_t(s)] = new SegmentListModel(
+            segment, {showUnread, false, segment == ConvSegment::Waiting}, texts, fileHost, this);
     }
     m_visits = new VisitorListModel(ConversationRowsModel::Look{false, true}, texts, fileHost, this);
     m_online = new VisitorListModel(ConversationRowsModel::Look{false, false}, texts, fileHost, this);
@@ -562,6 +563,25 @@ void ConvScreen::render(const ConvScreenValueUpdate &update) {
         Q_EMIT unansweredChanged(unanswered);
     }
     if (update.closeReport) sayCloseReport(*update.closeReport);
+    Q_EMIT waitingChanged(waitingOf(index));
+}
+
+QList<WaitingReminder::Waiting> ConvScreen::waitingOf(const ConversationIndex &index) const {
+    QList<WaitingReminder::Waiting> waiting;
+    const int count = index.count(ConvSegment::Waiting);
+    waiting.reserve(count);
+    for (int row = 0; row < count; ++row) {
+        const ConversationIndex::Entry *entry = index.entry(index.keyAt(ConvSegment::Waiting, row));
+        if (!entry || entry->lastMessageMs < 0) continue;
+        const Visitor &visitor = entry->visitor;
+        const QString name = visitor.name.value_or(QString());
+        waiting.append({visitor.au, visitor.widgetAu,
+                        !name.isEmpty()         ? name
+                        : !visitor.ip.isEmpty() ? visitor.ip
+                                                : m_context.texts().convUnknownVisitor(),
+                        entry->lastMessageMs});
+    }
+    return waiting;
 }
 
 void ConvScreen::sayCloseReport(const ConvCloseReport &report) {

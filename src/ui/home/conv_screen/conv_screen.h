@@ -5,6 +5,7 @@
 #include "ui/home/bloc/home_state.h"
 #include "ui/home/bloc/online_stream.h"
 #include "ui/home/conv_screen/bloc/conv_screen_state.h"
+#include "ui/home/waiting_reminder.h"
 
 #include <QPointer>
 #include <QTimer>
@@ -124,6 +125,8 @@ public:
 Q_SIGNALS:
     // The sum of the "Me" and "Waiting" counts changed.
     void unansweredChanged(int count);
+    // The conversations in Waiting, told on every change of the list.
+    void waitingChanged(const QList<nuvaro::WaitingReminder::Waiting> &waiting);
     // A widget's settings or the app settings, opened from the operator menu, have closed: what the inbox
     // shows and plays may have changed.
     void settingsClosed();
@@ -159,6 +162,7 @@ private:
     QString tabTitle(int tab) const;
     void remember(const QString &key, int value);
     void sayCloseReport(const ConvCloseReport &report);
+    QList<WaitingReminder::Waiting> waitingOf(const ConversationIndex &index) const;
 
     UiContext &m_context;
     Routines m_routines;

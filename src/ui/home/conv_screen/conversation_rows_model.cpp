@@ -6,6 +6,8 @@
 #include "ui/home/conv_screen/conversation_preview.h"
 #include "ui/home/last_message.h"
 
+#include <algorithm>
+
 namespace nuvaro {
 
 ConversationRowsModel::ConversationRowsModel(Look look, const AppLocalizations &texts, QString fileHost,
@@ -25,6 +27,7 @@ QString ConversationRowsModel::timeText(int row, const Visitor &visitor, bool sp
     if (m_look.visitsMode) return QString::number(visitor.visits ? visitor.visits->size() : 0);
     const qint64 ms = lastMessageMsAt(row);
     if (ms < 0) return QString();
+    if (m_look.waitedTimes) return m_texts.convWaited().arg(std::max<qint64>(0, m_now() - ms) / 60000);
     return spoken ? timeAgoFull(m_texts, ms, m_now()) : timeAgo(m_texts, ms, m_now());
 }
 

@@ -33,6 +33,7 @@ public:
     struct Look {
         bool showUnread = false;
         bool visitsMode = false;
+        bool waitedTimes = false; // the time tells how long the visitor has waited (the Waiting list)
     };
 
     ConversationRowsModel(Look look, const AppLocalizations &texts, QString fileHost,
