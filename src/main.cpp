@@ -12,6 +12,7 @@
 #include "ui/utils/app_fonts.h"
 #include "ui/utils/focus_registry.h"
 #include "ui/utils/interface_language.h"
+#include "ui/utils/spell_checking.h"
 #include "ui/utils/ui_context.h"
 
 #include <QApplication>
@@ -78,6 +79,9 @@ int main(int argc, char *argv[]) {
     nuvaro::UiContext ui(*context, *texts, focus);
     nuvaro::DesktopNotifier notifier;
     ui.notifier = &notifier;
+    nuvaro::SpellChecking spelling(context->appRepository(), context->connectionNotice(), *texts,
+                                   nuvaro::SpellChecker::systemFiles(loaded.config.dataDir));
+    ui.spelling = &spelling;
     nuvaro::RootWindow window(ui, loaded.config.rp, signedIn);
     window.resize(1280, 800);
     window.show();

@@ -694,7 +694,12 @@
     X(chatEmojiSymbols)                                                                                      \
     X(chatEmojiFlags)                                                                                        \
     X(chatEmojiBackspace)                                                                                    \
-    X(ratingMessageField)
+    X(ratingMessageField)                                                                                    \
+    X(appsWriting)                                                                                           \
+    X(appsSpellCheck)                                                                                        \
+    X(spellAddToDictionary)                                                                                  \
+    X(spellNoSuggestions)                                                                                    \
+    X(spellAddFailed)
 
 namespace nuvaro {
 

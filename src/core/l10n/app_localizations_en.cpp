@@ -2110,5 +2110,20 @@ QString AppLocalizationsEn::chatEmojiBackspace() const {
 QString AppLocalizationsEn::ratingMessageField() const {
     return QStringLiteral("Rating request text");
 }
+QString AppLocalizationsEn::appsWriting() const {
+    return QStringLiteral("Writing");
+}
+QString AppLocalizationsEn::appsSpellCheck() const {
+    return QStringLiteral("Underline misspelt Persian and English words");
+}
+QString AppLocalizationsEn::spellAddToDictionary() const {
+    return QStringLiteral("Add to dictionary");
+}
+QString AppLocalizationsEn::spellNoSuggestions() const {
+    return QStringLiteral("No suggestions");
+}
+QString AppLocalizationsEn::spellAddFailed() const {
+    return QStringLiteral("The word could not be kept in your dictionary.");
+}
 
 } // namespace nuvaro

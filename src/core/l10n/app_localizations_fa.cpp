@@ -2111,5 +2111,20 @@ QString AppLocalizationsFa::chatEmojiBackspace() const {
 QString AppLocalizationsFa::ratingMessageField() const {
     return QStringLiteral("متن درخواست امتیاز");
 }
+QString AppLocalizationsFa::appsWriting() const {
+    return QStringLiteral("نوشتن");
+}
+QString AppLocalizationsFa::appsSpellCheck() const {
+    return QStringLiteral("خط کشیدن زیر واژه‌های فارسی و انگلیسی نادرست");
+}
+QString AppLocalizationsFa::spellAddToDictionary() const {
+    return QStringLiteral("افزودن به واژه‌نامه");
+}
+QString AppLocalizationsFa::spellNoSuggestions() const {
+    return QStringLiteral("پیشنهادی نیست");
+}
+QString AppLocalizationsFa::spellAddFailed() const {
+    return QStringLiteral("واژه در واژه‌نامهٔ شما نگه داشته نشد.");
+}
 
 } // namespace nuvaro

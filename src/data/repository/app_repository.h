@@ -5,7 +5,7 @@
 
 namespace nuvaro {
 
-// The operator's app settings, and the dark-mode switch kept on this machine.
+// The operator's app settings, and the dark-mode and spell-checking switches kept on this machine.
 class AppRepository {
 public:
     AppRepository(PreferenceStore &preferences, ServiceClient &client)
@@ -14,6 +14,8 @@ public:
 
     bool dark() const { return m_sp.dark(); }
     bool dark(bool value) { return m_sp.dark(value); }
+    bool spellCheck() const { return m_sp.spellCheck(); }
+    bool spellCheck(bool value) { return m_sp.spellCheck(value); }
     QCoro::Task<std::optional<Operator>> setAppSettings(QString browser, Operator op) {
         return m_remote.setAppSettings(std::move(browser), std::move(op));
     }

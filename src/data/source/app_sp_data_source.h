@@ -14,6 +14,12 @@ public:
         m_store.setBool(QStringLiteral("darkMode"), value);
         return value;
     }
+    // Spell checking is on until the operator turns it off.
+    bool spellCheck() const { return m_store.getBool(QStringLiteral("spellCheck")).value_or(true); }
+    bool spellCheck(bool value) {
+        m_store.setBool(QStringLiteral("spellCheck"), value);
+        return value;
+    }
 
 private:
     PreferenceStore &m_store;

@@ -29,7 +29,8 @@ constexpr int kBoolKind = 1;
 QSet<QString> sessionKeys(const QString &mode) {
     return {QStringLiteral("mode"),          mode + QStringLiteral("AU"),     mode + QStringLiteral("myAu"),
             mode + QStringLiteral("BrowserId"), mode + QStringLiteral("firstStep"), QStringLiteral("darkMode"),
-            QStringLiteral("status"),        QStringLiteral("myToken"),       QStringLiteral("needToSet")};
+            QStringLiteral("status"),        QStringLiteral("myToken"),       QStringLiteral("needToSet"),
+            QStringLiteral("spellCheck")};
 }
 
 // Whatever session rows of the damaged file can still be read; a read that fails midway keeps those before.

@@ -12,6 +12,7 @@
 class QLabel;
 class QPushButton;
 class QStackedWidget;
+class QVBoxLayout;
 
 namespace nuvaro {
 
@@ -48,6 +49,8 @@ public:
     SoundRow *inConversationRow() const { return m_inConversation; }
     ToggleSwitch *waitingSwitch() const { return m_waiting; }
     ToggleSwitch *mineSwitch() const { return m_mine; }
+    // None where the console checks no spelling.
+    ToggleSwitch *spellingSwitch() const { return m_spelling; }
     BusyButton *okButton() const { return m_ok; }
     QLabel *saveFailedLine() const { return m_saveFailed; }
     QList<QPushButton *> widgetLinks() const { return m_links; }
@@ -66,6 +69,7 @@ private:
     QWidget *buildContent();
     SoundRow *addSoundRow(QLayout *column, const QString &label, QWidget *page);
     void addWidgetLinks(QLayout *column, QWidget *page);
+    void addSpellingRow(QVBoxLayout *column, QWidget *page);
     void preview(int sound);
 
     UiContext &m_context;
@@ -79,6 +83,7 @@ private:
     SoundRow *m_inConversation;
     ToggleSwitch *m_waiting;
     ToggleSwitch *m_mine;
+    ToggleSwitch *m_spelling = nullptr;
     QLabel *m_saveFailed;
     BusyButton *m_ok;
     QList<QPushButton *> m_links;

@@ -22,6 +22,7 @@ class DesktopNotifier;
 class FocusRegistry;
 class PictureCache;
 class ScreenNavigator;
+class SpellChecking;
 class VoiceRecorder;
 
 // The screens that other screens open; each is set once its screen exists, and an entry that opens a
@@ -72,6 +73,8 @@ public:
     QPointer<ScreenNavigator> navigator;
     // Desktop notifications, where the desktop has a notification service.
     DesktopNotifier *notifier = nullptr;
+    // Spell checking of the editors, where the console checks spelling.
+    SpellChecking *spelling = nullptr;
 
 private:
     AppContext &m_app;
