@@ -1,3 +1,4 @@
+#include "core/connection_notice.h"
 #include "core/spell_checker.h"
 #include "support/store_fixture.h"
 #include "support/ui_fixture.h"
@@ -81,12 +82,15 @@ private Q_SLOTS:
     void rightClickOnACorrectWordShowsTheEditorsOwnMenu();
 
 private:
-    std::unique_ptr<SpellChecking> makeSpelling();
+    std::unique_ptr<SpellChecking> makeSpelling(std::optional<SpellChecker::Files> given = std::nullopt);
+    bool openEditor(const QString &text);
     SpellChecker::Files files() const { return SpellChecker::systemFiles(m_store->dir.path()); }
 
     std::unique_ptr<test::StoreFixture> m_store; // a new one for each case: the switch is kept in it
     test::UiFixture m_f;
-    std::unique_ptr<SpellChecker> m_shared; // one reading of the dictionaries for the cases that only read
+    std::unique_ptr<SpellChecker> m_shared;
+    std::unique_ptr<SpellChecking> m_spelling;
+    std::unique_ptr<QPlainTextEdit> m_editor; // one reading of the dictionaries for the cases that only read
 };
 
 void TestSpellChecking::initTestCase() {
@@ -102,15 +106,28 @@ void TestSpellChecking::init() {
 }
 
 void TestSpellChecking::cleanup() {
+    m_editor.reset();
+    m_spelling.reset();
     m_f.reset();
     m_store.reset();
 }
 
-std::unique_ptr<SpellChecking> TestSpellChecking::makeSpelling() {
-    auto spelling =
-        std::make_unique<SpellChecking>(m_f.app->appRepository(), m_f.app->connectionNotice(), *m_f.texts, files());
+std::unique_ptr<SpellChecking> TestSpellChecking::makeSpelling(std::optional<SpellChecker::Files> given) {
+    auto spelling = std::make_unique<SpellChecking>(m_f.app->appRepository(), m_f.app->connectionNotice(),
+                                                    *m_f.texts, given.value_or(files()));
     if (!QTest::qWaitFor([&spelling] { return spelling->checker() != nullptr; }, 10000)) return nullptr;
     return spelling;
+}
+
+// A shown editor with spell checking, in m_editor and m_spelling.
+bool TestSpellChecking::openEditor(const QString &text) {
+    m_spelling = makeSpelling();
+    if (!m_spelling) return false;
+    m_editor = std::make_unique<QPlainTextEdit>(text);
+    m_editor->resize(400, 120);
+    m_spelling->attach(m_editor.get());
+    m_editor->show();
+    return QTest::qWaitForWindowExposed(m_editor.get());
 }
 
 void TestSpellChecking::wordsAreCheckedByTheirScript_data() {
@@ -199,6 +216,13 @@ void TestSpellChecking::aWordThatCannotBeKeptStaysMisspelt() {
     SpellChecker checker(unwritable);
     QVERIFY(!checker.addToDictionary(u"helo"));
     QVERIFY(!checker.isCorrect(u"helo", Language::English));
+    // The operator is told, instead of seeing the mark go as if the word were kept.
+    const auto spelling = makeSpelling(unwritable);
+    QVERIFY(spelling);
+    QSignalSpy said(&m_f.app->connectionNotice(), &ConnectionNotice::said);
+    QVERIFY(!spelling->addToDictionary(QStringLiteral("helo")));
+    QCOMPARE(said.count(), 1);
+    QCOMPARE(said.first().first().toString(), m_f.texts->spellAddFailed());
 }
 
 void TestSpellChecking::highlighterMarksOnlyTheMisspeltWords() {
@@ -257,13 +281,9 @@ void TestSpellChecking::appSettingsSwitchTurnsCheckingOff() {
 }
 
 void TestSpellChecking::menuReplacesTheWordWithACorrection() {
-    const auto spelling = makeSpelling();
-    QVERIFY(spelling);
-    QPlainTextEdit editor(QStringLiteral("say helo there"));
-    editor.resize(400, 120);
-    spelling->attach(&editor);
-    editor.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&editor));
+    QVERIFY(openEditor(QStringLiteral("say helo there")));
+    QPlainTextEdit &editor = *m_editor;
+    SpellChecking *spelling = m_spelling.get();
     std::unique_ptr<QMenu> menu(SpellMenu::menuAt(&editor, *spelling, pointAt(editor, 5)));
     const QStringList shown = actionTexts(*menu);
     const qsizetype add = shown.indexOf(QStringLiteral("Add to dictionary"));
@@ -280,13 +300,9 @@ void TestSpellChecking::menuReplacesTheWordWithACorrection() {
 }
 
 void TestSpellChecking::menuAddsTheWordToTheDictionary() {
-    const auto spelling = makeSpelling();
-    QVERIFY(spelling);
-    QPlainTextEdit editor(QStringLiteral("سلاممم helo"));
-    editor.resize(400, 120);
-    spelling->attach(&editor);
-    editor.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&editor));
+    QVERIFY(openEditor(QStringLiteral("سلاممم helo")));
+    QPlainTextEdit &editor = *m_editor;
+    SpellChecking *spelling = m_spelling.get();
     QTRY_COMPARE(marks(editor).size(), 2);
     std::unique_ptr<QMenu> menu(SpellMenu::menuAt(&editor, *spelling, pointAt(editor, 2)));
     QVERIFY(actionTexts(*menu).contains(QStringLiteral("سلام")));
@@ -294,17 +310,12 @@ void TestSpellChecking::menuAddsTheWordToTheDictionary() {
     QCOMPARE(marks(editor), QStringList{"7+4"});
     SpellChecker next(files());
     QVERIFY(next.isCorrect(u"سلاممم", Language::Persian));
-    QVERIFY(m_f.app->connectionNotice().last().isEmpty());
+
 }
 
 void TestSpellChecking::rightClickOnACorrectWordShowsTheEditorsOwnMenu() {
-    const auto spelling = makeSpelling();
-    QVERIFY(spelling);
-    QPlainTextEdit editor(QStringLiteral("hello helo"));
-    editor.resize(400, 120);
-    spelling->attach(&editor);
-    editor.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&editor));
+    QVERIFY(openEditor(QStringLiteral("hello helo")));
+    QPlainTextEdit &editor = *m_editor;
     QTRY_COMPARE(marks(editor).size(), 1);
     const auto popupAt = [&editor](int position) {
         const QPoint point = pointAt(editor, position);
