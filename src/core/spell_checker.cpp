@@ -75,7 +75,12 @@ QString lookupForm(QStringView word, SpellChecker::Language language) {
     return form;
 }
 
+bool bothExist(const QString &aff, const QString &dic) {
+    return !aff.isEmpty() && !dic.isEmpty() && QFile::exists(aff) && QFile::exists(dic);
+}
+
 QStringList personalWords(const QString &path) {
+    if (path.isEmpty()) return {};
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) return {};
     QStringList words;
@@ -171,9 +176,9 @@ QList<SpellChecker::Word> SpellChecker::words(QStringView text) {
 
 SpellChecker::SpellChecker(Files files)
     : m_files(std::move(files)) {
-    if (QFile::exists(m_files.persianAff) && QFile::exists(m_files.persianDic))
+    if (bothExist(m_files.persianAff, m_files.persianDic))
         m_persian = std::make_unique<Dictionary>(m_files.persianAff, m_files.persianDic);
-    if (QFile::exists(m_files.englishAff) && QFile::exists(m_files.englishDic))
+    if (bothExist(m_files.englishAff, m_files.englishDic))
         m_english = std::make_unique<Dictionary>(m_files.englishAff, m_files.englishDic);
     for (const QString &word : personalWords(m_files.personalList))
         accept(word);
