@@ -310,17 +310,22 @@ void TestSpellChecking::menuAddsTheWordToTheDictionary() {
     QCOMPARE(marks(editor), QStringList{"7+4"});
     SpellChecker next(files());
     QVERIFY(next.isCorrect(u"سلاممم", Language::Persian));
-
 }
 
 void TestSpellChecking::rightClickOnACorrectWordShowsTheEditorsOwnMenu() {
     QVERIFY(openEditor(QStringLiteral("hello helo")));
     QPlainTextEdit &editor = *m_editor;
     QTRY_COMPARE(marks(editor).size(), 1);
-    const auto popupAt = [&editor](int position) {
+    // By the mouse over a character, or by the menu key at the text cursor.
+    const auto popupAt = [&editor](int position, QContextMenuEvent::Reason reason = QContextMenuEvent::Mouse) {
         const QPoint point = pointAt(editor, position);
-        QContextMenuEvent asked(QContextMenuEvent::Mouse, point, editor.viewport()->mapToGlobal(point));
-        QApplication::sendEvent(editor.viewport(), &asked);
+        QContextMenuEvent asked(reason, point, editor.viewport()->mapToGlobal(point));
+        if (reason == QContextMenuEvent::Keyboard) {
+            QTextCursor cursor = editor.textCursor();
+            cursor.setPosition(position);
+            editor.setTextCursor(cursor);
+        }
+        QApplication::sendEvent(reason == QContextMenuEvent::Mouse ? editor.viewport() : &editor, &asked);
         auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
         const QStringList shown = menu ? actionTexts(*menu) : QStringList{QStringLiteral("no menu")};
         if (menu) menu->close();
@@ -333,6 +338,9 @@ void TestSpellChecking::rightClickOnACorrectWordShowsTheEditorsOwnMenu() {
     const QStringList overCorrect = popupAt(2);
     QVERIFY2(!overCorrect.contains(QStringLiteral("Add to dictionary")) && !overCorrect.contains("no menu"),
              qPrintable(overCorrect.join(u',')));
+    QTRY_VERIFY(!QApplication::activePopupWidget());
+    const QStringList byKey = popupAt(8, QContextMenuEvent::Keyboard);
+    QVERIFY2(byKey.contains(QStringLiteral("Add to dictionary")), qPrintable(byKey.join(u',')));
 }
 
 QTEST_MAIN(TestSpellChecking)
