@@ -75,6 +75,8 @@ set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 # platform plugin comes with libqt6gui6, which shlibdeps does see; the Persian and icon faces are built in.
 # The toolkit's own texts (context menus, file and message dialogs) in Persian are read at start as well.
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-image-formats-plugins, fonts-noto-color-emoji, qt6-translations-l10n")
+# Spell checking: Hunspell, and the Persian and English dictionaries it reads at run time.
+string(APPEND CPACK_DEBIAN_PACKAGE_DEPENDS ", libhunspell-1.7-0, myspell-fa, hunspell-en-us")
 # GStreamer elements for the notification sounds, voice playback and AAC voice recording; the rest of the
 # console runs without them.
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "gstreamer1.0-plugins-good, gstreamer1.0-libav")

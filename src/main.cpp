@@ -19,6 +19,7 @@
 #include "ui/utils/app_fonts.h"
 #include "ui/utils/focus_registry.h"
 #include "ui/utils/interface_language.h"
+#include "ui/utils/spell_checking.h"
 #include "ui/utils/ui_context.h"
 
 #include <QApplication>
@@ -100,6 +101,9 @@ int main(int argc, char *argv[]) {
     ui.notifier = &notifier;
     nuvaro::DesktopColorScheme desktopScheme;
     nuvaro::ColorSchemeFollower schemeFollower(ui, desktopScheme);
+    nuvaro::SpellChecking spelling(context->appRepository(), context->connectionNotice(), *texts,
+                                   nuvaro::SpellChecker::systemFiles(loaded.config.dataDir));
+    ui.spelling = &spelling;
     nuvaro::RootWindow window(ui, loaded.config.rp, signedIn);
     nuvaro::WindowPlacement placement(window, context->preferences());
     placement.restore();

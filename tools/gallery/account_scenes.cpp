@@ -1,9 +1,11 @@
 #include "gallery.h"
 #include "sample_widget.h"
 
+#include "app/app_context.h"
 #include "core/l10n/app_localizations.h"
 #include "ui/app_settings/app_settings_screen.h"
 #include "ui/op_info/op_info_screen.h"
+#include "ui/utils/spell_checking.h"
 #include "ui/utils/ui_context.h"
 #include "ui/wallet/invoice_detail_screen.h"
 #include "ui/wallet/make_invoice_screen.h"
@@ -62,9 +64,16 @@ Scene settingsScene(const QString &name, bool changed) {
                      MWidget docs = sampleBookstore(fa);
                      docs.au = QStringLiteral("widocs");
                      docs.name = QStringLiteral("Nuvaro Docs");
+                     // The spelling switch is shown where the console checks spelling; no dictionary is
+                     // needed to draw it.
+                     auto *spelling = new SpellChecking(c.app().appRepository(), c.app().connectionNotice(),
+                                                        c.texts(), SpellChecker::Files{});
+                     c.spelling = spelling;
                      auto *screen = new AppSettingsScreen(
                          c, {sampleOperator(fa), {}, {sampleBookstore(fa), docs}, dark, nullptr}, nullptr,
                          false);
+                     c.spelling = nullptr;
+                     spelling->setParent(screen);
                      AppSettingsLoadAll shown;
                      if (changed) {
                          shown.settings.newMessageSound = 3;

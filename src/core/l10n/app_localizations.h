@@ -707,7 +707,12 @@
     X(convWaited)                                                                                            \
     X(waitingReminderBody)                                                                                   \
     X(appsWaitingReminder)                                                                                   \
-    X(appsWaitingReminderSeconds)
+    X(appsWaitingReminderSeconds)                                                                            \
+    X(appsWriting)                                                                                           \
+    X(appsSpellCheck)                                                                                        \
+    X(spellAddToDictionary)                                                                                  \
+    X(spellNoSuggestions)                                                                                    \
+    X(spellAddFailed)
 
 namespace nuvaro {
 

@@ -2149,5 +2149,20 @@ QString AppLocalizationsEn::appsWaitingReminder() const {
 QString AppLocalizationsEn::appsWaitingReminderSeconds() const {
     return QStringLiteral("Remind again after (seconds)");
 }
+QString AppLocalizationsEn::appsWriting() const {
+    return QStringLiteral("Writing");
+}
+QString AppLocalizationsEn::appsSpellCheck() const {
+    return QStringLiteral("Underline misspelt Persian and English words");
+}
+QString AppLocalizationsEn::spellAddToDictionary() const {
+    return QStringLiteral("Add to dictionary");
+}
+QString AppLocalizationsEn::spellNoSuggestions() const {
+    return QStringLiteral("No suggestions");
+}
+QString AppLocalizationsEn::spellAddFailed() const {
+    return QStringLiteral("The word could not be kept in your dictionary.");
+}
 
 } // namespace nuvaro

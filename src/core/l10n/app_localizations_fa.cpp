@@ -2150,5 +2150,20 @@ QString AppLocalizationsFa::appsWaitingReminder() const {
 QString AppLocalizationsFa::appsWaitingReminderSeconds() const {
     return QStringLiteral("یادآوری دوباره پس از (ثانیه)");
 }
+QString AppLocalizationsFa::appsWriting() const {
+    return QStringLiteral("نوشتن");
+}
+QString AppLocalizationsFa::appsSpellCheck() const {
+    return QStringLiteral("خط کشیدن زیر واژه‌های فارسی و انگلیسی نادرست");
+}
+QString AppLocalizationsFa::spellAddToDictionary() const {
+    return QStringLiteral("افزودن به واژه‌نامه");
+}
+QString AppLocalizationsFa::spellNoSuggestions() const {
+    return QStringLiteral("پیشنهادی نیست");
+}
+QString AppLocalizationsFa::spellAddFailed() const {
+    return QStringLiteral("واژه در واژه‌نامهٔ شما نگه داشته نشد.");
+}
 
 } // namespace nuvaro

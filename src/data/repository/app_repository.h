@@ -5,8 +5,8 @@
 
 namespace nuvaro {
 
-// The operator's app settings, and the switches kept on this machine: closing to the tray, and dark mode
-// (the operator's choice once made, the desktop's colour scheme until then).
+// The operator's app settings, and the switches kept on this machine: closing to the tray, spell checking,
+// and dark mode (the operator's choice once made, the desktop's colour scheme until then).
 class AppRepository {
 public:
     AppRepository(PreferenceStore &preferences, ServiceClient &client)
@@ -21,6 +21,8 @@ public:
     void followDesktop() { m_sp.followDesktop(); }
     // What the desktop prefers, as far as it is known; light when it says nothing.
     void setDesktopDark(bool dark) { m_desktopDark = dark; }
+    bool spellCheck() const { return m_sp.spellCheck(); }
+    bool spellCheck(bool value) { return m_sp.spellCheck(value); }
     QCoro::Task<std::optional<Operator>> setAppSettings(QString browser, Operator op) {
         return m_remote.setAppSettings(std::move(browser), std::move(op));
     }

@@ -53,6 +53,13 @@ public:
     static constexpr int kMinReminderSeconds = 10;
     static constexpr int kMaxReminderSeconds = 3600;
 
+    // Spell checking is on until the operator turns it off.
+    bool spellCheck() const { return m_store.getBool(QStringLiteral("spellCheck")).value_or(true); }
+    bool spellCheck(bool value) {
+        m_store.setBool(QStringLiteral("spellCheck"), value);
+        return value;
+    }
+
 private:
     PreferenceStore &m_store;
 };

@@ -30,7 +30,7 @@ QSet<QString> sessionKeys(const QString &mode) {
     return {QStringLiteral("mode"),          mode + QStringLiteral("AU"),     mode + QStringLiteral("myAu"),
             mode + QStringLiteral("BrowserId"), mode + QStringLiteral("firstStep"), QStringLiteral("darkMode"),
             QStringLiteral("status"),        QStringLiteral("myToken"),       QStringLiteral("needToSet"),
-            QStringLiteral("darkModeChosen")};
+            QStringLiteral("darkModeChosen"), QStringLiteral("spellCheck")};
 }
 
 // Whatever session rows of the damaged file can still be read; a read that fails midway keeps those before.

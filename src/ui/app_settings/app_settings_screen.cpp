@@ -16,6 +16,7 @@
 #include "ui/utils/form_parts.h"
 #include "ui/utils/settings_frame.h"
 #include "ui/utils/settings_nav_bar.h"
+#include "ui/utils/spell_checking.h"
 #include "ui/utils/switch_row.h"
 #include "ui/utils/toggle_switch.h"
 #include "ui/utils/ui_context.h"
@@ -89,6 +90,7 @@ QWidget *AppSettingsScreen::buildContent() {
     connect(m_closeToTray, &ToggleSwitch::toggled, this,
             [this](bool on) { m_bloc->add(AppSettingsCloseToTray{on}); });
     addWaitingReminderRows(column, page);
+    addSpellingRow(column, page);
 
     m_saveFailed = dangerLine(texts.appsSaveFailed(), m_setup.dark, page);
     m_saveFailed->setObjectName(QStringLiteral("appsSaveFailed"));
@@ -138,6 +140,17 @@ SoundRow *AppSettingsScreen::addSoundRow(QLayout *column, const QString &label, 
     connect(row, &SoundRow::soundChosen, this, &AppSettingsScreen::preview);
     column->addWidget(row);
     return row;
+}
+
+void AppSettingsScreen::addSpellingRow(QVBoxLayout *column, QWidget *page) {
+    SpellChecking *spelling = m_context.spelling;
+    if (!spelling) return;
+    column->addSpacing(8);
+    column->addWidget(sectionHeading(m_context.texts().appsWriting(), page));
+    m_spelling = addSwitchRow(column, m_context.texts().appsSpellCheck(), QStringLiteral("appsSpelling"), page);
+    m_spelling->setChecked(spelling->enabled());
+    // Kept on this machine and applied at once, without the service's OK.
+    connect(m_spelling, &ToggleSwitch::toggled, spelling, &SpellChecking::setEnabled);
 }
 
 void AppSettingsScreen::addWidgetLinks(QLayout *column, QWidget *page) {

@@ -53,6 +53,8 @@ public:
     ToggleSwitch *closeToTraySwitch() const { return m_closeToTray; }
     ToggleSwitch *waitingReminderSwitch() const { return m_waitingReminder; }
     QLineEdit *reminderSecondsField() const { return m_reminderSeconds; }
+    // None where the console checks no spelling.
+    ToggleSwitch *spellingSwitch() const { return m_spelling; }
     BusyButton *okButton() const { return m_ok; }
     QLabel *saveFailedLine() const { return m_saveFailed; }
     QList<QPushButton *> widgetLinks() const { return m_links; }
@@ -71,6 +73,7 @@ private:
     QWidget *buildContent();
     SoundRow *addSoundRow(QLayout *column, const QString &label, QWidget *page);
     void addWidgetLinks(QLayout *column, QWidget *page);
+    void addSpellingRow(QVBoxLayout *column, QWidget *page);
     void preview(int sound);
     void addWaitingReminderRows(QVBoxLayout *column, QWidget *page);
     void takeReminderSeconds();
@@ -89,6 +92,7 @@ private:
     ToggleSwitch *m_closeToTray;
     ToggleSwitch *m_waitingReminder;
     QLineEdit *m_reminderSeconds;
+    ToggleSwitch *m_spelling = nullptr;
     QLabel *m_saveFailed;
     BusyButton *m_ok;
     QList<QPushButton *> m_links;

@@ -14,6 +14,7 @@
 #include "ui/utils/settings_frame.h"
 #include "ui/utils/settings_nav_bar.h"
 #include "ui/utils/switch_row.h"
+#include "ui/utils/spell_checking.h"
 #include "ui/utils/text_direction_follower.h"
 #include "ui/utils/toggle_switch.h"
 #include "ui/utils/ui_context.h"
@@ -106,6 +107,7 @@ QWidget *BotConfigScreen::buildForm() {
 
     m_prompt = new QPlainTextEdit(form);
     TextDirectionFollower::follow(m_prompt);
+    checkSpelling(m_prompt, m_context);
     m_prompt->setObjectName(QStringLiteral("botPrompt"));
     m_prompt->setPlaceholderText(texts.botCfgPrompt());
     m_prompt->setAccessibleName(texts.botCfgPrompt());

@@ -17,6 +17,7 @@
 #include "ui/utils/row_menu.h"
 #include "ui/utils/settings_frame.h"
 #include "ui/utils/settings_nav_bar.h"
+#include "ui/utils/spell_checking.h"
 #include "ui/utils/text_direction_follower.h"
 #include "ui/utils/theme.h"
 #include "ui/utils/ui_context.h"
@@ -137,6 +138,7 @@ QWidget *DialogFlowScreen::buildEditPage() {
     layout->addWidget(m_title);
     m_answer = new QPlainTextEdit(column);
     TextDirectionFollower::follow(m_answer);
+    checkSpelling(m_answer, m_context);
     m_answer->setObjectName(QStringLiteral("dfAnswer"));
     m_answer->setPlaceholderText(texts.dfAnswerHint());
     m_answer->setAccessibleName(texts.dfAnswerHint());

@@ -15,6 +15,7 @@
 #include "ui/utils/settings_frame.h"
 #include "ui/utils/settings_nav_bar.h"
 #include "ui/utils/switch_row.h"
+#include "ui/utils/spell_checking.h"
 #include "ui/utils/text_direction_follower.h"
 #include "ui/utils/theme.h"
 #include "ui/utils/toggle_switch.h"
@@ -101,6 +102,7 @@ QWidget *VisitorFormScreen::buildMessage(QWidget *parent, const QString &focusKe
     connect(m_showMessage, &ToggleSwitch::clicked, this, [this] { switched(m_showMessage->isChecked()); });
     m_message = new QPlainTextEdit(box);
     TextDirectionFollower::follow(m_message);
+    checkSpelling(m_message, m_context);
     m_message->setObjectName(QStringLiteral("formMessage"));
     m_message->setPlaceholderText(texts.formMessageText());
     m_message->setAccessibleName(texts.formMessageText());

@@ -13,6 +13,7 @@
 #include "ui/utils/settings_frame.h"
 #include "ui/utils/settings_nav_bar.h"
 #include "ui/utils/switch_row.h"
+#include "ui/utils/spell_checking.h"
 #include "ui/utils/text_direction_follower.h"
 #include "ui/utils/theme.h"
 #include "ui/utils/toggle_switch.h"
@@ -67,6 +68,7 @@ QWidget *GroupMessScreen::buildForm() {
     column->setSpacing(12);
     m_message = new QPlainTextEdit(form);
     TextDirectionFollower::follow(m_message);
+    checkSpelling(m_message, m_context);
     m_message->setObjectName(QStringLiteral("groupMessage"));
     m_message->setPlaceholderText(texts.groupMessage());
     m_message->setAccessibleName(texts.groupMessage());

@@ -3,6 +3,7 @@
 #include "core/l10n/app_localizations.h"
 #include "ui/utils/confirm_shortcut.h"
 #include "ui/utils/focus_registry.h"
+#include "ui/utils/spell_checking.h"
 #include "ui/utils/text_direction_follower.h"
 #include "ui/utils/ui_context.h"
 
@@ -35,6 +36,7 @@ ArticleTextDialog::ArticleTextDialog(UiContext &context, const HelpElement &elem
     const QString hint = m_title ? texts.artEnterTitle() : texts.artEnterParagraph();
     m_field->setObjectName(QStringLiteral("articleText"));
     TextDirectionFollower::follow(m_field);
+    checkSpelling(m_field, context);
     m_field->setPlaceholderText(hint);
     m_field->setAccessibleName(hint);
     m_field->setTabChangesFocus(true);

@@ -13,6 +13,7 @@
 #include "ui/utils/settings_frame.h"
 #include "ui/utils/settings_nav_bar.h"
 #include "ui/utils/switch_row.h"
+#include "ui/utils/spell_checking.h"
 #include "ui/utils/text_direction_follower.h"
 #include "ui/utils/toggle_switch.h"
 #include "ui/utils/ui_context.h"
@@ -65,6 +66,7 @@ QWidget *HookMakerScreen::buildForm() {
     connect(m_once, &ToggleSwitch::toggled, this, [this](bool once) { m_hook.o = once; });
     m_message = new QPlainTextEdit(m_hook.m, form);
     TextDirectionFollower::follow(m_message);
+    checkSpelling(m_message, m_context);
     m_message->setObjectName(QStringLiteral("hookMessage"));
     m_message->setPlaceholderText(texts.hookMessageText());
     m_message->setAccessibleName(texts.hookMessageText());

@@ -12,6 +12,7 @@
 #include "ui/utils/settings_frame.h"
 #include "ui/utils/settings_nav_bar.h"
 #include "ui/utils/switch_row.h"
+#include "ui/utils/spell_checking.h"
 #include "ui/utils/text_direction_follower.h"
 #include "ui/utils/toggle_switch.h"
 #include "ui/utils/ui_context.h"
@@ -77,6 +78,7 @@ QWidget *MailScreen::buildForm(QWidget *parent) {
     column->addWidget(m_title);
     m_text = new QPlainTextEdit(form);
     TextDirectionFollower::follow(m_text);
+    checkSpelling(m_text, m_context);
     m_text->setObjectName(QStringLiteral("mailContentText"));
     m_text->setPlaceholderText(texts.mailContentHint());
     m_text->setAccessibleName(texts.mailContentHint());

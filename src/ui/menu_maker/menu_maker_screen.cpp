@@ -23,6 +23,7 @@
 #include "ui/utils/retry_panel.h"
 #include "ui/utils/settings_frame.h"
 #include "ui/utils/settings_nav_bar.h"
+#include "ui/utils/spell_checking.h"
 #include "ui/utils/text_direction_follower.h"
 #include "ui/utils/theme.h"
 #include "ui/utils/ui_context.h"
@@ -188,6 +189,7 @@ QWidget *MenuMakerScreen::buildItemPage() {
     layout->addWidget(m_title);
     m_message = new QPlainTextEdit(column);
     TextDirectionFollower::follow(m_message);
+    checkSpelling(m_message, m_context);
     m_message->setObjectName(QStringLiteral("menuItemMessage"));
     m_message->setPlaceholderText(texts.menuQuestionText());
     m_message->setAccessibleName(texts.menuQuestionText());

@@ -14,6 +14,7 @@
 #include "ui/utils/retry_panel.h"
 #include "ui/utils/settings_frame.h"
 #include "ui/utils/settings_nav_bar.h"
+#include "ui/utils/spell_checking.h"
 #include "ui/utils/text_direction_follower.h"
 #include "ui/utils/theme.h"
 #include "ui/utils/ui_context.h"
@@ -126,6 +127,7 @@ QWidget *QuickReplyScreen::buildForm(QWidget *parent) {
     column->addWidget(m_title);
     m_content = new QPlainTextEdit(form);
     TextDirectionFollower::follow(m_content);
+    checkSpelling(m_content, m_context);
     m_content->setObjectName(QStringLiteral("quickReplyContent"));
     m_content->setPlaceholderText(texts.quickReplyContent());
     m_content->setAccessibleName(texts.quickReplyContent());

@@ -12,6 +12,7 @@
 #include "ui/utils/settings_frame.h"
 #include "ui/utils/settings_nav_bar.h"
 #include "ui/utils/switch_row.h"
+#include "ui/utils/spell_checking.h"
 #include "ui/utils/text_direction_follower.h"
 #include "ui/utils/theme.h"
 #include "ui/utils/toggle_switch.h"
@@ -65,6 +66,7 @@ QWidget *RatingScreen::buildForm(QWidget *parent) {
     connect(m_flag, &ToggleSwitch::toggled, this, &RatingScreen::updateOk);
     m_message = new QPlainTextEdit(form);
     TextDirectionFollower::follow(m_message);
+    checkSpelling(m_message, m_context);
     m_message->setObjectName(QStringLiteral("ratingMessage"));
     m_message->setTabChangesFocus(true);
     m_message->setAccessibleName(texts.ratingMessageField());

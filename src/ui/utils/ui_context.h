@@ -24,6 +24,7 @@ class DesktopNotifier;
 class FocusRegistry;
 class PictureCache;
 class ScreenNavigator;
+class SpellChecking;
 class VoiceRecorder;
 
 // The screens that other screens open; each is set once its screen exists, and an entry that opens a
@@ -80,6 +81,8 @@ public:
     std::function<void()> quit;
     // The conversation list shown, whose state holder owns the operator's availability.
     QPointer<ConvScreen> inbox;
+    // Spell checking of the editors, where the console checks spelling.
+    SpellChecking *spelling = nullptr;
 
 private:
     AppContext &m_app;

@@ -22,6 +22,7 @@
 #include "ui/home/vi_list_listeners.h"
 #include "ui/utils/alert_dialog.h"
 #include "ui/utils/app_fonts.h"
+#include "ui/utils/spell_checking.h"
 
 #include <QAbstractItemModelTester>
 #include <QAccessible>
@@ -34,6 +35,7 @@
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTextBlock>
 #include <QTextDocument>
 #include <QTextLayout>
 #include <QTimer>
@@ -332,6 +334,22 @@ private Q_SLOTS:
         rows = buildChatRows(input, *m_f.texts, kToday);
         QVERIFY(!rows.older);
         QCOMPARE(rows.rows.front().key, QStringLiteral("day:0")); // the oldest message's day label
+    }
+
+    void chatInputUnderlinesMisspeltWords() {
+        SpellChecking spelling(m_f.app->appRepository(), m_f.app->connectionNotice(), *m_f.texts,
+                               SpellChecker::systemFiles(m_store.dir.path()));
+        m_f.ui->spelling = &spelling;
+        ChatScreen *chat = makeChat();
+        m_f.ui->spelling = nullptr;
+        chat->showState(baseState());
+        QTest::keyClicks(chat->field(), QStringLiteral("helo there"));
+        QTRY_VERIFY(spelling.checker());
+        const QList<QTextLayout::FormatRange> marks = chat->field()->document()->begin().layout()->formats();
+        QCOMPARE(marks.size(), 1);
+        QCOMPARE(marks.first().start, 0);
+        QCOMPARE(marks.first().length, 4);
+        QCOMPARE(marks.first().format.underlineStyle(), QTextCharFormat::WaveUnderline);
     }
 
     void enterSendsShiftEnterBreaksTheLine() {

@@ -30,6 +30,7 @@
 #include "ui/utils/material_icon.h"
 #include "ui/utils/page_stack.h"
 #include "ui/utils/picture_cache.h"
+#include "ui/utils/spell_checking.h"
 #include "ui/utils/theme.h"
 #include "ui/utils/ui_context.h"
 
@@ -340,6 +341,7 @@ void ChatScreen::buildInput(QWidget *content) {
 
     m_fieldPages = new QStackedWidget(inputRow);
     m_field = new ChatInputField(m_fieldPages);
+    checkSpelling(m_field, m_context);
     m_field->setPlaceholderText(texts.chatInputPlaceholder());
     m_field->setAccessibleName(texts.chatMessageField());
     m_field->setAccessibleDescription(texts.chatInputPlaceholder());
