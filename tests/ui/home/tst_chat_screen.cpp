@@ -396,6 +396,36 @@ private Q_SLOTS:
         QCOMPARE(notices.count(), 1);
     }
 
+    // The small button before a quick reply puts it into the field to be edited: nothing is sent, and what
+    // was typed after the "." stays before it.
+    void theFillButtonPutsAQuickReplyIntoTheField() {
+        ChatScreen *chat = makeChat();
+        ChatScreenShowMessages state = baseState();
+        state.quickReplies = {
+            QuickReply{QStringLiteral("1"), QStringLiteral("greet"), QStringLiteral("Hello there")}};
+        chat->showState(state);
+        QSignalSpy sent(chat, &ChatScreen::messageSent);
+        QTest::keyClicks(chat->field(), QStringLiteral(".gre"));
+        QCOMPARE(chat->suggestionList()->count(), 1);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); // the rows of ".", ".g", ".gr"
+        auto *fill = chat->suggestionList()->findChild<QToolButton *>(QStringLiteral("chatFillReply"));
+        QVERIFY(fill);
+        QCOMPARE(fill->accessibleName(), m_f.texts->chatFillReply());
+        QTest::mouseClick(fill, Qt::LeftButton);
+        QTRY_COMPARE(chat->field()->toPlainText(), QStringLiteral("gre Hello there"));
+        QCOMPARE(sent.count(), 0);
+        QVERIFY(!chat->suggestionList()->isVisible());
+        QVERIFY(chat->field()->hasFocus());
+        QCOMPARE(chat->field()->textCursor().position(), int(chat->field()->toPlainText().size()));
+
+        // Articles have no such button: pressing one sends it at once.
+        chat->field()->clear();
+        QTest::keyClicks(chat->field(), QStringLiteral("..Inst"));
+        QCOMPARE(chat->suggestionList()->count(), 1);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(!chat->suggestionList()->findChild<QToolButton *>(QStringLiteral("chatFillReply")));
+    }
+
     void aFileOneByteOverTheLimitIsRefused() {
         ChatScreen *chat = makeChat();
         chat->showState(baseState());

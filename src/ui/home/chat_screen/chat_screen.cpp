@@ -702,6 +702,7 @@ void ChatScreen::refreshSuggestions() {
             suggestion.title + QStringLiteral("\n") + suggestion.subtitle.simplified(), m_suggestions);
         item->setIcon(materialIcon(suggestion.article ? QStringLiteral("article") : QStringLiteral("bolt"),
                                    Theme::forMode(m_setup.dark).primary(), 18));
+        if (!suggestion.article) m_suggestions->setItemWidget(item, fillButtonRow(suggestion));
     }
     m_suggestions->setVisible(!text.isEmpty() && text.startsWith(u'.'));
     if (m_suggestions->count() > 0) m_suggestions->setCurrentRow(0);
@@ -724,6 +725,35 @@ void ChatScreen::sendText(const QString &type, const QString &data) {
 
 void ChatScreen::sendSuggestion(const ChatSuggestion &suggestion) {
     sendText(suggestion.article ? QStringLiteral("article") : QStringLiteral("TEXT"), suggestion.value);
+}
+
+// Laid over the row's text, with the button at its far end where no text runs; a press beside the button
+// falls through to the list, which sends the reply as before.
+QWidget *ChatScreen::fillButtonRow(const ChatSuggestion &suggestion) {
+    auto *row = new QWidget;
+    auto *layout = new QHBoxLayout(row);
+    layout->setContentsMargins(0, 0, 8, 0);
+    layout->setSpacing(0);
+    layout->addStretch(1);
+    // Not in the primary colour: the highlighted row is drawn in it.
+    auto *fill = iconToolButton(QStringLiteral("edit"), Theme::forMode(m_setup.dark).mutedText(),
+                                m_context.texts().chatFillReply(), 18, row);
+    fill->setObjectName(QStringLiteral("chatFillReply"));
+    fill->setFixedSize(28, 28);
+    fill->setFocusPolicy(Qt::TabFocus);
+    // Queued: filling the field rebuilds the list, and with it this button.
+    connect(fill, &QToolButton::clicked, this, [this, suggestion] { fillFromSuggestion(suggestion); },
+            Qt::QueuedConnection);
+    layout->addWidget(fill, 0, Qt::AlignVCenter);
+    return row;
+}
+
+void ChatScreen::fillFromSuggestion(const ChatSuggestion &suggestion) {
+    QString typed = m_field->toPlainText();
+    typed.remove(0, 1); // the "." that asked for the suggestions
+    m_field->setPlainText(typed + u' ' + suggestion.value);
+    m_field->moveCursor(QTextCursor::End);
+    m_field->setFocus();
 }
 
 void ChatScreen::sendField() {

@@ -118,6 +118,9 @@ private:
     void onFieldChanged();
     void refreshSuggestions();
     void sendSuggestion(const ChatSuggestion &suggestion);
+    // The small button of a quick reply: its content goes into the field to be edited, not sent.
+    void fillFromSuggestion(const ChatSuggestion &suggestion);
+    QWidget *fillButtonRow(const ChatSuggestion &suggestion);
     void sendText(const QString &type, const QString &data);
     void showNotice(const QString &text);
     void attach();
