@@ -28,6 +28,9 @@
 #include "ui/wi_operators/membership_delegate.h"
 #include "ui/wi_operators/membership_list_model.h"
 #include "ui/wi_operators/wi_operators.h"
+#include "ui/utils/screen_navigator.h"
+#include "ui/utils/page_stack.h"
+#include "ui/op_analytics/op_analytics_screen.h"
 
 #include <QAbstractItemModelTester>
 #include <QCheckBox>
@@ -41,6 +44,7 @@
 #include <QSignalSpy>
 #include <QStandardItemModel>
 #include <QTcpServer>
+#include <QScopeGuard>
 #include <QTest>
 
 using namespace nuvaro;
@@ -184,6 +188,7 @@ private Q_SLOTS:
     void addingExistingAndNewOperators();
     void addingFailuresAreSaid();
     void operatorRowsAndConfirmation();
+    void aRowsChartOpensThatOperatorsFigures();
     void addScreenAsksForMatchingPasswords();
     void addScreenMovesOnToThePasswordUnlessTheOperatorTypesOn_data();
     void addScreenMovesOnToThePasswordUnlessTheOperatorTypesOn();
@@ -333,6 +338,37 @@ void TestWidgetTeam::addingFailuresAreSaid() {
     bloc.add(AddOperatorCheckMail{widget, QStringLiteral("new@nuvaro.local")});
     bloc.add(AddOperatorCreateNew{QStringLiteral("new@nuvaro.local"), QStringLiteral("longer1234")});
     QCOMPARE(std::get<AddOperatorCreate>(bloc.state()).problem, AddOperatorProblem::CreateFailed);
+}
+
+// The chart on an operator's row opens that operator's figures on this widget, over the list; the chart is
+// offered only where a screen can be opened.
+void TestWidgetTeam::aRowsChartOpensThatOperatorsFigures() {
+    PageStack stack(new QWidget);
+    ScreenNavigator navigator(&stack);
+    m_f.ui->navigator = &navigator;
+    const auto noNavigator = qScopeGuard([this] { m_f.ui->navigator = nullptr; });
+    auto *screen =
+        new WiOperators(*m_f.ui, {QStringLiteral("w1"), QStringLiteral("Nova Books"), false}, nullptr, false);
+    navigator.open(screen);
+    stack.resize(600, 700);
+    stack.show();
+    WiOperatorsShowList list;
+    list.widget.au = QStringLiteral("w1");
+    for (const Json &one : memberships())
+        list.memberships.append(Di::fromJson(one));
+    screen->showState(list);
+    QTRY_VERIFY(screen->list()->isVisible());
+    const QModelIndex sara = screen->model()->index(1);
+    QStyleOptionViewItem option;
+    option.initFrom(screen->list()->viewport());
+    option.rect = screen->list()->visualRect(sara);
+    option.direction = screen->list()->layoutDirection();
+    const QRect chart = screen->delegate()->actionArea(option, MembershipDelegate::Action::Statistics);
+    QTest::mouseClick(screen->list()->viewport(), Qt::LeftButton, Qt::NoModifier, chart.center());
+    OpAnalyticsScreen *figures = nullptr;
+    QTRY_VERIFY((figures = stack.findChild<OpAnalyticsScreen *>()) != nullptr);
+    QCOMPARE(figures->setup().op.au, sara.data(MembershipListModel::OpAuRole).toString());
+    QCOMPARE(figures->setup().widgetAu, QStringLiteral("w1"));
 }
 
 void TestWidgetTeam::operatorRowsAndConfirmation() {

@@ -19,6 +19,7 @@ public:
 
     // `load`: false builds the screen without asking the state holder (the gallery draws given states).
     OpAnalyticsScreen(UiContext &context, Setup setup, QWidget *parent = nullptr, bool load = true);
+    const Setup &setup() const { return m_setup; }
 
 protected:
     std::vector<StatRow> tileRows(const OpAnalyticsModel &record,

@@ -3,6 +3,7 @@
 #include "app/app_context.h"
 #include "core/l10n/app_localizations.h"
 #include "ui/add_operator/add_operator_screen.h"
+#include "ui/op_analytics/op_analytics_screen.h"
 #include "ui/utils/alert_dialog.h"
 #include "ui/utils/banner_visibility.h"
 #include "ui/utils/centered_column.h"
@@ -75,7 +76,10 @@ QWidget *WiOperators::buildListPage(QWidget *parent) {
     connect(m_delegate, &MembershipDelegate::actionPressed, this,
             [this](const QModelIndex &index, MembershipDelegate::Action action) {
                 if (action == MembershipDelegate::Action::Remove) confirmRemoval(index);
+                if (action == MembershipDelegate::Action::Statistics) openStatistics(index);
             });
+    // Where no screen can be opened over this one (the gallery) the chart stays dimmed.
+    m_delegate->setStatisticsAvailable(m_context.navigator != nullptr);
     m_list->setItemDelegate(m_delegate);
     m_list->setMouseTracking(true);
     m_list->setFrameShape(QFrame::NoFrame);
@@ -94,6 +98,15 @@ QWidget *WiOperators::buildListPage(QWidget *parent) {
     connect(m_add, &QPushButton::clicked, this, &WiOperators::openAddOperator);
     column->addWidget(m_add, 0, Qt::AlignHCenter);
     return centeredColumn(page, kListWidth, parent);
+}
+
+void WiOperators::openStatistics(const QModelIndex &index) {
+    if (!m_context.navigator || !index.isValid() || index.row() >= m_model->rowCount()) return;
+    const Di &member = m_model->row(index.row());
+    Operator shown = member.op.value_or(Operator{});
+    shown.au = member.opAu;
+    m_context.navigator->open(
+        new OpAnalyticsScreen(m_context, {shown, m_setup.widgetAu, m_setup.dark, m_setup.widgetName}));
 }
 
 bool WiOperators::showsLoading() const {

@@ -47,6 +47,8 @@ public:
     // Asks whether the row's operator loses access, and removes it on "Yes".
     void confirmRemoval(const QModelIndex &index);
     void openAddOperator();
+    // That operator's figures on this widget, over the list.
+    void openStatistics(const QModelIndex &index);
 
 Q_SIGNALS:
     void closeRequested();
