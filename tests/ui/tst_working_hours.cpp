@@ -77,6 +77,7 @@ private Q_SLOTS:
     void masterSwitchHidesTheDaysButKeepsThem();
     void chosenHoursGoToTheirDay_data();
     void chosenHoursGoToTheirDay();
+    void aSetDayOpensThePickerAtItsHours();
     void okStoresTheHoursWithTheWidget();
     void failedStoreKeepsTheEdits_data();
     void failedStoreKeepsTheEdits();
@@ -90,12 +91,14 @@ private:
     test::UiFixture m_f;
     std::unique_ptr<WorkingHoursScreen> m_screen;
     std::optional<TimeRange> m_nextPick;
+    std::optional<TimeRange> m_pickerOpenedAt; // what the last picker was asked to show
     int m_picks = 0;
 };
 
 void TestWorkingHours::init() {
     m_f.make(test::testConfig(m_store.dir.path()), QStringLiteral("en"));
     m_nextPick.reset();
+    m_pickerOpenedAt.reset();
     m_picks = 0;
 }
 
@@ -107,8 +110,10 @@ void TestWorkingHours::cleanup() {
 
 // The screen with its own state holder, over a service that cannot be reached.
 WorkingHoursScreen *TestWorkingHours::screen(std::optional<WorkingHRange> hours) {
-    WorkingHoursScreen::Setup setup{widget(hours), false, [this](QWidget *) {
+    WorkingHoursScreen::Setup setup{widget(hours), false,
+                                    [this](QWidget *, const std::optional<TimeRange> &shown) {
                                         ++m_picks;
+                                        m_pickerOpenedAt = shown;
                                         return m_nextPick;
                                     }};
     m_screen = std::make_unique<WorkingHoursScreen>(*m_f.ui, setup);
@@ -192,6 +197,25 @@ void TestWorkingHours::chosenHoursGoToTheirDay() {
         expected.values[static_cast<std::size_t>(14 + day)] = 1;
     }
     QCOMPARE(hours->bloc().widget().config.workingHours(), expected);
+}
+
+// Monday is set from 09:00 to 17:30: its picker opens there, and the dialog shows those times; a day not set
+// opens at the clock.
+void TestWorkingHours::aSetDayOpensThePickerAtItsHours() {
+    WorkingHoursScreen *hours = screen(week({{4, 540}, {5, 1050}, {16, 1}, {kMaster, 1}}));
+    QTest::keyClick(hours->dayRows().at(2), Qt::Key_Return);
+    QCOMPARE(m_picks, 1);
+    QCOMPARE(m_pickerOpenedAt, (std::optional<TimeRange>(TimeRange{{9, 0}, {17, 30}})));
+    QTest::keyClick(hours->dayRows().at(3), Qt::Key_Return);
+    QCOMPARE(m_picks, 2);
+    QCOMPARE(m_pickerOpenedAt, std::nullopt);
+
+    QWidget window;
+    ClockRangeDialog dialog(&window, *m_f.texts, QTime(14, 5));
+    dialog.showRange(TimeRange{{9, 0}, {17, 30}});
+    QCOMPARE(dialog.startEdit()->time(), QTime(9, 0));
+    QCOMPARE(dialog.endEdit()->time(), QTime(17, 30));
+    QCOMPARE(dialog.range(), (TimeRange{{9, 0}, {17, 30}}));
 }
 
 void TestWorkingHours::okStoresTheHoursWithTheWidget() {

@@ -65,8 +65,16 @@ ClockRangeDialog::ClockRangeDialog(QWidget *parent, const AppLocalizations &text
     connect(m_ok, &QPushButton::clicked, this, &QDialog::accept);
 }
 
-std::optional<TimeRange> clockRangePicker(QWidget *context, const AppLocalizations &texts) {
+void ClockRangeDialog::showRange(const TimeRange &range) {
+    m_start->setTime(QTime(range.start.hour, range.start.minute));
+    m_end->setTime(QTime(range.end.hour, range.end.minute));
+    m_range = range;
+}
+
+std::optional<TimeRange> clockRangePicker(QWidget *context, const AppLocalizations &texts,
+                                          const std::optional<TimeRange> &shown) {
     ClockRangeDialog dialog(context, texts);
+    if (shown) dialog.showRange(*shown);
     if (dialog.exec() != QDialog::Accepted) return std::nullopt;
     return dialog.range();
 }

@@ -28,6 +28,8 @@ public:
     ClockRangeDialog(QWidget *parent, const AppLocalizations &texts, QTime now = QTime::currentTime());
 
     const TimeRange &range() const { return m_range; }
+    // Opens at a range already chosen rather than at the clock's time.
+    void showRange(const TimeRange &range);
     QTimeEdit *startEdit() const { return m_start; }
     QTimeEdit *endEdit() const { return m_end; }
     QPushButton *okButton() const { return m_ok; }
@@ -39,6 +41,8 @@ private:
     TimeRange m_range;
 };
 
-std::optional<TimeRange> clockRangePicker(QWidget *context, const AppLocalizations &texts);
+// `shown`: the range the picker opens at; none opens at the clock's time.
+std::optional<TimeRange> clockRangePicker(QWidget *context, const AppLocalizations &texts,
+                                          const std::optional<TimeRange> &shown = std::nullopt);
 
 } // namespace nuvaro

@@ -62,7 +62,9 @@ WorkingHoursScreen::WorkingHoursScreen(UiContext &context, Setup setup, QWidget 
     , m_bloc(WorkingHoursBloc::create(context.app(), m_setup.widget)) {
     const AppLocalizations &texts = context.texts();
     if (!m_setup.pickRange)
-        m_setup.pickRange = [&texts](QWidget *from) { return clockRangePicker(from, texts); };
+        m_setup.pickRange = [&texts](QWidget *from, const std::optional<TimeRange> &shown) {
+            return clockRangePicker(from, texts, shown);
+        };
     const SettingsFrame frame =
         buildSettingsFrame(this, texts.whTitle(), m_setup.widget.name, QString(), texts, m_setup.dark);
     connect(frame.bar, &SettingsNavBar::backRequested, this, &WorkingHoursScreen::closeRequested);
@@ -186,7 +188,12 @@ void WorkingHoursScreen::flip(int index) {
 void WorkingHoursScreen::chooseHours(int day) {
     if (!m_shown) return;
     const QPointer<WorkingHoursScreen> alive(this); // the picker runs its own event loop
-    const std::optional<TimeRange> chosen = m_setup.pickRange(this);
+    // A day already set opens at its hours: a change of a few minutes is not typed in again from the clock.
+    const WorkingHRange stored = m_shown->widget.config.workingHours();
+    std::optional<TimeRange> shown;
+    if (stored.values[at(kFirstDayFlag + day)] == 1)
+        shown = TimeRange{intToTime(stored.values[at(2 * day)]), intToTime(stored.values[at(2 * day + 1)])};
+    const std::optional<TimeRange> chosen = m_setup.pickRange(this, shown);
     if (!alive || !chosen || !m_shown) return;
     WorkingHRange range = m_shown->widget.config.workingHours();
     range.values[at(2 * day)] = timeOfDayToMinutes(chosen->start);

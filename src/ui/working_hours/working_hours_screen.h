@@ -30,7 +30,9 @@ public:
         MWidget widget;
         bool dark = false;
         // Asks for a day's start and end; none when dismissed. The time-range dialog when not given.
-        std::function<std::optional<TimeRange>(QWidget *from)> pickRange = nullptr;
+        // Asks for a day's hours, opening at `shown` (the day's stored hours) when there are any.
+        std::function<std::optional<TimeRange>(QWidget *from, const std::optional<TimeRange> &shown)> pickRange =
+            nullptr;
     };
 
     // `load`: false builds the screen without asking the state holder (the gallery draws given states).
