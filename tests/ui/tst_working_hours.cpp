@@ -1,6 +1,7 @@
 #include "app/app_context.h"
 #include "core/l10n/app_localizations.h"
 #include "support/fake_repositories.h"
+#include "support/menu_driver.h"
 #include "support/store_fixture.h"
 #include "support/ui_fixture.h"
 #include "ui/utils/busy_button.h"
@@ -12,6 +13,7 @@
 #include "ui/working_hours/working_hours_screen.h"
 
 #include <QApplication>
+#include <QContextMenuEvent>
 #include <QLabel>
 #include <QSignalSpy>
 #include <QTest>
@@ -78,6 +80,7 @@ private Q_SLOTS:
     void chosenHoursGoToTheirDay_data();
     void chosenHoursGoToTheirDay();
     void aSetDayOpensThePickerAtItsHours();
+    void aDaysHoursAreCopiedToEveryDay();
     void okStoresTheHoursWithTheWidget();
     void failedStoreKeepsTheEdits_data();
     void failedStoreKeepsTheEdits();
@@ -216,6 +219,24 @@ void TestWorkingHours::aSetDayOpensThePickerAtItsHours() {
     QCOMPARE(dialog.startEdit()->time(), QTime(9, 0));
     QCOMPARE(dialog.endEdit()->time(), QTime(17, 30));
     QCOMPARE(dialog.range(), (TimeRange{{9, 0}, {17, 30}}));
+}
+
+// Monday's 09:00 to 17:30 from its menu goes to every day, each switched on; a day not set offers nothing.
+void TestWorkingHours::aDaysHoursAreCopiedToEveryDay() {
+    WorkingHoursScreen *hours = screen(week({{4, 540}, {5, 1050}, {16, 1}, {kMaster, 1}}));
+    WorkingDayRow *monday = hours->dayRows().at(2);
+    test::chooseFromNextMenu(m_f.texts->whCopyToEveryDay());
+    QContextMenuEvent press(QContextMenuEvent::Keyboard, QPoint(10, 10), monday->mapToGlobal(QPoint(10, 10)));
+    QApplication::sendEvent(monday, &press);
+    WorkingHRange expected = week({{kMaster, 1}});
+    for (std::size_t day = 0; day < 7; ++day) {
+        expected.values[2 * day] = 540;
+        expected.values[2 * day + 1] = 1050;
+        expected.values[14 + day] = 1;
+    }
+    QTRY_COMPARE(hours->bloc().widget().config.workingHours(), expected);
+    QCOMPARE(readable(hours->dayRows().at(5)), readable(monday));
+    QVERIFY(hours->okButton()->isVisible());
 }
 
 void TestWorkingHours::okStoresTheHoursWithTheWidget() {

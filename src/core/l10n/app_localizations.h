@@ -364,6 +364,7 @@
     X(whTo)                                                                                                  \
     X(whOk)                                                                                                  \
     X(whStoreFailed)                                                                                         \
+    X(whCopyToEveryDay)                                                                                      \
     X(asTitle)                                                                                               \
     X(asContains)                                                                                            \
     X(asEquals)                                                                                              \

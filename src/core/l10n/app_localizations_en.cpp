@@ -1100,6 +1100,9 @@ QString AppLocalizationsEn::whOk() const {
 QString AppLocalizationsEn::whStoreFailed() const {
     return QStringLiteral("The working hours were not saved. Try again.");
 }
+QString AppLocalizationsEn::whCopyToEveryDay() const {
+    return QStringLiteral("Copy these hours to every day");
+}
 QString AppLocalizationsEn::asTitle() const {
     return QStringLiteral("Assign to operator");
 }

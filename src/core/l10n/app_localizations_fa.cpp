@@ -1100,6 +1100,9 @@ QString AppLocalizationsFa::whOk() const {
 QString AppLocalizationsFa::whStoreFailed() const {
     return QStringLiteral("ساعات کاری ذخیره نشد. دوباره تلاش کنید.");
 }
+QString AppLocalizationsFa::whCopyToEveryDay() const {
+    return QStringLiteral("کپی این ساعت‌ها برای همه روزها");
+}
 QString AppLocalizationsFa::asTitle() const {
     return QStringLiteral("اختصاص صفحه به اپراتور");
 }

@@ -17,6 +17,7 @@
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QMenu>
 #include <QPointer>
 #include <QScrollArea>
 #include <QStackedWidget>
@@ -132,6 +133,10 @@ QWidget *WorkingHoursScreen::buildDays(QWidget *parent) {
         row->setObjectName(QStringLiteral("whDay%1").arg(day));
         connect(row, &WorkingDayRow::clicked, this, [this, day] { chooseHours(day); });
         connect(row->toggle(), &ToggleSwitch::clicked, this, [this, day] { flip(kFirstDayFlag + day); });
+        // The menu key or a right press on a set day offers its hours for the whole week.
+        row->setContextMenuPolicy(Qt::CustomContextMenu);
+        connect(row, &QWidget::customContextMenuRequested, this,
+                [this, row, day](const QPoint &point) { offerCopy(row, day, point); });
         column->addWidget(row);
         m_days.append(row);
     }
@@ -199,6 +204,26 @@ void WorkingHoursScreen::chooseHours(int day) {
     range.values[at(2 * day)] = timeOfDayToMinutes(chosen->start);
     range.values[at(2 * day + 1)] = timeOfDayToMinutes(chosen->end);
     range.values[at(kFirstDayFlag + day)] = 1;
+    m_bloc->add(WorkingHoursEdited{range});
+}
+
+void WorkingHoursScreen::offerCopy(QWidget *row, int day, const QPoint &point) {
+    if (!m_shown || m_shown->widget.config.workingHours().values[at(kFirstDayFlag + day)] != 1) return;
+    QMenu menu(row);
+    QAction *copy = menu.addAction(m_context.texts().whCopyToEveryDay());
+    if (menu.exec(row->mapToGlobal(point)) == copy) copyToEveryDay(day);
+}
+
+// Every day gets the chosen day's hours and is switched on: a shop open the same hours all week is set
+// once.
+void WorkingHoursScreen::copyToEveryDay(int day) {
+    if (!m_shown) return;
+    WorkingHRange range = m_shown->widget.config.workingHours();
+    for (int other = 0; other < WorkingHRange::kDays; ++other) {
+        range.values[at(2 * other)] = range.values[at(2 * day)];
+        range.values[at(2 * other + 1)] = range.values[at(2 * day + 1)];
+        range.values[at(kFirstDayFlag + other)] = 1;
+    }
     m_bloc->add(WorkingHoursEdited{range});
 }
 

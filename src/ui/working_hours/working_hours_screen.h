@@ -63,6 +63,8 @@ private:
     void drawDay(int day, const WorkingHRange &range);
     void flip(int index);
     void chooseHours(int day);
+    void offerCopy(QWidget *row, int day, const QPoint &point);
+    void copyToEveryDay(int day);
     void confirm();
 
     UiContext &m_context;
