@@ -365,6 +365,7 @@
     X(whOk)                                                                                                  \
     X(whStoreFailed)                                                                                         \
     X(whCopyToEveryDay)                                                                                      \
+    X(notificationAnswerNotSent)                                                                             \
     X(asTitle)                                                                                               \
     X(asContains)                                                                                            \
     X(asEquals)                                                                                              \

@@ -1100,6 +1100,9 @@ QString AppLocalizationsEn::whOk() const {
 QString AppLocalizationsEn::whStoreFailed() const {
     return QStringLiteral("The working hours were not saved. Try again.");
 }
+QString AppLocalizationsEn::notificationAnswerNotSent() const {
+    return QStringLiteral("The answer from the notification was not sent: its conversation is no longer in the inbox. It read: %1");
+}
 QString AppLocalizationsEn::whCopyToEveryDay() const {
     return QStringLiteral("Copy these hours to every day");
 }

@@ -1100,6 +1100,9 @@ QString AppLocalizationsFa::whOk() const {
 QString AppLocalizationsFa::whStoreFailed() const {
     return QStringLiteral("ساعات کاری ذخیره نشد. دوباره تلاش کنید.");
 }
+QString AppLocalizationsFa::notificationAnswerNotSent() const {
+    return QStringLiteral("پاسخ اعلان فرستاده نشد: مکالمه آن دیگر در صندوق نیست. متن پاسخ: %1");
+}
 QString AppLocalizationsFa::whCopyToEveryDay() const {
     return QStringLiteral("کپی این ساعت‌ها برای همه روزها");
 }

@@ -2,6 +2,7 @@
 
 #include "app/app_context.h"
 #include "app/desktop_notifier.h"
+#include "core/bidi_text.h"
 #include "core/l10n/app_localizations.h"
 #include "core/overloaded.h"
 #include "core/relative_time.h"
@@ -101,6 +102,10 @@ HomeScreen::HomeScreen(UiContext &context, bool dark, QWidget *parent, bool load
     connect(m_bloc->attention(), &AttentionStream::message, this, &HomeScreen::notifyAttention);
     connect(m_bloc->notices(), &HomeNotices::moveRefused, this,
             [this] { m_context.app().connectionNotice().say(m_context.texts().homeMoveRefused()); });
+    connect(m_bloc->notices(), &HomeNotices::outsideAnswerNotSent, this, [this](const QString &text) {
+        m_context.app().connectionNotice().say(
+            m_context.texts().notificationAnswerNotSent().arg(neutralizeBidiControls(text)));
+    });
     connect(m_bloc->notices(), &HomeNotices::conversationListFailed, this, [this] {
         m_context.app().connectionNotice().say(m_context.texts().convListFailed());
         showListState();

@@ -1409,12 +1409,16 @@ void TestHomeBloc::answerFromOutsideTheChatGoesThroughTheOutbox() {
 
     // A conversation the inbox does not hold, under another widget, or a blank answer: nothing goes out.
     const QString stray = QStringLiteral("stray");
+    QSignalSpy notSent(f.bloc->notices(), &HomeNotices::outsideAnswerNotSent);
     f.add(HomeAnswerFromOutside{QStringLiteral("v9"), QStringLiteral("w1"), stray});
     f.add(HomeAnswerFromOutside{QStringLiteral("v1"), QStringLiteral("w2"), stray});
     f.add(HomeAnswerFromOutside{QStringLiteral("v1"), QStringLiteral("w1"), QStringLiteral(" \n ")});
     QVERIFY(f.idsIn(QStringLiteral("v9"), QStringLiteral("w1")).isEmpty());
     QCOMPARE(sendsOf(stray), 0);
     QCOMPARE(f.boxOf(QStringLiteral("v1"), QStringLiteral("w1")).size(), 1);
+    // What was typed is said back, not dropped; a blank answer is nothing to say.
+    QCOMPARE(notSent.size(), 2);
+    QCOMPARE(notSent.first().first().toString(), stray);
 }
 
 QTEST_GUILESS_MAIN(TestHomeBloc)

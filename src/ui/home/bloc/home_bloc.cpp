@@ -545,8 +545,12 @@ void HomeBloc::resendUnsent() {
 }
 
 QCoro::Task<> HomeBloc::answerFromOutside(HomeAnswerFromOutside event) {
+    if (event.text.trimmed().isEmpty()) co_return;
     const std::optional<Visitor> visitor = m_repositories.widgets.getVisitor(event.au);
-    if (!visitor || visitor->widgetAu != event.widgetAu || event.text.trimmed().isEmpty()) co_return;
+    if (!visitor || visitor->widgetAu != event.widgetAu) {
+        Q_EMIT m_notices->outsideAnswerNotSent(event.text);
+        co_return;
+    }
     m_outbox.setWidgets(m_widgets);
     auto answering = m_outbox.answer(*visitor, std::move(event.text), ownAu());
     const bool settled = co_await std::move(answering);
