@@ -627,6 +627,7 @@ void TestBoxStore::damagedStoreIsMovedAsideAndStartedAfresh() {
         app.operatorRepository().saveLogin(QStringLiteral("op1"));
         app.appRepository().dark(true);
         app.appRepository().followDesktop(); // a dark chosen once, then given back to the desktop
+        app.appRepository().closeToTray(false);
         app.visitorRepository().after(QStringLiteral("v1-w1"), QStringLiteral("2024-01-01 10:00:00"));
         app.widgetRepository().getVisitorsBox().add(makeVisitor(QStringLiteral("1"), QStringLiteral("v1")));
         Box<Message> &messages = app.visitorRepository().getMessageBox(QStringLiteral("v1-w1"));
@@ -660,6 +661,7 @@ void TestBoxStore::damagedStoreIsMovedAsideAndStartedAfresh() {
     QCOMPARE(app.operatorRepository().getLogin(),
              sessionKept ? std::optional<QString>(QStringLiteral("op1")) : std::nullopt);
     QVERIFY(app.appRepository().followsDesktop());
+    QCOMPARE(app.appRepository().closeToTray(), !sessionKept); // the switch comes along with the session
     // A fresh store holds none of the old cache, nor marks that would keep the service's copy from coming.
     QCOMPARE(app.widgetRepository().getVisitorsBox().size(), moved ? 0 : 1);
     QCOMPARE(app.visitorRepository().getMessageBox(QStringLiteral("v1-w1")).size(), moved ? 0 : 400);

@@ -30,7 +30,9 @@ QSet<QString> sessionKeys(const QString &mode) {
     return {QStringLiteral("mode"),          mode + QStringLiteral("AU"),     mode + QStringLiteral("myAu"),
             mode + QStringLiteral("BrowserId"), mode + QStringLiteral("firstStep"), QStringLiteral("darkMode"),
             QStringLiteral("status"),        QStringLiteral("myToken"),       QStringLiteral("needToSet"),
-            QStringLiteral("darkModeChosen"), QStringLiteral("spellCheck")};
+            QStringLiteral("darkModeChosen"), QStringLiteral("spellCheck"), QStringLiteral("closeToTray"),
+            QStringLiteral("waitingReminder"), QStringLiteral("waitingReminderSeconds"),
+            QStringLiteral("windowGeometry"), QStringLiteral("windowMaximized")};
 }
 
 // Whatever session rows of the damaged file can still be read; a read that fails midway keeps those before.
