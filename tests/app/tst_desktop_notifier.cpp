@@ -2,8 +2,13 @@
 #include "app/sound_failure_log.h"
 #include "support/dbus_session.h"
 #include "support/recording_notification_service.h"
+#include "notification_popup.h"
+#include "notification_popup_service.h"
 
+#include <QApplication>
 #include <QDBusPendingCallWatcher>
+#include <QLabel>
+#include <QLineEdit>
 #include <QRegularExpression>
 #include <QScopeGuard>
 #include <QSignalSpy>
@@ -65,6 +70,7 @@ private Q_SLOTS:
     void slowServiceDoesNotHoldTheCaller();
     void missingServiceIsReportedOnceAndALaterOneIsUsed();
     void soundThatFailsIsReportedOncePerSound();
+    void theDemosOwnServerAnswersInline();
 
 private:
     std::unique_ptr<DbusSession> m_session;
@@ -350,5 +356,52 @@ void TestDesktopNotifier::soundThatFailsIsReportedOncePerSound() {
     QCOMPARE(log.failedSounds(), (QSet<QUrl>{first, second}));
 }
 
-QTEST_GUILESS_MAIN(TestDesktopNotifier)
+namespace {
+
+QList<NotificationPopup *> shownPopups() {
+    QList<NotificationPopup *> shown;
+    for (QWidget *window : QApplication::topLevelWidgets())
+        if (auto *popup = qobject_cast<NotificationPopup *>(window); popup && popup->isVisible()) shown << popup;
+    return shown;
+}
+
+QStringList labelTexts(QWidget *popup) {
+    QStringList texts;
+    for (const QLabel *label : popup->findChildren<QLabel *>()) texts << label->text();
+    return texts;
+}
+
+} // namespace
+
+// The server the demo starts on a bare X session: one card per conversation, replaced in place, and an
+// answer typed into it reaches the console as an inline reply.
+void TestDesktopNotifier::theDemosOwnServerAnswersInline() {
+    m_service.reset();
+    NotificationPopupService server(QDBusConnection(QStringLiteral("recorder")), QString());
+    QVERIFY(server.start());
+    DesktopNotifier notifier;
+    notifier.setReplyLabel(QStringLiteral("Answer"));
+    QSignalSpy read(&notifier, &DesktopNotifier::capabilitiesRead);
+    QVERIFY(read.wait(10000));
+    QVERIFY(notifier.offersReplies());
+
+    notifier.notify(QStringLiteral("Kian"), QStringLiteral("Is it <in> stock?"), QStringLiteral("c-1"));
+    QTRY_COMPARE(shownPopups().size(), 1);
+    QVERIFY(labelTexts(shownPopups().first()).contains(QStringLiteral("Is it <in> stock?")));
+    notifier.notify(QStringLiteral("Kian"), QStringLiteral("Size M?"), QStringLiteral("c-1"));
+    QTRY_VERIFY(labelTexts(shownPopups().value(0)).contains(QStringLiteral("Size M?")));
+    QCOMPARE(shownPopups().size(), 1);
+
+    QSignalSpy replied(&notifier, &DesktopNotifier::replied);
+    auto *field = shownPopups().first()->findChild<QLineEdit *>();
+    QVERIFY(field && field->isVisible());
+    QTest::keyClicks(field, QStringLiteral("Yes, in stock"));
+    QTest::keyClick(field, Qt::Key_Return);
+    QVERIFY(replied.wait(10000));
+    QCOMPARE(replied.first().value(0).toString(), QStringLiteral("c-1"));
+    QCOMPARE(replied.first().value(1).toString(), QStringLiteral("Yes, in stock"));
+    QTRY_VERIFY(shownPopups().isEmpty());
+}
+
+QTEST_MAIN(TestDesktopNotifier)
 #include "tst_desktop_notifier.moc"
