@@ -17,7 +17,6 @@
 
 #include <cstdio>
 #include <optional>
-#include <sys/resource.h>
 #include <unistd.h>
 
 using namespace nuvaro;
@@ -54,13 +53,6 @@ void waitFor(const std::function<bool()> &condition, int timeoutMs) {
     }
 }
 
-double cpuSeconds() {
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    return usage.ru_utime.tv_sec + usage.ru_utime.tv_usec / 1e6 + usage.ru_stime.tv_sec +
-           usage.ru_stime.tv_usec / 1e6;
-}
-
 // One burst taken through the console's whole inbox, with the Node client receiving it alongside when asked.
 bench::RoundFigures sideBySide(test::SimProcess &sim, int round, bool withReference) {
     QTemporaryDir dir;
@@ -81,17 +73,26 @@ bench::RoundFigures sideBySide(test::SimProcess &sim, int round, bool withRefere
     qint64 elapsedNs = 0;
     qint64 lastEventNs = 0;
     bool bursting = false; // what the console shares or hears before the burst is not timed
+    // The console's processor time over the same span as the Node client's: its first event to the commit
+    // that made the last one durable, every thread of the process counted.
+    double cpuAtFirstEvent = 0;
+    double cpuAtLastCommit = 0;
     auto *socket = dynamic_cast<SocketIoClient *>(bloc->socket());
-    QObject::connect(socket, &SocketIoClient::eventReceived, &loop, [&timer, &lastEventNs, &bursting] {
-        if (!bursting) return;
-        if (!timer.isValid()) timer.start();
-        lastEventNs = timer.nsecsElapsed();
-    });
+    QObject::connect(socket, &SocketIoClient::eventReceived, &loop,
+                     [&timer, &lastEventNs, &bursting, &cpuAtFirstEvent] {
+                         if (!bursting) return;
+                         if (!timer.isValid()) {
+                             timer.start();
+                             cpuAtFirstEvent = bench::ownCpuSeconds();
+                         }
+                         lastEventNs = timer.nsecsElapsed();
+                     });
     int commits = 0;
     app.database().setGroupCommitListener([&] {
         ++commits;
         if (box.size() >= target && elapsedNs == 0) {
             elapsedNs = timer.nsecsElapsed();
+            cpuAtLastCommit = bench::ownCpuSeconds();
             loop.quit();
         }
     });
@@ -100,7 +101,7 @@ bench::RoundFigures sideBySide(test::SimProcess &sim, int round, bool withRefere
         reference.emplace(sim.baseUrl().toString(), kRoom, kEvents);
         if (!reference->isReady()) return {};
     }
-    const double cpuBefore = cpuSeconds();
+    const double cpuBefore = bench::ownCpuSeconds();
     const double simBefore = bench::cpuSecondsOf(sim.pid());
     bursting = true;
     sim.control(QStringLiteral("burst"), burst(QStringLiteral("bench-%1").arg(round)));
@@ -110,7 +111,7 @@ bench::RoundFigures sideBySide(test::SimProcess &sim, int round, bool withRefere
     std::fprintf(stderr,
                  "%d events in %d commits, %.1f us of processor time each (simulator %.1f us), %.2f s wall, "
                  "%.2f ms from the last event to its commit\n",
-                 kEvents, commits, (cpuSeconds() - cpuBefore) * 1e6 / kEvents,
+                 kEvents, commits, (bench::ownCpuSeconds() - cpuBefore) * 1e6 / kEvents,
                  (bench::cpuSecondsOf(sim.pid()) - simBefore) * 1e6 / kEvents, elapsedNs / 1e9,
                  (elapsedNs - lastEventNs) / 1e6);
     bloc->close();
@@ -119,7 +120,10 @@ bench::RoundFigures sideBySide(test::SimProcess &sim, int round, bool withRefere
                      static_cast<long long>(box.size() - target + kEvents), kEvents);
         return {};
     }
-    return {kEvents / (elapsedNs / 1e9), reference ? reference->eventsPerSecond() : 0};
+    if (!reference) return {kEvents / (elapsedNs / 1e9), 0};
+    const double referenceRate = reference->eventsPerSecond();
+    return {kEvents / (elapsedNs / 1e9), referenceRate, (cpuAtLastCommit - cpuAtFirstEvent) * 1e6 / kEvents,
+            reference->processorUsPerEvent()};
 }
 
 } // namespace
@@ -137,6 +141,7 @@ int main(int argc, char *argv[]) {
         std::printf("ours %.0f events/s\n", sideBySide(sim, 0, false).ours);
         return 0;
     }
-    bench::compareSideBySide("stream_ingest", [&](int round) { return sideBySide(sim, round, true); });
+    bench::compareSideBySide("stream_ingest", [&](int round) { return sideBySide(sim, round, true); },
+                             "stream_ingest_cpu");
     return 0;
 }

@@ -4,6 +4,7 @@
 #include <QRegularExpression>
 
 #include <cstdio>
+#include <ctime>
 #include <unistd.h>
 
 namespace nuvaro::bench {
@@ -32,8 +33,9 @@ double NodeReceiver::eventsPerSecond() {
         QStringLiteral(R"(received (\d+) in ([\d.]+) ms, processor ([\d.]+) ms)"));
     const auto match = pattern.match(report);
     if (!match.hasMatch()) return 0;
+    m_processorUsPerEvent = match.captured(3).toDouble() * 1000 / m_count;
     std::fprintf(stderr, "reference: %d events, %.1f us of processor time each, %.2f s wall\n", m_count,
-                 match.captured(3).toDouble() * 1000 / m_count, match.captured(2).toDouble() / 1000);
+                 m_processorUsPerEvent, match.captured(2).toDouble() / 1000);
     return match.captured(1).toDouble() / (match.captured(2).toDouble() / 1000.0);
 }
 
@@ -45,7 +47,14 @@ double cpuSecondsOf(qint64 pid) {
     return (fields[13].toDouble() + fields[14].toDouble()) / sysconf(_SC_CLK_TCK);
 }
 
-void compareSideBySide(const char *name, const std::function<RoundFigures(int round)> &round) {
+double ownCpuSeconds() {
+    timespec now{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+    return now.tv_sec + now.tv_nsec / 1e9;
+}
+
+void compareSideBySide(const char *name, const std::function<RoundFigures(int round)> &round,
+                       const char *processorName) {
     constexpr int kCountedRounds = 3;
     round(kWarmUpRound);
     RoundFigures sum;
@@ -53,14 +62,24 @@ void compareSideBySide(const char *name, const std::function<RoundFigures(int ro
     for (int i = 0; i < kCountedRounds; ++i) {
         const RoundFigures figures = round(i);
         std::printf(" %.0f/%.0f", figures.ours, figures.reference);
+        if (processorName)
+            std::printf(" (%.1f/%.1f us)", figures.oursProcessorUs, figures.referenceProcessorUs);
         sum.ours += figures.ours;
         sum.reference += figures.reference;
+        sum.oursProcessorUs += figures.oursProcessorUs;
+        sum.referenceProcessorUs += figures.referenceProcessorUs;
     }
     std::printf("\n");
     const double ours = sum.ours / kCountedRounds;
     const double reference = sum.reference / kCountedRounds;
     std::printf("RESULT %s ratio=%.3f ours=%.0f events/s reference=%.0f events/s\n", name,
                 reference > 0 ? ours / reference : 0.0, ours, reference);
+    if (!processorName) return;
+    // Less processor time is better, so the ratio is the reference's over ours, like the rates' ours over theirs.
+    const double oursUs = sum.oursProcessorUs / kCountedRounds;
+    const double referenceUs = sum.referenceProcessorUs / kCountedRounds;
+    std::printf("RESULT %s ratio=%.3f ours=%.2f us/event reference=%.2f us/event\n", processorName,
+                oursUs > 0 ? referenceUs / oursUs : 0.0, oursUs, referenceUs);
 }
 
 } // namespace nuvaro::bench
