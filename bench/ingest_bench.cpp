@@ -1,6 +1,7 @@
 // End-to-end ingest: visitor messages per second from socket frame to the conversation list and the
 // conversation's message box, durably written, against the official Node client merely receiving the same
-// bursts from the simulator at the same time.
+// bursts from the simulator at the same time; then the same two at capacity, fed by a sender that is never
+// the limit.
 #include "app/app_context.h"
 #include "node_reference.h"
 #include "stream/socket_io_client.h"
@@ -53,18 +54,29 @@ void waitFor(const std::function<bool()> &condition, int timeoutMs) {
     }
 }
 
-// One burst taken through the console's whole inbox, with the Node client receiving it alongside when asked.
-bench::RoundFigures sideBySide(test::SimProcess &sim, int round, bool withReference) {
+// A burst's figures on the console's side: durable events per second from its first event to the commit of
+// its last, and processor time per event over the same span (every thread of the process).
+struct DurableFigures {
+    double eventsPerSecond = 0;
+    double processorUs = 0;
+};
+
+// One burst taken through the console's whole inbox over a fresh store, signed in with the simulator and its
+// socket at `socketAddress`. `joined` says when the stream server has the console in its rooms; `send` starts
+// the burst (and whatever takes it beside the console) and says whether it could.
+DurableFigures throughInbox(test::SimProcess &sim, const QUrl &socketAddress, const std::function<bool()> &joined,
+                            const std::function<bool()> &send) {
     QTemporaryDir dir;
-    AppContext app(test::simConfig(dir.path() + QStringLiteral("/data"), sim.baseUrl()));
+    Config config = test::simConfig(dir.path() + QStringLiteral("/data"), sim.baseUrl());
+    config.socketAddress = socketAddress;
+    AppContext app(config);
     if (!test::signInDemo(app)) return {};
 
     HomeBloc::Platform platform = HomeBloc::platformOf(app, [] {});
     platform.makeSoundPlayer = nullptr;
     auto bloc = std::make_shared<HomeBloc>(HomeBloc::repositoriesOf(app), std::move(platform));
     bloc->add(HomeLoad{QStringLiteral("All")});
-    waitFor([&] { return bloc->socket() && bloc->socket()->isConnected() && test::joinedShopRooms(sim); },
-            30000);
+    waitFor([&] { return bloc->socket() && bloc->socket()->isConnected() && joined(); }, 30000);
 
     Box<Message> &box = app.visitorRepository().getMessageBox(channelIdMaker(kVisitor, kRoom));
     const qsizetype target = box.size() + kEvents;
@@ -96,15 +108,10 @@ bench::RoundFigures sideBySide(test::SimProcess &sim, int round, bool withRefere
             loop.quit();
         }
     });
-    std::optional<bench::NodeReceiver> reference;
-    if (withReference) {
-        reference.emplace(sim.baseUrl().toString(), kRoom, kEvents);
-        if (!reference->isReady()) return {};
-    }
     const double cpuBefore = bench::ownCpuSeconds();
     const double simBefore = bench::cpuSecondsOf(sim.pid());
     bursting = true;
-    sim.control(QStringLiteral("burst"), burst(QStringLiteral("bench-%1").arg(round)));
+    if (!send()) return {};
     QTimer::singleShot(300000, &loop, &QEventLoop::quit);
     if (elapsedNs == 0) loop.exec();
     app.database().setGroupCommitListener(nullptr);
@@ -120,10 +127,48 @@ bench::RoundFigures sideBySide(test::SimProcess &sim, int round, bool withRefere
                      static_cast<long long>(box.size() - target + kEvents), kEvents);
         return {};
     }
-    if (!reference) return {kEvents / (elapsedNs / 1e9), 0};
+    return {kEvents / (elapsedNs / 1e9), (cpuAtLastCommit - cpuAtFirstEvent) * 1e6 / kEvents};
+}
+
+// One burst from the simulator at the service's pace, with the Node client receiving it alongside when asked.
+bench::RoundFigures sideBySide(test::SimProcess &sim, int round, bool withReference) {
+    std::optional<bench::NodeReceiver> reference;
+    const DurableFigures ours = throughInbox(
+        sim, sim.baseUrl(), [&sim] { return test::joinedShopRooms(sim); },
+        [&] {
+            if (withReference) {
+                reference.emplace(sim.baseUrl().toString(), kRoom, kEvents);
+                if (!reference->isReady()) return false;
+            }
+            sim.control(QStringLiteral("burst"), burst(QStringLiteral("bench-%1").arg(round)));
+            return true;
+        });
+    if (!reference || ours.eventsPerSecond == 0) return {ours.eventsPerSecond, 0};
     const double referenceRate = reference->eventsPerSecond();
-    return {kEvents / (elapsedNs / 1e9), referenceRate, (cpuAtLastCommit - cpuAtFirstEvent) * 1e6 / kEvents,
-            reference->processorUsPerEvent()};
+    return {ours.eventsPerSecond, referenceRate, ours.processorUs, reference->processorUsPerEvent()};
+}
+
+// Saturation: the same burst, encoded before it is asked for, written by a sender that is never the limit as
+// fast as the socket takes it, once to the console's whole inbox and once to the Node client merely receiving.
+// The two take it one after the other, each with the machine to itself as far as the run goes.
+bench::RoundFigures atCapacity(test::SimProcess &sim, int round) {
+    const Json event = burst(QStringLiteral("capacity-%1").arg(round))["stream"];
+    DurableFigures ours;
+    {
+        bench::FrameReplayer sender(test::SimProcess::kKey, test::SimProcess::kIv, kRoom, kEvents, event);
+        if (!sender.isListening()) return {};
+        ours = throughInbox(
+            sim, sender.address(), [&sender] { return sender.hasJoined(); },
+            [&sender] { return sender.send(); });
+        sender.reportSent();
+    }
+    bench::FrameReplayer sender(test::SimProcess::kKey, test::SimProcess::kIv, kRoom, kEvents, event);
+    if (!sender.isListening()) return {};
+    bench::NodeReceiver reference(sender.address().toString(), kRoom, kEvents);
+    if (!reference.isReady() || !sender.send()) return {};
+    const double referenceRate = reference.eventsPerSecond();
+    sender.reportSent();
+    return {ours.eventsPerSecond, referenceRate, ours.processorUs, reference.processorUsPerEvent()};
 }
 
 } // namespace
@@ -143,5 +188,7 @@ int main(int argc, char *argv[]) {
     }
     bench::compareSideBySide("stream_ingest", [&](int round) { return sideBySide(sim, round, true); },
                              "stream_ingest_cpu");
+    bench::compareSideBySide("stream_ingest_capacity", [&](int round) { return atCapacity(sim, round); },
+                             "stream_ingest_capacity_cpu");
     return 0;
 }

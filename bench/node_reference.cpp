@@ -39,6 +39,64 @@ double NodeReceiver::eventsPerSecond() {
     return match.captured(1).toDouble() / (match.captured(2).toDouble() / 1000.0);
 }
 
+FrameReplayer::FrameReplayer(const char *key, const char *iv, const QString &room, int count,
+                             const Json &streamEvent)
+    : m_count(count) {
+    m_node.start(QStringLiteral("node"),
+                 {QStringLiteral(NUVARO_BENCH_DIR "/frame_replayer.js"), QString::fromLatin1(key),
+                  QString::fromLatin1(iv), QString::number(count), room, json::dump(streamEvent)});
+    if (!m_node.waitForStarted()) return;
+    // Encoding the burst comes first, so the port can take a while.
+    while (m_port == 0 && m_node.state() == QProcess::Running && m_node.waitForReadyRead(60000))
+        readLines();
+    if (m_port == 0) std::fprintf(stderr, "the frame replayer did not start: %s\n", m_node.readAllStandardError().constData());
+}
+
+FrameReplayer::~FrameReplayer() {
+    if (m_node.state() == QProcess::NotRunning) return;
+    m_node.kill();
+    m_node.waitForFinished();
+}
+
+QUrl FrameReplayer::address() const {
+    return QUrl(QStringLiteral("http://127.0.0.1:%1").arg(m_port));
+}
+
+void FrameReplayer::readLines() {
+    while (m_node.canReadLine()) {
+        const QString line = QString::fromUtf8(m_node.readLine()).trimmed();
+        if (line.startsWith(QStringLiteral("listening "))) m_port = line.mid(10).toInt();
+        if (line == QStringLiteral("joined")) m_joined = true;
+        if (line.startsWith(QStringLiteral("sent "))) m_sent = line;
+    }
+}
+
+bool FrameReplayer::hasJoined() {
+    m_node.waitForReadyRead(0);
+    readLines();
+    return m_joined;
+}
+
+bool FrameReplayer::send() {
+    return m_node.write("go\n") == 3 && m_node.waitForBytesWritten(10000);
+}
+
+void FrameReplayer::reportSent() {
+    // Lines the event loop has already taken in are read first: waiting would only wait for new ones.
+    readLines();
+    while (m_sent.isEmpty() && m_node.state() == QProcess::Running && m_node.waitForReadyRead(60000))
+        readLines();
+    static const QRegularExpression pattern(QStringLiteral(R"(sent (\d+) in ([\d.]+) ms, processor ([\d.]+) ms)"));
+    const auto match = pattern.match(m_sent);
+    if (!match.hasMatch()) {
+        std::fprintf(stderr, "sender: no report\n");
+        return;
+    }
+    std::fprintf(stderr, "sender: %s events written in %.2f s, %.2f us of its processor time each\n",
+                 qPrintable(match.captured(1)), match.captured(2).toDouble() / 1000,
+                 match.captured(3).toDouble() * 1000 / m_count);
+}
+
 double cpuSecondsOf(qint64 pid) {
     QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
     if (!stat.open(QIODevice::ReadOnly)) return 0;

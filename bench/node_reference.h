@@ -1,7 +1,10 @@
 #pragma once
 
+#include "data/json.h"
+
 #include <QProcess>
 #include <QString>
+#include <QUrl>
 
 #include <functional>
 
@@ -28,6 +31,35 @@ private:
     int m_count;
     bool m_ready = false;
     double m_processorUsPerEvent = 0;
+};
+
+// A stream server that is never the limit (frame_replayer.js): it encodes `count` numbered copies of a stream
+// event for `room` before they are asked for, and on send() writes them to every client joined so far as
+// fast as each socket takes them.
+class FrameReplayer {
+public:
+    FrameReplayer(const char *key, const char *iv, const QString &room, int count, const Json &streamEvent);
+    ~FrameReplayer();
+    FrameReplayer(const FrameReplayer &) = delete;
+    FrameReplayer &operator=(const FrameReplayer &) = delete;
+
+    bool isListening() const { return m_port > 0; }
+    QUrl address() const;
+    // Whether a client has joined a room; reads what the sender has said so far without waiting.
+    bool hasJoined();
+    bool send();
+    // Waits until every frame is written and tells the sender's own processor time per event, so that a run
+    // shows it was not the limit.
+    void reportSent();
+
+private:
+    void readLines();
+
+    QProcess m_node;
+    int m_count;
+    int m_port = 0;
+    bool m_joined = false;
+    QString m_sent;
 };
 
 // Processor seconds another process has used so far (for the simulator's share of a run).
