@@ -6,6 +6,7 @@
 #include "app/app_context.h"
 #include "large_inbox.h"
 #include "median.h"
+#include "support/dbus_session.h"
 #include "support/sim_inbox.h"
 
 #include <QCoreApplication>
@@ -115,7 +116,7 @@ public:
 
     // Each run starts over a copy of the prepared store: a run's own writes (the list the service sends,
     // the window's place) do not reach the next one.
-    double console() const {
+    double console(bool withBus = true) const {
         QTemporaryDir run;
         const QString dataDir = run.path() + QStringLiteral("/data");
         if (!copyTree(m_prepared, dataDir)) return -1;
@@ -123,6 +124,7 @@ public:
             R"(inbox was first painted, with (?<rows>\d+) conversations, at (?<at>[\d.]+) ms)"));
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         environment.insert(QStringLiteral("QT_LOGGING_RULES"), QStringLiteral("nuvaro.start.info=true"));
+        if (!withBus) environment.remove(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"));
         const QString address = m_sim.baseUrl().toString();
         return launchToPaint(QStringLiteral(NUVARO_CONSOLE_PATH),
                              {QStringLiteral("--service-url"), address, QStringLiteral("--socket-url"), address,
@@ -142,6 +144,15 @@ private:
 
 int main(int argc, char *argv[]) {
     QCoreApplication app(argc, argv);
+    // A desktop always has a session bus, so both programs start with one (a private bus of its own, with
+    // no desktop services on it); without any bus the console's start waits out its wait for the desktop's
+    // colour scheme, which a desktop answers at once.
+    test::DbusSession bus;
+    if (!bus.isRunning()) {
+        std::fprintf(stderr, "start bench: %s\n", qPrintable(bus.errorString()));
+        return 1;
+    }
+    qputenv("DBUS_SESSION_BUS_ADDRESS", bus.address().toUtf8());
     test::SimProcess sim({QStringLiteral("--no-visitors"), QStringLiteral("--quiet")});
     if (!sim.isRunning()) {
         std::fprintf(stderr, "the simulator did not start: %s\n", qPrintable(sim.log()));
@@ -165,6 +176,8 @@ int main(int argc, char *argv[]) {
     }
     const double ours = median(consoleMs);
     const double reference = median(bareMs);
+    // Headless machines (CI, a server) have no bus at all: told apart, as it is not a desktop's start.
+    std::printf("without a session bus: console inbox %.1f ms\n", runs.console(false));
     std::printf("RESULT start_time ratio=%.3f ours=%.1f ms reference=%.1f ms\n", reference / ours, ours, reference);
     return 0;
 }
