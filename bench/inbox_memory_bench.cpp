@@ -33,8 +33,6 @@ using nuvaro::bench::median;
 
 namespace {
 
-constexpr int kConversations = 10000;
-constexpr int kMessagesEach = 10;
 constexpr int kRuns = 3;
 constexpr int kSettleMs = 1000;
 constexpr int kShowTimeoutMs = 60000;
@@ -77,8 +75,7 @@ int prepare(const QString &dir) {
     context.operatorRepository().au(kOp);
     bench::storeLargeInbox(context,
                            {kOp, QStringLiteral("op2"), QStringLiteral("w1"), QStringLiteral("d1"),
-                            QStringLiteral("w2"), QStringLiteral("firstDefault")},
-                           kConversations, kMessagesEach);
+                            QStringLiteral("w2"), QStringLiteral("firstDefault")});
     return 0;
 }
 
@@ -182,8 +179,8 @@ int main(int argc, char *argv[]) {
         std::fprintf(stderr, "inbox memory bench: preparing the store failed\n");
         return 1;
     }
-    std::printf("store of %d conversations and %d messages prepared in %.1f s\n", kConversations,
-                kConversations * kMessagesEach, prepared.elapsed() / 1e3);
+    std::printf("store of %d conversations and %d messages prepared in %.1f s\n", bench::kLargeInboxConversations,
+                bench::kLargeInboxConversations * bench::kLargeInboxMessagesEach, prepared.elapsed() / 1e3);
 
     std::vector<double> bareMb, consoleMb;
     for (int run = 0; run < kRuns; ++run) {

@@ -9,6 +9,10 @@
 
 namespace nuvaro::bench {
 
+// The size of a busy operator's store after a while.
+constexpr int kLargeInboxConversations = 10000;
+constexpr int kLargeInboxMessagesEach = 10;
+
 // Where the conversations of a large store belong: four of five to the shop widget and its department, the
 // fifth to the other widget; a quarter each on the operator, waiting, on the partner and closed.
 struct LargeInboxLayout {
@@ -25,10 +29,11 @@ inline QString largeInboxTime(qint64 secondsAfterFirst) {
     return first.addSecs(secondsAfterFirst).toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
 }
 
-// The conversations spread over both widgets and over the segments, each with `messagesEach` messages in its
-// channel's box, as a busy operator's store holds them after a while.
-inline void storeLargeInbox(AppContext &context, const LargeInboxLayout &layout, int conversations,
-                            int messagesEach) {
+// The conversations spread over both widgets and over the segments, each with its messages in its channel's
+// box, as a busy operator's store holds them after a while.
+inline void storeLargeInbox(AppContext &context, const LargeInboxLayout &layout) {
+    const int conversations = kLargeInboxConversations;
+    const int messagesEach = kLargeInboxMessagesEach;
     const QString states[] = {QStringLiteral(R"(["%2:%1"])").arg(layout.op),
                               QStringLiteral(R"(["%1:waiting"])"),
                               QStringLiteral(R"(["%2:%1"])").arg(layout.partner), QStringLiteral("[]")};

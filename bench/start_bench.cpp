@@ -25,8 +25,6 @@ using nuvaro::bench::median;
 
 namespace {
 
-constexpr int kConversations = 10000;
-constexpr int kMessagesEach = 10;
 constexpr int kRuns = 3;
 constexpr int kPaintTimeoutMs = 120000;
 
@@ -49,8 +47,7 @@ bool prepare(const test::SimProcess &sim, const QString &dataDir) {
     context.operatorRepository().au(QStringLiteral("opdemo"));
     bench::storeLargeInbox(context,
                            {QStringLiteral("opdemo"), QStringLiteral("opsara"), QStringLiteral("wishop"),
-                            QStringLiteral("support"), QStringLiteral("widocs"), QStringLiteral("firstDefault")},
-                           kConversations, kMessagesEach);
+                            QStringLiteral("support"), QStringLiteral("widocs"), QStringLiteral("firstDefault")});
     return true;
 }
 
