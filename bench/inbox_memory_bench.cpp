@@ -2,6 +2,7 @@
 // Every figure comes from a fresh process of this same program, so that neither side inherits the other's
 // heap, and the two kinds of run alternate so that the machine's state falls on both.
 #include "app/app_context.h"
+#include "large_inbox.h"
 #include "median.h"
 #include "support/inbox_sample.h"
 #include "support/store_fixture.h"
@@ -32,18 +33,10 @@ using nuvaro::bench::median;
 
 namespace {
 
-constexpr int kConversations = 10000;
-constexpr int kMessagesEach = 10;
 constexpr int kRuns = 3;
 constexpr int kSettleMs = 1000;
 constexpr int kShowTimeoutMs = 60000;
 const QString kOp = QStringLiteral("op1");
-const QDateTime kFirstMessage(QDate(2024, 1, 1), QTime(8, 0));
-
-QString serviceTime(qint64 secondsAfterFirst) {
-    return kFirstMessage.addSecs(secondsAfterFirst).toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
-}
-
 // Resident memory in kilobytes, as the kernel counts it.
 long residentKb() {
     QFile status(QStringLiteral("/proc/self/status"));
@@ -74,51 +67,15 @@ void runEventsFor(int ms) {
         QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
 }
 
-// The conversations spread over both widgets of the sample inbox and over the segments, each with ten
-// messages in its channel's box, as a busy operator's store holds them after a while.
+// The sample inbox's operator and widgets, with a large store behind them.
 int prepare(const QString &dir) {
-    static const QString states[] = {R"(["%1:op1"])", R"(["%1:waiting"])", R"(["%1:op2"])",
-                                     QStringLiteral("[]")};
     // The context registers the record layouts and keeps the preferences where the console looks for them.
     AppContext context(test::testConfig(dir));
     context.preferences().setString(QStringLiteral("mode"), QStringLiteral("op"));
     context.operatorRepository().au(kOp);
-
-    QList<Visitor> visitors;
-    visitors.reserve(kConversations);
-    for (int i = 0; i < kConversations; ++i) {
-        const bool shop = i % 5 != 0;
-        const QString widget = shop ? QStringLiteral("w1") : QStringLiteral("w2");
-        const QString department = shop ? QStringLiteral("d1") : QStringLiteral("firstDefault");
-        const QString au = QStringLiteral("vi%1x").arg(i, 6, 10, QChar(u'0'));
-        Visitor visitor = test::sampleConversation(
-            au, QStringLiteral("بازدیدکننده شماره %1").arg(i),
-            i % 4 == 3 ? states[3] : states[i % 4].arg(department), serviceTime(qint64(i) * 60),
-            QStringLiteral("سلام، سفارش شماره %1 من هنوز نرسیده، لطفا پیگیری کنید").arg(i), widget);
-        visitor.id = QString::number(i + 1);
-        visitor.tags = QStringLiteral("[\"vip\",\"shop\"]");
-        visitor.lastAction = serviceTime(qint64(i) * 60);
-        visitors.append(visitor);
-
-        QList<Message> messages;
-        messages.reserve(kMessagesEach);
-        for (int m = 0; m < kMessagesEach; ++m) {
-            const bool fromVisitor = m % 2 == 0;
-            Message message;
-            message.id = QString::number(qint64(i) * kMessagesEach + m + 1);
-            message.type = QStringLiteral("TEXT");
-            message.data = fromVisitor ? QStringLiteral("سلام، سوالی درباره سفارش %1 داشتم").arg(i)
-                                       : QStringLiteral("سلام، بفرمایید، در خدمتم");
-            message.reply = QStringLiteral("0");
-            message.from = fromVisitor ? au : kOp;
-            message.time = serviceTime(qint64(i) * 60 - kMessagesEach + m);
-            message.visitor = au;
-            message.department = department;
-            messages.append(std::move(message));
-        }
-        context.boxes().box<Message>(channelIdMaker(au, widget)).replaceAll(messages);
-    }
-    context.widgetRepository().getVisitorsBox().replaceAll(visitors);
+    bench::storeLargeInbox(context,
+                           {kOp, QStringLiteral("op2"), QStringLiteral("w1"), QStringLiteral("d1"),
+                            QStringLiteral("w2"), QStringLiteral("firstDefault")});
     return 0;
 }
 
@@ -222,8 +179,8 @@ int main(int argc, char *argv[]) {
         std::fprintf(stderr, "inbox memory bench: preparing the store failed\n");
         return 1;
     }
-    std::printf("store of %d conversations and %d messages prepared in %.1f s\n", kConversations,
-                kConversations * kMessagesEach, prepared.elapsed() / 1e3);
+    std::printf("store of %d conversations and %d messages prepared in %.1f s\n", bench::kLargeInboxConversations,
+                bench::kLargeInboxConversations * bench::kLargeInboxMessagesEach, prepared.elapsed() / 1e3);
 
     std::vector<double> bareMb, consoleMb;
     for (int run = 0; run < kRuns; ++run) {

@@ -1,6 +1,7 @@
 // End-to-end ingest: visitor messages per second from socket frame to the conversation list and the
 // conversation's message box, durably written, against the official Node client merely receiving the same
-// bursts from the simulator at the same time.
+// bursts from the simulator at the same time; then the same two at capacity, fed by a sender that is never
+// the limit.
 #include "app/app_context.h"
 #include "node_reference.h"
 #include "stream/socket_io_client.h"
@@ -17,7 +18,6 @@
 
 #include <cstdio>
 #include <optional>
-#include <sys/resource.h>
 #include <unistd.h>
 
 using namespace nuvaro;
@@ -54,25 +54,29 @@ void waitFor(const std::function<bool()> &condition, int timeoutMs) {
     }
 }
 
-double cpuSeconds() {
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    return usage.ru_utime.tv_sec + usage.ru_utime.tv_usec / 1e6 + usage.ru_stime.tv_sec +
-           usage.ru_stime.tv_usec / 1e6;
-}
+// A burst's figures on the console's side: durable events per second from its first event to the commit of
+// its last, and processor time per event over the same span (every thread of the process).
+struct DurableFigures {
+    double eventsPerSecond = 0;
+    double processorUs = 0;
+};
 
-// One burst taken through the console's whole inbox, with the Node client receiving it alongside when asked.
-bench::RoundFigures sideBySide(test::SimProcess &sim, int round, bool withReference) {
+// One burst taken through the console's whole inbox over a fresh store, signed in with the simulator and its
+// socket at `socketAddress`. `joined` says when the stream server has the console in its rooms; `send` starts
+// the burst (and whatever takes it beside the console) and says whether it could.
+DurableFigures throughInbox(test::SimProcess &sim, const QUrl &socketAddress, const std::function<bool()> &joined,
+                            const std::function<bool()> &send) {
     QTemporaryDir dir;
-    AppContext app(test::simConfig(dir.path() + QStringLiteral("/data"), sim.baseUrl()));
+    Config config = test::simConfig(dir.path() + QStringLiteral("/data"), sim.baseUrl());
+    config.socketAddress = socketAddress;
+    AppContext app(config);
     if (!test::signInDemo(app)) return {};
 
     HomeBloc::Platform platform = HomeBloc::platformOf(app, [] {});
     platform.makeSoundPlayer = nullptr;
     auto bloc = std::make_shared<HomeBloc>(HomeBloc::repositoriesOf(app), std::move(platform));
     bloc->add(HomeLoad{QStringLiteral("All")});
-    waitFor([&] { return bloc->socket() && bloc->socket()->isConnected() && test::joinedShopRooms(sim); },
-            30000);
+    waitFor([&] { return bloc->socket() && bloc->socket()->isConnected() && joined(); }, 30000);
 
     Box<Message> &box = app.visitorRepository().getMessageBox(channelIdMaker(kVisitor, kRoom));
     const qsizetype target = box.size() + kEvents;
@@ -81,36 +85,40 @@ bench::RoundFigures sideBySide(test::SimProcess &sim, int round, bool withRefere
     qint64 elapsedNs = 0;
     qint64 lastEventNs = 0;
     bool bursting = false; // what the console shares or hears before the burst is not timed
+    // The console's processor time over the same span as the Node client's: its first event to the commit
+    // that made the last one durable, every thread of the process counted.
+    double cpuAtFirstEvent = 0;
+    double cpuAtLastCommit = 0;
     auto *socket = dynamic_cast<SocketIoClient *>(bloc->socket());
-    QObject::connect(socket, &SocketIoClient::eventReceived, &loop, [&timer, &lastEventNs, &bursting] {
-        if (!bursting) return;
-        if (!timer.isValid()) timer.start();
-        lastEventNs = timer.nsecsElapsed();
-    });
+    QObject::connect(socket, &SocketIoClient::eventReceived, &loop,
+                     [&timer, &lastEventNs, &bursting, &cpuAtFirstEvent] {
+                         if (!bursting) return;
+                         if (!timer.isValid()) {
+                             timer.start();
+                             cpuAtFirstEvent = bench::ownCpuSeconds();
+                         }
+                         lastEventNs = timer.nsecsElapsed();
+                     });
     int commits = 0;
     app.database().setGroupCommitListener([&] {
         ++commits;
         if (box.size() >= target && elapsedNs == 0) {
             elapsedNs = timer.nsecsElapsed();
+            cpuAtLastCommit = bench::ownCpuSeconds();
             loop.quit();
         }
     });
-    std::optional<bench::NodeReceiver> reference;
-    if (withReference) {
-        reference.emplace(sim.baseUrl().toString(), kRoom, kEvents);
-        if (!reference->isReady()) return {};
-    }
-    const double cpuBefore = cpuSeconds();
+    const double cpuBefore = bench::ownCpuSeconds();
     const double simBefore = bench::cpuSecondsOf(sim.pid());
     bursting = true;
-    sim.control(QStringLiteral("burst"), burst(QStringLiteral("bench-%1").arg(round)));
+    if (!send()) return {};
     QTimer::singleShot(300000, &loop, &QEventLoop::quit);
     if (elapsedNs == 0) loop.exec();
     app.database().setGroupCommitListener(nullptr);
     std::fprintf(stderr,
                  "%d events in %d commits, %.1f us of processor time each (simulator %.1f us), %.2f s wall, "
                  "%.2f ms from the last event to its commit\n",
-                 kEvents, commits, (cpuSeconds() - cpuBefore) * 1e6 / kEvents,
+                 kEvents, commits, (bench::ownCpuSeconds() - cpuBefore) * 1e6 / kEvents,
                  (bench::cpuSecondsOf(sim.pid()) - simBefore) * 1e6 / kEvents, elapsedNs / 1e9,
                  (elapsedNs - lastEventNs) / 1e6);
     bloc->close();
@@ -119,7 +127,48 @@ bench::RoundFigures sideBySide(test::SimProcess &sim, int round, bool withRefere
                      static_cast<long long>(box.size() - target + kEvents), kEvents);
         return {};
     }
-    return {kEvents / (elapsedNs / 1e9), reference ? reference->eventsPerSecond() : 0};
+    return {kEvents / (elapsedNs / 1e9), (cpuAtLastCommit - cpuAtFirstEvent) * 1e6 / kEvents};
+}
+
+// One burst from the simulator at the service's pace, with the Node client receiving it alongside when asked.
+bench::RoundFigures sideBySide(test::SimProcess &sim, int round, bool withReference) {
+    std::optional<bench::NodeReceiver> reference;
+    const DurableFigures ours = throughInbox(
+        sim, sim.baseUrl(), [&sim] { return test::joinedShopRooms(sim); },
+        [&] {
+            if (withReference) {
+                reference.emplace(sim.baseUrl().toString(), kRoom, kEvents);
+                if (!reference->isReady()) return false;
+            }
+            sim.control(QStringLiteral("burst"), burst(QStringLiteral("bench-%1").arg(round)));
+            return true;
+        });
+    if (!reference || ours.eventsPerSecond == 0) return {ours.eventsPerSecond, 0};
+    const double referenceRate = reference->eventsPerSecond();
+    return {ours.eventsPerSecond, referenceRate, ours.processorUs, reference->processorUsPerEvent()};
+}
+
+// Saturation: the same burst, encoded before it is asked for, written by a sender that is never the limit as
+// fast as the socket takes it, once to the console's whole inbox and once to the Node client merely receiving.
+// The two take it one after the other, each with the machine to itself as far as the run goes.
+bench::RoundFigures atCapacity(test::SimProcess &sim, int round) {
+    const Json event = burst(QStringLiteral("capacity-%1").arg(round))["stream"];
+    DurableFigures ours;
+    {
+        bench::FrameReplayer sender(test::SimProcess::kKey, test::SimProcess::kIv, kRoom, kEvents, event);
+        if (!sender.isListening()) return {};
+        ours = throughInbox(
+            sim, sender.address(), [&sender] { return sender.hasJoined(); },
+            [&sender] { return sender.send(); });
+        sender.reportSent();
+    }
+    bench::FrameReplayer sender(test::SimProcess::kKey, test::SimProcess::kIv, kRoom, kEvents, event);
+    if (!sender.isListening()) return {};
+    bench::NodeReceiver reference(sender.address().toString(), kRoom, kEvents);
+    if (!reference.isReady() || !sender.send()) return {};
+    const double referenceRate = reference.eventsPerSecond();
+    sender.reportSent();
+    return {ours.eventsPerSecond, referenceRate, ours.processorUs, reference.processorUsPerEvent()};
 }
 
 } // namespace
@@ -137,6 +186,9 @@ int main(int argc, char *argv[]) {
         std::printf("ours %.0f events/s\n", sideBySide(sim, 0, false).ours);
         return 0;
     }
-    bench::compareSideBySide("stream_ingest", [&](int round) { return sideBySide(sim, round, true); });
+    bench::compareSideBySide("stream_ingest", [&](int round) { return sideBySide(sim, round, true); },
+                             "stream_ingest_cpu");
+    bench::compareSideBySide("stream_ingest_capacity", [&](int round) { return atCapacity(sim, round); },
+                             "stream_ingest_capacity_cpu");
     return 0;
 }

@@ -38,12 +38,21 @@ bench::RoundFigures sideBySide(test::SimProcess &sim, const Envelope &envelope) 
     int received = 0;
     int decoded = 0;
     QElapsedTimer timer;
+    // Processor time from the first event to the last, as the Node client counts its own.
+    double cpuAtFirst = 0;
+    double cpuAtLast = 0;
     client.on(QStringLiteral("message"), [&](const Json &payload) {
-        if (received == 0) timer.start();
+        if (received == 0) {
+            timer.start();
+            cpuAtFirst = bench::ownCpuSeconds();
+        }
         ++received;
         const auto event = decodeStreamEvent(payload, envelope);
         if (event && event->message()) ++decoded;
-        if (received == kEvents) loop.quit();
+        if (received == kEvents) {
+            cpuAtLast = bench::ownCpuSeconds();
+            loop.quit();
+        }
     });
     QObject::connect(&client, &SocketIoClient::connected, &loop, &QEventLoop::quit);
     client.open();
@@ -58,7 +67,10 @@ bench::RoundFigures sideBySide(test::SimProcess &sim, const Envelope &envelope) 
     if (received < kEvents) loop.exec();
     const double seconds = timer.nsecsElapsed() / 1e9;
     if (decoded != kEvents) std::fprintf(stderr, "only %d of %d events decoded\n", decoded, kEvents);
-    return {received == kEvents ? kEvents / seconds : 0, reference.eventsPerSecond()};
+    if (received != kEvents) return {0, reference.eventsPerSecond()};
+    const double referenceRate = reference.eventsPerSecond();
+    return {kEvents / seconds, referenceRate, (cpuAtLast - cpuAtFirst) * 1e6 / kEvents,
+            reference.processorUsPerEvent()};
 }
 
 } // namespace
@@ -72,6 +84,7 @@ int main(int argc, char *argv[]) {
         return 1;
     }
     const Envelope envelope(test::SimProcess::kKey, test::SimProcess::kIv);
-    bench::compareSideBySide("socket_io_receive_decode", [&](int) { return sideBySide(sim, envelope); });
+    bench::compareSideBySide("socket_io_receive_decode", [&](int) { return sideBySide(sim, envelope); },
+                             "socket_io_decode_cpu");
     return 0;
 }

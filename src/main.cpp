@@ -13,6 +13,7 @@
 #include "ui/root/console_tray.h"
 #include "ui/root/color_scheme_follower.h"
 #include "ui/root/damaged_store_dialog.h"
+#include "ui/root/inbox_paint_report.h"
 #include "ui/root/root_window.h"
 #include "ui/root/unconfigured_start.h"
 #include "ui/root/window_placement.h"
@@ -73,6 +74,8 @@ int main(int argc, char *argv[]) {
     // Desktops match the window to its entry and icon by this name; an installed console has both.
     QGuiApplication::setDesktopFileName(QStringLiteral("nuvaro-console"));
     QApplication::setWindowIcon(QIcon::fromTheme(QStringLiteral("nuvaro-console")));
+    // Only with QT_LOGGING_RULES="nuvaro.start.info=true": the start benchmark's mark of the first painted inbox.
+    nuvaro::InboxPaintReport paintReport;
 
     // Two consoles on one store would both write it and both notify; a later start wakes the running one.
     nuvaro::SingleInstance instance(loaded.config.dataDir);

@@ -2,12 +2,17 @@
 #include "data/source/held_writes_journal.h"
 #include "data/source/sqlite_database.h"
 #include "ui/home/bloc/event_time_filter.h"
+#include "ui/root/inbox_paint_report.h"
 #include "ui/utils/isolated_widget.h"
 
 #include <QDateTime>
 #include <QFile>
 #include <QLabel>
+#include <QListView>
+#include <QScopeGuard>
+#include <QStringListModel>
 #include <QTemporaryDir>
+#include <QVBoxLayout>
 #include <QTest>
 
 #include <functional>
@@ -62,6 +67,8 @@ class TestLogCategories : public QObject {
 private Q_SLOTS:
     void linesAreCategorised_data();
     void linesAreCategorised();
+    void firstFilledInboxPaintIsToldOnce();
+    void inboxPaintIsNotWatchedUnlessAsked();
 };
 
 using Scene = std::function<void()>;
@@ -100,6 +107,49 @@ void TestLogCategories::linesAreCategorised() {
     QVERIFY2(recorder.categories().contains(category), qPrintable(recorder.lines().join(u'\n')));
     QVERIFY2(!recorder.categories().contains(QStringLiteral("default")),
              qPrintable(recorder.lines().join(u'\n')));
+}
+
+// The start benchmark reads this line to time a start: it must come once, for the conversation list only,
+// and only once that list has conversations to show (an empty list paints long before the inbox is ready).
+void TestLogCategories::firstFilledInboxPaintIsToldOnce() {
+    QLoggingCategory::setFilterRules(QStringLiteral("nuvaro.start.info=true"));
+    const auto rulesBack = qScopeGuard([] { QLoggingCategory::setFilterRules(QString()); });
+    LogRecorder recorder;
+    InboxPaintReport report;
+    QVERIFY(report.isWatching());
+    QWidget window;
+    auto *layout = new QVBoxLayout(&window);
+    QStringListModel otherRows({QStringLiteral("a"), QStringLiteral("b")});
+    auto *other = new QListView(&window);
+    other->setObjectName(QStringLiteral("archiveList"));
+    other->setModel(&otherRows);
+    QStringListModel rows;
+    auto *inbox = new QListView(&window);
+    inbox->setObjectName(QString::fromLatin1(InboxPaintReport::kListName));
+    inbox->setModel(&rows);
+    layout->addWidget(other);
+    layout->addWidget(inbox);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    other->viewport()->repaint();
+    inbox->viewport()->repaint();
+    QVERIFY(report.isWatching()); // another list with rows, and the inbox still empty
+
+    rows.setStringList({QStringLiteral("v1"), QStringLiteral("v2"), QStringLiteral("v3")});
+    inbox->viewport()->repaint();
+    QVERIFY(!report.isWatching());
+    QTRY_COMPARE(recorder.categories().count(QStringLiteral("nuvaro.start")), 1);
+    QVERIFY2(recorder.lines().join(u'\n').contains(QStringLiteral("with 3 conversations")),
+             qPrintable(recorder.lines().join(u'\n')));
+    inbox->viewport()->repaint();
+    QCoreApplication::processEvents();
+    QCOMPARE(recorder.categories().count(QStringLiteral("nuvaro.start")), 1);
+}
+
+void TestLogCategories::inboxPaintIsNotWatchedUnlessAsked() {
+    QVERIFY(!lcStart().isInfoEnabled());
+    InboxPaintReport report;
+    QVERIFY(!report.isWatching());
 }
 
 QTEST_MAIN(TestLogCategories)
