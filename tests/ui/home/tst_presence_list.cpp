@@ -104,12 +104,12 @@ void TestPresenceList::colleaguesInAConversation_data() {
     QTest::newRow("own presence ignored") << QStringList{"0,opdemo,1,vi1"} << qint64(1000) << none << none;
     QTest::newRow("left for another conversation")
         << QStringList{"0,opsara,1,vi1", "1000,opsara,0,vi2"} << qint64(1500) << none << none;
-    QTest::newRow("closed the chat") << QStringList{"0,opsara,1,vi1", "1000,opsara,1,"} << qint64(1500) << none
-                                     << none;
+    QTest::newRow("closed the chat") << QStringList{"0,opsara,1,vi1", "1000,opsara,1,"} << qint64(1500)
+                                     << none << none;
     QTest::newRow("typing elsewhere is not typing here")
         << QStringList{"0,opsara,1,vi2", "1000,opsara,0,vi1"} << qint64(1500) << sara << none;
-    QTest::newRow("quiet for 22 s: still here") << QStringList{"0,opsara,0,vi1"} << qint64(22000) << sara
-                                                << none;
+    QTest::newRow("quiet for 22 s: still here")
+        << QStringList{"0,opsara,0,vi1"} << qint64(22000) << sara << none;
     QTest::newRow("quiet for longer: gone") << QStringList{"0,opsara,0,vi1"} << qint64(22001) << none << none;
     QTest::newRow("two colleagues, by name")
         << QStringList{"0,opsara,1,vi1", "100,opreza,0,vi1", "200,opali,1,vi9"} << qint64(1000)

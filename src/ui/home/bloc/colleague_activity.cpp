@@ -85,6 +85,16 @@ std::optional<qint64> ColleagueActivity::typingEndsAtMs(const QString &conversat
     return ends;
 }
 
+QStringList ColleagueActivity::openConversations() const {
+    QStringList aus;
+    for (const Seen &seen : m_seen) {
+        if (!seen.conversationAu.isEmpty() && !aus.contains(seen.conversationAu))
+            aus.append(seen.conversationAu);
+    }
+    aus.sort();
+    return aus;
+}
+
 QString ColleagueActivity::nameOf(const QString &au) const {
     return m_names.value(au);
 }

@@ -6,6 +6,7 @@
 #include <QList>
 #include <QObject>
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 #include <optional>
@@ -50,6 +51,9 @@ public:
     // When the last of the conversation's lately typing colleagues stops counting as typing; none when
     // nobody types there.
     std::optional<qint64> typingEndsAtMs(const QString &conversationAu) const;
+    // The conversations some colleague has open.
+    QStringList openConversations() const;
+    qint64 now() const { return m_now(); }
 
 Q_SIGNALS:
     // Who views or types where changed (typing that merely grows old is not told: see typingEndsAtMs).

@@ -776,7 +776,8 @@ QCoro::Task<> HomeBloc::onVisitorPresence(MStream event, Json presence) {
 }
 
 void HomeBloc::onOperatorPresence(const MStream &event, const Json &presence) {
-    m_colleagues->presence(event.from, memberFlag(presence, "is-typing"), memberText(presence, "is-typing-val"));
+    m_colleagues->presence(event.from, memberFlag(presence, "is-typing"),
+                           memberText(presence, "is-typing-val"));
     m_onlineList.operatorSeen(event.from, m_platform.now());
     publishOnlineList();
 }
