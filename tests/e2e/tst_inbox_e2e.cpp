@@ -1,6 +1,7 @@
 #include "app/app_context.h"
 #include "app/desktop_notifier.h"
 #include "app/start_sequence.h"
+#include "core/bidi_text.h"
 #include "core/connection_notice.h"
 #include "core/relative_time.h"
 #include "core/stream_status.h"
@@ -39,6 +40,7 @@
 
 #include <QApplication>
 #include <QDBusConnection>
+#include <QLabel>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QListView>
@@ -133,6 +135,7 @@ private Q_SLOTS:
     void eventStampedFarAheadDoesNotSilenceTheInbox();
     void conversationNotificationIsReplacedAnsweredAndWithdrawn();
     void visitorLeftWaitingIsRemindedOfUntilSwitchedOff();
+    void aColleaguesTypingIsShownInTheOpenChat();
 
 private:
     // The signed-in window, wide, with its conversation list filled from the simulator.
@@ -811,6 +814,54 @@ void TestInboxE2e::visitorLeftWaitingIsRemindedOfUntilSwitchedOff() {
     reminder->setClock([later] { return later + 60 * 60 * 1000; });
     reminder->check();
     QCOMPARE(remindedAgain.count(), 0);
+}
+
+// A colleague's console opens the conversation the operator has open and types in it: the chat's header
+// names her, a line above the field warns while her typing is fresh and goes by itself after, and her
+// face stands on the conversation's row until she closes it. Only the presence consoles already share
+// carries it.
+void TestInboxE2e::aColleaguesTypingIsShownInTheOpenChat() {
+    const QString held = QStringLiteral("vialireza3");
+    QVERIFY(test::signInDemo(*m_f.app));
+    showInbox();
+    if (QTest::currentTestFailed()) return;
+    ConvScreen *list = home()->convScreen();
+    const int at = rowOf(list->shownModel(), held);
+    QVERIFY(at >= 0);
+    list->openRow(at);
+    ChatScreen *chat = nullptr;
+    QTRY_VERIFY_WITH_TIMEOUT((chat = home()->findChild<ChatScreen *>()) && !chat->showsLoading(), 15000);
+    QTRY_VERIFY_WITH_TIMEOUT(test::joinedShopRooms(*m_sim), 15000);
+    QVERIFY(chat->colleagueLine()->isHidden());
+
+    Json typing = Json::object();
+    typing["operator"] = "opsara";
+    typing["conversation"] = held.toStdString();
+    typing["typing"] = true;
+    QVERIFY(m_sim->control(QStringLiteral("colleague"), typing)["ok"] == true);
+    const QString sara = isolateFirstStrong(QStringLiteral("Sara Karimi"));
+    QTRY_COMPARE_WITH_TIMEOUT(chat->colleagueLine()->text(), m_f.texts->chatColleagueTyping().arg(sara),
+                              10000);
+    QVERIFY(chat->colleagueLine()->isVisible());
+    QTRY_VERIFY(chat->colleagueWarning()->isVisible());
+    QCOMPARE(chat->colleagueWarning()->text(), m_f.texts->chatColleagueTypedHere().arg(sara));
+    const auto face = [list, held] {
+        const int row = rowOf(list->shownModel(), held);
+        return row < 0 ? QVariant()
+                       : list->shownModel()->index(row, 0).data(ConversationRowsModel::ColleagueFaceRole);
+    };
+    QCOMPARE(face().toString(), QStringLiteral("S"));
+
+    // She stops typing: the warning goes once her typing is five seconds old; she still has it open.
+    QTRY_VERIFY_WITH_TIMEOUT(chat->colleagueWarning()->isHidden(), 15000);
+    QCOMPARE(chat->colleagueLine()->text(), m_f.texts->chatColleagueViewing().arg(sara));
+
+    Json closes = Json::object();
+    closes["operator"] = "opsara";
+    closes["conversation"] = "";
+    m_sim->control(QStringLiteral("colleague"), closes);
+    QTRY_VERIFY_WITH_TIMEOUT(chat->colleagueLine()->isHidden(), 10000);
+    QTRY_VERIFY(!face().isValid());
 }
 
 QTEST_MAIN(TestInboxE2e)
