@@ -24,6 +24,7 @@
 #include "ui/home/vi_list_listeners.h"
 #include "ui/utils/alert_dialog.h"
 #include "ui/utils/app_fonts.h"
+#include "ui/utils/elided_label.h"
 #include "ui/utils/spell_checking.h"
 
 #include <QAbstractItemModelTester>
@@ -762,6 +763,22 @@ private Q_SLOTS:
 
         colleagues.presence(QStringLiteral("opsara"), false, QString());
         QVERIFY(chat->colleagueLine()->isHidden());
+
+        // Her typing in a chat with her is what that chat is for: the header tells it, nothing warns.
+        Visitor withSara = visitor();
+        withSara.au = QStringLiteral("opdemoaannnnnndddopsara");
+        withSara.ip = QStringLiteral("NaN");
+        ChatScreen *pair = makeChat(withSara, nullptr, &colleagues);
+        colleagues.presence(QStringLiteral("opsara"), true, withSara.au);
+        QCOMPARE(pair->colleagueLine()->text(), m_f.texts->chatColleagueTyping().arg(name));
+        QVERIFY(pair->colleagueWarning()->isHidden());
+
+        // On a narrow chat the line gives way to the name and ends with an ellipsis: it paints what it says.
+        pair->resize(300, 600);
+        QVERIFY(pair->minimumSizeHint().width() <= 300);
+        auto *line = qobject_cast<ElidedLabel *>(pair->colleagueLine());
+        QVERIFY(line);
+        QCOMPARE(line->fullText(), pair->colleagueLine()->text());
     }
 
     void operatorChatsHaveNoMenuAndNoDepartments() {

@@ -24,9 +24,10 @@
 #include "ui/image_view/image_view_screen.h"
 #include "ui/utils/activity_indicator.h"
 #include "ui/utils/alert_dialog.h"
-#include "ui/utils/file_chooser.h"
 #include "ui/utils/banner_visibility.h"
 #include "ui/utils/danger_line.h"
+#include "ui/utils/elided_label.h"
+#include "ui/utils/file_chooser.h"
 #include "ui/utils/focus_registry.h"
 #include "ui/utils/heading_button.h"
 #include "ui/utils/isolated_widget.h"
@@ -171,8 +172,10 @@ ChatScreen::ChatScreen(UiContext &context, Setup setup, QWidget *parent, bool lo
     connect(m_view, &ChatMessageView::seekRequested, this,
             [this](const QString &key, qint64 ms) { m_playback->seek(key, ms); });
     updateLook();
-    m_colleagueAwareness = new ColleagueAwareness(m_setup.colleagues, m_setup.visitor.au, context.texts(),
-                                                  m_colleagueLine, m_colleagueWarning, this);
+    // In a chat with a colleague, their typing is what the chat is for: the header tells it, with no warning.
+    m_colleagueAwareness =
+        new ColleagueAwareness(m_setup.colleagues, m_setup.visitor.au, context.texts(), m_colleagueLine,
+                               isColleagueChat(m_setup.visitor) ? nullptr : m_colleagueWarning, this);
 
     connect(m_bloc.get(), &BlocBase::stateChanged, this, &ChatScreen::onState);
     if (load) onState();
@@ -219,12 +222,12 @@ void ChatScreen::buildHeader(QWidget *page) {
     bold.setBold(true);
     m_nameButton->setFont(bold);
     row->addWidget(m_nameButton);
-    m_colleagueLine = new QLabel(header);
+    // Beside the name, giving way to it on a narrow chat.
+    m_colleagueLine = new ElidedLabel(QString(), header);
     m_colleagueLine->setObjectName(QStringLiteral("chatColleagueLine"));
-    m_colleagueLine->setTextFormat(Qt::PlainText);
     m_colleagueLine->setStyleSheet(QStringLiteral("color: %1;").arg(cssColor(theme.mutedText())));
     m_colleagueLine->hide();
-    row->addWidget(m_colleagueLine);
+    row->addWidget(m_colleagueLine, 1);
     m_headerBusy = new ActivityIndicator(20, header);
     m_headerBusy->hide();
     row->addWidget(m_headerBusy);

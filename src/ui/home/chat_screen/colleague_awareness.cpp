@@ -32,9 +32,11 @@ void ColleagueAwareness::refresh() {
     m_headerLine->setText(line);
     m_headerLine->setAccessibleName(line);
     m_headerLine->setVisible(!line.isEmpty());
-    const QString warning = colleague_words::typingWarning(m_texts, typing);
-    if (!warning.isEmpty()) m_warning->setText(warning);
-    m_warning->setVisible(!warning.isEmpty());
+    if (m_warning) {
+        const QString warning = colleague_words::typingWarning(m_texts, typing);
+        if (!warning.isEmpty()) m_warning->setText(warning);
+        m_warning->setVisible(!warning.isEmpty());
+    }
     const std::optional<qint64> ends =
         m_activity ? m_activity->typingEndsAtMs(m_conversationAu) : std::nullopt;
     if (ends)

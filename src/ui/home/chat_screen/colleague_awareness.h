@@ -13,7 +13,7 @@ class ColleagueActivity;
 
 // Keeps the chat's two colleague lines current: the header's "Sara is viewing" / "Sara is typing…" and the
 // warning above the reply field while a colleague typed here lately. The warning goes by itself when the
-// typing grows old; it never stands in the way of sending.
+// typing grows old; it never stands in the way of sending. Without a warning line only the header tells.
 class ColleagueAwareness : public QObject {
     Q_OBJECT
 public:
