@@ -140,6 +140,7 @@ private Q_SLOTS:
 private:
     // The signed-in window, wide, with its conversation list filled from the simulator.
     void showInbox();
+    void openFromTheList(const QString &au);
     void openQuickReplies(WidgetSettings *&hub, QuickReplyScreen *&replies);
     HomeScreen *home() const { return qobject_cast<HomeScreen *>(m_window->panel()->firstScreen()); }
 
@@ -190,6 +191,17 @@ void TestInboxE2e::showInbox() {
     QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
     QTRY_VERIFY_WITH_TIMEOUT(home() && home()->convScreen() && !home()->convScreen()->isLoading(), 15000);
     QTRY_VERIFY_WITH_TIMEOUT(home()->convScreen()->shownModel()->rowCount() > 0, 15000);
+}
+
+// Signs the demo operator in and opens the conversation with `au` from the shown list.
+void TestInboxE2e::openFromTheList(const QString &au) {
+    QVERIFY(test::signInDemo(*m_f.app));
+    showInbox();
+    if (QTest::currentTestFailed()) return;
+    ConvScreen *list = home()->convScreen();
+    const int at = rowOf(list->shownModel(), au);
+    QVERIFY(at >= 0);
+    list->openRow(at);
 }
 
 void TestInboxE2e::visitorMessageLeadsTheWaitingList() {
@@ -423,13 +435,10 @@ Json simVisitor(test::SimProcess &sim, const QString &au) {
 
 void TestInboxE2e::visitorInformationEditsTagsAndStatistics() {
     const QString visitor = QStringLiteral("vialireza3");
-    QVERIFY(test::signInDemo(*m_f.app));
-    showInbox();
+    openFromTheList(visitor);
     if (QTest::currentTestFailed()) return;
     ConvScreen *list = home()->convScreen();
     const int at = rowOf(list->shownModel(), visitor);
-    QVERIFY(at >= 0);
-    list->openRow(at);
     ChatInfoScreen *info = nullptr;
     QTRY_VERIFY_WITH_TIMEOUT((info = home()->findChild<ChatInfoScreen *>()) && !info->showsLoading(), 15000);
     ChatScreen *chat = home()->findChild<ChatScreen *>();
@@ -822,13 +831,9 @@ void TestInboxE2e::visitorLeftWaitingIsRemindedOfUntilSwitchedOff() {
 // carries it.
 void TestInboxE2e::aColleaguesTypingIsShownInTheOpenChat() {
     const QString held = QStringLiteral("vialireza3");
-    QVERIFY(test::signInDemo(*m_f.app));
-    showInbox();
+    openFromTheList(held);
     if (QTest::currentTestFailed()) return;
     ConvScreen *list = home()->convScreen();
-    const int at = rowOf(list->shownModel(), held);
-    QVERIFY(at >= 0);
-    list->openRow(at);
     ChatScreen *chat = nullptr;
     QTRY_VERIFY_WITH_TIMEOUT((chat = home()->findChild<ChatScreen *>()) && !chat->showsLoading(), 15000);
     QTRY_VERIFY_WITH_TIMEOUT(test::joinedShopRooms(*m_sim), 15000);

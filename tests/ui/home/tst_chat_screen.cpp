@@ -5,6 +5,7 @@
 #include "support/dialog_answerer.h"
 #include "support/fake_repositories.h"
 #include "support/focus_walk.h"
+#include "support/inbox_sample.h"
 #include "support/menu_driver.h"
 #include "support/store_fixture.h"
 #include "support/ui_fixture.h"
@@ -720,13 +721,7 @@ private Q_SLOTS:
     void aColleagueTypingHereIsShownUntilTheTypingGrowsOld() {
         qint64 now = 100000;
         ColleagueActivity colleagues([&now] { return now; });
-        Di sara;
-        sara.au = QStringLiteral("w1");
-        sara.opAu = QStringLiteral("opsara");
-        sara.op = Operator{};
-        sara.op->au = sara.opAu;
-        sara.op->name = QString::fromUtf8("سارا");
-        colleagues.setNames({sara});
+        colleagues.setNames({test::samplePartner(QStringLiteral("opsara"), QString::fromUtf8("سارا"))});
         ChatScreen *chat = makeChat(std::nullopt, nullptr, &colleagues);
         chat->showState(baseState());
         // A click on the header first: a button left held by an earlier case would keep banners waiting.

@@ -887,13 +887,7 @@ void TestHomeScreen::operatorMenuChoosesOrGivesBackTheColours() {
 void TestHomeScreen::aColleagueWithAConversationOpenShowsOnItsRow() {
     qint64 now = 1000;
     ColleagueActivity colleagues([&now] { return now; });
-    Di sara;
-    sara.au = QStringLiteral("w1");
-    sara.opAu = QStringLiteral("op2");
-    sara.op = Operator{};
-    sara.op->au = sara.opAu;
-    sara.op->name = QStringLiteral("Sara");
-    colleagues.setNames({sara});
+    colleagues.setNames({test::samplePartner(QStringLiteral("op2"), QStringLiteral("Sara"))});
     const HomeShowApp state = test::sampleInbox(m_stream.get());
     ConvScreen *list = makeList(state);
     showInWindow(list, 320);

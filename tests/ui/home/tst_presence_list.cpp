@@ -1,3 +1,4 @@
+#include "support/inbox_sample.h"
 #include "ui/home/bloc/colleague_activity.h"
 #include "ui/home/presence_list.h"
 
@@ -65,18 +66,6 @@ void TestPresenceList::publishingOnlyWhenIdsChange() {
 
 namespace {
 
-Di partner(const QString &au, const QString &name, const QString &mail) {
-    Di member;
-    member.au = QStringLiteral("wishop");
-    member.opAu = au;
-    Operator op;
-    op.au = au;
-    if (!name.isEmpty()) op.name = name;
-    op.mail = mail;
-    member.op = op;
-    return member;
-}
-
 QStringList ausOf(const QList<ColleagueActivity::Colleague> &colleagues) {
     QStringList aus;
     for (const auto &colleague : colleagues)
@@ -122,7 +111,8 @@ void TestPresenceList::colleaguesInAConversation() {
     qint64 now = 0;
     ColleagueActivity activity([&now] { return now; });
     activity.setOwnAu(QStringLiteral("opdemo"));
-    activity.setNames({partner("opsara", "Sara", "sara@x"), partner("opreza", "Reza", "reza@x")});
+    activity.setNames(
+        {test::samplePartner("opsara", "Sara", "sara@x"), test::samplePartner("opreza", "Reza", "reza@x")});
     for (const QString &step : steps) {
         const QStringList part = step.split(u',');
         now = part[0].toLongLong();
@@ -142,8 +132,9 @@ void TestPresenceList::colleagueNamesAndChanges() {
     ColleagueActivity activity([&now] { return now; });
     activity.setOwnAu(QStringLiteral("opdemo"));
     // The first membership of an operator names them; without a name, the mail does.
-    activity.setNames({partner("opsara", "Sara", "sara@x"), partner("opsara", "Other", "other@x"),
-                       partner("opreza", "", "reza@x")});
+    activity.setNames({test::samplePartner("opsara", "Sara", "sara@x"),
+                       test::samplePartner("opsara", "Other", "other@x"),
+                       test::samplePartner("opreza", "", "reza@x")});
     QSignalSpy changed(&activity, &ColleagueActivity::changed);
     activity.presence(QStringLiteral("opsara"), true, QStringLiteral("vi1"));
     activity.presence(QStringLiteral("opreza"), false, QStringLiteral("vi1"));
