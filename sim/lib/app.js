@@ -9,6 +9,7 @@ const { createFileStore } = require('./uploads');
 const { createRequestHandler } = require('./http');
 const { createLive } = require('./live');
 const { createScriptedVisitors } = require('./visitors');
+const { createColleagues } = require('./colleague');
 const { createRandom } = require('./codes');
 const { createRequestLog } = require('./requests');
 
@@ -32,7 +33,10 @@ function createSim({
 
   const server = http.createServer(createRequestHandler(sim));
   sim.live = createLive(server, { model: sim.model, cipher: sim.cipher, log, pingInterval, pingTimeout });
-  sim.visitors = createScriptedVisitors({ model: sim.model, live: sim.live, random: sim.random, log, intervalMs: visitorIntervalMs });
+  sim.colleagues = createColleagues({ model: sim.model, live: sim.live });
+  sim.visitors = createScriptedVisitors({
+    model: sim.model, live: sim.live, random: sim.random, log, intervalMs: visitorIntervalMs, colleagues: sim.colleagues,
+  });
 
   sim.reset = (name = sim.seedName) => {
     applySeed(name, sim.model, sim.files);
@@ -40,6 +44,7 @@ function createSim({
     sim.faults.clear();
     sim.requests.clear();
     sim.visitors.reset();
+    sim.colleagues.reset();
   };
 
   sim.listen = (port = 0) => new Promise((resolve, reject) => {
@@ -53,6 +58,7 @@ function createSim({
 
   sim.close = () => new Promise((resolve) => {
     sim.visitors.stop();
+    sim.colleagues.stop();
     sim.live.close(); // also closes the HTTP server
     server.closeAllConnections?.();
     server.close(() => resolve());

@@ -2,6 +2,7 @@
 // Endpoints under /__sim/ with which tests and the demo steer the simulator.
 const { sendJson, readJsonBody, BodyError } = require('./respond');
 const { FaultError } = require('./faults');
+const { ColleagueError } = require('./colleague');
 const { digestOf } = require('./requests');
 const { operationPaths } = require('./ops');
 const { plainOperationPaths } = require('./plain');
@@ -25,7 +26,7 @@ function visitorOf(sim, body) {
 }
 
 const ROUTES = {
-  'GET state': (sim) => ({ ...sim.model.dump(), faults: sim.faults.list(), uploads: sim.files.list(), live: sim.live.describe() }),
+  'GET state': (sim) => ({ ...sim.model.dump(), faults: sim.faults.list(), uploads: sim.files.list(), live: sim.live.describe(), colleagues: sim.colleagues.describe() }),
   'POST reset': (sim, body) => {
     sim.reset(body.seed);
     return { ok: true, seed: sim.seedName };
@@ -95,6 +96,9 @@ const ROUTES = {
     sim.visitors.presence(visitorOf(sim, body), body);
     return { ok: true };
   },
+  // A colleague's console opens a conversation, types in it or closes: its presence goes out at once
+  // and then as that console would share it.
+  'POST colleague': (sim, body) => ({ ok: true, ...sim.colleagues.act(body) }),
   'POST visitors': (sim, body) => {
     if (typeof body.running !== 'boolean') throw new ControlError('"running" (boolean) is needed');
     if (body.running) sim.visitors.start(); else sim.visitors.stop();
@@ -110,7 +114,7 @@ async function handleControl(req, res, sim, path, query = new URLSearchParams())
     if (body === null || typeof body !== 'object' || Array.isArray(body)) throw new ControlError('body must be a JSON object');
     return sendJson(res, 200, await route(sim, body, query));
   } catch (err) {
-    if (err instanceof ControlError || err instanceof FaultError || err instanceof BodyError) {
+    if (err instanceof ControlError || err instanceof FaultError || err instanceof BodyError || err instanceof ColleagueError) {
       return sendJson(res, 400, { error: err.message });
     }
     throw err;

@@ -80,9 +80,10 @@ function createLive(httpServer, { model, cipher, log, pingInterval, pingTimeout 
   }
 
   // A fellow operator's presence, as another console would share it.
-  function operatorPresence(opAu, widgetAus) {
+  // "is-typing-val" is the conversation its operator has open ("" for none).
+  function operatorPresence(opAu, widgetAus, { typing = false, conversation = '' } = {}) {
     const rooms = widgetAus.map(onlineRoom);
-    const data = JSON.stringify({ name: 'operator', 'is-typing': false, 'is-typing-val': '' });
+    const data = JSON.stringify({ name: 'operator', 'is-typing': typing, 'is-typing-val': conversation });
     return send(rooms, { channels: widgetAus, from: opAu, type: 'online', receivers: JSON.stringify(rooms), data });
   }
 

@@ -29,7 +29,7 @@ function departmentOf(model, visitor) {
   return held[0] || model.departmentCodes(visitor.widgetAu)[0];
 }
 
-function createScriptedVisitors({ model, live, random, log, intervalMs = 3000 }) {
+function createScriptedVisitors({ model, live, random, log, intervalMs = 3000, colleagues }) {
   const online = new Map(); // visitor au -> { page, typing, lastPresence }
   let timer = null;
   let created = 0;
@@ -102,8 +102,18 @@ function createScriptedVisitors({ model, live, random, log, intervalMs = 3000 })
   function colleaguePresence() {
     const widgets = model.membershipsOfOperator(COLLEAGUE).map((m) => m.widgetAu);
     if (widgets.length === 0 || Date.now() - colleagueSeen < HEARTBEAT_MS) return;
-    live.operatorPresence(COLLEAGUE, widgets);
     colleagueSeen = Date.now();
+    if (!colleagues) {
+      live.operatorPresence(COLLEAGUE, widgets);
+      return;
+    }
+    // Now and then she opens the conversation of a visitor who is online and types a while, so that
+    // the demo shows two operators meeting in one conversation.
+    const roll = random.next();
+    const here = [...online.keys()].filter((au) => widgets.includes(model.visitor(au)?.widgetAu));
+    if (roll < 0.3 && here.length > 0) colleagues.act({ operator: COLLEAGUE, conversation: random.pick(here), typing: true, typingMs: 4000 });
+    else if (roll < 0.5) colleagues.act({ operator: COLLEAGUE, conversation: '' });
+    else colleagues.act({ operator: COLLEAGUE });
   }
 
   function tick() {
@@ -135,6 +145,7 @@ function createScriptedVisitors({ model, live, random, log, intervalMs = 3000 })
       clearInterval(timer);
       timer = null;
       online.clear();
+      colleagues?.act({ operator: COLLEAGUE, leave: true });
     },
     running: () => timer !== null,
     reset() {

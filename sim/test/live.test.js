@@ -246,3 +246,33 @@ test('scripted visitors come online and write on their own', OPTIONS, async (t) 
   assert.equal(message.from, message.visitor);
   assert.ok(message.data.length > 0);
 });
+
+test('a scripted colleague opens and types in a conversation with the presence a console shares', OPTIONS, async (t) => {
+  const s = await startSim(t);
+  const listener = connect(t, s);
+  const heard = inbox(listener);
+  await joined(listener, { rooms: ['wiblogonlineLi', 'wishoponlineLi'] });
+
+  const typing = await s.control('colleague', { operator: 'opsara', conversation: 'vi1', typing: true, typingMs: 2500 });
+  assert.equal(typing.status, 200);
+  const first = await heard.next('online');
+  assert.deepEqual({ ...first, time: undefined }, {
+    channels: ['wishop', 'widocs', 'wiblog'], from: 'opsara', type: 'online',
+    receivers: '["wishoponlineLi","widocsonlineLi","wiblogonlineLi"]',
+    data: JSON.stringify({ name: 'operator', 'is-typing': true, 'is-typing-val': 'vi1' }), time: undefined,
+  });
+  // Still at the keys on the next pass: shared again without waiting for the 7 seconds.
+  const second = await heard.next('online');
+  assert.equal(JSON.parse(second.data)['is-typing'], true);
+  assert.ok(second.time > first.time);
+
+  await s.control('colleague', { operator: 'opsara', conversation: '' });
+  const closed = await heard.next('online');
+  assert.deepEqual(JSON.parse(closed.data), { name: 'operator', 'is-typing': false, 'is-typing-val': '' });
+  assert.deepEqual((await s.control('state')).json.colleagues, [{ operator: 'opsara', conversation: '', typedAt: 0 }]);
+  assert.deepEqual((await s.control('colleague', { operator: 'opsara', leave: true })).json, { ok: true, operator: 'opsara', left: true });
+  assert.deepEqual((await s.control('state')).json.colleagues, []);
+
+  assert.equal((await s.control('colleague', { operator: 'opnobody' })).status, 400);
+  assert.equal((await s.control('colleague', { typing: 'yes' })).status, 400);
+});

@@ -1,6 +1,7 @@
 #include "app/app_context.h"
 #include "app/desktop_notifier.h"
 #include "app/start_sequence.h"
+#include "core/bidi_text.h"
 #include "core/connection_notice.h"
 #include "core/relative_time.h"
 #include "core/stream_status.h"
@@ -39,6 +40,7 @@
 
 #include <QApplication>
 #include <QDBusConnection>
+#include <QLabel>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QListView>
@@ -133,10 +135,12 @@ private Q_SLOTS:
     void eventStampedFarAheadDoesNotSilenceTheInbox();
     void conversationNotificationIsReplacedAnsweredAndWithdrawn();
     void visitorLeftWaitingIsRemindedOfUntilSwitchedOff();
+    void aColleaguesTypingIsShownInTheOpenChat();
 
 private:
     // The signed-in window, wide, with its conversation list filled from the simulator.
     void showInbox();
+    void openFromTheList(const QString &au);
     void openQuickReplies(WidgetSettings *&hub, QuickReplyScreen *&replies);
     HomeScreen *home() const { return qobject_cast<HomeScreen *>(m_window->panel()->firstScreen()); }
 
@@ -187,6 +191,17 @@ void TestInboxE2e::showInbox() {
     QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
     QTRY_VERIFY_WITH_TIMEOUT(home() && home()->convScreen() && !home()->convScreen()->isLoading(), 15000);
     QTRY_VERIFY_WITH_TIMEOUT(home()->convScreen()->shownModel()->rowCount() > 0, 15000);
+}
+
+// Signs the demo operator in and opens the conversation with `au` from the shown list.
+void TestInboxE2e::openFromTheList(const QString &au) {
+    QVERIFY(test::signInDemo(*m_f.app));
+    showInbox();
+    if (QTest::currentTestFailed()) return;
+    ConvScreen *list = home()->convScreen();
+    const int at = rowOf(list->shownModel(), au);
+    QVERIFY(at >= 0);
+    list->openRow(at);
 }
 
 void TestInboxE2e::visitorMessageLeadsTheWaitingList() {
@@ -420,13 +435,10 @@ Json simVisitor(test::SimProcess &sim, const QString &au) {
 
 void TestInboxE2e::visitorInformationEditsTagsAndStatistics() {
     const QString visitor = QStringLiteral("vialireza3");
-    QVERIFY(test::signInDemo(*m_f.app));
-    showInbox();
+    openFromTheList(visitor);
     if (QTest::currentTestFailed()) return;
     ConvScreen *list = home()->convScreen();
     const int at = rowOf(list->shownModel(), visitor);
-    QVERIFY(at >= 0);
-    list->openRow(at);
     ChatInfoScreen *info = nullptr;
     QTRY_VERIFY_WITH_TIMEOUT((info = home()->findChild<ChatInfoScreen *>()) && !info->showsLoading(), 15000);
     ChatScreen *chat = home()->findChild<ChatScreen *>();
@@ -811,6 +823,50 @@ void TestInboxE2e::visitorLeftWaitingIsRemindedOfUntilSwitchedOff() {
     reminder->setClock([later] { return later + 60 * 60 * 1000; });
     reminder->check();
     QCOMPARE(remindedAgain.count(), 0);
+}
+
+// A colleague's console opens the conversation the operator has open and types in it: the chat's header
+// names her, a line above the field warns while her typing is fresh and goes by itself after, and her
+// face stands on the conversation's row until she closes it. Only the presence consoles already share
+// carries it.
+void TestInboxE2e::aColleaguesTypingIsShownInTheOpenChat() {
+    const QString held = QStringLiteral("vialireza3");
+    openFromTheList(held);
+    if (QTest::currentTestFailed()) return;
+    ConvScreen *list = home()->convScreen();
+    ChatScreen *chat = nullptr;
+    QTRY_VERIFY_WITH_TIMEOUT((chat = home()->findChild<ChatScreen *>()) && !chat->showsLoading(), 15000);
+    QTRY_VERIFY_WITH_TIMEOUT(test::joinedShopRooms(*m_sim), 15000);
+    QVERIFY(chat->colleagueLine()->isHidden());
+
+    Json typing = Json::object();
+    typing["operator"] = "opsara";
+    typing["conversation"] = held.toStdString();
+    typing["typing"] = true;
+    QVERIFY(m_sim->control(QStringLiteral("colleague"), typing)["ok"] == true);
+    const QString sara = isolateFirstStrong(QStringLiteral("Sara Karimi"));
+    QTRY_COMPARE_WITH_TIMEOUT(chat->colleagueLine()->text(), m_f.texts->chatColleagueTyping().arg(sara),
+                              10000);
+    QVERIFY(chat->colleagueLine()->isVisible());
+    QTRY_VERIFY(chat->colleagueWarning()->isVisible());
+    QCOMPARE(chat->colleagueWarning()->text(), m_f.texts->chatColleagueTypedHere().arg(sara));
+    const auto face = [list, held] {
+        const int row = rowOf(list->shownModel(), held);
+        return row < 0 ? QVariant()
+                       : list->shownModel()->index(row, 0).data(ConversationRowsModel::ColleagueFaceRole);
+    };
+    QCOMPARE(face().toString(), QStringLiteral("S"));
+
+    // She stops typing: the warning goes once her typing is five seconds old; she still has it open.
+    QTRY_VERIFY_WITH_TIMEOUT(chat->colleagueWarning()->isHidden(), 15000);
+    QCOMPARE(chat->colleagueLine()->text(), m_f.texts->chatColleagueViewing().arg(sara));
+
+    Json closes = Json::object();
+    closes["operator"] = "opsara";
+    closes["conversation"] = "";
+    m_sim->control(QStringLiteral("colleague"), closes);
+    QTRY_VERIFY_WITH_TIMEOUT(chat->colleagueLine()->isHidden(), 10000);
+    QTRY_VERIFY(!face().isValid());
 }
 
 QTEST_MAIN(TestInboxE2e)

@@ -3,9 +3,19 @@
 #include "data/repository/widget_repository.h"
 #include "support/store_fixture.h"
 #include "ui/home/bloc/home_state.h"
+#include "ui/home/bloc/online_stream.h"
 #include "ui/home/last_message.h"
 
 namespace nuvaro::test {
+
+// A fellow operator's membership in w1, with the operator's record: no name when `name` is empty.
+inline Di samplePartner(const QString &opAu, const QString &name, const QString &mail = QString()) {
+    Operator partner;
+    partner.au = opAu;
+    if (!name.isEmpty()) partner.name = name;
+    partner.mail = mail;
+    return Di{QStringLiteral("w1"), QStringLiteral("operator"), opAu, partner};
+}
 
 // An operator in two widgets (w1 with the department d1 for everyone, w2 with the default one), with a
 // partner, as the inbox shows them once loaded.

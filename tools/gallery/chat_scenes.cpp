@@ -2,6 +2,7 @@
 
 #include "core/l10n/app_localizations.h"
 #include "core/relative_time.h"
+#include "ui/home/bloc/colleague_activity.h"
 #include "ui/home/chat_screen/chat_input_field.h"
 #include "ui/home/chat_screen/chat_message_view.h"
 #include "ui/home/chat_screen/chat_screen.h"
@@ -109,20 +110,23 @@ ChatScreenShowMessages sampleState(bool fa) {
 }
 
 using Adjust = std::function<void(ChatScreen *, ChatScreenShowMessages &)>;
+using AdjustSetup = std::function<void(ChatScreen::Setup &)>;
 
-Scene chatScene(const QString &name, Adjust adjust = nullptr) {
-    return Scene{name, QSize(760, 760), [adjust](UiContext &c, bool dark) -> QWidget * {
+Scene chatScene(const QString &name, Adjust adjust = nullptr, AdjustSetup adjustSetup = nullptr) {
+    return Scene{name, QSize(760, 760), [adjust, adjustSetup](UiContext &c, bool dark) -> QWidget * {
                      const bool fa = c.texts().isRightToLeft();
                      ChatScreenShowMessages state = sampleState(fa);
                      ChatScreen::Setup setup;
                      setup.visitor = state.visitor;
                      setup.op.au = kOp;
                      setup.dark = dark;
+                     if (adjustSetup) adjustSetup(setup);
                      HelpQustion article;
                      article.code = QStringLiteral("c1");
                      article.title = fa ? QString::fromUtf8("راهنمای خرید") : QStringLiteral("How to order");
                      setup.helpQuestions = {article};
                      auto *chat = new ChatScreen(c, setup, nullptr, false);
+                     if (setup.colleagues) setup.colleagues->setParent(chat); // goes with the picture
                      if (adjust) adjust(chat, state);
                      chat->showState(state);
                      return chat;
@@ -218,6 +222,19 @@ std::vector<Scene> chatScenes() {
         chatScene(QStringLiteral("chat-recording"),
                   [](ChatScreen *chat, ChatScreenShowMessages &) { chat->showRecordingLook(true); }),
         imageViewScene(),
+        // A colleague typed in this conversation a moment ago: named in the header, warned of above the
+        // field.
+        chatScene(QStringLiteral("chat-colleague-typing"), nullptr,
+                  [](ChatScreen::Setup &setup) {
+                      auto *colleagues = new ColleagueActivity([] { return currentTimeMs(); });
+                      Operator sara;
+                      sara.au = QStringLiteral("opsara");
+                      sara.name = QStringLiteral("Sara Karimi");
+                      colleagues->setNames(
+                          {Di{QStringLiteral("wishop"), QStringLiteral("operator"), sara.au, sara}});
+                      colleagues->presence(sara.au, true, setup.visitor.au);
+                      setup.colleagues = colleagues;
+                  }),
     };
 }
 

@@ -5,6 +5,8 @@
 #include "core/relative_time.h"
 #include "core/stream_status.h"
 #include "stream/stream_socket.h"
+#include "ui/home/bloc/colleague_activity.h"
+#include "ui/home/bloc/home_bloc.h"
 #include "ui/home/bloc/online_stream.h"
 #include "ui/home/conv_screen/conv_screen.h"
 #include "ui/home/home_screen.h"
@@ -252,6 +254,17 @@ std::vector<Scene> inboxScenes() {
         });
     };
     scenes.push_back(listFailed);
+    Scene colleagues = inboxScene(QStringLiteral("inbox-colleague-faces"), narrow);
+    colleagues.build = [](UiContext &c, bool dark) -> QWidget * {
+        // Sara has one of the operator's conversations open, Reza another.
+        return inbox(c, dark, ConvScreen::ChatTab, 0, [&c, dark](HomeScreen *home, OnlineStream *stream) {
+            ColleagueActivity *activity = home->bloc().colleagueActivity();
+            activity->setNames(demoInbox(c.texts().isRightToLeft(), dark, stream).partners);
+            activity->presence(QStringLiteral("opsara"), true, QStringLiteral("vialireza3"));
+            activity->presence(QStringLiteral("opreza"), false, QStringLiteral("vifile0099"));
+        });
+    };
+    scenes.push_back(colleagues);
     return scenes;
 }
 

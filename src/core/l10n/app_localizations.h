@@ -714,7 +714,13 @@
     X(appsSpellCheck)                                                                                        \
     X(spellAddToDictionary)                                                                                  \
     X(spellNoSuggestions)                                                                                    \
-    X(spellAddFailed)
+    X(spellAddFailed)                                                                                        \
+    X(chatColleagueViewing)                                                                                  \
+    X(chatColleaguesViewing)                                                                                 \
+    X(chatColleagueTyping)                                                                                   \
+    X(chatColleaguesTyping)                                                                                  \
+    X(chatColleagueTypedHere)                                                                                \
+    X(chatColleagueUnnamed)
 
 namespace nuvaro {
 

@@ -2171,4 +2171,23 @@ QString AppLocalizationsEn::spellAddFailed() const {
     return QStringLiteral("The word could not be kept in your dictionary.");
 }
 
+QString AppLocalizationsEn::chatColleagueViewing() const {
+    return QStringLiteral("%1 is viewing");
+}
+QString AppLocalizationsEn::chatColleaguesViewing() const {
+    return QStringLiteral("%1 are viewing");
+}
+QString AppLocalizationsEn::chatColleagueTyping() const {
+    return QStringLiteral("%1 is typing…");
+}
+QString AppLocalizationsEn::chatColleaguesTyping() const {
+    return QStringLiteral("%1 are typing…");
+}
+QString AppLocalizationsEn::chatColleagueTypedHere() const {
+    return QStringLiteral("%1 is writing in this conversation too: read it again before you send.");
+}
+QString AppLocalizationsEn::chatColleagueUnnamed() const {
+    return QStringLiteral("A colleague");
+}
+
 } // namespace nuvaro

@@ -2172,4 +2172,23 @@ QString AppLocalizationsFa::spellAddFailed() const {
     return QStringLiteral("واژه در واژه‌نامهٔ شما نگه داشته نشد.");
 }
 
+QString AppLocalizationsFa::chatColleagueViewing() const {
+    return QStringLiteral("%1 این گفتگو را می‌بیند");
+}
+QString AppLocalizationsFa::chatColleaguesViewing() const {
+    return QStringLiteral("%1 این گفتگو را می‌بینند");
+}
+QString AppLocalizationsFa::chatColleagueTyping() const {
+    return QStringLiteral("%1 در حال نوشتن است…");
+}
+QString AppLocalizationsFa::chatColleaguesTyping() const {
+    return QStringLiteral("%1 در حال نوشتن هستند…");
+}
+QString AppLocalizationsFa::chatColleagueTypedHere() const {
+    return QStringLiteral("%1 هم در این گفتگو می‌نویسد؛ پیش از فرستادن دوباره نگاه کنید.");
+}
+QString AppLocalizationsFa::chatColleagueUnnamed() const {
+    return QStringLiteral("یک همکار");
+}
+
 } // namespace nuvaro

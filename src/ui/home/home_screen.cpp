@@ -269,6 +269,7 @@ void HomeScreen::showListState() {
 
 void HomeScreen::ensureConvScreen(const HomeShowApp &state) {
     ConvScreen::Setup setup = ConvScreen::Setup::fromInbox(state, m_filter);
+    setup.colleagues = m_bloc->colleagueActivity();
     if (m_conv) {
         m_conv->update(std::move(setup));
         showListState();
@@ -433,6 +434,7 @@ ChatScreen *HomeScreen::makeChat(const HomeShowApp &state, const Visitor &visito
     setup.helpQuestions = state.helpQuestions;
     setup.widgetCredits = state.widgetCredits;
     setup.wide = wide;
+    setup.colleagues = m_bloc->colleagueActivity();
     return new ChatScreen(m_context, std::move(setup));
 }
 

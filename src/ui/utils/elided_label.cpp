@@ -6,8 +6,7 @@
 namespace nuvaro {
 
 ElidedLabel::ElidedLabel(const QString &text, QWidget *parent)
-    : QLabel(text, parent)
-    , m_full(text) {
+    : QLabel(text, parent) {
     setTextFormat(Qt::PlainText);
     setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
 }
@@ -17,7 +16,7 @@ QSize ElidedLabel::minimumSizeHint() const { return {fontMetrics().horizontalAdv
 void ElidedLabel::paintEvent(QPaintEvent *) {
     QPainter painter(this);
     const QRect area = contentsRect();
-    const QString shown = fontMetrics().elidedText(m_full, Qt::ElideRight, area.width());
+    const QString shown = fontMetrics().elidedText(text(), Qt::ElideRight, area.width());
     style()->drawItemText(&painter, area, int(QStyle::visualAlignment(layoutDirection(), alignment())) | Qt::AlignVCenter,
                           palette(), isEnabled(), shown, foregroundRole());
 }

@@ -4,20 +4,17 @@
 
 namespace nuvaro {
 
-// One line of text that asks for its whole width but, given less, ends with an ellipsis.
+// One line of text that asks for its whole width but, given less, ends with an ellipsis. It follows setText.
 class ElidedLabel : public QLabel {
     Q_OBJECT
 public:
     explicit ElidedLabel(const QString &text, QWidget *parent = nullptr);
 
     QSize minimumSizeHint() const override;
-    QString fullText() const { return m_full; }
+    QString fullText() const { return text(); }
 
 protected:
     void paintEvent(QPaintEvent *event) override;
-
-private:
-    QString m_full;
 };
 
 } // namespace nuvaro

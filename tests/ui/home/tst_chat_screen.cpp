@@ -4,10 +4,12 @@
 #include "core/l10n/app_localizations.h"
 #include "support/dialog_answerer.h"
 #include "support/fake_repositories.h"
-#include "support/menu_driver.h"
 #include "support/focus_walk.h"
+#include "support/inbox_sample.h"
+#include "support/menu_driver.h"
 #include "support/store_fixture.h"
 #include "support/ui_fixture.h"
+#include "ui/home/bloc/colleague_activity.h"
 #include "ui/home/chat_screen/bloc/chat_screen_bloc.h"
 #include "ui/home/chat_screen/chat_input_field.h"
 #include "ui/home/chat_screen/chat_message_delegate.h"
@@ -16,12 +18,14 @@
 #include "ui/home/chat_screen/chat_rows_builder.h"
 #include "ui/home/chat_screen/chat_screen.h"
 #include "ui/home/chat_screen/chat_team_strip.h"
+#include "ui/home/chat_screen/colleague_awareness.h"
 #include "ui/home/chat_screen/file_message.h"
 #include "ui/home/chat_screen/message_list_tabeling.h"
 #include "ui/home/chat_screen/message_preview.h"
 #include "ui/home/vi_list_listeners.h"
 #include "ui/utils/alert_dialog.h"
 #include "ui/utils/app_fonts.h"
+#include "ui/utils/elided_label.h"
 #include "ui/utils/spell_checking.h"
 
 #include <QAbstractItemModelTester>
@@ -711,6 +715,67 @@ private Q_SLOTS:
         QCOMPARE(view->selectedText(), QStringLiteral("look"));
     }
 
+    // A colleague with the conversation open is named in the header; while they typed here lately a line
+    // above the field says so, and it goes by itself five seconds after their last typing. It never stops
+    // the operator from sending.
+    void aColleagueTypingHereIsShownUntilTheTypingGrowsOld() {
+        qint64 now = 100000;
+        ColleagueActivity colleagues([&now] { return now; });
+        colleagues.setNames({test::samplePartner(QStringLiteral("opsara"), QString::fromUtf8("سارا"))});
+        ChatScreen *chat = makeChat(std::nullopt, nullptr, &colleagues);
+        chat->showState(baseState());
+        // A click on the header first: a button left held by an earlier case would keep banners waiting.
+        QTest::mouseClick(chat->nameButton(), Qt::LeftButton);
+        const QString au = chat->visitor().au;
+        QVERIFY(chat->colleagueLine()->isHidden());
+        QVERIFY(chat->colleagueWarning()->isHidden());
+
+        colleagues.presence(QStringLiteral("opsara"), false, au);
+        const QString name = QString::fromUtf8("\u2068سارا\u2069"); // isolated in the English line
+        QCOMPARE(chat->colleagueLine()->text(), m_f.texts->chatColleagueViewing().arg(name));
+        QVERIFY(chat->colleagueLine()->isVisible());
+        QVERIFY(chat->colleagueWarning()->isHidden());
+
+        colleagues.presence(QStringLiteral("opsara"), true, au);
+        QCOMPARE(chat->colleagueLine()->text(), m_f.texts->chatColleagueTyping().arg(name));
+        QVERIFY(chat->colleagueWarning()->isVisible());
+        QCOMPARE(chat->colleagueWarning()->text(), m_f.texts->chatColleagueTypedHere().arg(name));
+        QVERIFY(chat->colleagueAwareness()->waitsForTypingToEnd());
+
+        QSignalSpy sent(chat, &ChatScreen::messageSent);
+        QTest::keyClicks(chat->field(), QStringLiteral("hello"));
+        QTest::keyClick(chat->field(), Qt::Key_Return);
+        QCOMPARE(sent.count(), 1);
+
+        // Near the end of the five seconds the line waits for what is left; at the end it goes.
+        now += ColleagueActivity::kTypedLatelyMs - 30;
+        chat->colleagueAwareness()->refresh();
+        QVERIFY(chat->colleagueWarning()->isVisible());
+        now += 30;
+        QTRY_VERIFY(chat->colleagueWarning()->isHidden());
+        QCOMPARE(chat->colleagueLine()->text(), m_f.texts->chatColleagueViewing().arg(name));
+        QVERIFY(!chat->colleagueAwareness()->waitsForTypingToEnd());
+
+        colleagues.presence(QStringLiteral("opsara"), false, QString());
+        QVERIFY(chat->colleagueLine()->isHidden());
+
+        // Her typing in a chat with her is what that chat is for: the header tells it, nothing warns.
+        Visitor withSara = visitor();
+        withSara.au = QStringLiteral("opdemoaannnnnndddopsara");
+        withSara.ip = QStringLiteral("NaN");
+        ChatScreen *pair = makeChat(withSara, nullptr, &colleagues);
+        colleagues.presence(QStringLiteral("opsara"), true, withSara.au);
+        QCOMPARE(pair->colleagueLine()->text(), m_f.texts->chatColleagueTyping().arg(name));
+        QVERIFY(pair->colleagueWarning()->isHidden());
+
+        // On a narrow chat the line gives way to the name and ends with an ellipsis: it paints what it says.
+        pair->resize(300, 600);
+        QVERIFY(pair->minimumSizeHint().width() <= 300);
+        auto *line = qobject_cast<ElidedLabel *>(pair->colleagueLine());
+        QVERIFY(line);
+        QCOMPARE(line->fullText(), pair->colleagueLine()->text());
+    }
+
     void operatorChatsHaveNoMenuAndNoDepartments() {
         Visitor colleague = visitor();
         colleague.id = QStringLiteral("operator");
@@ -863,8 +928,10 @@ private:
     }
 
     ChatScreen *makeChat(const std::optional<Visitor> &who = std::nullopt,
-                         std::shared_ptr<ChatScreenBloc> bloc = nullptr) {
+                         std::shared_ptr<ChatScreenBloc> bloc = nullptr,
+                         ColleagueActivity *colleagues = nullptr) {
         ChatScreen::Setup setup;
+        setup.colleagues = colleagues;
         setup.visitor = who.value_or(visitor());
         setup.op.au = QStringLiteral("op1");
         setup.widgets = threeTeamWidgets();

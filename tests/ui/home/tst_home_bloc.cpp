@@ -839,6 +839,20 @@ void TestHomeBloc::presence() {
     QCOMPARE(f.played.size(), 2);
     QVERIFY(!f.bloc->onlineList().contains(QStringLiteral("v2")));
     QCOMPARE(f.published.size(), 2);
+
+    // What a colleague has open and types in is kept for the chat and the list; the own echo is not.
+    f.deliver(
+        plainEvent(QStringLiteral("online"),
+                   QStringLiteral("{\"name\":\"operator\",\"is-typing\":true,\"is-typing-val\":\"v1\"}"),
+                   QStringLiteral("op1"), 15));
+    QVERIFY(f.bloc->colleagueActivity()->viewing(QStringLiteral("v1")).isEmpty());
+    f.deliver(
+        plainEvent(QStringLiteral("online"),
+                   QStringLiteral("{\"name\":\"operator\",\"is-typing\":true,\"is-typing-val\":\"v1\"}"),
+                   QStringLiteral("op2"), 16));
+    const auto typing = f.bloc->colleagueActivity()->typing(QStringLiteral("v1"));
+    QCOMPARE(typing.size(), 1);
+    QCOMPARE(typing[0].au, QStringLiteral("op2"));
 }
 
 void TestHomeBloc::presenceExpiry() {

@@ -1,14 +1,15 @@
 #include "app/app_context.h"
 #include "core/connection_notice.h"
-#include "support/dialog_answerer.h"
 #include "core/relative_time.h"
 #include "core/service_time.h"
+#include "support/dialog_answerer.h"
 #include "support/focus_walk.h"
 #include "support/inbox_sample.h"
-#include "support/painted_text.h"
 #include "support/menu_driver.h"
+#include "support/painted_text.h"
 #include "support/store_fixture.h"
 #include "support/ui_fixture.h"
+#include "ui/home/bloc/colleague_activity.h"
 #include "ui/home/bloc/home_bloc.h"
 #include "ui/home/chat_info_screen/chat_info_screen.h"
 #include "ui/home/chat_placeholder.h"
@@ -105,6 +106,7 @@ private Q_SLOTS:
     void failedListOffersToReadAgain();
     void inboxSaysWhatTheServiceRefused();
     void operatorMenuChoosesOrGivesBackTheColours();
+    void aColleagueWithAConversationOpenShowsOnItsRow();
 
 private:
     ConvScreen *makeList(const HomeShowApp &state);
@@ -878,6 +880,53 @@ void TestHomeScreen::operatorMenuChoosesOrGivesBackTheColours() {
     QCOMPARE(givenBack, 1);
     menuAction(list->operatorMenu(), texts.convDayMode())->trigger();
     QCOMPARE(chosen, (QList<bool>{true, false}));
+}
+
+// A colleague's face stands on the row of the conversation they have open, with their name for the screen
+// reader (isolated: a Latin name in the Persian line), and goes when they open another one.
+void TestHomeScreen::aColleagueWithAConversationOpenShowsOnItsRow() {
+    qint64 now = 1000;
+    ColleagueActivity colleagues([&now] { return now; });
+    colleagues.setNames({test::samplePartner(QStringLiteral("op2"), QStringLiteral("Sara"))});
+    const HomeShowApp state = test::sampleInbox(m_stream.get());
+    ConvScreen *list = makeList(state);
+    showInWindow(list, 320);
+    QTRY_VERIFY(!list->isLoading());
+    ConvScreen::Setup setup = ConvScreen::Setup::fromInbox(state, "All");
+    setup.colleagues = &colleagues;
+    list->update(setup);
+    const auto rowOf = [list](const QString &au) {
+        const QAbstractItemModel *model = list->shownModel();
+        for (int row = 0; row < model->rowCount(); ++row) {
+            if (model->index(row, 0).data(ConversationRowsModel::AuRole).toString() == au)
+                return model->index(row, 0);
+        }
+        return QModelIndex();
+    };
+    QVERIFY(!rowOf("v1").data(ConversationRowsModel::ColleagueFaceRole).isValid());
+
+    colleagues.presence(QStringLiteral("op2"), true, QStringLiteral("v1"));
+    const QModelIndex v1 = rowOf("v1");
+    QCOMPARE(v1.data(ConversationRowsModel::ColleagueFaceRole).toString(), QStringLiteral("S"));
+    const QString viewing = m_f.texts->chatColleagueViewing().arg(QStringLiteral("\u2068Sara\u2069"));
+    QVERIFY2(v1.data(Qt::AccessibleTextRole).toString().endsWith(viewing),
+             qPrintable(v1.data(Qt::AccessibleTextRole).toString()));
+    QVERIFY(!rowOf("v2").data(ConversationRowsModel::ColleagueFaceRole).isValid());
+    ConversationItem item(false);
+    QStyleOptionViewItem option;
+    option.rect = QRect(0, 0, 320, 74);
+    option.direction = Qt::RightToLeft;
+    option.font = QApplication::font();
+    test::PaintedText painted({320, 74});
+    {
+        QPainter painter(&painted);
+        item.paint(&painter, option, v1);
+    }
+    QVERIFY2(painted.leftToRight().contains(u'S'), qPrintable(painted.leftToRight()));
+
+    colleagues.presence(QStringLiteral("op2"), false, QStringLiteral("v2"));
+    QVERIFY(!rowOf("v1").data(ConversationRowsModel::ColleagueFaceRole).isValid());
+    QCOMPARE(rowOf("v2").data(ConversationRowsModel::ColleagueFaceRole).toString(), QStringLiteral("S"));
 }
 
 QTEST_MAIN(TestHomeScreen)

@@ -101,6 +101,12 @@ QString memberText(const Json &object, const char *name) {
     return found != object.end() && found->is_string() ? json::text(*found) : QString();
 }
 
+// Only a JSON true is true.
+bool memberFlag(const Json &object, const char *name) {
+    const auto found = object.find(name);
+    return found != object.end() && found->is_boolean() && found->get<bool>();
+}
+
 } // namespace
 
 HomeBloc::HomeBloc(Repositories repositories, Platform platform, ConnectionNotice *notice)
@@ -113,6 +119,7 @@ HomeBloc::HomeBloc(Repositories repositories, Platform platform, ConnectionNotic
     , m_outbox(repositories.visitors, repositories.widgets, [this] { return m_platform.now(); })
     , m_outboxRetry(m_platform.retryDelay) {
     if (!m_platform.now) m_platform.now = [] { return currentTimeMs(); };
+    m_colleagues = std::make_unique<ColleagueActivity>([this] { return m_platform.now(); });
     if (!m_platform.sleep)
         m_platform.sleep = [](int ms) -> QCoro::Task<> {
             co_await QCoro::sleepFor(std::chrono::milliseconds(ms));
@@ -243,6 +250,8 @@ QCoro::Task<> HomeBloc::load(HomeLoad event) {
     co_await loadMemberships();
     if (isClosed()) co_return;
     refreshScope();
+    m_colleagues->setOwnAu(ownAu());
+    m_colleagues->setNames(m_partners);
     if (m_widgets.isEmpty()) co_await loadWidgets();
     if (isClosed()) co_return;
     if (m_platform.listeners) m_platform.listeners->initViListBox(m_repositories.widgets);
@@ -721,7 +730,7 @@ QCoro::Task<> HomeBloc::onOnline(MStream event) {
     if (name == QStringLiteral("widget"))
         co_await onVisitorPresence(std::move(event), std::move(presence));
     else if (name == QStringLiteral("operator"))
-        onOperatorPresence(event);
+        onOperatorPresence(event, presence);
 }
 
 QCoro::Task<> HomeBloc::onVisitorPresence(MStream event, Json presence) {
@@ -741,8 +750,7 @@ QCoro::Task<> HomeBloc::onVisitorPresence(MStream event, Json presence) {
         m_fetchingVisitorAu.clear();
     }
     if (visitor) {
-        const auto typing = presence.find("is-typing");
-        const bool isTyping = typing != presence.end() && typing->is_boolean() && typing->get<bool>();
+        const bool isTyping = memberFlag(presence, "is-typing");
         const auto url = presence.find("pg-url");
         const auto title = presence.find("pg-tit");
         std::optional<QString> page = visitor->currentPage;
@@ -767,7 +775,9 @@ QCoro::Task<> HomeBloc::onVisitorPresence(MStream event, Json presence) {
     publishOnlineList();
 }
 
-void HomeBloc::onOperatorPresence(const MStream &event) {
+void HomeBloc::onOperatorPresence(const MStream &event, const Json &presence) {
+    m_colleagues->presence(event.from, memberFlag(presence, "is-typing"),
+                           memberText(presence, "is-typing-val"));
     m_onlineList.operatorSeen(event.from, m_platform.now());
     publishOnlineList();
 }
@@ -835,6 +845,7 @@ void HomeBloc::loopPass() {
         sharePresence(now);
     registerPushToken();
     if (m_onlineList.expire(now) > 0) publishOnlineList();
+    m_colleagues->expire();
 }
 
 void HomeBloc::sharePresence(qint64 now) {

@@ -7,6 +7,7 @@
 #include "stream/retry_timer.h"
 #include "stream/stream_socket.h"
 #include "ui/home/bloc/attention_stream.h"
+#include "ui/home/bloc/colleague_activity.h"
 #include "ui/home/bloc/event_time_filter.h"
 #include "ui/home/bloc/home_event.h"
 #include "ui/home/bloc/home_notices.h"
@@ -106,6 +107,7 @@ public:
     const PresenceList &onlineList() const { return m_onlineList; }
     OnlineStream *onlineStream() const { return m_onlineStream.get(); }
     AttentionStream *attention() const { return m_attention.get(); }
+    ColleagueActivity *colleagueActivity() const { return m_colleagues.get(); }
     HomeNotices *notices() const { return m_notices.get(); }
     bool conversationListFailed() const { return m_conversationListFailed; }
     const QList<MWidget> &widgets() const { return m_widgets; }
@@ -158,7 +160,7 @@ private:
     QCoro::Task<> onMessage(MStream event);
     QCoro::Task<> onOnline(MStream event);
     QCoro::Task<> onVisitorPresence(MStream event, Json presence);
-    void onOperatorPresence(const MStream &event);
+    void onOperatorPresence(const MStream &event, const Json &presence);
     void onVisitorChanged(const MStream &event);
     QCoro::Task<> onToAllMessage();
     bool inScope(const Message &message, const QString &visitorAu) const;
@@ -195,6 +197,7 @@ private:
     PresenceList m_onlineList;
     std::unique_ptr<OnlineStream> m_onlineStream;
     std::unique_ptr<AttentionStream> m_attention = std::make_unique<AttentionStream>();
+    std::unique_ptr<ColleagueActivity> m_colleagues;
     std::unique_ptr<HomeNotices> m_notices = std::make_unique<HomeNotices>();
     bool m_conversationListFailed = false;
     QList<MWidget> m_widgets;

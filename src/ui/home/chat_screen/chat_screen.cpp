@@ -6,12 +6,14 @@
 #include "core/overloaded.h"
 #include "core/random_code.h"
 #include "ui/help_center/widget_article.h"
+#include "ui/home/bloc/colleague_activity.h"
 #include "ui/home/chat_screen/bloc/chat_screen_bloc.h"
 #include "ui/home/chat_screen/chat_input_field.h"
 #include "ui/home/chat_screen/chat_message_model.h"
 #include "ui/home/chat_screen/chat_message_view.h"
 #include "ui/home/chat_screen/chat_rows_builder.h"
 #include "ui/home/chat_screen/chat_team_strip.h"
+#include "ui/home/chat_screen/colleague_awareness.h"
 #include "ui/home/chat_screen/emoji_panel.h"
 #include "ui/home/chat_screen/file_message.h"
 #include "ui/home/chat_screen/message_preview.h"
@@ -22,8 +24,10 @@
 #include "ui/image_view/image_view_screen.h"
 #include "ui/utils/activity_indicator.h"
 #include "ui/utils/alert_dialog.h"
-#include "ui/utils/file_chooser.h"
 #include "ui/utils/banner_visibility.h"
+#include "ui/utils/danger_line.h"
+#include "ui/utils/elided_label.h"
+#include "ui/utils/file_chooser.h"
 #include "ui/utils/focus_registry.h"
 #include "ui/utils/heading_button.h"
 #include "ui/utils/isolated_widget.h"
@@ -168,6 +172,10 @@ ChatScreen::ChatScreen(UiContext &context, Setup setup, QWidget *parent, bool lo
     connect(m_view, &ChatMessageView::seekRequested, this,
             [this](const QString &key, qint64 ms) { m_playback->seek(key, ms); });
     updateLook();
+    // In a chat with a colleague, their typing is what the chat is for: the header tells it, with no warning.
+    m_colleagueAwareness =
+        new ColleagueAwareness(m_setup.colleagues, m_setup.visitor.au, context.texts(), m_colleagueLine,
+                               isColleagueChat(m_setup.visitor) ? nullptr : m_colleagueWarning, this);
 
     connect(m_bloc.get(), &BlocBase::stateChanged, this, &ChatScreen::onState);
     if (load) onState();
@@ -214,6 +222,12 @@ void ChatScreen::buildHeader(QWidget *page) {
     bold.setBold(true);
     m_nameButton->setFont(bold);
     row->addWidget(m_nameButton);
+    // Beside the name, giving way to it on a narrow chat.
+    m_colleagueLine = new ElidedLabel(QString(), header);
+    m_colleagueLine->setObjectName(QStringLiteral("chatColleagueLine"));
+    m_colleagueLine->setStyleSheet(QStringLiteral("color: %1;").arg(cssColor(theme.mutedText())));
+    m_colleagueLine->hide();
+    row->addWidget(m_colleagueLine, 1);
     m_headerBusy = new ActivityIndicator(20, header);
     m_headerBusy->hide();
     row->addWidget(m_headerBusy);
@@ -321,6 +335,12 @@ void ChatScreen::buildInput(QWidget *content) {
         if (at >= 0 && at < m_suggested.size()) sendSuggestion(m_suggested.at(at));
     });
     layout->addWidget(m_suggestions);
+
+    m_colleagueWarning = new DangerLine(QString(), m_setup.dark, content);
+    m_colleagueWarning->setObjectName(QStringLiteral("chatColleagueWarning"));
+    m_colleagueWarning->setTextFormat(Qt::PlainText);
+    m_colleagueWarning->setContentsMargins(12, 4, 12, 4);
+    layout->addWidget(m_colleagueWarning);
 
     auto *inputRow = new QWidget(content);
     inputRow->setObjectName(QStringLiteral("chatInputRow"));

@@ -28,6 +28,8 @@ class ChatMessageModel;
 class ChatMessageView;
 class ChatScreenBloc;
 class ChatTeamStrip;
+class ColleagueActivity;
+class ColleagueAwareness;
 class EmojiPanel;
 class UiContext;
 class VoicePlayback;
@@ -48,6 +50,7 @@ public:
         QList<HelpQustion> helpQuestions;
         QList<WidgetCredit> widgetCredits;
         bool wide = true; // the wide layout: the chat is a column beside the list
+        QPointer<ColleagueActivity> colleagues; // what fellow operators do; none shows nothing of them
     };
 
     // `load`: false builds the screen without a state holder's load (the gallery draws given states).
@@ -89,6 +92,10 @@ public:
     // The visitor's data changed elsewhere (the visitor information saved a new name).
     void showVisitorName(const Visitor &visitor);
     QPushButton *nameButton() const { return m_nameButton; }
+    // "Sara is viewing" in the header, and the warning above the field while a colleague types here.
+    QLabel *colleagueLine() const { return m_colleagueLine; }
+    QLabel *colleagueWarning() const { return m_colleagueWarning; }
+    ColleagueAwareness *colleagueAwareness() const { return m_colleagueAwareness; }
 
 Q_SIGNALS:
     void noticeShown(const QString &text);
@@ -153,6 +160,9 @@ private:
     QStackedWidget *m_pages;
     QWidget *m_loading;
     QPushButton *m_nameButton = nullptr;
+    QLabel *m_colleagueLine = nullptr;
+    QLabel *m_colleagueWarning = nullptr;
+    ColleagueAwareness *m_colleagueAwareness = nullptr;
     QToolButton *m_menuButton = nullptr;
     ActivityIndicator *m_headerBusy = nullptr;
     ChatTeamStrip *m_teams;

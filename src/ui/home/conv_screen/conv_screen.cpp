@@ -4,6 +4,7 @@
 #include "app/app_context.h"
 #include "core/l10n/app_localizations.h"
 #include "core/overloaded.h"
+#include "ui/home/colleague_words.h"
 #include "ui/home/conv_screen/availability_mark.h"
 #include "ui/home/conv_screen/bloc/conv_screen_bloc.h"
 #include "ui/home/conv_screen/conversation_item.h"
@@ -133,6 +134,7 @@ ConvScreen::ConvScreen(UiContext &context, Routines routines, Setup setup, QWidg
 
     buildShortcuts();
     applyPartners();
+    watchColleagues();
     const InterfaceState &state = context.app().interfaceState();
     m_chatSegments->setCurrent(state.restorable(kSegmentKey));
     m_archiveSegments->setCurrent(state.restorable(kArchiveSegmentKey));
@@ -668,6 +670,7 @@ void ConvScreen::update(Setup setup) {
     const QString mode = setup.mode;
     m_setup = std::move(setup);
     if (partnersChanged) applyPartners();
+    watchColleagues();
     if (mode == kPartnersMode && !m_moveMode) showTab(PartnersTab);
     renderHeader();
 }
@@ -680,6 +683,31 @@ void ConvScreen::applyPartners() {
     m_chatSegments->setChoiceVisible(int(ConvSegment::Other), any);
     if (!any && currentTab() == PartnersTab) showTab(ChatTab);
     if (!any && currentTab() == ChatTab && currentSegment() == int(ConvSegment::Other)) showSegment(0);
+}
+
+void ConvScreen::watchColleagues() {
+    if (m_watchedColleagues == m_setup.colleagues) return;
+    if (m_watchedColleagues) disconnect(m_watchedColleagues, nullptr, this, nullptr);
+    m_watchedColleagues = m_setup.colleagues;
+    if (m_watchedColleagues)
+        connect(m_watchedColleagues, &ColleagueActivity::changed, this, &ConvScreen::applyColleagues);
+    applyColleagues();
+}
+
+// Only who has a conversation open shows on its row: the typing is told in the chat itself.
+void ConvScreen::applyColleagues() {
+    QHash<QString, ConversationRowsModel::ColleagueMark> marks;
+    if (m_watchedColleagues) {
+        for (const QString &au : m_watchedColleagues->openConversations()) {
+            const auto viewing = m_watchedColleagues->viewing(au);
+            marks.insert(au, {colleague_words::initialOf(viewing),
+                              colleague_words::presenceLine(m_context.texts(), viewing, {})});
+        }
+    }
+    for (SegmentListModel *model : m_segments)
+        model->setColleagueMarks(marks);
+    m_visits->setColleagueMarks(marks);
+    m_online->setColleagueMarks(marks);
 }
 
 // ---- Navigation ----------------------------------------------------------------------------------------

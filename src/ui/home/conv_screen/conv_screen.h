@@ -31,6 +31,7 @@ namespace nuvaro {
 
 class AvailabilityMark;
 class ChoiceBar;
+class ColleagueActivity;
 class ConvScreenBloc;
 class ConversationRowsModel;
 class ConversationSearchProxy;
@@ -67,6 +68,7 @@ public:
         Operator op;
         QList<Di> partners;
         bool followsDesktop = false;
+        QPointer<ColleagueActivity> colleagues; // puts a colleague's face on the rows they have open
 
         // What the loaded inbox hands down.
         static Setup fromInbox(const HomeShowApp &state, const QString &filter);
@@ -154,6 +156,8 @@ private:
     void renderHeader();
     void renderMoveMode(bool moveMode);
     void applyPartners();
+    void watchColleagues();
+    void applyColleagues();
     void chooseFilter(const QString &filter);
     void pointSearchAtShownList();
     void requestVisitsIfShown();
@@ -168,6 +172,7 @@ private:
     Routines m_routines;
     Setup m_setup;
     std::shared_ptr<ConvScreenBloc> m_bloc;
+    QPointer<ColleagueActivity> m_watchedColleagues;
     QString m_mode;
     bool m_moveMode = false;
     int m_unanswered = -1;

@@ -17,6 +17,7 @@ constexpr int kAvatar = 44;
 constexpr int kGap = 10;
 const QColor kGreen = QColor::fromRgba(0xFF2FB344);
 const QColor kBlue = QColor::fromRgba(0xFF448AFF);
+const QColor kColleague = QColor::fromRgba(0xFFF08C00);
 
 } // namespace
 
@@ -59,6 +60,24 @@ void textLine(QPainter *painter, const QRect &rect, const QString &text, Qt::Lay
     const Qt::Alignment side = rowDirection == Qt::RightToLeft ? Qt::AlignRight : Qt::AlignLeft;
     painter->drawText(rect, int(Qt::AlignAbsolute | side | Qt::AlignVCenter | Qt::TextSingleLine), text);
     painter->setLayoutDirection(rowDirection);
+}
+
+void colleagueFace(QPainter *painter, const QRect &avatar, const QString &initial, const QFont &font,
+                   const Theme &theme) {
+    const QRect face(avatar.left() - 2, avatar.top() - 2, 18, 18);
+    painter->setPen(QPen(theme.page(), 2));
+    painter->setBrush(kColleague);
+    painter->drawEllipse(face);
+    if (initial.isEmpty()) {
+        icon(painter, face, QStringLiteral("person"), Qt::white, 12);
+        return;
+    }
+    QFont letter = font;
+    letter.setPixelSize(10);
+    letter.setBold(true);
+    painter->setFont(letter);
+    painter->setPen(Qt::white);
+    painter->drawText(face, Qt::AlignCenter, initial);
 }
 
 } // namespace item_paint
@@ -105,6 +124,10 @@ void ConversationItem::paint(QPainter *painter, const QStyleOptionViewItem &opti
         painter->drawEllipse(badge);
         icon(painter, badge, QStringLiteral("smart_toy"), Qt::white, 12);
     }
+
+    // A colleague who has the conversation open: a small face with their letter on the other top corner.
+    const QVariant colleague = index.data(Rows::ColleagueFaceRole);
+    if (colleague.isValid()) colleagueFace(painter, avatar, colleague.toString(), option.font, theme);
 
     // Text block beside the avatar: three lines with a page, two without, centred in the row.
     const int textStart = kPadding + kAvatar + kGap;

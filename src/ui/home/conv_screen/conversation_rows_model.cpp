@@ -48,6 +48,7 @@ QString ConversationRowsModel::previewText(const Visitor &visitor) const {
 QString ConversationRowsModel::spokenRow(int row, const Visitor &visitor) const {
     QStringList parts{shownName(visitor), previewText(visitor), timeText(row, visitor, true)};
     if (m_look.showUnread && visitor.unread) parts << m_texts.convUnread();
+    parts << m_colleagues.value(visitor.au).spoken;
     parts.removeAll(QString());
     return parts.join(m_texts.accessibleSeparator());
 }
@@ -96,6 +97,10 @@ QVariant ConversationRowsModel::data(const QModelIndex &index, int role) const {
         return QStringList{visitor->name.value_or(QString()), visitor->mail.value_or(QString()),
                            visitor->phone.value_or(QString()), visitor->ip, last().text}
             .join(QChar(u'\n'));
+    case ColleagueFaceRole: {
+        const auto mark = m_colleagues.constFind(visitor->au);
+        return mark == m_colleagues.cend() ? QVariant() : QVariant(mark->initial);
+    }
     default:
         return {};
     }
@@ -109,6 +114,12 @@ void ConversationRowsModel::setOnline(const QSet<QString> &aus) {
     if (aus == m_online) return;
     m_online = aus;
     allRowsChanged({OnlineRole, PageRole});
+}
+
+void ConversationRowsModel::setColleagueMarks(const QHash<QString, ColleagueMark> &marks) {
+    if (marks == m_colleagues) return;
+    m_colleagues = marks;
+    allRowsChanged({ColleagueFaceRole, Qt::AccessibleTextRole});
 }
 
 void ConversationRowsModel::setSelectedAu(const QString &au) {

@@ -3,6 +3,7 @@
 #include "data/visitor.h"
 
 #include <QAbstractListModel>
+#include <QHash>
 #include <QSet>
 
 #include <functional>
@@ -29,6 +30,15 @@ public:
         SelectedRole,
         VisitsModeRole,
         SearchTextRole, // everything the search looks at
+        // The letter on the face of a colleague who has the conversation open ("" for a face without one);
+        // nothing when no colleague has it open.
+        ColleagueFaceRole,
+    };
+    // A colleague's face on a row, with what a screen reader says of it.
+    struct ColleagueMark {
+        QString initial;
+        QString spoken;
+        friend bool operator==(const ColleagueMark &, const ColleagueMark &) = default;
     };
     struct Look {
         bool showUnread = false;
@@ -43,6 +53,8 @@ public:
 
     void setOnline(const QSet<QString> &aus);
     void setSelectedAu(const QString &au);
+    // The faces of colleagues, by the conversation they have open.
+    void setColleagueMarks(const QHash<QString, ColleagueMark> &marks);
     const QString &selectedAu() const { return m_selectedAu; }
     // Times are read against this clock (tests and the gallery fix it).
     void setClock(std::function<qint64()> now) { m_now = std::move(now); }
@@ -64,6 +76,7 @@ private:
     QString m_fileHost;
     QSet<QString> m_online;
     QString m_selectedAu;
+    QHash<QString, ColleagueMark> m_colleagues;
     std::function<qint64()> m_now;
 };
 
