@@ -714,7 +714,11 @@
     X(appsSpellCheck)                                                                                        \
     X(spellAddToDictionary)                                                                                  \
     X(spellNoSuggestions)                                                                                    \
-    X(spellAddFailed)
+    X(spellAddFailed)                                                                                        \
+    X(chatAttachPreview)                                                                                     \
+    X(chatAttachCancel)                                                                                      \
+    X(chatAttachUnreadable)                                                                                  \
+    X(chatAttachQueued)
 
 namespace nuvaro {
 
