@@ -17,6 +17,7 @@
 #include "ui/home/chat_info_screen/tag_chips_view.h"
 #include "ui/home/chat_info_screen/visit_dialog.h"
 #include "ui/home/chat_screen/bloc/chat_screen_bloc.h"
+#include "ui/home/chat_screen/chat_attachment_preview.h"
 #include "ui/home/chat_screen/chat_input_field.h"
 #include "ui/home/chat_screen/chat_message_model.h"
 #include "ui/home/chat_screen/chat_message_view.h"
@@ -38,7 +39,9 @@
 #include "ui/widget_settings/widget_settings.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QDBusConnection>
+#include <QImage>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QListView>
@@ -341,6 +344,26 @@ void TestInboxE2e::chatSendsRepliesEditsUploadsAndCloses() {
 
     // The service refuses a file's message: it waits as not sent and goes again once, not uploaded twice.
     const auto uploads = [&] { return m_sim->control(QStringLiteral("state"))["uploads"].size(); };
+
+    // A pasted picture waits in the preview, uploaded only when Enter sends it, and lands as a picture.
+    const std::size_t beforePaste = uploads();
+    QImage picture(64, 48, QImage::Format_RGB32);
+    picture.fill(QColor(0x34, 0x98, 0xdb));
+    QGuiApplication::clipboard()->setImage(picture);
+    chat->field()->setFocus();
+    QTest::keyClick(chat->field(), Qt::Key_V, Qt::ControlModifier);
+    ChatAttachmentPreview *preview = chat->attachmentPreview();
+    QTRY_VERIFY(preview->isVisible());
+    const QString pasted = preview->shownName();
+    QCOMPARE(uploads(), beforePaste);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    QTRY_VERIFY_WITH_TIMEOUT(rowWithFile(model, pasted) >= 0 &&
+                                 model->row(rowWithFile(model, pasted)).delivery == ChatRow::Delivery::Stored,
+                             15000);
+    QVERIFY(model->row(rowWithFile(model, pasted)).file->isPicture());
+    QCOMPARE(uploads(), beforePaste + 1);
+    QVERIFY(!preview->isOffering());
+
     const std::size_t uploadedBefore = uploads();
     refuseNextSend(*m_sim);
     chat->offerFile(QStringLiteral("refused.txt"), QByteArray(1024, 'r'));

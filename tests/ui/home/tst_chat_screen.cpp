@@ -511,13 +511,8 @@ private Q_SLOTS:
         QTRY_COMPARE(backed.bloc->runningHandlers(), 0);
         chat->field()->setFocus();
         QTest::keyClicks(chat->field(), QStringLiteral("half written"));
-        QImage picture(40, 30, QImage::Format_RGB32);
-        picture.fill(Qt::red);
-        QGuiApplication::clipboard()->setImage(picture);
-        QTest::keyClick(chat->field(), Qt::Key_V, Qt::ControlModifier);
-
-        ChatAttachmentPreview *preview = chat->attachmentPreview();
-        QTRY_VERIFY(preview->isVisible());
+        ChatAttachmentPreview *preview = pastePicture(chat);
+        QVERIFY(preview->isVisible());
         QVERIFY(preview->findChild<QLabel *>(QStringLiteral("chatAttachmentThumbnail"))->isVisible());
         const QString name = preview->shownName();
         QVERIFY2(QRegularExpression(QStringLiteral(R"(^picture-\d{4}-\d\d-\d\d-\d{6}\.png$)")).match(name).hasMatch(),
@@ -544,6 +539,34 @@ private Q_SLOTS:
         QTRY_VERIFY(!preview->isVisible());
         QCOMPARE(chat->field()->toPlainText(), QStringLiteral("half written"));
         QVERIFY(chat->field()->hasFocus());
+        delete chat; // before the repositories it works through
+    }
+
+    // A picture sent from the preview goes the way of every file: an upload the service refuses is said
+    // with "Send again", and sent again it is uploaded and its message follows, once.
+    void anUploadFromThePreviewThatFailsGoesAgain() {
+        Backed backed(visitor());
+        ChatScreen *chat = makeChat(std::nullopt, backed.bloc);
+        QVERIFY(QTest::qWaitForWindowExposed(chat));
+        QApplication::setActiveWindow(chat);
+        QTRY_COMPARE(backed.bloc->runningHandlers(), 0);
+        ChatAttachmentPreview *preview = pastePicture(chat);
+        QVERIFY(preview->isVisible());
+        const QString name = preview->shownName();
+        QTest::mouseClick(preview->sendButton(), Qt::LeftButton);
+        QTRY_VERIFY(chat->uploadFailedLine()->isVisible());
+        QCOMPARE(backed.count(kUpload), 1);
+        QCOMPARE(backed.count(QStringLiteral("chat/send.php")), 0);
+        QVERIFY(!preview->isOffering());
+
+        backed.fakes.client.answerOk(kUpload, Json("https://files.test/f/p.png"));
+        QTest::mouseClick(chat->findChild<QPushButton *>(QStringLiteral("chatUploadAgain")), Qt::LeftButton);
+        QTRY_COMPARE(backed.count(QStringLiteral("chat/send.php")), 1);
+        QTRY_COMPARE(backed.bloc->runningHandlers(), 0);
+        QCOMPARE(backed.count(kUpload), 2);
+        const Json data = Json::parse(backed.fakes.client.last().value(QStringLiteral("data")).toStdString());
+        QCOMPARE(QString::fromStdString(data.value("name", std::string())), name);
+        QTRY_VERIFY(!chat->uploadFailedLine()->isVisible());
         delete chat; // before the repositories it works through
     }
 
@@ -1005,6 +1028,17 @@ private Q_SLOTS:
     }
 
 private:
+    // A picture pasted into the field of a drawn chat; the preview that shows it.
+    static ChatAttachmentPreview *pastePicture(ChatScreen *chat) {
+        QImage picture(40, 30, QImage::Format_RGB32);
+        picture.fill(Qt::red);
+        QGuiApplication::clipboard()->setImage(picture);
+        QTest::keyClick(chat->field(), Qt::Key_V, Qt::ControlModifier);
+        ChatAttachmentPreview *preview = chat->attachmentPreview();
+        [[maybe_unused]] const bool shown = QTest::qWaitFor([preview] { return preview->isVisible(); });
+        return preview;
+    }
+
     QString writeFile(const QString &name, const QByteArray &bytes) const {
         const QString path = m_store.dir.filePath(name);
         QFile file(path);
