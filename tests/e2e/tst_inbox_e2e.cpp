@@ -40,8 +40,8 @@
 
 #include <QApplication>
 #include <QClipboard>
-#include <QDBusConnection>
 #include <QImage>
+#include <QDBusConnection>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QListView>

@@ -2,9 +2,8 @@
 
 #include "core/l10n/app_localizations.h"
 #include "core/relative_time.h"
-#include "ui/home/chat_screen/chat_attachment.h"
-#include "ui/home/chat_screen/chat_attachment_preview.h"
 #include "ui/home/chat_screen/chat_input_field.h"
+#include "ui/home/chat_screen/chat_attachment_preview.h"
 #include "ui/home/chat_screen/chat_message_view.h"
 #include "ui/home/chat_screen/chat_screen.h"
 #include "ui/image_view/image_view_screen.h"
@@ -245,7 +244,6 @@ std::vector<Scene> chatScenes() {
                   }),
         chatScene(QStringLiteral("chat-recording"),
                   [](ChatScreen *chat, ChatScreenShowMessages &) { chat->showRecordingLook(true); }),
-        imageViewScene(),
         chatScene(QStringLiteral("chat-attachment-preview"),
                   [](ChatScreen *chat, ChatScreenShowMessages &state) {
                       chat->field()->setPlainText(chat->layoutDirection() == Qt::RightToLeft
@@ -259,6 +257,7 @@ std::vector<Scene> chatScenes() {
                       chat->showState(state);
                       offerTooLargeFile(chat);
                   }),
+        imageViewScene(),
     };
 }
 

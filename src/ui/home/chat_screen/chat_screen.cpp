@@ -312,20 +312,6 @@ void ChatScreen::buildInput(QWidget *content) {
     m_banner->hide();
     layout->addWidget(m_banner);
 
-    m_suggestions = new QListWidget(content);
-    m_suggestions->setObjectName(QStringLiteral("chatSuggestions"));
-    m_suggestions->setFixedHeight(135);
-    m_suggestions->hide();
-    connect(m_suggestions, &QListWidget::itemActivated, this, [this](QListWidgetItem *item) {
-        const int at = m_suggestions->row(item);
-        if (at >= 0 && at < m_suggested.size()) sendSuggestion(m_suggested.at(at));
-    });
-    connect(m_suggestions, &QListWidget::itemClicked, this, [this](QListWidgetItem *item) {
-        const int at = m_suggestions->row(item);
-        if (at >= 0 && at < m_suggested.size()) sendSuggestion(m_suggested.at(at));
-    });
-    layout->addWidget(m_suggestions);
-
     m_preview = new ChatAttachmentPreview(texts, m_setup.dark, content);
     connect(m_preview, &ChatAttachmentPreview::sendRequested, this, [this](const ChatAttachment &attachment) {
         uploadFile(attachment.name, attachment.bytes);
@@ -339,6 +325,20 @@ void ChatScreen::buildInput(QWidget *content) {
     previewRow->setContentsMargins(8, 4, 8, 0);
     previewRow->addWidget(m_preview);
     layout->addLayout(previewRow);
+
+    m_suggestions = new QListWidget(content);
+    m_suggestions->setObjectName(QStringLiteral("chatSuggestions"));
+    m_suggestions->setFixedHeight(135);
+    m_suggestions->hide();
+    connect(m_suggestions, &QListWidget::itemActivated, this, [this](QListWidgetItem *item) {
+        const int at = m_suggestions->row(item);
+        if (at >= 0 && at < m_suggested.size()) sendSuggestion(m_suggested.at(at));
+    });
+    connect(m_suggestions, &QListWidget::itemClicked, this, [this](QListWidgetItem *item) {
+        const int at = m_suggestions->row(item);
+        if (at >= 0 && at < m_suggested.size()) sendSuggestion(m_suggested.at(at));
+    });
+    layout->addWidget(m_suggestions);
 
     auto *inputRow = new QWidget(content);
     inputRow->setObjectName(QStringLiteral("chatInputRow"));
