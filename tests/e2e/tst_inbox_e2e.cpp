@@ -18,6 +18,7 @@
 #include "ui/home/chat_info_screen/tag_chips_view.h"
 #include "ui/home/chat_info_screen/visit_dialog.h"
 #include "ui/home/chat_screen/bloc/chat_screen_bloc.h"
+#include "ui/home/chat_screen/chat_attachment_preview.h"
 #include "ui/home/chat_screen/chat_input_field.h"
 #include "ui/home/chat_screen/chat_message_model.h"
 #include "ui/home/chat_screen/chat_message_view.h"
@@ -39,6 +40,8 @@
 #include "ui/widget_settings/widget_settings.h"
 
 #include <QApplication>
+#include <QClipboard>
+#include <QImage>
 #include <QDBusConnection>
 #include <QLabel>
 #include <QKeyEvent>
@@ -356,6 +359,26 @@ void TestInboxE2e::chatSendsRepliesEditsUploadsAndCloses() {
 
     // The service refuses a file's message: it waits as not sent and goes again once, not uploaded twice.
     const auto uploads = [&] { return m_sim->control(QStringLiteral("state"))["uploads"].size(); };
+
+    // A pasted picture waits in the preview, uploaded only when Enter sends it, and lands as a picture.
+    const std::size_t beforePaste = uploads();
+    QImage picture(64, 48, QImage::Format_RGB32);
+    picture.fill(QColor(0x34, 0x98, 0xdb));
+    QGuiApplication::clipboard()->setImage(picture);
+    chat->field()->setFocus();
+    QTest::keyClick(chat->field(), Qt::Key_V, Qt::ControlModifier);
+    ChatAttachmentPreview *preview = chat->attachmentPreview();
+    QTRY_VERIFY(preview->isVisible());
+    const QString pasted = preview->shownName();
+    QCOMPARE(uploads(), beforePaste);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    QTRY_VERIFY_WITH_TIMEOUT(rowWithFile(model, pasted) >= 0 &&
+                                 model->row(rowWithFile(model, pasted)).delivery == ChatRow::Delivery::Stored,
+                             15000);
+    QVERIFY(model->row(rowWithFile(model, pasted)).file->isPicture());
+    QCOMPARE(uploads(), beforePaste + 1);
+    QVERIFY(!preview->isOffering());
+
     const std::size_t uploadedBefore = uploads();
     refuseNextSend(*m_sim);
     chat->offerFile(QStringLiteral("refused.txt"), QByteArray(1024, 'r'));

@@ -4,6 +4,7 @@
 #include "core/relative_time.h"
 #include "ui/home/bloc/colleague_activity.h"
 #include "ui/home/chat_screen/chat_input_field.h"
+#include "ui/home/chat_screen/chat_attachment_preview.h"
 #include "ui/home/chat_screen/chat_message_view.h"
 #include "ui/home/chat_screen/chat_screen.h"
 #include "ui/image_view/image_view_screen.h"
@@ -133,20 +134,46 @@ Scene chatScene(const QString &name, Adjust adjust = nullptr, AdjustSetup adjust
                  }};
 }
 
+// A photograph of a bookshelf, drawn: what a pasted screenshot or a sent picture shows in the scenes.
+QImage shelfPicture() {
+    QImage shelf(320, 200, QImage::Format_RGB32);
+    QPainter painter(&shelf);
+    QLinearGradient sky(0, 0, 320, 200);
+    sky.setColorAt(0, QColor(0x34, 0x98, 0xdb));
+    sky.setColorAt(1, QColor(0xf3, 0x9c, 0x12));
+    painter.fillRect(shelf.rect(), sky);
+    for (int book = 0; book < 8; ++book)
+        painter.fillRect(24 + book * 36, 70 + (book % 3) * 12, 26, 130 - (book % 3) * 12,
+                         QColor::fromHsv(book * 45, 160, 200));
+    painter.end();
+    return shelf;
+}
+
+// A pasted picture waiting for Send, with a dropped file behind it.
+void offerPastedPicture(ChatScreen *chat) {
+    const QDateTime pastedAt(QDate(2024, 5, 2), QTime(10, 41, 7));
+    ChatAttachment file;
+    file.name = QStringLiteral("price-list.xlsx");
+    file.bytes = QByteArray(48213, 'x');
+    file.size = file.bytes.size();
+    chat->attachmentPreview()->offer({ChatAttachment::fromPicture(shelfPicture(), pastedAt, 8), file});
+}
+
+// A dropped file over the plan's 8 MB: refused where it is shown.
+void offerTooLargeFile(ChatScreen *chat) {
+    ChatAttachment file;
+    file.name = QStringLiteral("catalogue-1403-full-colour-print.pdf");
+    file.size = 12 * 1048576 + 400000;
+    file.problem = ChatAttachment::Problem::TooLarge;
+    file.limitMb = 8;
+    chat->attachmentPreview()->offer({file});
+}
+
 // A picture sent in the chat, small beside the window, so its view shows the fit.
 Scene imageViewScene() {
     return Scene{QStringLiteral("image-view"), QSize(760, 620), [](UiContext &c, bool dark) -> QWidget * {
                      const QUrl address(QStringLiteral("https://files.nuvaro.local/files/shelf.png"));
-                     QImage shelf(320, 200, QImage::Format_RGB32);
-                     QPainter painter(&shelf);
-                     QLinearGradient sky(0, 0, 320, 200);
-                     sky.setColorAt(0, QColor(0x34, 0x98, 0xdb));
-                     sky.setColorAt(1, QColor(0xf3, 0x9c, 0x12));
-                     painter.fillRect(shelf.rect(), sky);
-                     for (int book = 0; book < 8; ++book)
-                         painter.fillRect(24 + book * 36, 70 + (book % 3) * 12, 26, 130 - (book % 3) * 12,
-                                          QColor::fromHsv(book * 45, 160, 200));
-                     painter.end();
+                     const QImage shelf = shelfPicture();
                      c.pictures().keep(address, QPixmap::fromImage(shelf));
                      return new ImageViewScreen(c, address, address, dark);
                  }};
@@ -221,6 +248,19 @@ std::vector<Scene> chatScenes() {
                   }),
         chatScene(QStringLiteral("chat-recording"),
                   [](ChatScreen *chat, ChatScreenShowMessages &) { chat->showRecordingLook(true); }),
+        chatScene(QStringLiteral("chat-attachment-preview"),
+                  [](ChatScreen *chat, ChatScreenShowMessages &state) {
+                      chat->field()->setPlainText(chat->layoutDirection() == Qt::RightToLeft
+                                                      ? QString::fromUtf8("این هم فهرست قیمت‌ها")
+                                                      : QStringLiteral("Here is the price list"));
+                      chat->showState(state);
+                      offerPastedPicture(chat);
+                  }),
+        chatScene(QStringLiteral("chat-attachment-too-large"),
+                  [](ChatScreen *chat, ChatScreenShowMessages &state) {
+                      chat->showState(state);
+                      offerTooLargeFile(chat);
+                  }),
         imageViewScene(),
         // A colleague typed in this conversation a moment ago: named in the header, warned of above the
         // field.

@@ -720,7 +720,11 @@
     X(chatColleagueTyping)                                                                                   \
     X(chatColleaguesTyping)                                                                                  \
     X(chatColleagueTypedHere)                                                                                \
-    X(chatColleagueUnnamed)
+    X(chatColleagueUnnamed)                                                                                  \
+    X(chatAttachPreview)                                                                                     \
+    X(chatAttachCancel)                                                                                      \
+    X(chatAttachUnreadable)                                                                                  \
+    X(chatAttachQueued)
 
 namespace nuvaro {
 

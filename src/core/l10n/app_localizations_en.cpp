@@ -2170,6 +2170,18 @@ QString AppLocalizationsEn::spellNoSuggestions() const {
 QString AppLocalizationsEn::spellAddFailed() const {
     return QStringLiteral("The word could not be kept in your dictionary.");
 }
+QString AppLocalizationsEn::chatAttachPreview() const {
+    return QStringLiteral("File ready to send");
+}
+QString AppLocalizationsEn::chatAttachCancel() const {
+    return QStringLiteral("Cancel");
+}
+QString AppLocalizationsEn::chatAttachUnreadable() const {
+    return QStringLiteral("This file could not be read, so it cannot be sent.");
+}
+QString AppLocalizationsEn::chatAttachQueued() const {
+    return QStringLiteral("%1 more waiting");
+}
 
 QString AppLocalizationsEn::chatColleagueViewing() const {
     return QStringLiteral("%1 is viewing");

@@ -2171,6 +2171,18 @@ QString AppLocalizationsFa::spellNoSuggestions() const {
 QString AppLocalizationsFa::spellAddFailed() const {
     return QStringLiteral("واژه در واژه‌نامهٔ شما نگه داشته نشد.");
 }
+QString AppLocalizationsFa::chatAttachPreview() const {
+    return QStringLiteral("فایل آمادهٔ ارسال");
+}
+QString AppLocalizationsFa::chatAttachCancel() const {
+    return QStringLiteral("انصراف");
+}
+QString AppLocalizationsFa::chatAttachUnreadable() const {
+    return QStringLiteral("این فایل خوانده نشد و ارسال نمی‌شود.");
+}
+QString AppLocalizationsFa::chatAttachQueued() const {
+    return QStringLiteral("%1 فایل دیگر در نوبت");
+}
 
 QString AppLocalizationsFa::chatColleagueViewing() const {
     return QStringLiteral("%1 این گفتگو را می‌بیند");

@@ -1,7 +1,9 @@
 #include "app/app_context.h"
+#include "core/bidi_text.h"
 #include "core/connection_notice.h"
 #include "core/jalali_date.h"
 #include "core/l10n/app_localizations.h"
+#include "core/number_format.h"
 #include "support/dialog_answerer.h"
 #include "support/fake_repositories.h"
 #include "support/focus_walk.h"
@@ -11,6 +13,7 @@
 #include "support/ui_fixture.h"
 #include "ui/home/bloc/colleague_activity.h"
 #include "ui/home/chat_screen/bloc/chat_screen_bloc.h"
+#include "ui/home/chat_screen/chat_attachment_preview.h"
 #include "ui/home/chat_screen/chat_input_field.h"
 #include "ui/home/chat_screen/chat_message_delegate.h"
 #include "ui/home/chat_screen/chat_message_model.h"
@@ -33,10 +36,14 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QContextMenuEvent>
+#include <QDragEnterEvent>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMimeData>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTest>
 #include <QTextBlock>
@@ -50,6 +57,7 @@ using namespace nuvaro;
 namespace {
 
 const QDate kToday(2024, 5, 2);
+const QString kUpload = QStringLiteral("php/chat/upload-file.php");
 
 Message message(const QString &id, const QString &time, const QString &type = QStringLiteral("TEXT"),
                 const QString &from = QStringLiteral("vi1"), const QString &data = QStringLiteral("x")) {
@@ -91,6 +99,41 @@ bool readsLeftToRight(const QString &shown, Qt::LayoutDirection paragraph, const
     };
     return placeOf(shown.lastIndexOf(last)) > placeOf(shown.indexOf(first));
 }
+
+QList<MWidget> threeTeamWidgets() {
+    MWidget widget;
+    widget.au = QStringLiteral("w1");
+    widget.config.departements.clear();
+    for (const char *code : {"d1", "d2", "d3"})
+        widget.config.departements.append(
+            Team{QString::fromLatin1(code), QString(), QString::fromLatin1(code), QString(), {}});
+    return {widget};
+}
+
+// A chat state holder over fake repositories: what it asks of the service is in `fakes.client.requests`.
+struct Backed {
+    test::FakeRepositories fakes;
+    ViListListeners listeners;
+    std::shared_ptr<ChatScreenBloc> bloc;
+
+    explicit Backed(const Visitor &visitor) {
+        listeners.initViListBox(fakes.widgets);
+        fakes.operators.au(QStringLiteral("op1"));
+        fakes.client.answerOk(QStringLiteral("chat/receive.php"), Json::array());
+        fakes.client.answerOk(QStringLiteral("wi/get-di.php"), Json::array());
+        fakes.widgets.saveVisitor(visitor);
+        ChatScreenBloc::Platform platform;
+        platform.listeners = &listeners;
+        platform.now = [] { return QDateTime(kToday, QTime(12, 0)).toMSecsSinceEpoch(); };
+        bloc = std::make_shared<ChatScreenBloc>(
+            ChatScreenBloc::Repositories{fakes.operators, fakes.widgets, fakes.visitors}, threeTeamWidgets(),
+            platform);
+    }
+    int count(const QString &path) const {
+        return int(std::count_if(fakes.client.requests.cbegin(), fakes.client.requests.cend(),
+                                 [&](const auto &request) { return request.path == path; }));
+    }
+};
 
 } // namespace
 
@@ -448,6 +491,196 @@ private Q_SLOTS:
         QVERIFY(shownText.contains(QStringLiteral("maximum 2 MB")));
         QVERIFY(!std::holds_alternative<ChatScreenShowMessages>(chat->bloc().state()) ||
                 !std::get<ChatScreenShowMessages>(chat->bloc().state()).uploading);
+    }
+
+    // A pasted picture goes nowhere until the operator says so; sent, it is uploaded once and its message
+    // follows; cancelled, nothing is asked of the service. What was half written stays in the field.
+    void aPastedPictureWaitsForTheOperator_data() {
+        QTest::addColumn<QString>("act");
+        QTest::addColumn<int>("uploads");
+        QTest::newRow("Enter sends") << "enter" << 1;
+        QTest::newRow("Send sends") << "send" << 1;
+        QTest::newRow("Escape cancels") << "escape" << 0;
+        QTest::newRow("Cancel cancels") << "cancel" << 0;
+    }
+    void aPastedPictureWaitsForTheOperator() {
+        QFETCH(QString, act);
+        QFETCH(int, uploads);
+        Backed backed(visitor());
+        backed.fakes.client.answerOk(kUpload, Json("https://files.test/f/p.png"));
+        ChatScreen *chat = makeChat(std::nullopt, backed.bloc);
+        QVERIFY(QTest::qWaitForWindowExposed(chat));
+        QApplication::setActiveWindow(chat);
+        QTRY_VERIFY(std::holds_alternative<ChatScreenShowMessages>(backed.bloc->state()));
+        QTRY_COMPARE(backed.bloc->runningHandlers(), 0);
+        chat->field()->setFocus();
+        QTest::keyClicks(chat->field(), QStringLiteral("half written"));
+        ChatAttachmentPreview *preview = pastePicture(chat);
+        QVERIFY(preview->isVisible());
+        QVERIFY(preview->findChild<QLabel *>(QStringLiteral("chatAttachmentThumbnail"))->isVisible());
+        const QString name = preview->shownName();
+        QVERIFY2(QRegularExpression(QStringLiteral(R"(^picture-\d{4}-\d\d-\d\d-\d{6}\.png$)")).match(name).hasMatch(),
+                 qPrintable(name));
+        QVERIFY(preview->shown()->size > 0);
+        QCOMPARE(preview->shownSize(), isolateLtr(getFileSizeString(preview->shown()->size).toUpper()));
+        test::settle();
+        QVERIFY2(preview->sendButton()->hasFocus(), qPrintable(test::describe(QApplication::focusWidget())));
+        QCOMPARE(backed.count(kUpload), 0);
+
+        if (act == QStringLiteral("enter")) QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        if (act == QStringLiteral("escape")) QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+        if (act == QStringLiteral("send")) QTest::mouseClick(preview->sendButton(), Qt::LeftButton);
+        if (act == QStringLiteral("cancel")) QTest::mouseClick(preview->cancelButton(), Qt::LeftButton);
+        QTRY_COMPARE(backed.count(kUpload), uploads);
+        QTRY_COMPARE(backed.bloc->runningHandlers(), 0);
+        QCOMPARE(backed.count(kUpload), uploads);
+        QCOMPARE(backed.count(QStringLiteral("chat/send.php")), uploads);
+        if (uploads > 0) {
+            const Json data = Json::parse(backed.fakes.client.last().value(QStringLiteral("data")).toStdString());
+            QCOMPARE(QString::fromStdString(data.value("name", std::string())), name);
+        }
+        QVERIFY(!preview->isOffering());
+        QTRY_VERIFY(!preview->isVisible());
+        QCOMPARE(chat->field()->toPlainText(), QStringLiteral("half written"));
+        QVERIFY(chat->field()->hasFocus());
+        delete chat; // before the repositories it works through
+    }
+
+    // A picture sent from the preview goes the way of every file: an upload the service refuses is said
+    // with "Send again", and sent again it is uploaded and its message follows, once.
+    void anUploadFromThePreviewThatFailsGoesAgain() {
+        Backed backed(visitor());
+        ChatScreen *chat = makeChat(std::nullopt, backed.bloc);
+        QVERIFY(QTest::qWaitForWindowExposed(chat));
+        QApplication::setActiveWindow(chat);
+        QTRY_COMPARE(backed.bloc->runningHandlers(), 0);
+        ChatAttachmentPreview *preview = pastePicture(chat);
+        QVERIFY(preview->isVisible());
+        const QString name = preview->shownName();
+        QTest::mouseClick(preview->sendButton(), Qt::LeftButton);
+        QTRY_VERIFY(chat->uploadFailedLine()->isVisible());
+        QCOMPARE(backed.count(kUpload), 1);
+        QCOMPARE(backed.count(QStringLiteral("chat/send.php")), 0);
+        QVERIFY(!preview->isOffering());
+
+        backed.fakes.client.answerOk(kUpload, Json("https://files.test/f/p.png"));
+        QTest::mouseClick(chat->findChild<QPushButton *>(QStringLiteral("chatUploadAgain")), Qt::LeftButton);
+        QTRY_COMPARE(backed.count(QStringLiteral("chat/send.php")), 1);
+        QTRY_COMPARE(backed.bloc->runningHandlers(), 0);
+        QCOMPARE(backed.count(kUpload), 2);
+        const Json data = Json::parse(backed.fakes.client.last().value(QStringLiteral("data")).toStdString());
+        QCOMPARE(QString::fromStdString(data.value("name", std::string())), name);
+        QTRY_VERIFY(!chat->uploadFailedLine()->isVisible());
+        delete chat; // before the repositories it works through
+    }
+
+    // Text pasted is text, as it always was; a picture alone, or files, wait in the preview, whether pasted
+    // or dropped onto the chat or into its field.
+    void whatIsPastedOrDroppedGoesWhereItBelongs_data() {
+        QTest::addColumn<QString>("how"); // "paste", "drop on chat", "drop on field"
+        QTest::addColumn<QString>("carries"); // "text", "picture and text", "picture", "files"
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QString>("shown"); // the name shown in the preview, or none
+        QTest::addColumn<int>("queued");
+        QTest::newRow("pasted text") << "paste" << "text" << "typed hello there" << "" << 0;
+        QTest::newRow("pasted picture with text") << "paste" << "picture and text" << "typed hello there" << ""
+                                                  << 0;
+        QTest::newRow("pasted files") << "paste" << "files" << "typed" << "notes.txt" << 1;
+        QTest::newRow("files dropped on the chat") << "drop on chat" << "files" << "typed" << "notes.txt" << 1;
+        QTest::newRow("files dropped in the field") << "drop on field" << "files" << "typed" << "notes.txt" << 1;
+        QTest::newRow("picture dropped on the chat") << "drop on chat" << "picture" << "typed" << "picture" << 0;
+        QTest::newRow("text dropped on the chat") << "drop on chat" << "text" << "typed" << "" << 0;
+    }
+    void whatIsPastedOrDroppedGoesWhereItBelongs() {
+        QFETCH(QString, how);
+        QFETCH(QString, carries);
+        QFETCH(QString, field);
+        QFETCH(QString, shown);
+        QFETCH(int, queued);
+        ChatScreen *chat = makeChat();
+        chat->showState(baseState());
+        QVERIFY(QTest::qWaitForWindowExposed(chat));
+        QApplication::setActiveWindow(chat);
+        chat->field()->setFocus();
+        QTest::keyClicks(chat->field(), QStringLiteral("typed"));
+
+        auto *data = new QMimeData;
+        if (carries.contains(QStringLiteral("text"))) data->setText(QStringLiteral(" hello there"));
+        if (carries.contains(QStringLiteral("picture"))) {
+            QImage picture(20, 20, QImage::Format_RGB32);
+            picture.fill(Qt::blue);
+            data->setImageData(picture);
+        }
+        if (carries == QStringLiteral("files"))
+            data->setUrls({QUrl::fromLocalFile(writeFile(QStringLiteral("notes.txt"), "notes")),
+                           QUrl::fromLocalFile(writeFile(QStringLiteral("plan.pdf"), "%PDF"))});
+        if (how == QStringLiteral("paste")) {
+            QGuiApplication::clipboard()->setMimeData(data);
+            QTest::keyClick(chat->field(), Qt::Key_V, Qt::ControlModifier);
+        } else {
+            drop(how == QStringLiteral("drop on field") ? chat->field()->viewport() : chat, data);
+            delete data;
+        }
+
+        ChatAttachmentPreview *preview = chat->attachmentPreview();
+        QCOMPARE(chat->field()->toPlainText(), field);
+        QCOMPARE(preview->isOffering(), !shown.isEmpty());
+        if (!shown.isEmpty()) {
+            QVERIFY2(preview->shownName().startsWith(shown), qPrintable(preview->shownName()));
+            QCOMPARE(preview->queued(), queued);
+            QTRY_VERIFY(preview->isVisible());
+        }
+    }
+
+    // A file over the widget's limit, or one that cannot be read, is said in the preview and cannot be
+    // sent (the large one is not even read); Enter then does nothing, Escape moves on to the next. While
+    // another upload runs, the next file waits.
+    void filesThatCannotGoAreRefusedInThePreview() {
+        ChatScreen *chat = makeChat();
+        chat->showState(baseState());
+        QVERIFY(QTest::qWaitForWindowExposed(chat));
+        QApplication::setActiveWindow(chat);
+        ChatAttachmentPreview *preview = chat->attachmentPreview();
+        QSignalSpy sent(preview, &ChatAttachmentPreview::sendRequested);
+        const QString small = writeFile(QStringLiteral("small.txt"), "small");
+        const QString big = writeFile(QStringLiteral("big.bin"), QByteArray(2 * 1048576 + 1, 'x'));
+        const QString missing = m_store.dir.filePath(QStringLiteral("gone.pdf"));
+        chat->offerFiles({small, big, missing});
+        QCOMPARE(preview->shownName(), QStringLiteral("small.txt"));
+        QCOMPARE(preview->queued(), 2);
+        QVERIFY(preview->problemLine()->isHidden());
+
+        ChatScreenShowMessages uploading = baseState();
+        uploading.uploading = true;
+        chat->showState(uploading);
+        QVERIFY(!preview->sendButton()->isEnabled());
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QCOMPARE(sent.count(), 0);
+        QCOMPARE(preview->shownName(), QStringLiteral("small.txt"));
+        chat->showState(baseState());
+        QVERIFY(preview->sendButton()->isEnabled());
+        QTest::mouseClick(preview->cancelButton(), Qt::LeftButton);
+
+        QCOMPARE(preview->shownName(), QStringLiteral("big.bin"));
+        QVERIFY(preview->shown()->bytes.isEmpty());
+        QCOMPARE(preview->shownSize(), isolateLtr(QStringLiteral("2 MB")));
+        QVERIFY(!preview->sendButton()->isEnabled());
+        QVERIFY(preview->problemLine()->isVisibleTo(preview));
+        QVERIFY2(preview->problemLine()->text().contains(QStringLiteral("maximum 2 MB")),
+                 qPrintable(preview->problemLine()->text()));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QCOMPARE(preview->shownName(), QStringLiteral("big.bin"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+
+        QCOMPARE(preview->shownName(), QStringLiteral("gone.pdf"));
+        QCOMPARE(preview->problemLine()->text(), m_f.texts->chatAttachUnreadable());
+        QVERIFY(!preview->sendButton()->isEnabled());
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+        QVERIFY(!preview->isOffering());
+        QCOMPARE(sent.count(), 0);
+        QVERIFY(chat->field()->hasFocus());
+        QVERIFY(!chat->showsLoading()); // Escape put the file away, and left the chat open
+        QVERIFY(m_results.isEmpty());
     }
 
     // An edit the service did not store comes back to the reply field while the operator has gone on to
@@ -836,27 +1069,14 @@ private Q_SLOTS:
         QFETCH(int, answer);
         QFETCH(int, requests);
         const QString path = blocking ? QStringLiteral("conv/block.php") : QStringLiteral("chat/close.php");
-        test::FakeRepositories fakes;
-        ViListListeners listeners;
-        listeners.initViListBox(fakes.widgets);
-        fakes.operators.au(QStringLiteral("op1"));
-        fakes.client.answerOk(QStringLiteral("chat/receive.php"), Json::array());
-        fakes.client.answerOk(QStringLiteral("wi/get-di.php"), Json::array());
+        Backed backed(visitor());
+        test::FakeRepositories &fakes = backed.fakes;
         fakes.client.answerStatus(path, QStringLiteral("Not allowed"));
-        fakes.widgets.saveVisitor(visitor());
-        ChatScreenBloc::Platform platform;
-        platform.listeners = &listeners;
-        platform.now = [] { return QDateTime(kToday, QTime(12, 0)).toMSecsSinceEpoch(); };
-        auto bloc = std::make_shared<ChatScreenBloc>(
-            ChatScreenBloc::Repositories{fakes.operators, fakes.widgets, fakes.visitors}, threeTeamWidgets(),
-            platform);
+        const std::shared_ptr<ChatScreenBloc> bloc = backed.bloc;
         ChatScreen *chat = makeChat(std::nullopt, bloc);
         QTRY_VERIFY(std::holds_alternative<ChatScreenShowMessages>(bloc->state()));
         QTRY_COMPARE(bloc->runningHandlers(), 0);
-        const auto asked = [&] {
-            return int(std::count_if(fakes.client.requests.cbegin(), fakes.client.requests.cend(),
-                                     [&](const auto &request) { return request.path == path; }));
-        };
+        const auto asked = [&] { return backed.count(path); };
 
         test::DialogAnswerer answers(answer);
         test::chooseFromNextMenu(blocking ? m_f.texts->chatBlock() : m_f.texts->chatCloseAllTeams());
@@ -873,20 +1093,39 @@ private Q_SLOTS:
     }
 
 private:
+    // A picture pasted into the field of a drawn chat; the preview that shows it.
+    static ChatAttachmentPreview *pastePicture(ChatScreen *chat) {
+        QImage picture(40, 30, QImage::Format_RGB32);
+        picture.fill(Qt::red);
+        QGuiApplication::clipboard()->setImage(picture);
+        QTest::keyClick(chat->field(), Qt::Key_V, Qt::ControlModifier);
+        ChatAttachmentPreview *preview = chat->attachmentPreview();
+        [[maybe_unused]] const bool shown = QTest::qWaitFor([preview] { return preview->isVisible(); });
+        return preview;
+    }
+
+    QString writeFile(const QString &name, const QByteArray &bytes) const {
+        const QString path = m_store.dir.filePath(name);
+        QFile file(path);
+        if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size()) return QString();
+        return path;
+    }
+
+    // A drag that enters, moves and is let go over `target`.
+    static void drop(QWidget *target, const QMimeData *data) {
+        const QPointF at(target->width() / 2.0, target->height() / 2.0);
+        QDragEnterEvent enter(at.toPoint(), Qt::CopyAction, data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(target, &enter);
+        QDragMoveEvent move(at.toPoint(), Qt::CopyAction, data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(target, &move);
+        QDropEvent release(at, Qt::CopyAction, data, Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(target, &release);
+    }
+
     // A right press, as the platform delivers it after the release.
     static void openContextMenu(QWidget *surface, const QPoint &at) {
         QContextMenuEvent press(QContextMenuEvent::Mouse, at, surface->mapToGlobal(at));
         QApplication::sendEvent(surface, &press);
-    }
-
-    static QList<MWidget> threeTeamWidgets() {
-        MWidget widget;
-        widget.au = QStringLiteral("w1");
-        widget.config.departements.clear();
-        for (const char *code : {"d1", "d2", "d3"})
-            widget.config.departements.append(
-                Team{QString::fromLatin1(code), QString(), QString::fromLatin1(code), QString(), {}});
-        return {widget};
     }
 
     Visitor visitor() const {

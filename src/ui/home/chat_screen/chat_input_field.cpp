@@ -1,8 +1,8 @@
 #include "ui/home/chat_screen/chat_input_field.h"
 
+#include "ui/home/chat_screen/chat_attachment.h"
 #include "ui/utils/text_direction_follower.h"
 
-#include <QBuffer>
 #include <QImage>
 #include <QKeyEvent>
 #include <QMimeData>
@@ -72,17 +72,18 @@ void ChatInputField::keyPressEvent(QKeyEvent *event) {
 }
 
 bool ChatInputField::canInsertFromMimeData(const QMimeData *source) const {
-    return source->hasImage() || QPlainTextEdit::canInsertFromMimeData(source);
+    return source->hasImage() || !ChatAttachment::filesIn(source).isEmpty() ||
+           QPlainTextEdit::canInsertFromMimeData(source);
 }
 
+// Files first: a file manager puts their paths beside them as text, and those are not what was meant.
 void ChatInputField::insertFromMimeData(const QMimeData *source) {
-    if (source->hasImage() && !source->hasText()) {
-        const QImage image = qvariant_cast<QImage>(source->imageData());
-        QByteArray bytes;
-        QBuffer buffer(&bytes);
-        buffer.open(QIODevice::WriteOnly);
-        if (!image.isNull() && image.save(&buffer, "PNG"))
-            Q_EMIT filePasted(QStringLiteral("pasted.png"), bytes);
+    if (const QStringList files = ChatAttachment::filesIn(source); !files.isEmpty()) {
+        Q_EMIT filesPasted(files);
+        return;
+    }
+    if (ChatAttachment::isPictureOnly(source)) {
+        Q_EMIT picturePasted(qvariant_cast<QImage>(source->imageData()));
         return;
     }
     insertPlainText(source->text());

@@ -2,10 +2,13 @@
 
 #include <QPlainTextEdit>
 
+class QImage;
+
 namespace nuvaro {
 
 // The chat's text field: Enter sends and Shift+Enter breaks the line, Ctrl+Up in an empty field asks to
-// edit the operator's last message, Escape leaves reply or edit mode, and a pasted picture is sent as a file.
+// edit the operator's last message, Escape leaves reply or edit mode, and a picture or files pasted or
+// dropped into it are handed on to be looked at before they are sent; text stays text.
 class ChatInputField : public QPlainTextEdit {
     Q_OBJECT
 public:
@@ -18,7 +21,8 @@ Q_SIGNALS:
     void sendRequested();
     void editLastRequested();
     void escapePressed();
-    void filePasted(const QString &name, const QByteArray &bytes);
+    void picturePasted(const QImage &picture);
+    void filesPasted(const QStringList &paths);
     void navigateSuggestions(int step);
 
 protected:

@@ -8,6 +8,8 @@
 #include "ui/help_center/widget_article.h"
 #include "ui/home/bloc/colleague_activity.h"
 #include "ui/home/chat_screen/bloc/chat_screen_bloc.h"
+#include "ui/home/chat_screen/chat_attachment.h"
+#include "ui/home/chat_screen/chat_attachment_preview.h"
 #include "ui/home/chat_screen/chat_input_field.h"
 #include "ui/home/chat_screen/chat_message_model.h"
 #include "ui/home/chat_screen/chat_message_view.h"
@@ -39,11 +41,13 @@
 #include "ui/utils/ui_context.h"
 
 #include <QClipboard>
+#include <QDateTime>
 #include <QDesktopServices>
 #include <QDragEnterEvent>
 #include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
+#include <QImage>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
@@ -322,6 +326,20 @@ void ChatScreen::buildInput(QWidget *content) {
     m_banner->hide();
     layout->addWidget(m_banner);
 
+    m_preview = new ChatAttachmentPreview(texts, m_setup.dark, content);
+    connect(m_preview, &ChatAttachmentPreview::sendRequested, this, [this](const ChatAttachment &attachment) {
+        uploadFile(attachment.name, attachment.bytes);
+    });
+    connect(m_preview, &ChatAttachmentPreview::finished, this, [this] { m_field->setFocus(); });
+    // The keyboard stays on the preview while it is shown: Enter there sends the file, not the typed text.
+    for (QWidget *part : {static_cast<QWidget *>(m_preview), static_cast<QWidget *>(m_preview->sendButton()),
+                          static_cast<QWidget *>(m_preview->cancelButton())})
+        m_context.focus().setGlobalFocous(part, part->objectName(), false);
+    auto *previewRow = new QHBoxLayout;
+    previewRow->setContentsMargins(8, 4, 8, 0);
+    previewRow->addWidget(m_preview);
+    layout->addLayout(previewRow);
+
     m_suggestions = new QListWidget(content);
     m_suggestions->setObjectName(QStringLiteral("chatSuggestions"));
     m_suggestions->setFixedHeight(135);
@@ -378,7 +396,8 @@ void ChatScreen::buildInput(QWidget *content) {
     connect(m_field, &ChatInputField::sendRequested, this, &ChatScreen::sendField);
     connect(m_field, &ChatInputField::editLastRequested, this, &ChatScreen::editLastOwnMessage);
     connect(m_field, &ChatInputField::escapePressed, this, &ChatScreen::escape);
-    connect(m_field, &ChatInputField::filePasted, this, &ChatScreen::offerFile);
+    connect(m_field, &ChatInputField::picturePasted, this, &ChatScreen::offerPicture);
+    connect(m_field, &ChatInputField::filesPasted, this, &ChatScreen::offerFiles);
     connect(m_field, &ChatInputField::navigateSuggestions, this, [this](int step) {
         if (!m_suggestions->isVisible() || m_suggestions->count() == 0) return;
         const int next = std::clamp(m_suggestions->currentRow() + step, 0, m_suggestions->count() - 1);
@@ -492,9 +511,10 @@ void ChatScreen::showLoading() {
 
 void ChatScreen::showState(const ChatScreenState &state) {
     std::visit(Overloaded{
+                   // The loading look first: a load that needs nothing from the service draws the chat at once.
                    [this](const ChatScreenInitial &) {
-                       m_bloc->add(ChatScreenLoad{m_setup.visitor, m_setup.op, false});
                        showLoading();
+                       m_bloc->add(ChatScreenLoad{m_setup.visitor, m_setup.op, false});
                    },
                    [this](const ChatScreenClose &close) {
                        if (close.noCharge && m_setup.result)
@@ -511,8 +531,8 @@ void ChatScreen::showState(const ChatScreenState &state) {
                    },
                    [this](const ChatScreenShowMessages &shown) {
                        if (shown.visitor.au != m_setup.visitor.au) {
-                           m_bloc->add(ChatScreenLoad{m_setup.visitor, m_setup.op, false});
                            showLoading();
+                           m_bloc->add(ChatScreenLoad{m_setup.visitor, m_setup.op, false});
                            return;
                        }
                        drawMessages(shown);
@@ -664,6 +684,7 @@ void ChatScreen::drawInputState(const ChatScreenShowMessages &state) {
         m_fieldPages->setCurrentWidget(m_field);
     }
     m_emojiBusy->setVisible(state.uploading);
+    m_preview->setSendable(!state.uploading);
     m_emojiButton->setVisible(!state.uploading);
     const Theme theme = Theme::forMode(m_setup.dark);
     m_emojiButton->setIcon(
@@ -852,33 +873,50 @@ void ChatScreen::attach() {
 
 void ChatScreen::offerFile(const QString &name, const QByteArray &bytes) {
     const AppLocalizations &texts = m_context.texts();
-    if (const auto limit = uploadLimitMb()) {
-        const double megabytes = double(bytes.size()) / 1048576.0;
-        if (megabytes > double(*limit)) {
-            QString message = texts.chatUploadTooLarge();
-            message.replace(u'4', QString::number(*limit));
-            AlertDialog dialog(this, texts.chatErrorTitle(), message, {texts.chatOk()});
-            dialog.setObjectName(QStringLiteral("chatUploadLimit"));
-            dialog.exec();
-            return;
-        }
+    if (const auto limit = uploadLimitMb(); exceedsUploadLimit(bytes.size(), limit)) {
+        AlertDialog dialog(this, texts.chatErrorTitle(), uploadTooLargeText(texts, *limit), {texts.chatOk()});
+        dialog.setObjectName(QStringLiteral("chatUploadLimit"));
+        dialog.exec();
+        return;
     }
+    uploadFile(name, bytes);
+}
+
+void ChatScreen::uploadFile(const QString &name, const QByteArray &bytes) {
     m_bloc->add(ChatScreenSendFile{bytes, name, bytes.size()});
 }
 
+void ChatScreen::offerFiles(const QStringList &paths) {
+    QList<ChatAttachment> attachments;
+    for (const QString &path : paths)
+        attachments.append(ChatAttachment::fromFile(path, uploadLimitMb()));
+    offerAttachments(attachments);
+}
+
+void ChatScreen::offerPicture(const QImage &picture) {
+    offerAttachments({ChatAttachment::fromPicture(picture, QDateTime::currentDateTime(), uploadLimitMb())});
+}
+
+void ChatScreen::offerAttachments(const QList<ChatAttachment> &attachments) {
+    if (m_emoji->isVisible()) openEmojiPanel(false);
+    m_preview->offer(attachments);
+}
+
 void ChatScreen::dragEnterEvent(QDragEnterEvent *event) {
-    if (event->mimeData()->hasUrls()) event->acceptProposedAction();
+    const QMimeData *data = event->mimeData();
+    if (!ChatAttachment::filesIn(data).isEmpty() || ChatAttachment::isPictureOnly(data))
+        event->acceptProposedAction();
 }
 
 void ChatScreen::dropEvent(QDropEvent *event) {
-    for (const QUrl &url : event->mimeData()->urls()) {
-        if (!url.isLocalFile()) continue;
-        QFile file(url.toLocalFile());
-        if (!QFileInfo(file).isFile() || !file.open(QIODevice::ReadOnly)) continue;
-        offerFile(QFileInfo(file).fileName(), file.readAll());
-        event->acceptProposedAction();
+    const QMimeData *data = event->mimeData();
+    if (const QStringList files = ChatAttachment::filesIn(data); !files.isEmpty())
+        offerFiles(files);
+    else if (ChatAttachment::isPictureOnly(data))
+        offerPicture(qvariant_cast<QImage>(data->imageData()));
+    else
         return;
-    }
+    event->acceptProposedAction();
 }
 
 void ChatScreen::startRecording() {
@@ -1011,8 +1049,10 @@ void ChatScreen::openArticle(const QString &key) {
     showOver(this, new WidgetArticle(m_context, *found, widget, m_setup.dark));
 }
 
-// Escape steps back one thing at a time: the emoji panel, then reply or edit mode, then the chat itself.
+// Escape steps back one thing at a time: a file waiting to be sent, the emoji panel, then reply or edit
+// mode, then the chat itself.
 void ChatScreen::escape() {
+    if (m_preview->isOffering()) return m_preview->cancel();
     if (m_emoji && m_emoji->isVisible()) return openEmojiPanel(false);
     if (m_shown && (m_shown->replyMode || m_shown->editMode)) return m_bloc->add(ChatScreenCloseReply{});
     m_bloc->add(ChatScreenCloseScreen{});

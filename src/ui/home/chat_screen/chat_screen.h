@@ -23,6 +23,8 @@ class QToolButton;
 namespace nuvaro {
 
 class ActivityIndicator;
+class ChatAttachmentPreview;
+struct ChatAttachment;
 class ChatInputField;
 class ChatMessageModel;
 class ChatMessageView;
@@ -81,6 +83,10 @@ public:
 
     // What the attach button does once a file is chosen: checks the upload limit, then sends.
     void offerFile(const QString &name, const QByteArray &bytes);
+    // Pasted or dropped: shown in the preview above the field, and sent only when the operator says so.
+    void offerFiles(const QStringList &paths);
+    void offerPicture(const QImage &picture);
+    ChatAttachmentPreview *attachmentPreview() const { return m_preview; }
     // The upload limit of the visitor's widget in megabytes; none when nothing limits it.
     std::optional<qint64> uploadLimitMb() const;
     void sendField();
@@ -131,6 +137,8 @@ private:
     void sendText(const QString &type, const QString &data);
     void showNotice(const QString &text);
     void attach();
+    void offerAttachments(const QList<ChatAttachment> &attachments);
+    void uploadFile(const QString &name, const QByteArray &bytes);
     void openMessageMenu(const QString &key, const QPoint &at);
     void openFile(const QString &key);
     void openArticle(const QString &key);
@@ -181,6 +189,7 @@ private:
     QWidget *m_botButtons;
     QListWidget *m_suggestions;
     QList<ChatSuggestion> m_suggested;
+    ChatAttachmentPreview *m_preview;
     QStackedWidget *m_fieldPages;
     ChatInputField *m_field;
     QLabel *m_fieldState;
