@@ -7,6 +7,7 @@
 #include "support/store_fixture.h"
 #include "support/ui_fixture.h"
 #include "ui/analytics/analytic_item.h"
+#include "ui/analytics/bloc/stats_trend_bloc.h"
 #include "ui/analytics/jalali_month_grid.h"
 #include "ui/analytics/jalali_range_picker.h"
 #include "ui/analytics/range_button.h"
@@ -17,6 +18,7 @@
 #include "ui/widget_analytics/widget_analytics_screen.h"
 
 #include <QApplication>
+#include <QCoroTimer>
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
@@ -73,6 +75,75 @@ Record recordOf(const char *text) {
     return Record::fromJson(test::j(text));
 }
 
+// Answers each day's request with the operator's record whose accepted conversations are the day's number
+// in the month and whose sent messages are ten times that; the days in `refused` are refused, those in
+// `unreachable` fail on the way.
+struct DayAnswers {
+    std::set<int> refused;
+    std::set<int> unreachable;
+
+    std::optional<Json> operator()(const test::FakeServiceClient::Request &request) const {
+        const QDateTime start = QDateTime::fromSecsSinceEpoch(request.value(QStringLiteral("st")).toLongLong());
+        if (request.value(QStringLiteral("et")) != request.value(QStringLiteral("st"))) return std::nullopt;
+        const int day = toJalali(start.date()).day;
+        if (unreachable.contains(day)) throw TransportError(QStringLiteral("unreachable"));
+        if (refused.contains(day)) return test::j(R"({"status_message":"Fail"})");
+        Json record = test::j(kOpRecord);
+        record["ac"] = day;
+        record["cs"] = day * 10;
+        Json answer = Json::object();
+        answer["status_message"] = "Ok";
+        answer["data"] = record;
+        return answer;
+    }
+};
+
+// The day of each request for a day's figures, in the order they were sent.
+QList<int> daysAsked(const test::FakeServiceClient &client) {
+    QList<int> days;
+    for (const auto &request : client.requests)
+        days.append(toJalali(QDateTime::fromSecsSinceEpoch(request.value(QStringLiteral("st")).toLongLong())
+                                 .date())
+                        .day);
+    return days;
+}
+
+// "day:value" of each day drawn; "day:!" for a failed day, "day:…" for one still read.
+QStringList trendOf(const StatsTrendBloc &bloc) {
+    const auto *shown = std::get_if<StatsTrendShown>(&bloc.state());
+    if (!shown) return {QStringLiteral("none")};
+    QStringList days;
+    for (const TrendDay &day : shown->days) {
+        QString value = QStringLiteral("…");
+        if (day.status == TrendDay::Status::Failed) value = QStringLiteral("!");
+        if (day.status == TrendDay::Status::Read) value = day.value ? QString::number(*day.value) : u"-"_qs;
+        days.append(QString::number(day.day.day) + u':' + value);
+    }
+    return days;
+}
+
+std::shared_ptr<StatsTrendBloc> opTrend(test::FakeRepositories &fakes) {
+    return OpAnalyticsBloc::trendOf({fakes.operators, fakes.widgets, fakes.visitors},
+                                    OpAnalyticsSubject{demoOperator(), QStringLiteral("w1")});
+}
+
+// A service whose every answer waits for the event loop once, so that requests are seen in flight together.
+class SlowServiceClient : public test::FakeServiceClient {
+public:
+    int inFlight = 0;
+    int mostInFlight = 0;
+
+    QCoro::Task<Json> postServer(QString path, Json parameters) override {
+        mostInFlight = std::max(mostInFlight, ++inFlight);
+        QTimer turn;
+        turn.setSingleShot(true);
+        turn.start(0);
+        co_await turn;
+        --inFlight;
+        co_return co_await FakeServiceClient::postServer(std::move(path), std::move(parameters));
+    }
+};
+
 } // namespace
 
 class TestAnalytics : public QObject {
@@ -89,6 +160,11 @@ private Q_SLOTS:
     void pickerPutsTheChosenDaysInOrder();
     void figuresShowOnlyUnderTheirOwnRange();
     void widgetFiguresFollowTheirRows();
+    void aTrendAsksEachDayOnce();
+    void aTrendCoversAtMostTheLast31Days_data();
+    void aTrendCoversAtMostTheLast31Days();
+    void aTrendMarksFailedDaysUntilRetried();
+    void aTrendAsksAFewDaysAtOnce();
 
 private:
     test::StoreFixture m_store;
@@ -342,6 +418,118 @@ void TestAnalytics::widgetFiguresFollowTheirRows() {
     // No picture can be fetched here: the disc of the widget's colour stands in its place.
     const QImage picture = screen.view()->pictureLabel()->pixmap().toImage();
     QCOMPARE(picture.pixelColor(picture.width() / 2, picture.height() / 2), widget.config.color.value());
+}
+
+// Each day is asked once, as a range of that day alone; another figure, or the same again, is drawn from what
+// was read.
+void TestAnalytics::aTrendAsksEachDayOnce() {
+    test::FakeRepositories fakes;
+    fakes.client.responder = DayAnswers{};
+    auto trend = opTrend(fakes);
+    trend->add(StatsTrendChooseEvent{QStringLiteral("ac"), {{1403, 9, 1}, {1403, 9, 4}}});
+    QCOMPARE(trendOf(*trend), (QStringList{"1:1", "2:2", "3:3", "4:4"}));
+    QCOMPARE(daysAsked(fakes.client), (QList<int>{1, 2, 3, 4}));
+    QCOMPARE(keysOf(fakes.client.last().parameters), (QStringList{"browser", "au", "wi", "st", "et"}));
+    QCOMPARE(fakes.client.last().path, QStringLiteral("analytics/op.php"));
+
+    trend->add(StatsTrendChooseEvent{QStringLiteral("cs"), {{1403, 9, 1}, {1403, 9, 4}}});
+    QCOMPARE(trendOf(*trend), (QStringList{"1:10", "2:20", "3:30", "4:40"}));
+    trend->add(StatsTrendChooseEvent{QStringLiteral("ac"), {{1403, 9, 1}, {1403, 9, 4}}});
+    QCOMPARE(trendOf(*trend), (QStringList{"1:1", "2:2", "3:3", "4:4"}));
+    // A score travels as a text; the range's own texts are no figure.
+    trend->add(StatsTrendChooseEvent{QStringLiteral("ps"), {{1403, 9, 1}, {1403, 9, 1}}});
+    QCOMPARE(trendOf(*trend), (QStringList{"1:4.5"}));
+    trend->add(StatsTrendChooseEvent{QStringLiteral("startTime"), {{1403, 9, 1}, {1403, 9, 1}}});
+    QCOMPARE(trendOf(*trend), (QStringList{"1:-"}));
+    QCOMPARE(fakes.client.requests.size(), 4);
+
+    // Another range asks only for the days not read yet.
+    trend->add(StatsTrendClearEvent{});
+    QCOMPARE(trendOf(*trend), (QStringList{"none"}));
+    trend->add(StatsTrendChooseEvent{QStringLiteral("ac"), {{1403, 9, 3}, {1403, 9, 6}}});
+    QCOMPARE(trendOf(*trend), (QStringList{"3:3", "4:4", "5:5", "6:6"}));
+    QCOMPARE(daysAsked(fakes.client), (QList<int>{1, 2, 3, 4, 5, 6}));
+}
+
+void TestAnalytics::aTrendCoversAtMostTheLast31Days_data() {
+    QTest::addColumn<JalaliDate>("start");
+    QTest::addColumn<JalaliDate>("end");
+    QTest::addColumn<JalaliDate>("first");
+    QTest::addColumn<int>("days");
+    QTest::newRow("one day") << JalaliDate{1403, 9, 5} << JalaliDate{1403, 9, 5} << JalaliDate{1403, 9, 5} << 1;
+    QTest::newRow("31 days, over a month's end")
+        << JalaliDate{1403, 8, 20} << JalaliDate{1403, 9, 20} << JalaliDate{1403, 8, 20} << 31;
+    QTest::newRow("32 days") << JalaliDate{1403, 8, 19} << JalaliDate{1403, 9, 20} << JalaliDate{1403, 8, 20}
+                             << 31;
+    QTest::newRow("a year, over its end")
+        << JalaliDate{1402, 1, 1} << JalaliDate{1403, 1, 10} << JalaliDate{1402, 12, 9} << 31;
+}
+
+void TestAnalytics::aTrendCoversAtMostTheLast31Days() {
+    QFETCH(JalaliDate, start);
+    QFETCH(JalaliDate, end);
+    QFETCH(JalaliDate, first);
+    QFETCH(int, days);
+    test::FakeRepositories fakes;
+    fakes.client.responder = DayAnswers{};
+    auto trend = opTrend(fakes);
+    trend->add(StatsTrendChooseEvent{QStringLiteral("ac"), {start, end}});
+    const StatsTrendShown &drawn = shown<StatsTrendShown>(*trend);
+    QCOMPARE(drawn.asked, (JalaliRange{start, end}));
+    QCOMPARE(drawn.covered, (JalaliRange{first, end}));
+    QCOMPARE(drawn.capped(), first != start);
+    QCOMPARE(int(drawn.days.size()), days);
+    QCOMPARE(drawn.count(TrendDay::Status::Read), days);
+    QCOMPARE(fakes.client.requests.size(), days);
+    QCOMPARE(drawn.days.front().day, first);
+    QCOMPARE(fakes.client.requests.front().value(QStringLiteral("st")), QString::number(dayStartSeconds(first)));
+}
+
+// A day refused or lost on the way is drawn as failed, not as nothing done that day; another figure over the
+// same days does not ask it again, Retry does.
+void TestAnalytics::aTrendMarksFailedDaysUntilRetried() {
+    test::FakeRepositories fakes;
+    fakes.client.responder = DayAnswers{{2}, {3}};
+    auto trend = opTrend(fakes);
+    trend->add(StatsTrendChooseEvent{QStringLiteral("ac"), {{1403, 9, 1}, {1403, 9, 4}}});
+    QCOMPARE(trendOf(*trend), (QStringList{"1:1", "2:!", "3:!", "4:4"}));
+    QCOMPARE(shown<StatsTrendShown>(*trend).count(TrendDay::Status::Failed), 2);
+    trend->add(StatsTrendChooseEvent{QStringLiteral("cs"), {{1403, 9, 1}, {1403, 9, 4}}});
+    QCOMPARE(trendOf(*trend), (QStringList{"1:10", "2:!", "3:!", "4:40"}));
+    QCOMPARE(fakes.client.requests.size(), 4);
+
+    fakes.client.responder = DayAnswers{{}, {3}};
+    trend->add(StatsTrendRetryEvent{});
+    QCOMPARE(trendOf(*trend), (QStringList{"1:10", "2:20", "3:!", "4:40"}));
+    QCOMPARE(daysAsked(fakes.client), (QList<int>{1, 2, 3, 4, 2, 3}));
+    fakes.client.responder = DayAnswers{};
+    trend->add(StatsTrendRetryEvent{});
+    QCOMPARE(trendOf(*trend), (QStringList{"1:10", "2:20", "3:30", "4:40"}));
+    QCOMPARE(fakes.client.requests.size(), 7);
+}
+
+void TestAnalytics::aTrendAsksAFewDaysAtOnce() {
+    test::StoreFixture store;
+    store.preferences->setString(QStringLiteral("mode"), QStringLiteral("op"));
+    SlowServiceClient client;
+    client.responder = DayAnswers{};
+    OperatorRepository operators{*store.preferences, client};
+    WidgetRepository widgets{*store.boxes, client};
+    VisitorRepository visitors{*store.preferences, *store.boxes, client};
+    auto trend =
+        OpAnalyticsBloc::trendOf({operators, widgets, visitors}, OpAnalyticsSubject{demoOperator(), "w1"});
+    trend->add(StatsTrendChooseEvent{QStringLiteral("ac"), {{1403, 9, 1}, {1403, 9, 10}}});
+    QCOMPARE(shown<StatsTrendShown>(*trend).count(TrendDay::Status::Waiting), 10);
+    QCOMPARE(client.inFlight, StatsTrendBloc::kParallel);
+    QTRY_COMPARE(shown<StatsTrendShown>(*trend).count(TrendDay::Status::Read), 10);
+    QCOMPARE(client.mostInFlight, StatsTrendBloc::kParallel);
+    QCOMPARE(client.requests.size(), 10);
+    // Asked again while days are still on the way: none is asked twice.
+    trend->add(StatsTrendChooseEvent{QStringLiteral("ac"), {{1403, 9, 5}, {1403, 9, 14}}});
+    trend->add(StatsTrendChooseEvent{QStringLiteral("cs"), {{1403, 9, 8}, {1403, 9, 14}}});
+    QTRY_COMPARE(shown<StatsTrendShown>(*trend).count(TrendDay::Status::Read), 7);
+    QCOMPARE(client.requests.size(), 14);
+    QCOMPARE(trendOf(*trend).constLast(), QStringLiteral("14:140"));
 }
 
 int main(int argc, char **argv) {
