@@ -1,3 +1,4 @@
+#include "core/bidi_text.h"
 #include "core/jalali_calendar.h"
 #include "data/op_analytics_model.h"
 #include "data/widget_analytics_model.h"
@@ -11,6 +12,9 @@
 #include "ui/analytics/jalali_month_grid.h"
 #include "ui/analytics/jalali_range_picker.h"
 #include "ui/analytics/range_button.h"
+#include "ui/analytics/stats_csv.h"
+#include "ui/analytics/stats_trend_panel.h"
+#include "ui/analytics/trend_chart.h"
 #include "ui/op_analytics/bloc/op_analytics_bloc.h"
 #include "ui/op_analytics/op_analytics_screen.h"
 #include "ui/utils/retry_panel.h"
@@ -18,6 +22,8 @@
 #include "ui/widget_analytics/widget_analytics_screen.h"
 
 #include <QApplication>
+#include <QFileDialog>
+#include <QTemporaryDir>
 #include <QCoroTimer>
 #include <QLabel>
 #include <QPushButton>
@@ -165,6 +171,12 @@ private Q_SLOTS:
     void aTrendCoversAtMostTheLast31Days();
     void aTrendMarksFailedDaysUntilRetried();
     void aTrendAsksAFewDaysAtOnce();
+    void aChosenFigureIsDrawnDayByDay();
+    void failedDaysEndInARetry();
+    void figuresAreSavedAsTheyAreShown_data();
+    void figuresAreSavedAsTheyAreShown();
+    void csvFieldsAreKeptWhole_data();
+    void csvFieldsAreKeptWhole();
 
 private:
     test::StoreFixture m_store;
@@ -532,9 +544,209 @@ void TestAnalytics::aTrendAsksAFewDaysAtOnce() {
     QCOMPARE(trendOf(*trend).constLast(), QStringLiteral("14:140"));
 }
 
+AnalyticItem *itemOf(const QWidget *screen, const QString &figure) {
+    for (AnalyticItem *item : screen->findChildren<AnalyticItem *>()) {
+        if (item->figure() == figure) return item;
+    }
+    return nullptr;
+}
+
+StatsTrendShown sentMessagesTrend(const JalaliRange &range, const std::vector<TrendDay> &days) {
+    return {QStringLiteral("cs"), range, StatsTrendBloc::coveredDays(range), days};
+}
+
+// A figure chosen on its tile is drawn day by day under the tiles; the day under the pointer or the
+// keyboard is said in words; a range too long for a trend says which days it covers.
+void TestAnalytics::aChosenFigureIsDrawnDayByDay() {
+    m_f.make(test::testConfig(m_store.dir.path()), QStringLiteral("en"));
+    OpAnalyticsScreen screen(*m_f.ui, {demoOperator(), QStringLiteral("w1"), false, QStringLiteral("Shop")},
+                             nullptr, false);
+    screen.resize(700, 1400);
+    screen.show();
+    const JalaliRange range{{1403, 9, 1}, {1403, 9, 3}};
+    screen.view()->setRange(range);
+    screen.showState(OpAnalyticsLoaded{recordOf<OpAnalyticsModel>(kOpRecord), false, false});
+    StatsTrendPanel *panel = screen.view()->trendPanel();
+    QVERIFY(panel->hint()->isVisible() && !panel->chart()->isVisible());
+
+    // Enter on a tile asks for its trend.
+    AnalyticItem *sent = itemOf(&screen, QStringLiteral("cs"));
+    sent->setFocus();
+    QTest::keyClick(sent, Qt::Key_Return);
+    QTRY_VERIFY(std::holds_alternative<StatsTrendShown>(screen.trend().state()));
+    QCOMPARE(std::get<StatsTrendShown>(screen.trend().state()).figure, QStringLiteral("cs"));
+
+    using S = TrendDay::Status;
+    screen.showTrend(sentMessagesTrend(
+        range, {{{1403, 9, 1}, S::Read, 12}, {{1403, 9, 2}, S::Read, 0}, {{1403, 9, 3}, S::Waiting, {}}}));
+    QVERIFY(sent->isChosen() && !itemOf(&screen, QStringLiteral("cr"))->isChosen());
+    QCOMPARE(panel->title()->text(), QStringLiteral("Sent messages, day by day"));
+    QVERIFY(!panel->coverNote()->isVisible() && !panel->failedRow()->isVisible());
+    QCOMPARE(panel->progress()->text(), QStringLiteral("Reading the days: 2 of 3"));
+    QCOMPARE(panel->caption()->text(), u"3 Azar 1403: \u2066being read\u2069"_qs);
+    TrendChart *chart = panel->chart();
+    QTest::keyClick(chart, Qt::Key_Left);
+    QCOMPARE(panel->caption()->text(), u"2 Azar 1403: \u20660\u2069"_qs);
+    QTest::keyClick(chart, Qt::Key_Home);
+    QCOMPARE(panel->caption()->text(), u"1 Azar 1403: \u206612\u2069"_qs);
+    const QPoint over = chart->slotRect(1).center();
+    QMouseEvent move(QEvent::MouseMove, over, chart->mapToGlobal(over), Qt::NoButton, Qt::NoButton,
+                     Qt::NoModifier);
+    QApplication::sendEvent(chart, &move);
+    QCOMPARE(chart->current(), 1);
+    QCOMPARE(panel->caption()->text(), u"2 Azar 1403: \u20660\u2069"_qs);
+    // The first day stands where lines start.
+    QVERIFY(chart->slotRect(0).left() < chart->slotRect(2).left());
+
+    // Re-drawn figures keep the chosen one marked.
+    screen.showState(OpAnalyticsLoaded{recordOf<OpAnalyticsModel>(kOpRecord), false, false});
+    QVERIFY(itemOf(&screen, QStringLiteral("cs"))->isChosen());
+
+    // A range of more than 31 days says which of its days the trend covers.
+    const JalaliRange season{{1403, 7, 1}, {1403, 9, 30}};
+    screen.view()->setRange(season);
+    std::vector<TrendDay> month;
+    for (JalaliDate day{1403, 8, 30}; day <= season.end; day = jalaliAddDays(day, 1))
+        month.push_back({day, S::Read, 3});
+    screen.showTrend(sentMessagesTrend(season, month));
+    QVERIFY(panel->coverNote()->isVisible() && !panel->progress()->isVisible());
+    QCOMPARE(panel->coverNote()->text(), u"A trend shows at most 31 days: these are the last 31 days of the range, "
+                                         "\u20661403/08/30\u2069 to \u20661403/09/30\u2069."_qs);
+    m_f.reset();
+}
+
+// With no service to answer, each day's reading ends as a failed day, never as a chart that waits.
+void TestAnalytics::failedDaysEndInARetry() {
+    m_f.make(test::testConfig(m_store.dir.path()), QStringLiteral("fa"));
+    OpAnalyticsScreen screen(*m_f.ui, {demoOperator(), QStringLiteral("w1"), false, QStringLiteral("Shop")},
+                             nullptr, false);
+    screen.setLayoutDirection(Qt::RightToLeft);
+    screen.resize(700, 1400);
+    screen.show();
+    const JalaliRange range{{1403, 9, 1}, {1403, 9, 5}};
+    screen.view()->setRange(range);
+    screen.showState(OpAnalyticsLoaded{recordOf<OpAnalyticsModel>(kOpRecord), false, false});
+    QTest::mouseClick(itemOf(&screen, QStringLiteral("am")), Qt::LeftButton);
+    StatsTrendPanel *panel = screen.view()->trendPanel();
+    QTRY_VERIFY_WITH_TIMEOUT(panel->failedRow()->isVisible(), 15000);
+    const auto &shown = std::get<StatsTrendShown>(screen.trend().state());
+    QCOMPARE(shown.count(TrendDay::Status::Failed), 5);
+    QVERIFY(!panel->progress()->isVisible());
+    QVERIFY(panel->caption()->text().endsWith(isolateLtr(m_f.texts->statsTrendDayFailed())));
+    // Right to left: the first day on the right.
+    TrendChart *chart = panel->chart();
+    QVERIFY(chart->slotRect(0).left() > chart->slotRect(4).left());
+    QTest::keyClick(chart, Qt::Key_Right);
+    QCOMPARE(chart->current(), 3);
+
+    panel->retryButton()->click();
+    QVERIFY(std::get<StatsTrendShown>(screen.trend().state()).count(TrendDay::Status::Waiting) > 0);
+    QTRY_VERIFY_WITH_TIMEOUT(panel->failedRow()->isVisible(), 15000);
+    m_f.reset();
+}
+
+void TestAnalytics::figuresAreSavedAsTheyAreShown_data() {
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<bool>("trend");
+    QTest::addColumn<QString>("csv");
+    QTest::newRow("English, with a trend and a day not read")
+        << "en" << true
+        << u"\uFEFFFigure,From,To,Value\r\n"
+           "Participation in the response,1403/09/01,1403/09/02,40%\r\n"
+           "Total activity time,1403/09/01,1403/09/02,1h 30m\r\n"
+           "Average time per day,1403/09/01,1403/09/02,0h 30m\r\n"
+           "Satisfaction,1403/09/01,1403/09/02,4.5\r\n"
+           "Accepted conversations,1403/09/01,1403/09/02,7\r\n"
+           "Average response time,1403/09/01,1403/09/02,0h 1m\r\n"
+           "Average time to close,1403/09/01,1403/09/02,0h 14m\r\n"
+           "Sent messages,1403/09/01,1403/09/02,31\r\n"
+           "Received messages,1403/09/01,1403/09/02,28\r\n"
+           "All messages,1403/09/01,1403/09/02,59\r\n"
+           "Sent messages,1403/09/01,1403/09/01,12\r\n"
+           "Sent messages,1403/09/02,1403/09/02,not read\r\n"_qs;
+    QTest::newRow("Persian, the figures alone")
+        << "fa" << false
+        << u"\uFEFFشاخص,از,تا,مقدار\r\n"
+           "درصد مشارکت در پاسخگویی,1403/09/01,1403/09/02,40%\r\n"
+           "کل زمان فعالیت,1403/09/01,1403/09/02,1h 30m\r\n"
+           "میانگین زمان در روز,1403/09/01,1403/09/02,0h 30m\r\n"
+           "امتیاز نظر سنجی کاربران,1403/09/01,1403/09/02,4.5\r\n"
+           "مکالمات قبول شده,1403/09/01,1403/09/02,7\r\n"
+           "میانگین زمان پاسخ,1403/09/01,1403/09/02,0h 1m\r\n"
+           "میانگین زمان بستن گفتگو,1403/09/01,1403/09/02,0h 14m\r\n"
+           "تعداد پیام ارسالی,1403/09/01,1403/09/02,31\r\n"
+           "تعداد پیام دریافتی,1403/09/01,1403/09/02,28\r\n"
+           "کل پیام ها,1403/09/01,1403/09/02,59\r\n"_qs;
+}
+
+// The table is written where the save dialog says, byte for byte as the screen builds it; a file that
+// cannot be written is said, not passed over.
+void TestAnalytics::figuresAreSavedAsTheyAreShown() {
+    QFETCH(QString, language);
+    QFETCH(bool, trend);
+    QFETCH(QString, csv);
+    m_f.make(test::testConfig(m_store.dir.path()), language);
+    OpAnalyticsScreen screen(*m_f.ui, {demoOperator(), QStringLiteral("w1"), false, QStringLiteral("Shop")},
+                             nullptr, false);
+    screen.resize(700, 1400);
+    screen.show();
+    const JalaliRange range{{1403, 9, 1}, {1403, 9, 2}};
+    screen.view()->setRange(range);
+    screen.showState(OpAnalyticsLoaded{recordOf<OpAnalyticsModel>(kOpRecord), false, false});
+    using S = TrendDay::Status;
+    if (trend)
+        screen.showTrend(sentMessagesTrend(range, {{{1403, 9, 1}, S::Read, 12}, {{1403, 9, 2}, S::Failed, {}}}));
+    RangeStatsView *view = screen.view();
+    QVERIFY(view->exportButton()->isVisible());
+
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("figures.csv"));
+    test::answerNextModal<QFileDialog>([path](QFileDialog *dialog) {
+        QVERIFY(dialog->acceptMode() == QFileDialog::AcceptSave);
+        QVERIFY(dialog->selectedFiles().constFirst().endsWith(u"-1403-09-01-1403-09-02.csv"));
+        dialog->selectFile(path);
+        static_cast<QDialog *>(dialog)->accept();
+    });
+    view->exportButton()->click();
+    QFile written(path);
+    QVERIFY(written.open(QIODevice::ReadOnly));
+    QCOMPARE(written.readAll(), csv.toUtf8());
+    QVERIFY(view->exportNote()->isVisible());
+    QVERIFY(view->exportNote()->text().contains(path));
+
+    // A place no one may write in, not even the superuser the tests may run as.
+    const QString nowhere = QStringLiteral("/proc/figures.csv");
+    QVERIFY(!screen.saveFigures(nowhere));
+    QVERIFY(!QFile::exists(nowhere));
+    QCOMPARE(view->exportNote()->text(), m_f.texts->statsExportFailed().arg(isolateLtr(nowhere)));
+    m_f.reset();
+}
+
+void TestAnalytics::csvFieldsAreKeptWhole_data() {
+    QTest::addColumn<QString>("value");
+    QTest::addColumn<QString>("field");
+    QTest::newRow("plain") << "4.5" << "4.5";
+    QTest::newRow("a comma") << "4,5" << "\"4,5\"";
+    QTest::newRow("quotes") << "the \"best\"" << "\"the \"\"best\"\"\"";
+    QTest::newRow("a line break") << "a\nb" << "\"a\nb\"";
+    QTest::newRow("a formula") << "=HYPERLINK(1)" << "'=HYPERLINK(1)";
+    QTest::newRow("a sum") << "+1+2" << "'+1+2";
+    QTest::newRow("a negative number") << "-3" << "-3";
+}
+
+void TestAnalytics::csvFieldsAreKeptWhole() {
+    QFETCH(QString, value);
+    QFETCH(QString, field);
+    QCOMPARE(StatsCsv::field(value), field);
+}
+
 int main(int argc, char **argv) {
     // Figures are asked by local midnights: the zone is fixed, with its past clock changes.
     qputenv("TZ", "Asia/Tehran");
+    // The file dialog keeps the folders it visited in the user's settings: not the tester's own.
+    QTemporaryDir settings;
+    qputenv("XDG_CONFIG_HOME", settings.path().toUtf8());
+    qputenv("HOME", settings.path().toUtf8());
     QApplication app(argc, argv);
     TestAnalytics test;
     return QTest::qExec(&test, argc, argv);

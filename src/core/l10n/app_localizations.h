@@ -714,7 +714,25 @@
     X(appsSpellCheck)                                                                                        \
     X(spellAddToDictionary)                                                                                  \
     X(spellNoSuggestions)                                                                                    \
-    X(spellAddFailed)
+    X(spellAddFailed)                                                                                        \
+    X(statsTrendHint)                                                                                        \
+    X(statsTrendChart)                                                                                       \
+    X(statsTrendTitle)                                                                                       \
+    X(statsTrendCovers)                                                                                      \
+    X(statsTrendReading)                                                                                     \
+    X(statsTrendFailedDays)                                                                                  \
+    X(statsTrendDayWaiting)                                                                                  \
+    X(statsTrendDayFailed)                                                                                   \
+    X(statsTrendNoFigure)                                                                                    \
+    X(statsTrendDayValue)                                                                                    \
+    X(statsExport)                                                                                           \
+    X(statsExportTitle)                                                                                      \
+    X(statsExportFilter)                                                                                     \
+    X(statsExportFileName)                                                                                   \
+    X(statsExportSaved)                                                                                      \
+    X(statsExportFailed)                                                                                     \
+    X(statsCsvFigure)                                                                                        \
+    X(statsCsvValue)
 
 namespace nuvaro {
 
