@@ -2,6 +2,7 @@
 #include "app/start_sequence.h"
 #include "data/repository/operator_repository.h"
 #include "support/dialog_answerer.h"
+#include "support/membership_click.h"
 #include "support/menu_driver.h"
 #include "support/sim_inbox.h"
 #include "support/ui_fixture.h"
@@ -76,7 +77,6 @@
 #include "ui/wallet/make_invoice_screen.h"
 #include "ui/wallet/wallet_screen.h"
 #include "ui/wi_delete/wi_delete_screen.h"
-#include "ui/wi_operators/membership_delegate.h"
 #include "ui/wi_operators/membership_list_model.h"
 #include "ui/wi_operators/wi_operators.h"
 #include "ui/widget_analytics/widget_analytics_screen.h"
@@ -936,12 +936,7 @@ void TestWidgetAdminE2e::operatorStatisticsOpenFromTheOperatorsList() {
         if (index.data(MembershipListModel::OpAuRole).toString() == QStringLiteral("opsara")) sara = index;
     }
     QVERIFY(sara.isValid());
-    QStyleOptionViewItem option;
-    option.initFrom(operators->list()->viewport());
-    option.rect = operators->list()->visualRect(sara);
-    option.direction = operators->list()->layoutDirection();
-    const QRect chart = operators->delegate()->actionArea(option, MembershipDelegate::Action::Statistics);
-    QTest::mouseClick(operators->list()->viewport(), Qt::LeftButton, Qt::NoModifier, chart.center());
+    test::clickRowAction(operators, sara, MembershipDelegate::Action::Statistics);
     OpAnalyticsScreen *figures = nullptr;
     QTRY_VERIFY_WITH_TIMEOUT((figures = qobject_cast<OpAnalyticsScreen *>(m_f.ui->navigator->top())) &&
                                  !figures->showsLoading(),

@@ -544,6 +544,19 @@ void TestAnalytics::aTrendAsksAFewDaysAtOnce() {
     QCOMPARE(trendOf(*trend).constLast(), QStringLiteral("14:140"));
 }
 
+// An operator's statistics screen showing the sample figures over `range`.
+std::unique_ptr<OpAnalyticsScreen> figuresShown(UiContext &ui, const JalaliRange &range, bool rtl) {
+    auto screen = std::make_unique<OpAnalyticsScreen>(
+        ui, OpAnalyticsScreen::Setup{demoOperator(), QStringLiteral("w1"), false, QStringLiteral("Shop")}, nullptr,
+        false);
+    if (rtl) screen->setLayoutDirection(Qt::RightToLeft);
+    screen->resize(700, 1400);
+    screen->show();
+    screen->view()->setRange(range);
+    screen->showState(OpAnalyticsLoaded{recordOf<OpAnalyticsModel>(kOpRecord), false, false});
+    return screen;
+}
+
 AnalyticItem *itemOf(const QWidget *screen, const QString &figure) {
     for (AnalyticItem *item : screen->findChildren<AnalyticItem *>()) {
         if (item->figure() == figure) return item;
@@ -559,13 +572,9 @@ StatsTrendShown sentMessagesTrend(const JalaliRange &range, const std::vector<Tr
 // keyboard is said in words; a range too long for a trend says which days it covers.
 void TestAnalytics::aChosenFigureIsDrawnDayByDay() {
     m_f.make(test::testConfig(m_store.dir.path()), QStringLiteral("en"));
-    OpAnalyticsScreen screen(*m_f.ui, {demoOperator(), QStringLiteral("w1"), false, QStringLiteral("Shop")},
-                             nullptr, false);
-    screen.resize(700, 1400);
-    screen.show();
     const JalaliRange range{{1403, 9, 1}, {1403, 9, 3}};
-    screen.view()->setRange(range);
-    screen.showState(OpAnalyticsLoaded{recordOf<OpAnalyticsModel>(kOpRecord), false, false});
+    const auto shownScreen = figuresShown(*m_f.ui, range, false);
+    OpAnalyticsScreen &screen = *shownScreen;
     StatsTrendPanel *panel = screen.view()->trendPanel();
     QVERIFY(panel->hint()->isVisible() && !panel->chart()->isVisible());
 
@@ -618,14 +627,9 @@ void TestAnalytics::aChosenFigureIsDrawnDayByDay() {
 // With no service to answer, each day's reading ends as a failed day, never as a chart that waits.
 void TestAnalytics::failedDaysEndInARetry() {
     m_f.make(test::testConfig(m_store.dir.path()), QStringLiteral("fa"));
-    OpAnalyticsScreen screen(*m_f.ui, {demoOperator(), QStringLiteral("w1"), false, QStringLiteral("Shop")},
-                             nullptr, false);
-    screen.setLayoutDirection(Qt::RightToLeft);
-    screen.resize(700, 1400);
-    screen.show();
     const JalaliRange range{{1403, 9, 1}, {1403, 9, 5}};
-    screen.view()->setRange(range);
-    screen.showState(OpAnalyticsLoaded{recordOf<OpAnalyticsModel>(kOpRecord), false, false});
+    const auto shownScreen = figuresShown(*m_f.ui, range, true);
+    OpAnalyticsScreen &screen = *shownScreen;
     QTest::mouseClick(itemOf(&screen, QStringLiteral("am")), Qt::LeftButton);
     StatsTrendPanel *panel = screen.view()->trendPanel();
     QTRY_VERIFY_WITH_TIMEOUT(panel->failedRow()->isVisible(), 15000);
@@ -686,13 +690,9 @@ void TestAnalytics::figuresAreSavedAsTheyAreShown() {
     QFETCH(bool, trend);
     QFETCH(QString, csv);
     m_f.make(test::testConfig(m_store.dir.path()), language);
-    OpAnalyticsScreen screen(*m_f.ui, {demoOperator(), QStringLiteral("w1"), false, QStringLiteral("Shop")},
-                             nullptr, false);
-    screen.resize(700, 1400);
-    screen.show();
     const JalaliRange range{{1403, 9, 1}, {1403, 9, 2}};
-    screen.view()->setRange(range);
-    screen.showState(OpAnalyticsLoaded{recordOf<OpAnalyticsModel>(kOpRecord), false, false});
+    const auto shownScreen = figuresShown(*m_f.ui, range, false);
+    OpAnalyticsScreen &screen = *shownScreen;
     using S = TrendDay::Status;
     if (trend)
         screen.showTrend(sentMessagesTrend(range, {{{1403, 9, 1}, S::Read, 12}, {{1403, 9, 2}, S::Failed, {}}}));
