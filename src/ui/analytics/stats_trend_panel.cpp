@@ -126,7 +126,9 @@ void StatsTrendPanel::showTrend(const StatsTrendShown &trend, const QString &lab
     bars.reserve(trend.days.size());
     for (const TrendDay &day : trend.days)
         bars.push_back({dayOnAxis(m_texts, day.day), day.status, day.value});
-    m_chart->setBars(std::move(bars), [kind](double value) { return figureText(kind, value); });
+    constexpr double kMinute = 60'000;
+    m_chart->setBars(std::move(bars), [kind](double value) { return figureText(kind, value); },
+                     kind == FigureKind::Duration ? kMinute : 1);
     m_chart->show();
     m_caption->show();
     sayCurrent(m_chart->current());

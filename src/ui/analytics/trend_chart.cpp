@@ -37,7 +37,8 @@ TrendChart::TrendChart(bool dark, QWidget *parent)
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
 }
 
-void TrendChart::setBars(std::vector<Bar> bars, std::function<QString(double)> valueText) {
+void TrendChart::setBars(std::vector<Bar> bars, std::function<QString(double)> valueText, double unit) {
+    m_unit = unit > 0 ? unit : 1;
     const bool sameDays = bars.size() == m_bars.size();
     m_bars = std::move(bars);
     m_valueText = std::move(valueText);
@@ -81,7 +82,8 @@ double TrendChart::topValue() const {
     for (const Bar &bar : m_bars) {
         if (bar.value) most = std::max(most, *bar.value);
     }
-    return roundUp(most);
+    // Twice a round half, so that the middle mark is a whole one too.
+    return 2 * m_unit * std::max(1.0, roundUp(most / m_unit / 2));
 }
 
 QRect TrendChart::slotRect(int index) const {

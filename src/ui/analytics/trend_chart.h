@@ -23,8 +23,9 @@ public:
 
     TrendChart(bool dark, QWidget *parent = nullptr);
 
-    // `valueText` writes the figures of the value axis.
-    void setBars(std::vector<Bar> bars, std::function<QString(double)> valueText);
+    // `valueText` writes the figures of the value axis, whose marks fall on whole `unit`s (a minute for
+    // times in milliseconds).
+    void setBars(std::vector<Bar> bars, std::function<QString(double)> valueText, double unit = 1);
     int barCount() const { return int(m_bars.size()); }
     int current() const { return m_current; }
     void setCurrent(int index);
@@ -55,6 +56,7 @@ private:
     bool m_dark;
     std::vector<Bar> m_bars;
     std::function<QString(double)> m_valueText;
+    double m_unit = 1;
     int m_current = -1;
 };
 
