@@ -544,6 +544,14 @@ void TestAnalytics::aTrendAsksAFewDaysAtOnce() {
     QCOMPARE(trendOf(*trend).constLast(), QStringLiteral("14:140"));
 }
 
+// Where Tab goes from `widget`: the next in the focus chain that takes it and is shown.
+QWidget *nextTabStop(QWidget *widget) {
+    for (QWidget *next = widget->nextInFocusChain(); next && next != widget; next = next->nextInFocusChain()) {
+        if ((next->focusPolicy() & Qt::TabFocus) && next->isVisible() && next->isEnabled()) return next;
+    }
+    return nullptr;
+}
+
 // An operator's statistics screen showing the sample figures over `range`.
 std::unique_ptr<OpAnalyticsScreen> figuresShown(UiContext &ui, const JalaliRange &range, bool rtl) {
     auto screen = std::make_unique<OpAnalyticsScreen>(
@@ -607,9 +615,13 @@ void TestAnalytics::aChosenFigureIsDrawnDayByDay() {
     // The first day stands where lines start.
     QVERIFY(chart->slotRect(0).left() < chart->slotRect(2).left());
 
-    // Re-drawn figures keep the chosen one marked.
+    // Re-drawn figures keep the chosen one marked, and Tab still reaches the chart after them.
     screen.showState(OpAnalyticsLoaded{recordOf<OpAnalyticsModel>(kOpRecord), false, false});
     QVERIFY(itemOf(&screen, QStringLiteral("cs"))->isChosen());
+    const QList<AnalyticItem *> items = screen.findChildren<AnalyticItem *>();
+    QTRY_VERIFY(items.constFirst()->isVisible());
+    QCOMPARE(nextTabStop(items.constLast()), chart);
+    QCOMPARE(nextTabStop(screen.view()->rangeButton()), items.constFirst());
 
     // A range of more than 31 days says which of its days the trend covers.
     const JalaliRange season{{1403, 7, 1}, {1403, 9, 30}};

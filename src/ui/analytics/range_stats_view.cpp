@@ -6,6 +6,7 @@
 #include "ui/analytics/analytic_item.h"
 #include "ui/analytics/stats_csv.h"
 #include "ui/analytics/stats_trend_panel.h"
+#include "ui/analytics/trend_chart.h"
 #include "ui/utils/activity_indicator.h"
 #include "ui/utils/material_icon.h"
 #include "ui/utils/retry_panel.h"
@@ -178,10 +179,18 @@ void RangeStatsView::showResults(bool busy, bool failed, const std::optional<std
 void RangeStatsView::showTiles(const std::vector<StatRow> &rows) {
     m_tiles = buildStatTiles(rows, m_dark, this);
     m_column->insertWidget(m_column->indexOf(m_trend), m_tiles);
+    // Tiles made after the trend: the keyboard is told that they come before it.
+    QWidget *previous = m_failed->retryButton();
     for (AnalyticItem *item : m_tiles->findChildren<AnalyticItem *>()) {
         connect(item, &AnalyticItem::chosen, this, [this](const QString &figure) {
             if (m_range) Q_EMIT figureChosen(figure, *m_range);
         });
+        setTabOrder(previous, item);
+        previous = item;
+    }
+    for (QWidget *next : std::initializer_list<QWidget *>{m_trend->chart(), m_trend->retryButton(), m_export}) {
+        setTabOrder(previous, next);
+        previous = next;
     }
     markChosen();
 }
