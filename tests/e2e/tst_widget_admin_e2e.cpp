@@ -2,11 +2,13 @@
 #include "app/start_sequence.h"
 #include "data/repository/operator_repository.h"
 #include "support/dialog_answerer.h"
+#include "support/membership_click.h"
 #include "support/menu_driver.h"
 #include "support/sim_inbox.h"
 #include "support/ui_fixture.h"
 #include "ui/add_operator/add_operator_screen.h"
 #include "ui/analytics/analytic_item.h"
+#include "ui/analytics/stats_trend_panel.h"
 #include "ui/analytics/jalali_range_picker.h"
 #include "ui/analytics/range_button.h"
 #include "ui/app_settings/app_settings_screen.h"
@@ -167,6 +169,7 @@ private Q_SLOTS:
     void helpArticleIsMadeAttachedAndSent();
     void botIsSetChargedAndMessagesSent();
     void statisticsFollowTheChosenRange();
+    void operatorStatisticsOpenFromTheOperatorsList();
     void newOperatorPassesTheFirstStepOnce();
     void planIsOrderedAndSoundStored();
 
@@ -914,6 +917,73 @@ void TestWidgetAdminE2e::statisticsFollowTheChosenRange() {
     QTRY_VERIFY_WITH_TIMEOUT(widget->view()->tiles(), 10000);
     QVERIFY(figure(widget, m_f.texts->statsWithConversation()).toInt() > 0);
     QVERIFY(figure(widget, m_f.texts->statsAll()).toInt() > figure(widget, m_f.texts->statsSent()).toInt());
+}
+
+// The chart on an operator's row in the Operators list opens that operator's figures; a figure chosen there
+// is read day by day from the service, whose days add up to the figure of the whole range, and a day the
+// service refused is marked until it is read again.
+void TestWidgetAdminE2e::operatorStatisticsOpenFromTheOperatorsList() {
+    QVERIFY(test::signInDemo(*m_f.app));
+    showInbox();
+    if (QTest::currentTestFailed()) return;
+    WidgetSettings *hub = openHub(QStringLiteral("Nuvaro Docs"));
+    QVERIFY(hub);
+    auto *operators = openEntry<WiOperators>(hub, Entry::Operators);
+    QVERIFY(operators);
+    QModelIndex sara;
+    for (int row = 0; row < operators->model()->rowCount(); ++row) {
+        const QModelIndex index = operators->model()->index(row);
+        if (index.data(MembershipListModel::OpAuRole).toString() == QStringLiteral("opsara")) sara = index;
+    }
+    QVERIFY(sara.isValid());
+    test::clickRowAction(operators, sara, MembershipDelegate::Action::Statistics);
+    OpAnalyticsScreen *figures = nullptr;
+    QTRY_VERIFY_WITH_TIMEOUT((figures = qobject_cast<OpAnalyticsScreen *>(m_f.ui->navigator->top())) &&
+                                 !figures->showsLoading(),
+                             10000);
+    QCOMPARE(figures->setup().op.au, QStringLiteral("opsara"));
+    QCOMPARE(figures->setup().widgetAu, QStringLiteral("widocs"));
+
+    const JalaliDate today = jalaliToday();
+    const JalaliRange thisWeek{jalaliAddDays(today, -7), today};
+    chooseRange(figures->view(), thisWeek);
+    QTRY_VERIFY(figures->view()->viewButton()->isVisible());
+    QTest::mouseClick(figures->view()->viewButton(), Qt::LeftButton);
+    QTRY_VERIFY_WITH_TIMEOUT(figures->view()->tiles(), 10000);
+    const int sent = figure(figures, m_f.texts->statsSent()).toInt();
+    QVERIFY(sent > 0);
+
+    const int before = int(m_sim->control(QStringLiteral("requests")).value("last", 0));
+    Json refusal = Json::object();
+    refusal["path"] = "analytics/op.php";
+    refusal["kind"] = "status";
+    refusal["status_message"] = "Busy";
+    m_sim->control(QStringLiteral("fault"), refusal);
+    AnalyticItem *sentTile = nullptr;
+    for (AnalyticItem *item : figures->findChildren<AnalyticItem *>())
+        if (item->label() == m_f.texts->statsSent()) sentTile = item;
+    QTest::mouseClick(sentTile, Qt::LeftButton);
+    StatsTrendPanel *trend = figures->view()->trendPanel();
+    QTRY_VERIFY_WITH_TIMEOUT(trend->failedRow()->isVisible() && !trend->progress()->isVisible(), 10000);
+    QCOMPARE(std::get<StatsTrendShown>(figures->trend().state()).count(TrendDay::Status::Failed), 1);
+    QTest::mouseClick(trend->retryButton(), Qt::LeftButton);
+    QTRY_VERIFY_WITH_TIMEOUT(!trend->failedRow()->isVisible() && !trend->progress()->isVisible(), 10000);
+
+    const auto &shown = std::get<StatsTrendShown>(figures->trend().state());
+    QCOMPARE(int(shown.days.size()), 8);
+    double total = 0;
+    for (const TrendDay &day : shown.days) {
+        QCOMPARE(day.status, TrendDay::Status::Read);
+        total += day.value.value_or(0);
+    }
+    QCOMPARE(int(total), sent);
+    // One request per day, and one more for the day refused.
+    const Json log = m_sim->control(QStringLiteral("requests?after=") + QString::number(before));
+    int asked = 0;
+    for (const Json &entry : log["requests"]) {
+        if (entry.value("operation", std::string()) == "analytics/op.php") ++asked;
+    }
+    QCOMPARE(asked, 9);
 }
 
 // A new operator, signed up and in as the sign-in screens would, is asked for a name and a job title first;

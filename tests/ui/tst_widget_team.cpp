@@ -4,6 +4,7 @@
 #include "support/fake_repositories.h"
 #include "support/focus_walk.h"
 #include "support/json_fixture.h"
+#include "support/membership_click.h"
 #include "support/store_fixture.h"
 #include "support/ui_fixture.h"
 #include "ui/add_operator/add_operator_screen.h"
@@ -359,12 +360,7 @@ void TestWidgetTeam::aRowsChartOpensThatOperatorsFigures() {
     screen->showState(list);
     QTRY_VERIFY(screen->list()->isVisible());
     const QModelIndex sara = screen->model()->index(1);
-    QStyleOptionViewItem option;
-    option.initFrom(screen->list()->viewport());
-    option.rect = screen->list()->visualRect(sara);
-    option.direction = screen->list()->layoutDirection();
-    const QRect chart = screen->delegate()->actionArea(option, MembershipDelegate::Action::Statistics);
-    QTest::mouseClick(screen->list()->viewport(), Qt::LeftButton, Qt::NoModifier, chart.center());
+    test::clickRowAction(screen, sara, MembershipDelegate::Action::Statistics);
     OpAnalyticsScreen *figures = nullptr;
     QTRY_VERIFY((figures = stack.findChild<OpAnalyticsScreen *>()) != nullptr);
     QCOMPARE(figures->setup().op.au, sara.data(MembershipListModel::OpAuRole).toString());

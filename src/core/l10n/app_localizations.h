@@ -724,7 +724,25 @@
     X(chatAttachPreview)                                                                                     \
     X(chatAttachCancel)                                                                                      \
     X(chatAttachUnreadable)                                                                                  \
-    X(chatAttachQueued)
+    X(chatAttachQueued)                                                                                      \
+    X(statsTrendHint)                                                                                        \
+    X(statsTrendChart)                                                                                       \
+    X(statsTrendTitle)                                                                                       \
+    X(statsTrendCovers)                                                                                      \
+    X(statsTrendReading)                                                                                     \
+    X(statsTrendFailedDays)                                                                                  \
+    X(statsTrendDayWaiting)                                                                                  \
+    X(statsTrendDayFailed)                                                                                   \
+    X(statsTrendNoFigure)                                                                                    \
+    X(statsTrendDayValue)                                                                                    \
+    X(statsExport)                                                                                           \
+    X(statsExportTitle)                                                                                      \
+    X(statsExportFilter)                                                                                     \
+    X(statsExportFileName)                                                                                   \
+    X(statsExportSaved)                                                                                      \
+    X(statsExportFailed)                                                                                     \
+    X(statsCsvFigure)                                                                                        \
+    X(statsCsvValue)
 
 namespace nuvaro {
 

@@ -2201,5 +2201,59 @@ QString AppLocalizationsEn::chatColleagueTypedHere() const {
 QString AppLocalizationsEn::chatColleagueUnnamed() const {
     return QStringLiteral("A colleague");
 }
+QString AppLocalizationsEn::statsTrendHint() const {
+    return QStringLiteral("Choose a figure to see it day by day.");
+}
+QString AppLocalizationsEn::statsTrendChart() const {
+    return QStringLiteral("Day by day chart");
+}
+QString AppLocalizationsEn::statsTrendTitle() const {
+    return QStringLiteral("%1, day by day");
+}
+QString AppLocalizationsEn::statsTrendCovers() const {
+    return QStringLiteral("A trend shows at most %1 days: these are the last %1 days of the range, %2 to %3.");
+}
+QString AppLocalizationsEn::statsTrendReading() const {
+    return QStringLiteral("Reading the days: %1 of %2");
+}
+QString AppLocalizationsEn::statsTrendFailedDays() const {
+    return QStringLiteral("Days not read: %1. They are marked as gaps in the chart.");
+}
+QString AppLocalizationsEn::statsTrendDayWaiting() const {
+    return QStringLiteral("being read");
+}
+QString AppLocalizationsEn::statsTrendDayFailed() const {
+    return QStringLiteral("not read");
+}
+QString AppLocalizationsEn::statsTrendNoFigure() const {
+    return QStringLiteral("no figure");
+}
+QString AppLocalizationsEn::statsTrendDayValue() const {
+    return QStringLiteral("%1: %2");
+}
+QString AppLocalizationsEn::statsExport() const {
+    return QStringLiteral("Export as CSV");
+}
+QString AppLocalizationsEn::statsExportTitle() const {
+    return QStringLiteral("Save the statistics");
+}
+QString AppLocalizationsEn::statsExportFilter() const {
+    return QStringLiteral("CSV files (*.csv)");
+}
+QString AppLocalizationsEn::statsExportFileName() const {
+    return QStringLiteral("statistics");
+}
+QString AppLocalizationsEn::statsExportSaved() const {
+    return QStringLiteral("Saved to %1.");
+}
+QString AppLocalizationsEn::statsExportFailed() const {
+    return QStringLiteral("The file could not be written: %1");
+}
+QString AppLocalizationsEn::statsCsvFigure() const {
+    return QStringLiteral("Figure");
+}
+QString AppLocalizationsEn::statsCsvValue() const {
+    return QStringLiteral("Value");
+}
 
 } // namespace nuvaro

@@ -2202,5 +2202,59 @@ QString AppLocalizationsFa::chatColleagueTypedHere() const {
 QString AppLocalizationsFa::chatColleagueUnnamed() const {
     return QStringLiteral("یک همکار");
 }
+QString AppLocalizationsFa::statsTrendHint() const {
+    return QStringLiteral("برای دیدن هر رقم روزبه‌روز، روی آن بزنید.");
+}
+QString AppLocalizationsFa::statsTrendChart() const {
+    return QStringLiteral("نمودار روزبه‌روز");
+}
+QString AppLocalizationsFa::statsTrendTitle() const {
+    return QStringLiteral("%1، روزبه‌روز");
+}
+QString AppLocalizationsFa::statsTrendCovers() const {
+    return QStringLiteral("روند بیش از %1 روز را نشان نمی‌دهد: این %1 روز آخر بازه است، از %2 تا %3.");
+}
+QString AppLocalizationsFa::statsTrendReading() const {
+    return QStringLiteral("در حال دریافت روزها: %1 از %2");
+}
+QString AppLocalizationsFa::statsTrendFailedDays() const {
+    return QStringLiteral("روزهای دریافت‌نشده: %1. جای آن‌ها در نمودار نشان‌دار است.");
+}
+QString AppLocalizationsFa::statsTrendDayWaiting() const {
+    return QStringLiteral("در حال دریافت");
+}
+QString AppLocalizationsFa::statsTrendDayFailed() const {
+    return QStringLiteral("دریافت نشد");
+}
+QString AppLocalizationsFa::statsTrendNoFigure() const {
+    return QStringLiteral("بدون رقم");
+}
+QString AppLocalizationsFa::statsTrendDayValue() const {
+    return QStringLiteral("%1: %2");
+}
+QString AppLocalizationsFa::statsExport() const {
+    return QStringLiteral("ذخیره به صورت CSV");
+}
+QString AppLocalizationsFa::statsExportTitle() const {
+    return QStringLiteral("ذخیرهٔ آمار");
+}
+QString AppLocalizationsFa::statsExportFilter() const {
+    return QStringLiteral("فایل CSV (*.csv)");
+}
+QString AppLocalizationsFa::statsExportFileName() const {
+    return QStringLiteral("آمار");
+}
+QString AppLocalizationsFa::statsExportSaved() const {
+    return QStringLiteral("در %1 ذخیره شد.");
+}
+QString AppLocalizationsFa::statsExportFailed() const {
+    return QStringLiteral("فایل نوشته نشد: %1");
+}
+QString AppLocalizationsFa::statsCsvFigure() const {
+    return QStringLiteral("شاخص");
+}
+QString AppLocalizationsFa::statsCsvValue() const {
+    return QStringLiteral("مقدار");
+}
 
 } // namespace nuvaro

@@ -6,14 +6,16 @@ namespace nuvaro {
 
 std::vector<StatRow> conversationRows(const ConversationFigures &figures, const AppLocalizations &t) {
     using Span = StatPanel::Span;
+    using Kind = FigureKind;
     return {
-        {{Span::Narrow, {{t.statsAccepted(), QString::number(figures.ac)}}},
+        {{Span::Narrow, {figureTile(t.statsAccepted(), "ac", Kind::Count, figures.ac)}},
          {Span::Wide,
-          {{t.statsResponseTime(), durationText(figures.mtr)},
-           {t.statsCloseTime(), durationText(figures.mtc)}}}},
+          {figureTile(t.statsResponseTime(), "mtr", Kind::Duration, figures.mtr),
+           figureTile(t.statsCloseTime(), "mtc", Kind::Duration, figures.mtc)}}},
         {{Span::Wide,
-          {{t.statsSent(), QString::number(figures.cs)}, {t.statsReceived(), QString::number(figures.cr)}}},
-         {Span::Narrow, {{t.statsAll(), QString::number(figures.am)}}}},
+          {figureTile(t.statsSent(), "cs", Kind::Count, figures.cs),
+           figureTile(t.statsReceived(), "cr", Kind::Count, figures.cr)}},
+         {Span::Narrow, {figureTile(t.statsAll(), "am", Kind::Count, figures.am)}}},
     };
 }
 

@@ -2,8 +2,10 @@
 
 #include "core/bloc.h"
 #include "core/jalali_date.h"
+#include "ui/analytics/bloc/stats_trend_bloc.h"
 #include "ui/screen_repositories.h"
 
+#include <memory>
 #include <optional>
 
 namespace nuvaro {
@@ -30,6 +32,13 @@ public:
 
     const Subject &subject() const { return m_subject; }
 
+    // A trend of this screen's figures: each day asked the way the whole range is, as a range of one day.
+    static std::shared_ptr<StatsTrendBloc> trendOf(Repositories repositories, Subject subject,
+                                                   ConnectionNotice *notice = nullptr) {
+        return std::make_shared<StatsTrendBloc>(
+            [repositories, subject](JalaliDate day) { return readDay(repositories, subject, day); }, notice);
+    }
+
 protected:
     QCoro::Task<> handle(Event event) override {
         if (const auto *asked = std::get_if<typename Names::Get>(&event)) {
@@ -42,6 +51,15 @@ protected:
     }
 
 private:
+    static QCoro::Task<std::optional<DayFigures>> readDay(Repositories repositories, Subject subject,
+                                                          JalaliDate day) {
+        const QString start = QString::number(dayStartSeconds(day));
+        auto asking = Names::fetch(repositories, subject, start, start);
+        const auto record = co_await std::move(asking);
+        if (!record) co_return std::nullopt;
+        co_return StatsTrendBloc::figuresOf(record->toJson());
+    }
+
     QCoro::Task<> fetch(JalaliDate start, JalaliDate end) {
         const int generation = ++m_generation;
         Loaded busy;

@@ -22,6 +22,8 @@ public:
 
     RangeStatsView *view() const { return m_view; }
     bool showsLoading() const;
+    // Writes the figures shown to `path` and says how that went; whether they were written.
+    bool saveFigures(const QString &path);
 
 Q_SIGNALS:
     void closeRequested();
@@ -30,6 +32,8 @@ protected:
     // Drops the figures held: another range is being looked at.
     virtual void sendLoad() = 0;
     virtual void sendGet(const JalaliRange &range) = 0;
+    virtual void sendTrend(const QString &figure, const JalaliRange &range) = 0;
+    virtual void sendTrendRetry() = 0;
     virtual void refreshPicture() = 0;
 
     const AppLocalizations &texts() const;
@@ -38,6 +42,10 @@ protected:
     void keyPressEvent(QKeyEvent *event) override;
 
     UiContext &m_context;
+
+private Q_SLOTS:
+    // Asks where to save the figures shown, and saves them there.
+    void exportFigures();
 
 private:
     RangeStatsView *m_view;

@@ -3,12 +3,19 @@
 #include "core/l10n/app_localizations.h"
 #include "ui/analytics/jalali_range_picker.h"
 #include "ui/analytics/range_button.h"
+#include "ui/analytics/analytic_item.h"
+#include "ui/analytics/stats_csv.h"
+#include "ui/analytics/stats_trend_panel.h"
+#include "ui/analytics/trend_chart.h"
 #include "ui/utils/activity_indicator.h"
 #include "ui/utils/material_icon.h"
 #include "ui/utils/retry_panel.h"
 #include "ui/utils/theme.h"
 
+#include "core/bidi_text.h"
+
 #include <QApplication>
+#include <QDir>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
@@ -27,7 +34,9 @@ RangeStatsView::RangeStatsView(const AppLocalizations &texts, bool dark, QWidget
     , m_rangeButton(new RangeButton(texts, dark, this))
     , m_busy(buildBusy())
     , m_view(buildViewButton())
-    , m_failed(new RetryPanel(texts.statsFailed(), texts.tryAgain(), dark, this)) {
+    , m_failed(new RetryPanel(texts.statsFailed(), texts.tryAgain(), dark, this))
+    , m_trend(new StatsTrendPanel(texts, dark, this))
+    , m_exportRow(buildExportRow()) {
     m_column->setContentsMargins(0, 20, 0, 20);
     m_column->setSpacing(14);
     m_picture->setObjectName(QStringLiteral("statsPicture"));
@@ -43,6 +52,9 @@ RangeStatsView::RangeStatsView(const AppLocalizations &texts, bool dark, QWidget
     m_column->addWidget(m_view, 0, Qt::AlignHCenter);
     connect(m_failed, &RetryPanel::retryRequested, this, &RangeStatsView::ask);
     m_column->addWidget(m_failed);
+    connect(m_trend, &StatsTrendPanel::retryRequested, this, &RangeStatsView::trendRetryRequested);
+    m_column->addWidget(m_trend);
+    m_column->addWidget(m_exportRow);
     m_column->addStretch(1);
     showResults(false, false, std::nullopt);
 }
@@ -94,6 +106,27 @@ QPushButton *RangeStatsView::buildViewButton() {
     return button;
 }
 
+QWidget *RangeStatsView::buildExportRow() {
+    auto *row = new QWidget(this);
+    auto *line = new QHBoxLayout(row);
+    line->setContentsMargins(0, 4, 0, 0);
+    line->setSpacing(10);
+    m_export = new QPushButton(m_texts.statsExport(), row);
+    m_export->setObjectName(QStringLiteral("statsExport"));
+    m_export->setProperty("role", QStringLiteral("floating"));
+    m_export->setAutoDefault(false);
+    m_export->setCursor(Qt::PointingHandCursor);
+    connect(m_export, &QPushButton::clicked, this, &RangeStatsView::exportRequested);
+    line->addWidget(m_export);
+    m_exportNote = new QLabel(row);
+    m_exportNote->setObjectName(QStringLiteral("statsExportNote"));
+    m_exportNote->setWordWrap(true);
+    m_exportNote->hide();
+    line->addWidget(m_exportNote, 1);
+    line->addStretch();
+    return row;
+}
+
 QWidget *RangeStatsView::buildBusy() {
     auto *busy = new QWidget(this);
     busy->setObjectName(QStringLiteral("statsBusy"));
@@ -131,15 +164,85 @@ void RangeStatsView::showResults(bool busy, bool failed, const std::optional<std
     m_failed->setVisible(ranged && !busy && !tiles && failed);
     delete m_tiles;
     m_tiles = nullptr;
-    if (held) {
-        m_tiles = buildStatTiles(*tiles, this);
-        m_column->insertWidget(m_column->count() - 1, m_tiles);
-    }
+    m_rows = held ? *tiles : std::vector<StatRow>{};
+    if (held) showTiles(*tiles);
+    m_trend->setVisible(held);
+    m_exportRow->setVisible(held);
+    m_exportNote->hide();
     if (askedHere && !focused->isVisible()) m_rangeButton->setFocus();
     if (m_focusView && m_view->isVisibleTo(this)) {
         m_focusView = false;
         m_view->setFocus();
     }
+}
+
+void RangeStatsView::showTiles(const std::vector<StatRow> &rows) {
+    m_tiles = buildStatTiles(rows, m_dark, this);
+    m_column->insertWidget(m_column->indexOf(m_trend), m_tiles);
+    // Tiles made after the trend: the keyboard is told that they come before it.
+    QWidget *previous = m_failed->retryButton();
+    for (AnalyticItem *item : m_tiles->findChildren<AnalyticItem *>()) {
+        connect(item, &AnalyticItem::chosen, this, [this](const QString &figure) {
+            if (m_range) Q_EMIT figureChosen(figure, *m_range);
+        });
+        setTabOrder(previous, item);
+        previous = item;
+    }
+    for (QWidget *next : std::initializer_list<QWidget *>{m_trend->chart(), m_trend->retryButton(), m_export}) {
+        setTabOrder(previous, next);
+        previous = next;
+    }
+    markChosen();
+}
+
+void RangeStatsView::markChosen() {
+    if (!m_tiles) return;
+    const QString figure = m_trendShown ? m_trendShown->figure : QString();
+    for (AnalyticItem *item : m_tiles->findChildren<AnalyticItem *>())
+        item->setChosen(!figure.isEmpty() && item->figure() == figure);
+}
+
+const StatTile *RangeStatsView::tileOf(const QString &figure) const {
+    for (const StatRow &row : m_rows) {
+        for (const StatPanel &panel : row) {
+            for (const StatTile &tile : panel.tiles) {
+                if (tile.figure == figure) return &tile;
+            }
+        }
+    }
+    return nullptr;
+}
+
+void RangeStatsView::showTrend(const StatsTrendState &trend) {
+    const auto *shown = std::get_if<StatsTrendShown>(&trend);
+    const StatTile *tile = shown ? tileOf(shown->figure) : nullptr;
+    if (tile) {
+        m_trendShown = *shown;
+        m_trend->showTrend(*shown, tile->label, tile->kind);
+    } else {
+        m_trendShown.reset();
+        m_trend->showHint();
+    }
+    markChosen();
+}
+
+QByteArray RangeStatsView::csv() const {
+    if (!m_range) return {};
+    std::optional<StatsCsv::Trend> trend;
+    if (m_trendShown) {
+        const StatTile *tile = tileOf(m_trendShown->figure);
+        trend = StatsCsv::Trend{*m_trendShown, tile->label, tile->kind};
+    }
+    return StatsCsv::text(m_texts, m_rows, *m_range, trend);
+}
+
+void RangeStatsView::showExported(bool written, const QString &path) {
+    const QString where = isolateLtr(QDir::toNativeSeparators(path));
+    m_exportNote->setText(written ? m_texts.statsExportSaved().arg(where) : m_texts.statsExportFailed().arg(where));
+    const Theme theme = Theme::forMode(m_dark);
+    m_exportNote->setStyleSheet(
+        QStringLiteral("color: %1;").arg(cssColor(written ? theme.mutedText() : theme.danger())));
+    m_exportNote->show();
 }
 
 void RangeStatsView::openPicker() {

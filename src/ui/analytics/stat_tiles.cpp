@@ -1,5 +1,6 @@
 #include "ui/analytics/stat_tiles.h"
 
+#include "core/number_format.h"
 #include "core/relative_time.h"
 #include "ui/analytics/analytic_item.h"
 
@@ -24,14 +25,17 @@ int thirds(StatPanel::Span span) {
     return 1;
 }
 
-QFrame *buildPanel(const StatPanel &panel, QWidget *parent) {
+QFrame *buildPanel(const StatPanel &panel, bool dark, QWidget *parent) {
     auto *frame = new QFrame(parent);
     frame->setProperty("role", QStringLiteral("card"));
     frame->setFixedHeight(kPanelHeight);
     auto *row = new QHBoxLayout(frame);
     row->setContentsMargins(6, 6, 6, 6);
-    for (const StatTile &tile : panel.tiles)
-        row->addWidget(new AnalyticItem(tile.label, tile.value, frame), 1);
+    for (const StatTile &tile : panel.tiles) {
+        auto *item = new AnalyticItem(tile.label, tile.value, frame);
+        item->setFigure(tile.figure, dark);
+        row->addWidget(item, 1);
+    }
     return frame;
 }
 
@@ -41,7 +45,24 @@ QString durationText(qint64 ms) {
     return formatDuration(std::chrono::milliseconds(ms));
 }
 
-QWidget *buildStatTiles(const std::vector<StatRow> &rows, QWidget *parent) {
+QString figureText(FigureKind kind, double value) {
+    switch (kind) {
+    case FigureKind::Percent:
+        return wholeOrRealText(value) + u'%';
+    case FigureKind::Duration:
+        return durationText(qint64(value));
+    case FigureKind::Count:
+    case FigureKind::Score:
+        break;
+    }
+    return wholeOrRealText(value);
+}
+
+StatTile figureTile(const QString &label, const char *figure, FigureKind kind, qint64 value) {
+    return {label, figureText(kind, double(value)), QString::fromLatin1(figure), kind};
+}
+
+QWidget *buildStatTiles(const std::vector<StatRow> &rows, bool dark, QWidget *parent) {
     auto *tiles = new QWidget(parent);
     tiles->setObjectName(QStringLiteral("statTiles"));
     auto *column = new QVBoxLayout(tiles);
@@ -51,7 +72,7 @@ QWidget *buildStatTiles(const std::vector<StatRow> &rows, QWidget *parent) {
         auto *row = new QHBoxLayout;
         row->setSpacing(10);
         for (const StatPanel &panel : panels)
-            row->addWidget(buildPanel(panel, tiles), thirds(panel.span));
+            row->addWidget(buildPanel(panel, dark, tiles), thirds(panel.span));
         column->addLayout(row);
     }
     return tiles;

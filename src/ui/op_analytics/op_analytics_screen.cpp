@@ -27,12 +27,13 @@ OpAnalyticsScreen::OpAnalyticsScreen(UiContext &context, Setup setup, QWidget *p
 std::vector<StatRow> OpAnalyticsScreen::tileRows(const OpAnalyticsModel &record,
                                                  const AppLocalizations &t) const {
     using Span = StatPanel::Span;
+    using Kind = FigureKind;
     std::vector<StatRow> rows{
-        {{Span::Full, {{t.statsParticipation(), QString::number(record.ppr) + u'%'}}}},
+        {{Span::Full, {figureTile(t.statsParticipation(), "ppr", Kind::Percent, record.ppr)}}},
         {{Span::Wide,
-          {{t.statsTotalActivity(), durationText(record.at)},
-           {t.statsAveragePerDay(), durationText(record.mtpd)}}},
-         {Span::Narrow, {{t.statsSatisfaction(), record.ps}}}},
+          {figureTile(t.statsTotalActivity(), "at", Kind::Duration, record.at),
+           figureTile(t.statsAveragePerDay(), "mtpd", Kind::Duration, record.mtpd)}},
+         {Span::Narrow, {{t.statsSatisfaction(), record.ps, QStringLiteral("ps"), Kind::Score}}}},
     };
     std::ranges::move(conversationRows(record, t), std::back_inserter(rows));
     return rows;

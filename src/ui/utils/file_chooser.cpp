@@ -5,6 +5,7 @@
 
 #include <QDateTime>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QFontMetrics>
 #include <QHeaderView>
 #include <QPointer>
@@ -52,9 +53,10 @@ QFileDialog *FileChooser::make(QWidget *parent, const QString &title, const AppL
     return dialog;
 }
 
-QString FileChooser::openFileName(QWidget *parent, const QString &title, const AppLocalizations &texts,
-                                  const QString &filter) {
-    QPointer<QFileDialog> dialog = make(parent, title, texts, filter);
+namespace {
+
+QString chosenPath(QFileDialog *made) {
+    QPointer<QFileDialog> dialog = made;
     const bool chosen = dialog->exec() == QDialog::Accepted;
     // The parent may have gone while the dialog ran.
     if (!dialog) return {};
@@ -62,6 +64,25 @@ QString FileChooser::openFileName(QWidget *parent, const QString &title, const A
         chosen && !dialog->selectedFiles().isEmpty() ? dialog->selectedFiles().constFirst() : QString();
     delete dialog;
     return path;
+}
+
+} // namespace
+
+QString FileChooser::saveFileName(QWidget *parent, const QString &title, const AppLocalizations &texts,
+                                  const QString &suggested, const QString &filter) {
+    QFileDialog *dialog = make(parent, title, texts, filter);
+    dialog->setFileMode(QFileDialog::AnyFile);
+    dialog->setAcceptMode(QFileDialog::AcceptSave);
+    const QFileInfo offered(suggested);
+    dialog->setDirectory(offered.absolutePath());
+    dialog->selectFile(offered.fileName());
+    if (!offered.suffix().isEmpty()) dialog->setDefaultSuffix(offered.suffix());
+    return chosenPath(dialog);
+}
+
+QString FileChooser::openFileName(QWidget *parent, const QString &title, const AppLocalizations &texts,
+                                  const QString &filter) {
+    return chosenPath(make(parent, title, texts, filter));
 }
 
 } // namespace nuvaro

@@ -19,6 +19,10 @@ public:
     // The chosen file's path, or "" when the user cancels.
     static QString openFileName(QWidget *parent, const QString &title, const AppLocalizations &texts,
                                 const QString &filter = {});
+    // A dialog that names a file to write, offering `suggested` (a path); the chosen path, or "" when the
+    // user cancels.
+    static QString saveFileName(QWidget *parent, const QString &title, const AppLocalizations &texts,
+                                const QString &suggested, const QString &filter = {});
 };
 
 } // namespace nuvaro

@@ -27,15 +27,16 @@ WidgetAnalyticsScreen::WidgetAnalyticsScreen(UiContext &context, Setup setup, QW
 std::vector<StatRow> WidgetAnalyticsScreen::tileRows(const WidgetAnalyticsModel &record,
                                                      const AppLocalizations &t) const {
     using Span = StatPanel::Span;
+    using Kind = FigureKind;
     std::vector<StatRow> rows{
-        {{Span::Full, {{t.statsNewPerDay(), QString::number(record.mnv)}}}},
+        {{Span::Full, {figureTile(t.statsNewPerDay(), "mnv", Kind::Count, record.mnv)}}},
         {{Span::Wide,
-          {{t.statsWithConversation(), QString::number(record.vc)},
-           {t.statsWithoutConversation(), QString::number(record.vnc)}}},
-         {Span::Narrow, {{t.statsTotalNew(), QString::number(record.anv)}}}},
+          {figureTile(t.statsWithConversation(), "vc", Kind::Count, record.vc),
+           figureTile(t.statsWithoutConversation(), "vnc", Kind::Count, record.vnc)}},
+         {Span::Narrow, {figureTile(t.statsTotalNew(), "anv", Kind::Count, record.anv)}}},
     };
     std::ranges::move(conversationRows(record, t), std::back_inserter(rows));
-    rows.push_back({{Span::Full, {{t.statsSatisfaction(), record.ps}}}});
+    rows.push_back({{Span::Full, {{t.statsSatisfaction(), record.ps, QStringLiteral("ps"), Kind::Score}}}});
     return rows;
 }
 
