@@ -41,6 +41,8 @@ private Q_SLOTS:
     void filesArePrivate();
     void groupedWritesCommitOnceWhenIdle();
     void logIsCopiedBackBesideTheWriter();
+    void logFileShrinksUnderItsLimitOnceTheWriterIsIdle_data();
+    void logFileShrinksUnderItsLimitOnceTheWriterIsIdle();
     void failedUnitInAGroupKeepsTheRest();
     void indexFollowsEveryWrite();
     void releasedBoxReadsAndWritesAsBefore();
@@ -358,6 +360,50 @@ void TestBoxStore::logIsCopiedBackBesideTheWriter() {
     QCOMPARE(copied, logFrames);
     store.open();
     QCOMPARE(store.boxes->box<Message>(QStringLiteral("ch1")).size(), written);
+    QCOMPARE(store.database->integrityCheck(), QStringLiteral("ok"));
+}
+
+void TestBoxStore::logFileShrinksUnderItsLimitOnceTheWriterIsIdle_data() {
+    QTest::addColumn<bool>("readerPinsTheLog");
+    QTest::addColumn<int>("commits");
+    // One large commit leaves a long log behind it; a reader of an older state keeps the helper from copying
+    // while many small commits go on, as a busy stream with the screens reading does.
+    QTest::newRow("one large commit") << false << 1;
+    QTest::newRow("many commits beside a reader") << true << 400;
+}
+
+void TestBoxStore::logFileShrinksUnderItsLimitOnceTheWriterIsIdle() {
+    QFETCH(bool, readerPinsTheLog);
+    QFETCH(int, commits);
+    StoreFixture store;
+    auto &box = store.boxes->box<Message>(QStringLiteral("ch1"));
+    box.add(message(QStringLiteral("first"), QStringLiteral("a")));
+    const QString log = store.database->path() + QStringLiteral("-wal");
+    sqlite3 *reader = nullptr;
+    sqlite3_open_v2(store.database->path().toUtf8().constData(), &reader, SQLITE_OPEN_READONLY, nullptr);
+    sqlite3_stmt *pinned = nullptr;
+    if (readerPinsTheLog) {
+        sqlite3_prepare_v2(reader, "SELECT key FROM box_records", -1, &pinned, nullptr);
+        QCOMPARE(sqlite3_step(pinned), SQLITE_ROW); // a read under way holds the state it started from
+    }
+    const qint64 bytes = SqliteDatabase::kLogSizeLimit * 3 / 2;
+    const QString text(static_cast<qsizetype>(bytes / commits), u'x'); // stored as one byte a letter
+    int written = 0;
+    for (int c = 0; c < commits; ++c) {
+        box.batch([&](Box<Message> &b) {
+            const int each = commits == 1 ? 200 : 1;
+            for (int i = 0; i < each; ++i)
+                b.add(message(QString::number(written++), commits == 1 ? text.left(text.size() / 200) : text));
+        });
+    }
+    QVERIFY2(QFileInfo(log).size() > SqliteDatabase::kLogSizeLimit, qPrintable(QString::number(QFileInfo(log).size())));
+    sqlite3_finalize(pinned);
+    sqlite3_close(reader);
+    QTRY_VERIFY2_WITH_TIMEOUT(QFileInfo(log).size() <= SqliteDatabase::kLogSizeLimit,
+                              qPrintable(QString::number(QFileInfo(log).size())), 10000);
+    box.add(message(QStringLiteral("after"), QStringLiteral("b")));
+    store.open();
+    QCOMPARE(store.boxes->box<Message>(QStringLiteral("ch1")).size(), written + 2);
     QCOMPARE(store.database->integrityCheck(), QStringLiteral("ok"));
 }
 
