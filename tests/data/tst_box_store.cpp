@@ -32,6 +32,7 @@ class TestBoxStore : public QObject {
 private Q_SLOTS:
     void recordsSurviveAReopenInOrder();
     void everyFieldRoundTrips();
+    void repeatedTextsOfStoredVisitorsAreHeldOnce();
     void keysAndChanges();
     void replaceAllIsOneChange();
     void truncatedRecordFailsOnlyItsBox();
@@ -208,6 +209,28 @@ void TestBoxStore::everyFieldRoundTrips() {
     expectedVisitor.visits.reset();
     QCOMPARE(store.boxes->box<Visitor>(QStringLiteral("v")).values().first(), expectedVisitor);
     QCOMPARE(store.boxes->box<QuickReply>(QStringLiteral("q")).values().first(), reply);
+}
+
+// Thousands of stored conversations are read at start: a text they repeat is held once, not once each.
+void TestBoxStore::repeatedTextsOfStoredVisitorsAreHeldOnce() {
+    StoreFixture store;
+    const QString time = QStringLiteral("2024-01-01 10:00:00");
+    QList<Visitor> visitors;
+    for (const char *au : {"v1", "v2"}) {
+        Visitor visitor = makeVisitor(QStringLiteral("5"), QString::fromLatin1(au));
+        visitor.lastMessageTs = time;
+        visitor.lastAction = time; // a message moves both
+        visitors.append(visitor);
+    }
+    store.boxes->box<Visitor>(QStringLiteral("v")).replaceAll(visitors);
+    store.open();
+    const QList<Visitor> read = store.boxes->box<Visitor>(QStringLiteral("v")).values();
+    QCOMPARE(read.size(), 2);
+    QCOMPARE(read[0].lastAction, time);
+    QVERIFY(read[0].lastAction.isSharedWith(*read[0].lastMessageTs));
+    QVERIFY(read[0].widgetAu.isSharedWith(read[1].widgetAu));
+    QVERIFY(read[0].os.isSharedWith(read[1].os));
+    QVERIFY(!read[0].au.isSharedWith(read[1].au));
 }
 
 void TestBoxStore::keysAndChanges() {
