@@ -410,16 +410,17 @@ void TestBoxStore::logFileShrinksUnderItsLimitOnceTheWriterIsIdle() {
         QCOMPARE(sqlite3_step(pinned), SQLITE_ROW); // a read under way holds the state it started from
     }
     const qint64 bytes = SqliteDatabase::kLogSizeLimit * 3 / 2;
-    const QString text(static_cast<qsizetype>(bytes / commits), u'x'); // stored as one byte a letter
+    const int eachCommit = commits == 1 ? 200 : 1;
+    const QString text(static_cast<qsizetype>(bytes / (commits * eachCommit)), u'x'); // one byte a letter
     int written = 0;
     for (int c = 0; c < commits; ++c) {
         box.batch([&](Box<Message> &b) {
-            const int each = commits == 1 ? 200 : 1;
-            for (int i = 0; i < each; ++i)
-                b.add(message(QString::number(written++), commits == 1 ? text.left(text.size() / 200) : text));
+            for (int i = 0; i < eachCommit; ++i)
+                b.add(message(QString::number(written++), text));
         });
     }
-    QVERIFY2(QFileInfo(log).size() > SqliteDatabase::kLogSizeLimit, qPrintable(QString::number(QFileInfo(log).size())));
+    const qint64 grown = QFileInfo(log).size();
+    QVERIFY2(grown > SqliteDatabase::kLogSizeLimit, qPrintable(QString::number(grown)));
     sqlite3_finalize(pinned);
     sqlite3_close(reader);
     QTRY_VERIFY2_WITH_TIMEOUT(QFileInfo(log).size() <= SqliteDatabase::kLogSizeLimit,

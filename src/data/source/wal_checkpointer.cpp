@@ -19,7 +19,8 @@ WalCheckpointer::WalCheckpointer(const QString &path, qint64 logSizeLimit)
     if (sqlite3_open_v2(name.constData(), &m_db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr) !=
             SQLITE_OK ||
         sqlite3_exec(m_db, "PRAGMA journal_mode=WAL", nullptr, nullptr, nullptr) != SQLITE_OK ||
-        sqlite3_exec(m_db, QByteArray("PRAGMA journal_size_limit=" + QByteArray::number(logSizeLimit)).constData(),
+        sqlite3_exec(m_db,
+                     QByteArray("PRAGMA journal_size_limit=" + QByteArray::number(logSizeLimit)).constData(),
                      nullptr, nullptr, nullptr) != SQLITE_OK) {
         sqlite3_close(m_db);
         m_db = nullptr;
