@@ -32,6 +32,7 @@ class TestBoxStore : public QObject {
 private Q_SLOTS:
     void recordsSurviveAReopenInOrder();
     void everyFieldRoundTrips();
+    void repeatedTextsOfStoredVisitorsAreHeldOnce();
     void keysAndChanges();
     void replaceAllIsOneChange();
     void truncatedRecordFailsOnlyItsBox();
@@ -41,6 +42,8 @@ private Q_SLOTS:
     void filesArePrivate();
     void groupedWritesCommitOnceWhenIdle();
     void logIsCopiedBackBesideTheWriter();
+    void logFileShrinksUnderItsLimitOnceTheWriterIsIdle_data();
+    void logFileShrinksUnderItsLimitOnceTheWriterIsIdle();
     void failedUnitInAGroupKeepsTheRest();
     void indexFollowsEveryWrite();
     void releasedBoxReadsAndWritesAsBefore();
@@ -208,6 +211,28 @@ void TestBoxStore::everyFieldRoundTrips() {
     QCOMPARE(store.boxes->box<QuickReply>(QStringLiteral("q")).values().first(), reply);
 }
 
+// Thousands of stored conversations are read at start: a text they repeat is held once, not once each.
+void TestBoxStore::repeatedTextsOfStoredVisitorsAreHeldOnce() {
+    StoreFixture store;
+    const QString time = QStringLiteral("2024-01-01 10:00:00");
+    QList<Visitor> visitors;
+    for (const char *au : {"v1", "v2"}) {
+        Visitor visitor = makeVisitor(QStringLiteral("5"), QString::fromLatin1(au));
+        visitor.lastMessageTs = time;
+        visitor.lastAction = time; // a message moves both
+        visitors.append(visitor);
+    }
+    store.boxes->box<Visitor>(QStringLiteral("v")).replaceAll(visitors);
+    store.open();
+    const QList<Visitor> read = store.boxes->box<Visitor>(QStringLiteral("v")).values();
+    QCOMPARE(read.size(), 2);
+    QCOMPARE(read[0].lastAction, time);
+    QVERIFY(read[0].lastAction.isSharedWith(*read[0].lastMessageTs));
+    QVERIFY(read[0].widgetAu.isSharedWith(read[1].widgetAu));
+    QVERIFY(read[0].os.isSharedWith(read[1].os));
+    QVERIFY(!read[0].au.isSharedWith(read[1].au));
+}
+
 void TestBoxStore::keysAndChanges() {
     StoreFixture store;
     auto &box = store.boxes->box<Message>(QStringLiteral("ch"));
@@ -358,6 +383,51 @@ void TestBoxStore::logIsCopiedBackBesideTheWriter() {
     QCOMPARE(copied, logFrames);
     store.open();
     QCOMPARE(store.boxes->box<Message>(QStringLiteral("ch1")).size(), written);
+    QCOMPARE(store.database->integrityCheck(), QStringLiteral("ok"));
+}
+
+void TestBoxStore::logFileShrinksUnderItsLimitOnceTheWriterIsIdle_data() {
+    QTest::addColumn<bool>("readerPinsTheLog");
+    QTest::addColumn<int>("commits");
+    // One large commit leaves a long log behind it; a reader of an older state keeps the helper from copying
+    // while many small commits go on, as a busy stream with the screens reading does.
+    QTest::newRow("one large commit") << false << 1;
+    QTest::newRow("many commits beside a reader") << true << 400;
+}
+
+void TestBoxStore::logFileShrinksUnderItsLimitOnceTheWriterIsIdle() {
+    QFETCH(bool, readerPinsTheLog);
+    QFETCH(int, commits);
+    StoreFixture store;
+    auto &box = store.boxes->box<Message>(QStringLiteral("ch1"));
+    box.add(message(QStringLiteral("first"), QStringLiteral("a")));
+    const QString log = store.database->path() + QStringLiteral("-wal");
+    sqlite3 *reader = nullptr;
+    sqlite3_open_v2(store.database->path().toUtf8().constData(), &reader, SQLITE_OPEN_READONLY, nullptr);
+    sqlite3_stmt *pinned = nullptr;
+    if (readerPinsTheLog) {
+        sqlite3_prepare_v2(reader, "SELECT key FROM box_records", -1, &pinned, nullptr);
+        QCOMPARE(sqlite3_step(pinned), SQLITE_ROW); // a read under way holds the state it started from
+    }
+    const qint64 bytes = SqliteDatabase::kLogSizeLimit * 3 / 2;
+    const int eachCommit = commits == 1 ? 200 : 1;
+    const QString text(static_cast<qsizetype>(bytes / (commits * eachCommit)), u'x'); // one byte a letter
+    int written = 0;
+    for (int c = 0; c < commits; ++c) {
+        box.batch([&](Box<Message> &b) {
+            for (int i = 0; i < eachCommit; ++i)
+                b.add(message(QString::number(written++), text));
+        });
+    }
+    const qint64 grown = QFileInfo(log).size();
+    QVERIFY2(grown > SqliteDatabase::kLogSizeLimit, qPrintable(QString::number(grown)));
+    sqlite3_finalize(pinned);
+    sqlite3_close(reader);
+    QTRY_VERIFY2_WITH_TIMEOUT(QFileInfo(log).size() <= SqliteDatabase::kLogSizeLimit,
+                              qPrintable(QString::number(QFileInfo(log).size())), 10000);
+    box.add(message(QStringLiteral("after"), QStringLiteral("b")));
+    store.open();
+    QCOMPARE(store.boxes->box<Message>(QStringLiteral("ch1")).size(), written + 2);
     QCOMPARE(store.database->integrityCheck(), QStringLiteral("ok"));
 }
 

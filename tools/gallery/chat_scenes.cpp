@@ -275,6 +275,18 @@ std::vector<Scene> chatScenes() {
                       colleagues->presence(sara.au, true, setup.visitor.au);
                       setup.colleagues = colleagues;
                   }),
+        // A visitor pasted a whole document: the bubble shows its start, cut at the most it shows.
+        chatScene(QStringLiteral("chat-huge-message"),
+                  [](ChatScreen *chat, ChatScreenShowMessages &state) {
+                      const bool fa = chat->layoutDirection() == Qt::RightToLeft;
+                      const QString line =
+                          fa ? QString::fromUtf8("این بخشی از یک متن بسیار بلند است که ")
+                             : QStringLiteral("This is part of a very long pasted text that ");
+                      QString huge;
+                      while (huge.size() < 1024 * 1024)
+                          huge += line;
+                      state.messages.append(said(QStringLiteral("huge"), kVisitor, 0, huge));
+                  }),
     };
 }
 

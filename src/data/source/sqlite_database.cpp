@@ -171,9 +171,11 @@ SqliteDatabase::SqliteDatabase(const QString &directory)
         throw;
     }
     execute("PRAGMA synchronous=NORMAL");
+    // A log that starts again from its beginning is cut back to this size at once.
+    execute(QByteArray("PRAGMA journal_size_limit=" + QByteArray::number(kLogSizeLimit)).constData());
     execute("PRAGMA foreign_keys=ON");
     // The helper thread copies the log back at the size SQLite itself would (its hook replaces SQLite's own).
-    m_checkpointer = std::make_unique<WalCheckpointer>(m_path);
+    m_checkpointer = std::make_unique<WalCheckpointer>(m_path, kLogSizeLimit);
     if (m_checkpointer->isRunning())
         sqlite3_wal_hook(m_db, &SqliteDatabase::logGrew, this);
     else

@@ -97,6 +97,9 @@ public:
 
     static constexpr const char *kFileName = "nuvaro.db";
     static constexpr int kBusyTimeoutMs = 5000;
+    // Bytes the write-ahead log file may keep once the writer is idle: well above the size at which it is
+    // copied back (1000 pages), so that a log in steady use is overwritten in place rather than remade.
+    static constexpr qint64 kLogSizeLimit = 16 * 1024 * 1024;
 
     void execute(const char *sql);
     std::unique_ptr<SqliteStatement> prepare(const char *sql);

@@ -48,6 +48,9 @@ Visitor VisitorAdapter::read(const RecordFields &fields) const {
     visitor.lastMessageTs = fields.optionalText(12);
     visitor.lastMessage = fields.optionalText(13);
     visitor.lastAction = fields.text(14);
+    // A message moves both to its own time: most visitors hold the same text twice.
+    if (visitor.lastMessageTs && *visitor.lastMessageTs == visitor.lastAction)
+        visitor.lastAction = *visitor.lastMessageTs;
     visitor.isTyping = fields.boolean(15);
     visitor.isTypingVal = shared(fields.text(16));
     visitor.currentPage = fields.optionalText(17);

@@ -20,10 +20,14 @@ struct Entry {
     bool split = false; // an entry without ":" matches nothing
 };
 
+QString normalise(QString &activeOp) {
+    activeOp.replace(QStringLiteral("closed"), kEmpty);
+    activeOp.replace(QStringLiteral("waiting"), kEmpty);
+    return activeOp;
+}
+
 QString normalise(Visitor &visitor) {
-    visitor.activeOp.replace(QStringLiteral("closed"), kEmpty);
-    visitor.activeOp.replace(QStringLiteral("waiting"), kEmpty);
-    return visitor.activeOp;
+    return normalise(visitor.activeOp);
 }
 
 Entry toEntry(const QString &text) {
@@ -51,8 +55,7 @@ bool readTextEntries(const QString &text, QList<Entry> &list) {
     return true;
 }
 
-QList<Entry> entries(Visitor &visitor) {
-    const QString text = normalise(visitor);
+QList<Entry> entriesOfNormalised(const QString &text) {
     QList<Entry> list;
     if (readTextEntries(text, list)) return list;
     const auto parsed = json::tryParse(text);
@@ -63,6 +66,10 @@ QList<Entry> entries(Visitor &visitor) {
         list.append(toEntry(text));
     }
     return list;
+}
+
+QList<Entry> entries(Visitor &visitor) {
+    return entriesOfNormalised(normalise(visitor));
 }
 
 bool waitingState(const QString &state) {
@@ -113,6 +120,12 @@ bool thisVisitorOnWait(const Operator &op, Visitor &visitor, const MWidget &widg
 
 bool thisVisitorOnMeOrWait(const Operator &op, Visitor &visitor, const MWidget &widget) {
     const QList<Entry> list = entries(visitor);
+    return heldByMe(op, list, widget) || waitingForMe(op, list, widget);
+}
+
+bool holdersOnMeOrWait(const Operator &op, const QString &activeOp, const MWidget &widget) {
+    QString text = activeOp;
+    const QList<Entry> list = entriesOfNormalised(normalise(text));
     return heldByMe(op, list, widget) || waitingForMe(op, list, widget);
 }
 

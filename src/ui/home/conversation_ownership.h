@@ -21,6 +21,8 @@ bool thisVisitorOnOther(const Operator &op, Visitor &visitor, const MWidget &wid
 bool thisVisitorOnWait(const Operator &op, Visitor &visitor, const MWidget &widget);
 // thisVisitorOnMe || thisVisitorOnWait, reading the visitor's holders once (asked on every stream message).
 bool thisVisitorOnMeOrWait(const Operator &op, Visitor &visitor, const MWidget &widget);
+// The same question of a holder list alone, leaving the record it came from as it is.
+bool holdersOnMeOrWait(const Operator &op, const QString &activeOp, const MWidget &widget);
 bool thisVisitorClosed(Visitor &visitor);
 bool thisVisitorBlocked(Visitor &visitor);
 

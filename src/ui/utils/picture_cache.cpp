@@ -5,6 +5,8 @@
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 
+#include <algorithm>
+
 namespace nuvaro {
 
 QUrl servicePicture(const QUrl &serviceBase, const QString &name) {
@@ -17,7 +19,7 @@ PictureCache::PictureCache(QObject *parent)
     : QObject(parent) {}
 
 QPixmap PictureCache::picture(const QUrl &address, const QUrl &fallback) {
-    if (const auto found = m_pictures.constFind(address); found != m_pictures.constEnd()) return *found;
+    if (const QPixmap *found = m_pictures.object(address)) return *found;
     if (m_failed.contains(address)) return fallback.isValid() ? picture(fallback) : QPixmap();
     if (!m_pending.contains(address)) fetch(address, fallback);
     return {};
@@ -25,8 +27,16 @@ QPixmap PictureCache::picture(const QUrl &address, const QUrl &fallback) {
 
 void PictureCache::keep(const QUrl &address, const QPixmap &picture) {
     m_failed.remove(address);
-    m_pictures.insert(address, picture);
+    hold(address, picture);
     Q_EMIT ready(address);
+}
+
+void PictureCache::hold(const QUrl &address, const QPixmap &picture) {
+    const qint64 kib = qint64(picture.width()) * picture.height() * std::max(1, picture.depth()) / 8 / 1024;
+    // One larger than the whole allowance is held all the same, alone: refusing it would fetch it again at
+    // every drawing.
+    const qsizetype cost = static_cast<qsizetype>(std::clamp<qint64>(kib, 1, m_pictures.maxCost()));
+    m_pictures.insert(address, new QPixmap(picture), cost);
 }
 
 void PictureCache::fetch(const QUrl &address, const QUrl &fallback) {
@@ -51,7 +61,7 @@ void PictureCache::fetch(const QUrl &address, const QUrl &fallback) {
             Q_EMIT ready(address);
             return;
         }
-        m_pictures.insert(address, pixmap);
+        hold(address, pixmap);
         Q_EMIT ready(address);
     });
 }

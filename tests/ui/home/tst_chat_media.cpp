@@ -3,6 +3,7 @@
 #include "ui/home/chat_screen/voice_playback.h"
 #include "ui/home/chat_screen/voice_recorder.h"
 #include "ui/utils/app_fonts.h"
+#include "ui/utils/picture_cache.h"
 
 #include <QAbstractItemModelTester>
 #include <QAudioDevice>
@@ -112,6 +113,7 @@ class TestChatMedia : public QObject {
     Q_OBJECT
 private Q_SLOTS:
     void initTestCase();
+    void picturesBeyondTheAllowanceLeaveTheOneDrawnLongestAgo();
     void voiceFormatChoice_data();
     void voiceFormatChoice();
     void recordingWithoutMicrophoneFails();
@@ -402,6 +404,29 @@ void TestChatMedia::groupBarAndBackspace() {
         const int top = grid->rowAt(0);
         QCOMPARE(grid->model()->index(top, 0).data(EmojiPanel::kGroupIconRole).toString(), group);
     }
+}
+
+void TestChatMedia::picturesBeyondTheAllowanceLeaveTheOneDrawnLongestAgo() {
+    PictureCache pictures;
+    pictures.setMostBytes(1024 * 1024);
+    QPixmap quarter(256, 256); // a quarter of the allowance
+    quarter.fill(Qt::red);
+    const auto address = [](int n) { return QUrl(QStringLiteral("test:picture%1").arg(n)); }; // never fetched
+    for (int n = 0; n < 4; ++n)
+        pictures.keep(address(n), quarter);
+    QVERIFY(!pictures.picture(address(0)).isNull()); // drawn again: the newest now
+    pictures.keep(address(4), quarter);
+    QVERIFY(!pictures.picture(address(0)).isNull());
+    QVERIFY(pictures.picture(address(1)).isNull());
+    for (int n = 5; n < 40; ++n)
+        pictures.keep(address(n), quarter);
+    QCOMPARE(pictures.heldBytes(), qint64(1024 * 1024));
+    QVERIFY(!pictures.picture(address(39)).isNull());
+    // One picture larger than the whole allowance is held on its own.
+    QPixmap huge(1024, 1024);
+    huge.fill(Qt::blue);
+    pictures.keep(address(99), huge);
+    QVERIFY(!pictures.picture(address(99)).isNull());
 }
 
 QTEST_MAIN(TestChatMedia)

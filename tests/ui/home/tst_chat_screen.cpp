@@ -841,7 +841,7 @@ private Q_SLOTS:
         const ChatRow &row = model->row(1);
         chat->messageView()->delegate()->geometry(row, 900);
         // The visitor's override is gone; the address is set apart only by the console's own isolate.
-        QCOMPARE(row.cache.document->toPlainText(),
+        QCOMPARE(row.cache.document.lock()->toPlainText(),
                  QStringLiteral("see ") + QChar(0x2066) + QStringLiteral("fdp.exe") + QChar(0x2069));
         QCOMPARE(model->row(2).file->name, QStringLiteral("cod.exe"));
         QCOMPARE(model->row(3).replied->text, QStringLiteral("see fdp.exe"));
@@ -916,6 +916,68 @@ private Q_SLOTS:
     }
 
     // Marking text over a link does not follow it, a plain press still does; a double press marks a word.
+    // A busy conversation followed at its newest messages: the list slides along with them, and only the
+    // rows near the screen keep their laid-out text.
+    void aLongConversationKeepsFewRowsLaidOut() {
+        ChatScreen *chat = makeChat();
+        ChatScreenShowMessages state = baseState();
+        const ChatMessageView *view = chat->messageView();
+        for (int burst = 0; burst < 100; ++burst) {
+            for (int i = 0; i < 100; ++i) {
+                const int n = burst * 100 + i;
+                state.messages.append(message(QStringLiteral("m%1").arg(n),
+                                              QStringLiteral("2024-04-01 %1:%2:%3")
+                                                  .arg(10 + n / 3600)
+                                                  .arg(n / 60 % 60, 2, 10, QChar(u'0'))
+                                                  .arg(n % 60, 2, 10, QChar(u'0')),
+                                              "TEXT", n % 3 == 0 ? "op1" : "vi1",
+                                              QStringLiteral("message number %1 with some words").arg(n)));
+            }
+            chat->showState(state);
+            QCoreApplication::processEvents();
+            QVERIFY(view->atBottom());
+        }
+        QTRY_VERIFY(!chat->messageModel()->animating());
+        chat->messageModel()->dropFadedRows();
+        const ChatMessageModel *model = chat->messageModel();
+        QCOMPARE(model->row(model->rowCount() - 1).key, QStringLiteral("m9999"));
+        QVERIFY2(model->rowCount() <= 200, qPrintable(QString::number(model->rowCount())));
+        QVERIFY2(view->delegate()->laidOutTexts() <= ChatMessageDelegate::kMostLaidOutTexts,
+                 qPrintable(QString::number(view->delegate()->laidOutTexts())));
+        QVERIFY(view->delegate()->laidOutTexts() > 0);
+    }
+
+    // A message of a megabyte is drawn when the chat opens, without a scroll to wake it.
+    void aHugeMessageShowsAtOnce() {
+        ChatScreen *chat = makeChat();
+        ChatScreenShowMessages state = baseState();
+        QString huge;
+        while (huge.size() < 1024 * 1024)
+            huge += QStringLiteral("a very long message line %1 ").arg(huge.size());
+        state.messages = {message("m1", "2024-04-01 10:00:00", "TEXT", "vi1", huge)};
+        chat->showState(state);
+        ChatMessageView *view = chat->messageView();
+        QVERIFY(QTest::qWaitForWindowExposed(chat));
+        const QImage shot = view->viewport()->grab().toImage();
+        const QRect place = view->visualRect(chat->messageModel()->index(1));
+        const ChatRowGeometry &g = view->delegate()->geometry(chat->messageModel()->row(1), place.width());
+        const QRect bubble = g.bubble.translated(place.topLeft()).intersected(view->viewport()->rect());
+        QVERIFY2(bubble.height() > 100, "the message's bubble is off the screen");
+        // The visitor's bubble is one blue with white letters on it.
+        int light = 0;
+        int blue = 0;
+        for (int y = bubble.top(); y <= bubble.bottom(); ++y) {
+            for (int x = bubble.left(); x <= bubble.right(); ++x) {
+                const QRgb pixel = shot.pixel(x, y);
+                light += qRed(pixel) > 200 && qGreen(pixel) > 200 && qBlue(pixel) > 200;
+                blue += qRed(pixel) < 40 && qBlue(pixel) > 200;
+            }
+        }
+        QVERIFY2(blue > bubble.width() * bubble.height() / 4, qPrintable(QString::number(blue)));
+        QVERIFY2(light > 500, qPrintable(QString::number(light)));
+        QVERIFY(view->delegate()->laidOutTexts() <= ChatMessageDelegate::kMostLaidOutTexts);
+    }
+
     void markingALinkDoesNotOpenIt() {
         ChatScreen *chat = makeChat();
         ChatScreenShowMessages state = baseState();
@@ -929,7 +991,8 @@ private Q_SLOTS:
         QWidget *surface = view->viewport();
         const QString link = QStringLiteral("nuvaro.local/books");
         // Positions are the drawn text's, where the link sits between its direction isolates.
-        const int start = int(view->chatModel()->row(row).cache.document->toPlainText().indexOf(link));
+        const auto drawn = view->chatModel()->row(row).cache.document.lock();
+        const int start = int(drawn->toPlainText().indexOf(link));
         QVERIFY(start > 0);
         // Backwards, from after the link to just inside its first letter: the press ends on the link.
         const QPoint begin = view->textPoint(row, start) + QPoint(1, 0);

@@ -1,6 +1,7 @@
 #include "data/repository/widget_repository.h"
 #include "support/fake_service_client.h"
 #include "support/store_fixture.h"
+#include "ui/home/bloc/holder_answers.h"
 #include "ui/home/conversation_ownership.h"
 #include "ui/home/vi_list_listeners.h"
 
@@ -41,6 +42,7 @@ private Q_SLOTS:
     void predicates_data();
     void predicates();
     void normalisationIsWrittenBack();
+    void rememberedAnswersFollowTheOperatorTheWidgetAndTheList();
     void putChatOnOpCases_data();
     void putChatOnOpCases();
     void identifiers();
@@ -126,7 +128,12 @@ void TestConversationOwnership::predicates() {
     if (thisVisitorClosed(visitor)) got += u'C';
     if (thisVisitorBlocked(visitor)) got += u'B';
     QCOMPARE(got, expected);
-    QCOMPARE(thisVisitorOnMeOrWait(me, visitor, w), got.contains(u'M') || got.contains(u'W'));
+    const bool onMeOrWait = got.contains(u'M') || got.contains(u'W');
+    QCOMPARE(thisVisitorOnMeOrWait(me, visitor, w), onMeOrWait);
+    // The stream's remembered answer agrees with the predicates, when first read and when remembered.
+    HolderAnswers answers;
+    QCOMPARE(answers.onMeOrWait(me, w, activeOp), onMeOrWait);
+    QCOMPARE(answers.onMeOrWait(me, w, activeOp), onMeOrWait);
 }
 
 void TestConversationOwnership::normalisationIsWrittenBack() {
@@ -134,6 +141,25 @@ void TestConversationOwnership::normalisationIsWrittenBack() {
     visitor.activeOp = QStringLiteral(R"(["d1:closed","d2:waiting"])");
     thisVisitorClosed(visitor);
     QCOMPARE(visitor.activeOp, QStringLiteral(R"(["d1:[]","d2:[]"])"));
+}
+
+void TestConversationOwnership::rememberedAnswersFollowTheOperatorTheWidgetAndTheList() {
+    HolderAnswers answers;
+    const MWidget w = widget();
+    MWidget open = widget(); // the same departments, but d1 served by everyone
+    open.au = QStringLiteral("W2");
+    open.config.departements[0].partners.clear();
+    const QString d1Waiting = QStringLiteral(R"(["d1:waiting"])");
+    QVERIFY(answers.onMeOrWait(op("A"), w, d1Waiting));
+    QVERIFY(!answers.onMeOrWait(op("C"), w, d1Waiting)); // another operator is not told A's answer
+    QVERIFY(answers.onMeOrWait(op("C"), open, d1Waiting));
+    QVERIFY(!answers.onMeOrWait(op("C"), w, d1Waiting));
+    QVERIFY(answers.onMeOrWait(op("C"), w, QStringLiteral(R"(["d1:C"])")));
+    QCOMPARE(answers.remembered(), 3);
+    const QString unread = QStringLiteral(R"(["d1:A"])");
+    QString kept = unread;
+    answers.onMeOrWait(op("A"), w, kept);
+    QCOMPARE(kept, unread);
 }
 
 void TestConversationOwnership::putChatOnOpCases_data() {

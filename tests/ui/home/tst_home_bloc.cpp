@@ -635,7 +635,7 @@ void TestHomeBloc::messageUpdatesVisitorAndBox() {
     QVERIFY(!v1.isTyping);
     QCOMPARE(f.boxOf(QStringLiteral("v1"), QStringLiteral("w1")).size(), 1);
     QVERIFY(listenerRuns > 0);
-    QCOMPARE(f.states.size(), jobsBefore); // HomeOnNeedUpdate produces no state
+    QCOMPARE(f.states.size(), jobsBefore); // a stored message produces no state of its own
     // The same message delivered again under a newer time is not stored twice.
     f.deliverMessage(
         message(QStringLiteral("m1"), QStringLiteral("v1"), QStringLiteral("v1"), QStringLiteral("w1")), 11);

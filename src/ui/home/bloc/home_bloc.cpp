@@ -686,7 +686,6 @@ QCoro::Task<> HomeBloc::onMessage(MStream event) {
     if (message.type != QStringLiteral("seen") && message.time &&
         *message.time > m_repositories.visitors.data(kHeardUntil))
         m_repositories.visitors.data(kHeardUntil, *message.time);
-    add(HomeOnNeedUpdate{});
     if (visitor) playNewMessageSound(message, *visitor);
 }
 
@@ -707,12 +706,11 @@ void HomeBloc::playNewMessageSound(const Message &message, const Visitor &visito
     }
 }
 
-bool HomeBloc::onMeOrWaiting(const Visitor &visitor) const {
+bool HomeBloc::onMeOrWaiting(const Visitor &visitor) {
     const auto widget = std::find_if(m_widgets.begin(), m_widgets.end(),
                                      [&](const MWidget &known) { return known.au == visitor.widgetAu; });
     if (widget == m_widgets.end() || !m_op) return false;
-    Visitor probe = visitor; // the check tidies the holder list of the visitor it is given
-    return thisVisitorOnMeOrWait(*m_op, probe, *widget);
+    return m_holderAnswers.onMeOrWait(*m_op, *widget, visitor.activeOp);
 }
 
 QCoro::Task<> HomeBloc::onOnline(MStream event) {

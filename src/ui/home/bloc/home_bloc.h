@@ -9,6 +9,7 @@
 #include "ui/home/bloc/attention_stream.h"
 #include "ui/home/bloc/colleague_activity.h"
 #include "ui/home/bloc/event_time_filter.h"
+#include "ui/home/bloc/holder_answers.h"
 #include "ui/home/bloc/home_event.h"
 #include "ui/home/bloc/home_notices.h"
 #include "ui/home/bloc/home_state.h"
@@ -165,7 +166,7 @@ private:
     QCoro::Task<> onToAllMessage();
     bool inScope(const Message &message, const QString &visitorAu) const;
     void playNewMessageSound(const Message &message, const Visitor &visitor);
-    bool onMeOrWaiting(const Visitor &visitor) const;
+    bool onMeOrWaiting(const Visitor &visitor);
 
     void sharePresence(qint64 now);
     void registerPushToken();
@@ -201,6 +202,7 @@ private:
     std::unique_ptr<HomeNotices> m_notices = std::make_unique<HomeNotices>();
     bool m_conversationListFailed = false;
     QList<MWidget> m_widgets;
+    HolderAnswers m_holderAnswers;
     QList<HelpQustion> m_helpQuestions;
     QList<WidgetCredit> m_widgetCredits;
     bool m_isCreator = false;

@@ -104,6 +104,17 @@ QTextCursor cursorBetween(QTextDocument *text, int anchor, int position) {
     return cursor;
 }
 
+// A text beyond the most a bubble shows, cut at a space near the limit and marked as cut.
+QString shownPart(const QString &text) {
+    constexpr int kMost = ChatMessageDelegate::kMostShownCharacters;
+    if (text.size() <= kMost) return text;
+    qsizetype cut = kMost;
+    const qsizetype space = text.lastIndexOf(u' ', kMost);
+    if (space > kMost - 200) cut = space;
+    if (text.at(cut - 1).isHighSurrogate()) --cut; // never half a character
+    return text.left(cut) + QStringLiteral(" …");
+}
+
 } // namespace
 
 QUrl ChatLook::operatorPicture(const QString &name) const {
@@ -114,22 +125,28 @@ ChatMessageDelegate::ChatMessageDelegate(QObject *parent)
     : QStyledItemDelegate(parent) {}
 
 QTextDocument *ChatMessageDelegate::document(const ChatRow &row) const {
-    if (!row.cache.document) {
-        auto document = std::make_shared<QTextDocument>();
+    std::shared_ptr<QTextDocument> document = row.cache.document.lock();
+    if (!document) {
+        ++*m_liveTexts;
+        document.reset(new QTextDocument, [live = m_liveTexts](QTextDocument *gone) {
+            --*live;
+            delete gone;
+        });
         document->setDocumentMargin(0);
         QFont font = document->defaultFont();
         font.setPixelSize(14);
         document->setDefaultFont(font);
         QString html = row.kind == ChatRow::Kind::Fields ? fieldsHtml(row.message.data) : QString();
-        if (html.isEmpty()) html = CopyableSelectableText::toHtml(row.message.data);
+        if (html.isEmpty()) html = CopyableSelectableText::toHtml(shownPart(row.message.data));
         const bool visitor = row.side == ChatRow::Side::Visitor;
         const QColor text = visitor ? QColor(Qt::white) : Theme::forMode(m_look.dark).text();
         document->setDefaultStyleSheet(QStringLiteral("body { color: %1; }").arg(text.name()));
         if (visitor) html.replace(QStringLiteral("#448AFF"), QStringLiteral("#FFFFFF"));
         document->setHtml(QStringLiteral("<body>") + html + QStringLiteral("</body>"));
-        row.cache.document = std::move(document);
+        row.cache.document = document;
     }
-    return row.cache.document.get();
+    m_laidOut.keep(document);
+    return document.get();
 }
 
 // The quote keeps its own direction: an English question ends with its "?" in a Persian chat. Elided

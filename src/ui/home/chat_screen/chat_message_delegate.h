@@ -2,9 +2,11 @@
 
 #include "ui/home/chat_screen/chat_look.h"
 #include "ui/home/chat_screen/chat_row.h"
+#include "ui/home/chat_screen/laid_out_texts.h"
 
 #include <QStyledItemDelegate>
 
+#include <memory>
 #include <utility>
 
 namespace nuvaro {
@@ -31,9 +33,19 @@ public:
         bool isEmpty() const { return key.isEmpty() || anchor == position; }
     };
 
+    // Rows whose text stays laid out, the newest drawn or measured ones: a long conversation would otherwise
+    // keep a laid-out document for every row it ever showed.
+    static constexpr int kMostLaidOutTexts = 64;
+    // The most of one message's text a bubble shows; the rest is left to the message's Copy. A text of a
+    // megabyte would make a bubble hundreds of thousands of pixels tall, more than a painter can draw.
+    static constexpr int kMostShownCharacters = 4000;
+
     explicit ChatMessageDelegate(QObject *parent = nullptr);
 
-    void setLook(ChatLook look) { m_look = std::move(look); }
+    void setLook(ChatLook look) {
+        m_look = std::move(look);
+        m_laidOut.clear(); // laid out in the old look's colours
+    }
     const ChatLook &look() const { return m_look; }
 
     QSize sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const override;
@@ -60,6 +72,8 @@ public:
     static QString quoteLine(const QString &quoted, const QFontMetrics &metrics, int width);
     // "Not sent · Send again", the line under a message that did not reach the service.
     QString retryText() const;
+    // How many rows' texts are laid out in memory now, wherever they are kept.
+    int laidOutTexts() const { return *m_liveTexts; }
 
 private:
     ChatRowGeometry measure(const ChatRow &row, int width) const;
@@ -72,6 +86,8 @@ private:
 
     ChatLook m_look;
     TextSelection m_selection;
+    std::shared_ptr<int> m_liveTexts = std::make_shared<int>(0); // outlives the delegate with the rows' texts
+    mutable LaidOutTexts m_laidOut{kMostLaidOutTexts};
 };
 
 } // namespace nuvaro

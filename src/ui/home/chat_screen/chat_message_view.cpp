@@ -107,10 +107,10 @@ void ChatMessageView::onScrolled(int value) {
 }
 
 void ChatMessageView::animate() {
-    if (!m_model->animating()) {
-        m_animation.stop();
-        m_model->dropFadedRows();
-    }
+    // A row still leaves while its fade-out lasts: the rows whose fade is over go first, or in a busy
+    // conversation, where some row is always leaving, none would ever go.
+    m_model->dropFadedRows();
+    if (!m_model->animating()) m_animation.stop();
     scheduleDelayedItemsLayout();
     viewport()->update();
 }
@@ -155,7 +155,8 @@ QPoint ChatMessageView::textPoint(int row, int position) const {
     const QRect rect = visualRect(m_model->index(row));
     const ChatRow &shown = m_model->row(row);
     const auto &g = m_delegate->geometry(shown, viewport()->width());
-    QTextDocument *text = shown.cache.document.get();
+    const std::shared_ptr<QTextDocument> kept = shown.cache.document.lock();
+    QTextDocument *text = kept.get();
     if (!ChatMessageDelegate::hasText(shown) || !text) return {};
     text->setTextWidth(g.content.width());
     QTextCursor cursor(text);

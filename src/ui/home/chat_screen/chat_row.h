@@ -36,11 +36,13 @@ struct ChatRow {
     std::optional<FileMessage> file;       // a "FILE" message's data, read once
     QString spoken;                        // what a screen reader says: sender, time and text
 
-    // Drawing state kept with the row so that a long list is measured once per width.
+    // Drawing state kept with the row so that a long list is measured once per width. The laid-out text is
+    // held by the delegate for the few rows drawn last (see LaidOutTexts); the row only finds it while it
+    // is kept.
     struct Cache {
         int width = -1;
         ChatRowGeometry geometry;
-        std::shared_ptr<QTextDocument> document;
+        std::weak_ptr<QTextDocument> document;
     };
     mutable Cache cache;
     qint64 bornAt = 0; // when it appeared, for its fade-in; 0 when it needs none

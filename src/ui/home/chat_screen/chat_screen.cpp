@@ -577,14 +577,18 @@ void ChatScreen::drawMessages(const ChatScreenShowMessages &state) {
 }
 
 // The newest rows, reaching back at least to the oldest one already shown, so that reading further up is not
-// undone by a new message. Rows that come and go in a list already shown fade.
+// undone by a new message. A reader who follows the newest messages has the list slide along with them
+// instead: what went out of sight above is left out again, and a busy conversation keeps only its newest
+// rows. Rows that come and go in a list already shown fade.
 void ChatScreen::drawRows() {
     const ChatScreenShowMessages &state = *m_shown;
+    const bool following = m_view->atBottom() && !m_view->hasSelectedText();
+    if (following) m_rowLimit = kFirstRows;
     ChatRowsInput input{state.messages,       state.team.code, state.visitor.au, state.wiOperators,
                         state.isOperatorChat, state.inFlight,  m_rowLimit,       QString()};
     input.limit = m_rowLimit;
     input.visitorName = m_nameButton->text();
-    for (int row = 0; row < m_model->rowCount() && input.from.isEmpty(); ++row) {
+    for (int row = 0; !following && row < m_model->rowCount() && input.from.isEmpty(); ++row) {
         if (m_model->row(row).kind != ChatRow::Kind::Label) input.from = m_model->row(row).message.id;
     }
     ChatRows rows = buildChatRows(input, m_context.texts());
