@@ -66,6 +66,7 @@ public:
         QPointer<OnlineStream> onlineStream;
         Operator op;
         QList<Di> partners;
+        QList<Di> moveCandidates; // the partners a moved chat can go to, in the order they are offered
         bool followsDesktop = false;
 
         // What the loaded inbox hands down.
