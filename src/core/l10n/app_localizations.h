@@ -714,7 +714,16 @@
     X(appsSpellCheck)                                                                                        \
     X(spellAddToDictionary)                                                                                  \
     X(spellNoSuggestions)                                                                                    \
-    X(spellAddFailed)
+    X(spellAddFailed)                                                                                        \
+    X(endConvSwitch)                                                                                         \
+    X(endConvHint)                                                                                           \
+    X(endConvTextField)                                                                                      \
+    X(endConvDefaultText)                                                                                    \
+    X(endConvOk)                                                                                             \
+    X(endConvLoadFailed)                                                                                     \
+    X(endConvStoreFailed)                                                                                    \
+    X(endConvDiscardAsk)                                                                                     \
+    X(endConvMessageWaits)
 
 namespace nuvaro {
 

@@ -19,6 +19,7 @@
 #include "ui/op_analytics/op_analytics_screen.h"
 #include "ui/quick_reply/quick_reply_screen.h"
 #include "ui/rating/rating_screen.h"
+#include "ui/end_conv/end_conv_screen.h"
 #include "ui/start_conv/start_conv_screen.h"
 #include "ui/utils/alert_dialog.h"
 #include "ui/utils/banner_visibility.h"
@@ -291,6 +292,7 @@ bool WidgetSettings::available(Entry entry) const {
     case Entry::Mail:
     case Entry::BeforeStart:
     case Entry::Offline:
+    case Entry::EndOfConversation:
     case Entry::Install:
     case Entry::Api:
     case Entry::Delete:
@@ -389,6 +391,9 @@ void WidgetSettings::openScreen(Entry entry) {
         break;
     case Entry::Offline:
         m_context.navigator->open(new OfflineModeScreen(m_context, {widget, m_setup.dark}), closed);
+        break;
+    case Entry::EndOfConversation:
+        m_context.navigator->open(new EndConvScreen(m_context, {widget, m_setup.dark, {}}), closed);
         break;
     case Entry::Install:
         m_context.navigator->open(new InstallWidgetScreen(m_context, {widget, m_setup.dark}), closed);
