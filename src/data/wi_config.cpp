@@ -74,14 +74,45 @@ int readSmallInteger(const Json &object, const char *member) {
 }
 
 // Every member the reader gives a field, in the order the writer writes them.
-constexpr std::array<std::string_view, 39> kKnownMembers = {
-    "nightmode",   "color",        "bs_showMessage", "bs_message", "bs_fields",    "om_showWidget",
-    "om_showMessage", "mail",      "mail_title",     "mail_content", "om_message", "picture",
-    "pattern",     "lang",         "bpid",           "bpuid",      "tabMode",      "landingphoto",
-    "ratingmessage", "pos",        "posb",           "posr",       "om_fields",    "whRange",
-    "departements", "mAr",         "asigns",         "btact",      "landingphotoEn", "btactWO",
-    "enaVoice",    "enaFile",      "showOperatorsOnLanding", "rating", "prompt",   "temp",
-    "mrph",        "eoc",          "eocText"};
+constexpr std::array<std::string_view, 39> kKnownMembers = {"nightmode",
+                                                            "color",
+                                                            "bs_showMessage",
+                                                            "bs_message",
+                                                            "bs_fields",
+                                                            "om_showWidget",
+                                                            "om_showMessage",
+                                                            "mail",
+                                                            "mail_title",
+                                                            "mail_content",
+                                                            "om_message",
+                                                            "picture",
+                                                            "pattern",
+                                                            "lang",
+                                                            "bpid",
+                                                            "bpuid",
+                                                            "tabMode",
+                                                            "landingphoto",
+                                                            "ratingmessage",
+                                                            "pos",
+                                                            "posb",
+                                                            "posr",
+                                                            "om_fields",
+                                                            "whRange",
+                                                            "departements",
+                                                            "mAr",
+                                                            "asigns",
+                                                            "btact",
+                                                            "landingphotoEn",
+                                                            "btactWO",
+                                                            "enaVoice",
+                                                            "enaFile",
+                                                            "showOperatorsOnLanding",
+                                                            "rating",
+                                                            "prompt",
+                                                            "temp",
+                                                            "mrph",
+                                                            "eoc",
+                                                            "eocText"};
 
 Json unknownMembers(const Json &object) {
     Json others = Json::object();

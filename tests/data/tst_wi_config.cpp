@@ -233,10 +233,10 @@ void TestWiConfig::closingMessage_data() {
     QTest::addColumn<QString>("message");
     QTest::newRow("older record") << QStringLiteral(R"({"rating":"true"})") << false << QString();
     QTest::newRow("on") << q(R"({"eoc":"true","eocText":"خدانگهدار"})") << true << q("خدانگهدار");
-    QTest::newRow("off keeps its text") << QStringLiteral(R"({"eoc":"false","eocText":"Bye"})") << false
-                                        << QStringLiteral("Bye");
-    QTest::newRow("json true is not a flag") << QStringLiteral(R"({"eoc":true,"eocText":"Bye"})") << false
-                                             << QStringLiteral("Bye");
+    QTest::newRow("off keeps its text")
+        << QStringLiteral(R"({"eoc":"false","eocText":"Bye"})") << false << QStringLiteral("Bye");
+    QTest::newRow("json true is not a flag")
+        << QStringLiteral(R"({"eoc":true,"eocText":"Bye"})") << false << QStringLiteral("Bye");
 }
 
 void TestWiConfig::closingMessage() {

@@ -427,7 +427,8 @@ void TestQuickReplyAndRating::endConvStoresItsMembersAndKeepsTheRest() {
     auto bloc = std::make_shared<EndConvBloc>(EndConvBloc::Repositories{r.operators, r.widgets, r.visitors},
                                               widget());
     bloc->add(EndConvLoadRequest{});
-    QCOMPARE(shown<EndConvLoaded>(*bloc), (EndConvLoaded{false, QString(), QStringLiteral("fa"), false, false}));
+    QCOMPARE(shown<EndConvLoaded>(*bloc),
+             (EndConvLoaded{false, QString(), QStringLiteral("fa"), false, false}));
 
     r.client.answerOk(kEditWidget, Json(true));
     bloc->add(EndConvSet{true, QStringLiteral("Bye for now")});

@@ -238,11 +238,12 @@ std::vector<Scene> settingsScenes() {
         ratingScene(QStringLiteral("rating-loading"), RatingInitial{}),
         endConvScene(QStringLiteral("end-conv-default"),
                      [](bool fa) {
-                         return EndConvLoaded{false, QString(), fa ? QStringLiteral("fa") : QStringLiteral("en"),
-                                              false, false};
+                         return EndConvLoaded{false, QString(),
+                                              fa ? QStringLiteral("fa") : QStringLiteral("en"), false, false};
                      }),
         endConvScene(QStringLiteral("end-conv-on"), [](bool fa) { return sampleEndConv(fa, false); }),
-        endConvScene(QStringLiteral("end-conv-store-failed"), [](bool fa) { return sampleEndConv(fa, true); }),
+        endConvScene(QStringLiteral("end-conv-store-failed"),
+                     [](bool fa) { return sampleEndConv(fa, true); }),
         endConvScene(QStringLiteral("end-conv-load-failed"), [](bool) { return EndConvLoadFailed{}; }),
     };
 }

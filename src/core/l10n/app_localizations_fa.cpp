@@ -2175,7 +2175,8 @@ QString AppLocalizationsFa::endConvSwitch() const {
     return QStringLiteral("ارسال پیام پایان مکالمه به بازدیدکننده");
 }
 QString AppLocalizationsFa::endConvHint() const {
-    return QStringLiteral("وقتی مکالمه‌ای را می‌بندید، این پیام پیش از بسته شدن برای بازدیدکننده فرستاده می‌شود.");
+    return QStringLiteral("وقتی مکالمه‌ای را می‌بندید، این پیام پیش از بسته شدن برای بازدیدکننده فرستاده "
+                          "می‌شود.");
 }
 QString AppLocalizationsFa::endConvTextField() const {
     return QStringLiteral("متن پیام پایان مکالمه");
@@ -2196,7 +2197,8 @@ QString AppLocalizationsFa::endConvDiscardAsk() const {
     return QStringLiteral("تغییرات پیام پایان مکالمه ذخیره نشده اند. بدون ذخیره خارج می شوید؟");
 }
 QString AppLocalizationsFa::endConvMessageWaits() const {
-    return QStringLiteral("مکالمه بسته شد، اما پیام پایان مکالمه فرستاده نشد؛ در صف ارسال مانده و بعدا فرستاده می شود.");
+    return QStringLiteral(
+        "مکالمه بسته شد، اما پیام پایان مکالمه فرستاده نشد؛ در صف ارسال مانده و بعدا فرستاده می شود.");
 }
 
 } // namespace nuvaro

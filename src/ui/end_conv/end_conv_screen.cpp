@@ -45,9 +45,9 @@ EndConvScreen::EndConvScreen(UiContext &context, Setup setup, QWidget *parent, b
         m_setup.confirmDiscard = [&texts](QWidget *from) {
             return askToDiscard(from, texts, texts.endConvDiscardAsk());
         };
-    const SettingsFrame frame = buildSettingsFrame(this, texts.wiSettingsEndOfConversation(),
-                                                   m_setup.widget.name, texts.endConvLoadFailed(), texts,
-                                                   m_setup.dark);
+    const SettingsFrame frame =
+        buildSettingsFrame(this, texts.wiSettingsEndOfConversation(), m_setup.widget.name,
+                           texts.endConvLoadFailed(), texts, m_setup.dark);
     connect(frame.bar, &SettingsNavBar::backRequested, this, &EndConvScreen::leave);
     m_pages = frame.pages;
     m_loading = frame.loading;

@@ -516,7 +516,8 @@ private Q_SLOTS:
             fixture.client.answerOk(kSend, storedMessage(QStringLiteral("91"), sent));
         else
             fixture.client.answerStatus(kSend, QStringLiteral("Fail"));
-        fixture.client.answerOk(QStringLiteral("chat/close.php"), j("{\"active-op\":\"[]\",\"last-action\":\"x\"}"));
+        fixture.client.answerOk(QStringLiteral("chat/close.php"),
+                                j("{\"active-op\":\"[]\",\"last-action\":\"x\"}"));
         auto bloc = fixture.open();
         QList<ChatScreenState> states;
         QObject::connect(bloc.get(), &BlocBase::stateChanged, bloc.get(),
@@ -565,7 +566,8 @@ private Q_SLOTS:
         bloc->add(ChatScreenCloseConveresation{false});
         QTRY_COMPARE(bloc->runningHandlers(), 0);
         QCOMPARE(Fixture::shown(*bloc).refused, ChatRefusal::Close);
-        fixture.client.answerOk(QStringLiteral("chat/close.php"), j("{\"active-op\":\"[]\",\"last-action\":\"x\"}"));
+        fixture.client.answerOk(QStringLiteral("chat/close.php"),
+                                j("{\"active-op\":\"[]\",\"last-action\":\"x\"}"));
         bloc->add(ChatScreenCloseConveresation{false});
         QTRY_VERIFY(std::holds_alternative<ChatScreenClose>(bloc->state()));
         QCOMPARE(fixture.countOf(kSend), 1);

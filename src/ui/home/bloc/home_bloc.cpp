@@ -945,8 +945,9 @@ void HomeBloc::chatMoved(const HomeOnChatMoved &event) {
         const QString widgetAu = m_movingVisitor->widgetAu;
         const auto widget = std::find_if(m_widgets.cbegin(), m_widgets.cend(),
                                          [&](const MWidget &candidate) { return candidate.au == widgetAu; });
-        m_moveCandidates = moveCandidates(m_widgetMembers.value(widgetAu),
-                                          widget == m_widgets.cend() ? nullptr : &*widget, event.code, ownAu());
+        m_moveCandidates =
+            moveCandidates(m_widgetMembers.value(widgetAu), widget == m_widgets.cend() ? nullptr : &*widget,
+                           event.code, ownAu());
     }
     m_onlineStream->addSignal(OnlineStream::kMoveMode);
     emitShowApp(std::nullopt, inbox::kPartnersMode, m_movingVisitor ? m_movingVisitor->widgetAu : QString());

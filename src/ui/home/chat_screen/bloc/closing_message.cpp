@@ -5,7 +5,8 @@
 
 namespace nuvaro {
 
-std::optional<Message> closingMessage(const MWidget &widget, const Visitor &visitor, const QString &teamCode) {
+std::optional<Message> closingMessage(const MWidget &widget, const Visitor &visitor,
+                                      const QString &teamCode) {
     if (!widget.config.eoc || widget.config.eocText.trimmed().isEmpty()) return std::nullopt;
     Message message;
     message.id = generateCode(5);
