@@ -126,6 +126,8 @@ private:
     template <class Screen>
     Screen *screen();
     EndConvScreen *endConvScreen(std::function<bool(QWidget *)> confirmDiscard = {});
+    template <class Screen>
+    Screen *showScreen(Screen *made);
 
     test::StoreFixture m_store;
     test::UiFixture m_f;
@@ -143,14 +145,18 @@ void TestQuickReplyAndRating::cleanup() {
 }
 
 template <class Screen>
-Screen *TestQuickReplyAndRating::screen() {
-    auto *made = new Screen(*m_f.ui, {widget(), false}, nullptr, false);
+Screen *TestQuickReplyAndRating::showScreen(Screen *made) {
     made->resize(700, 700);
     made->show();
     m_windows.append(made);
     QApplication::setActiveWindow(made);
     if (!QTest::qWaitForWindowActive(made)) qWarning("the screen's window did not become active");
     return made;
+}
+
+template <class Screen>
+Screen *TestQuickReplyAndRating::screen() {
+    return showScreen(new Screen(*m_f.ui, {widget(), false}, nullptr, false));
 }
 
 void TestQuickReplyAndRating::loadingShowsListEmptyOrFailure() {
@@ -299,13 +305,8 @@ void TestQuickReplyAndRating::listFollowsTheStoredReplies() {
 }
 
 EndConvScreen *TestQuickReplyAndRating::endConvScreen(std::function<bool(QWidget *)> confirmDiscard) {
-    auto *made = new EndConvScreen(*m_f.ui, {widget(), false, std::move(confirmDiscard)}, nullptr, false);
-    made->resize(700, 700);
-    made->show();
-    m_windows.append(made);
-    QApplication::setActiveWindow(made);
-    if (!QTest::qWaitForWindowActive(made)) qWarning("the screen's window did not become active");
-    return made;
+    return showScreen(
+        new EndConvScreen(*m_f.ui, {widget(), false, std::move(confirmDiscard)}, nullptr, false));
 }
 
 void TestQuickReplyAndRating::ratingLoadsTheFreshWidget() {
