@@ -2,7 +2,10 @@
 
 #include "core/integer_text.h"
 
+#include <algorithm>
+#include <array>
 #include <limits>
+#include <string_view>
 
 namespace nuvaro {
 namespace {
@@ -70,6 +73,56 @@ int readSmallInteger(const Json &object, const char *member) {
     return static_cast<int>(value);
 }
 
+// Every member the reader gives a field, in the order the writer writes them.
+constexpr std::array<std::string_view, 39> kKnownMembers = {"nightmode",
+                                                            "color",
+                                                            "bs_showMessage",
+                                                            "bs_message",
+                                                            "bs_fields",
+                                                            "om_showWidget",
+                                                            "om_showMessage",
+                                                            "mail",
+                                                            "mail_title",
+                                                            "mail_content",
+                                                            "om_message",
+                                                            "picture",
+                                                            "pattern",
+                                                            "lang",
+                                                            "bpid",
+                                                            "bpuid",
+                                                            "tabMode",
+                                                            "landingphoto",
+                                                            "ratingmessage",
+                                                            "pos",
+                                                            "posb",
+                                                            "posr",
+                                                            "om_fields",
+                                                            "whRange",
+                                                            "departements",
+                                                            "mAr",
+                                                            "asigns",
+                                                            "btact",
+                                                            "landingphotoEn",
+                                                            "btactWO",
+                                                            "enaVoice",
+                                                            "enaFile",
+                                                            "showOperatorsOnLanding",
+                                                            "rating",
+                                                            "prompt",
+                                                            "temp",
+                                                            "mrph",
+                                                            "eoc",
+                                                            "eocText"};
+
+Json unknownMembers(const Json &object) {
+    Json others = Json::object();
+    for (const auto &item : object.items()) {
+        if (std::find(kKnownMembers.begin(), kKnownMembers.end(), item.key()) == kKnownMembers.end())
+            others[item.key()] = item.value();
+    }
+    return others;
+}
+
 Json nameOrNullText(const std::optional<QString> &name) {
     return name.value_or(QStringLiteral("null"));
 }
@@ -119,6 +172,9 @@ WiConfig WiConfig::validateFromString(const QString &text) {
     config.mAr = readTexts(object, "mAr");
     if (json::has(object, "temp")) config.temp = readSmallInteger(object, "temp");
     if (json::has(object, "mrph")) config.mrph = readSmallInteger(object, "mrph");
+    config.eoc = json::flag(object, "eoc");
+    readText(object, "eocText", config.eocText);
+    config.otherMembers = unknownMembers(object);
     return config;
 }
 
@@ -180,6 +236,11 @@ Json WiConfig::toJson() {
     object["prompt"] = prompt;
     object["temp"] = QString::number(temp);
     object["mrph"] = QString::number(mrph);
+    object["eoc"] = json::flagText(eoc);
+    object["eocText"] = eocText;
+    for (const auto &item : otherMembers.items()) {
+        if (!object.contains(item.key())) object[item.key()] = item.value();
+    }
     return object;
 }
 

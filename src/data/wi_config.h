@@ -53,6 +53,12 @@ struct WiConfig {
     QString prompt;
     int temp = 9;
     int mrph = 6;
+    // The message sent to the visitor when an operator closes a conversation, and whether it is sent.
+    bool eoc = false;
+    QString eocText;
+    // Members this console does not know (written by the site widget or a newer console), written back
+    // after the known ones so that storing a widget never drops them.
+    Json otherMembers = Json::object();
 
     // The accents used for the colour names "red" and "blue", and for a configuration without a colour.
     static constexpr QRgb kRedAccent = 0xFFFF5252;

@@ -25,6 +25,9 @@ private Q_SLOTS:
     void newConfigurationHasNoWorkingHours();
     void workingHours();
     void widgetReadsItsConfiguration();
+    void closingMessage_data();
+    void closingMessage();
+    void membersItDoesNotKnowAreWrittenBack();
 };
 
 namespace {
@@ -74,7 +77,9 @@ const QStringList kMemberOrder = {"nightmode",
                                   "rating",
                                   "prompt",
                                   "temp",
-                                  "mrph"};
+                                  "mrph",
+                                  "eoc",
+                                  "eocText"};
 
 } // namespace
 
@@ -205,7 +210,8 @@ void TestWiConfig::roundTripKeepsEverything() {
         R"("departements":[{"code":"s","image":"🛒","title":"فروش","content":"c","partners":["op1"]}],)"
         R"("mAr":["a1",null,"a2"],"asigns":[{"code":"contains","tag":"t1","value":"/shop","operators":["op1"]}],)"
         R"("btact":"true","landingphotoEn":"true","btactWO":"false","enaVoice":"true","enaFile":"true",)"
-        R"("showOperatorsOnLanding":"false","rating":"true","prompt":"be kind","temp":"3","mrph":"12"})");
+        R"("showOperatorsOnLanding":"false","rating":"true","prompt":"be kind","temp":"3","mrph":"12",)"
+        R"("eoc":"true","eocText":"ممنون از گفتگو"})");
     WiConfig config = WiConfig::validateFromString(text);
     QCOMPARE(config.bsFields.size(), 1);
     QVERIFY(config.bsFields.first().required);
@@ -218,6 +224,49 @@ void TestWiConfig::roundTripKeepsEverything() {
     expected.replace(QStringLiteral(",null"), QString());
     QCOMPARE(config.toString(), expected);
     QCOMPARE(WiConfig::validateFromString(config.toString()), config);
+}
+
+// A record from before the closing message existed reads as no message; only "true" turns it on.
+void TestWiConfig::closingMessage_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("on");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("older record") << QStringLiteral(R"({"rating":"true"})") << false << QString();
+    QTest::newRow("on") << q(R"({"eoc":"true","eocText":"خدانگهدار"})") << true << q("خدانگهدار");
+    QTest::newRow("off keeps its text")
+        << QStringLiteral(R"({"eoc":"false","eocText":"Bye"})") << false << QStringLiteral("Bye");
+    QTest::newRow("json true is not a flag")
+        << QStringLiteral(R"({"eoc":true,"eocText":"Bye"})") << false << QStringLiteral("Bye");
+}
+
+void TestWiConfig::closingMessage() {
+    QFETCH(QString, text);
+    QFETCH(bool, on);
+    QFETCH(QString, message);
+    WiConfig config = WiConfig::validateFromString(text);
+    QCOMPARE(config.eoc, on);
+    QCOMPARE(config.eocText, message);
+    const Json written = config.toJson();
+    QCOMPARE(d(written["eoc"]), d(Json(on ? "true" : "false")));
+    const WiConfig again = WiConfig::validateFromString(config.toString());
+    QCOMPARE(again.eoc, on);
+    QCOMPARE(again.eocText, message);
+}
+
+// What the site widget or a newer console keeps in the configuration survives a store from this one.
+void TestWiConfig::membersItDoesNotKnowAreWrittenBack() {
+    WiConfig config = WiConfig::validateFromString(
+        QStringLiteral(R"({"futureFlag":"true","rating":"true","futureList":[{"a":"1"}],"eoc":"true"})"));
+    config.rating = false;
+    const QString text = config.toString();
+    QStringList expected = kMemberOrder;
+    expected << QStringLiteral("futureFlag") << QStringLiteral("futureList");
+    QCOMPARE(memberNames(text), expected);
+    const Json written = json::parse(text);
+    QCOMPARE(d(written["futureFlag"]), d(Json("true")));
+    QCOMPARE(d(written["futureList"]), d(j(R"([{"a":"1"}])")));
+    QCOMPARE(d(written["rating"]), d(Json("false")));
+    QCOMPARE(d(WiConfig::validateFromString(text).otherMembers), d(config.otherMembers));
 }
 
 void TestWiConfig::emptyTeamsAreWrittenEmptyThenDefault() {

@@ -3,6 +3,7 @@
 #include "support/fake_sound_player.h"
 #include "support/fake_stream_socket.h"
 #include "support/sim_inbox.h"
+#include "ui/end_conv/bloc/end_conv_bloc.h"
 #include "ui/home/bloc/home_bloc.h"
 #include "ui/home/chat_screen/bloc/chat_screen_bloc.h"
 #include "ui/home/conversation_ownership.h"
@@ -59,6 +60,7 @@ private Q_SLOTS:
     void refusalsOfTheOperatorAtStartAreAskedAgain();
     void conversationListFailureStillOpensTheStream();
     void refusedMoveCloseAndBlockLeaveTheConversation();
+    void closingMessageReachesTheVisitorAndTheCloseGoesOn();
 
 private:
     void signInAndLoad();
@@ -251,6 +253,46 @@ void TestHomeE2e::refusedMoveCloseAndBlockLeaveTheConversation() {
     QCOMPARE(simActiveOp(*m_sim, kHeld), QStringLiteral("[]"));
     QTRY_COMPARE(m_app->widgetRepository().getVisitor(kHeld)->activeOp, QStringLiteral("[]"));
     chat->close();
+}
+
+// The closing message set in the widget's settings goes to the visitor when the chat is closed, even in a
+// chat opened before it was set.
+void TestHomeE2e::closingMessageReachesTheVisitorAndTheCloseGoesOn() {
+    signInAndLoad();
+    auto chat = ChatScreenBloc::create(*m_app, m_bloc->widgets());
+    chat->add(ChatScreenLoad{*m_app->widgetRepository().getVisitor(kHeld), *m_bloc->op(), false});
+    QTRY_VERIFY_WITH_TIMEOUT(std::holds_alternative<ChatScreenShowMessages>(chat->state()), 10000);
+
+    const QString text = QString::fromUtf8("ممنون از گفتگو، روز خوبی داشته باشید!");
+    MWidget widget;
+    widget.au = kWidget;
+    auto settings = EndConvBloc::create(*m_app, widget);
+    settings->add(EndConvLoadRequest{});
+    QTRY_VERIFY_WITH_TIMEOUT(std::holds_alternative<EndConvLoaded>(settings->state()), 10000);
+    settings->add(EndConvSet{true, text});
+    QTRY_VERIFY_WITH_TIMEOUT(std::get<EndConvLoaded>(settings->state()).eoc &&
+                                 !std::get<EndConvLoaded>(settings->state()).saving,
+                             10000);
+    QVERIFY(!std::get<EndConvLoaded>(settings->state()).storeFailed);
+
+    bool ended = false;
+    connect(chat.get(), &BlocBase::stateChanged, this, [&ended, raw = chat.get()] {
+        const auto *close = std::get_if<ChatScreenClose>(&raw->state());
+        if (close && close->ended) ended = true;
+    });
+    chat->add(ChatScreenCloseConveresation{true});
+    QTRY_VERIFY_WITH_TIMEOUT(ended, 10000);
+    const Json state = m_sim->control(QStringLiteral("state"));
+    int found = 0;
+    for (const auto &conversation : state["messages"].items()) {
+        for (const Json &message : conversation.value()) {
+            if (message.value("data", std::string()) == text.toStdString()) ++found;
+        }
+    }
+    QCOMPARE(found, 1);
+    QCOMPARE(simActiveOp(*m_sim, kHeld), QStringLiteral("[]"));
+    chat->close();
+    settings->close();
 }
 
 QTEST_GUILESS_MAIN(TestHomeE2e)

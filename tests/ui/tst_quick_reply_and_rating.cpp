@@ -5,6 +5,8 @@
 #include "support/painted_text.h"
 #include "support/store_fixture.h"
 #include "support/ui_fixture.h"
+#include "ui/end_conv/bloc/end_conv_bloc.h"
+#include "ui/end_conv/end_conv_screen.h"
 #include "ui/image_view/image_view_screen.h"
 #include "ui/quick_reply/bloc/quick_reply_bloc.h"
 #include "ui/quick_reply/quick_reply_delegate.h"
@@ -19,6 +21,7 @@
 
 #include <QAbstractItemModelTester>
 #include <QApplication>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListView>
 #include <QPlainTextEdit>
@@ -111,12 +114,20 @@ private Q_SLOTS:
     void emptyStoredMessageShowsTheDefaultAndOffersOk();
     void switchingOnAndOffHidesOk();
     void textAreasReadInTheirTextsDirection();
+    // End of conversation.
+    void endConvStoresItsMembersAndKeepsTheRest();
+    void endConvStartsInTheWidgetsLanguage_data();
+    void endConvStartsInTheWidgetsLanguage();
+    void endConvAsksBeforeDroppingEdits();
 
     void pictureOpensFittedAndZooms();
 
 private:
     template <class Screen>
     Screen *screen();
+    EndConvScreen *endConvScreen(std::function<bool(QWidget *)> confirmDiscard = {});
+    template <class Screen>
+    Screen *showScreen(Screen *made);
 
     test::StoreFixture m_store;
     test::UiFixture m_f;
@@ -134,14 +145,18 @@ void TestQuickReplyAndRating::cleanup() {
 }
 
 template <class Screen>
-Screen *TestQuickReplyAndRating::screen() {
-    auto *made = new Screen(*m_f.ui, {widget(), false}, nullptr, false);
+Screen *TestQuickReplyAndRating::showScreen(Screen *made) {
     made->resize(700, 700);
     made->show();
     m_windows.append(made);
     QApplication::setActiveWindow(made);
     if (!QTest::qWaitForWindowActive(made)) qWarning("the screen's window did not become active");
     return made;
+}
+
+template <class Screen>
+Screen *TestQuickReplyAndRating::screen() {
+    return showScreen(new Screen(*m_f.ui, {widget(), false}, nullptr, false));
 }
 
 void TestQuickReplyAndRating::loadingShowsListEmptyOrFailure() {
@@ -289,6 +304,11 @@ void TestQuickReplyAndRating::listFollowsTheStoredReplies() {
              QStringList{QStringLiteral("short")});
 }
 
+EndConvScreen *TestQuickReplyAndRating::endConvScreen(std::function<bool(QWidget *)> confirmDiscard) {
+    return showScreen(
+        new EndConvScreen(*m_f.ui, {widget(), false, std::move(confirmDiscard)}, nullptr, false));
+}
+
 void TestQuickReplyAndRating::ratingLoadsTheFreshWidget() {
     test::FakeRepositories r;
     auto bloc = makeBloc<RatingBloc>(r);
@@ -394,6 +414,96 @@ void TestQuickReplyAndRating::switchingOnAndOffHidesOk() {
     rating->showState(RatingLoaded{true, QStringLiteral("How did we do?"), false, true});
     QVERIFY(rating->okButton()->isVisible());
     QVERIFY(rating->messageField()->toPlainText().contains(u'!'));
+}
+
+// The closing message goes into the widget as the service holds it now, beside what this console does not
+// know; a refused store shows the service's values.
+void TestQuickReplyAndRating::endConvStoresItsMembersAndKeepsTheRest() {
+    test::FakeRepositories r;
+    Json stored = widgetJson(true, QStringLiteral("q"));
+    Json config = json::parse(json::text(stored["config"]));
+    config["siteOnly"] = "kept";
+    stored["config"] = json::dump(config).toStdString();
+    r.client.answerOk(kGetWidget, stored);
+    auto bloc = std::make_shared<EndConvBloc>(EndConvBloc::Repositories{r.operators, r.widgets, r.visitors},
+                                              widget());
+    bloc->add(EndConvLoadRequest{});
+    QCOMPARE(shown<EndConvLoaded>(*bloc),
+             (EndConvLoaded{false, QString(), QStringLiteral("fa"), false, false}));
+
+    r.client.answerOk(kEditWidget, Json(true));
+    bloc->add(EndConvSet{true, QStringLiteral("Bye for now")});
+    const Json sent = json::parse(r.client.last().value(QStringLiteral("config")));
+    QCOMPARE(json::text(sent["eoc"]), QStringLiteral("true"));
+    QCOMPARE(json::text(sent["eocText"]), QStringLiteral("Bye for now"));
+    QCOMPARE(json::text(sent["rating"]), QStringLiteral("true"));
+    QCOMPARE(json::text(sent["siteOnly"]), QStringLiteral("kept"));
+    QCOMPARE(shown<EndConvLoaded>(*bloc),
+             (EndConvLoaded{true, QStringLiteral("Bye for now"), QStringLiteral("fa"), false, false}));
+
+    r.client.answerStatus(kEditWidget, QStringLiteral("Fail"));
+    bloc->add(EndConvSet{false, QStringLiteral("Later")});
+    QCOMPARE(shown<EndConvLoaded>(*bloc),
+             (EndConvLoaded{true, QStringLiteral("Bye for now"), QStringLiteral("fa"), false, true}));
+}
+
+// A widget without a closing message starts from one in its visitors' language, which counts as no edit.
+void TestQuickReplyAndRating::endConvStartsInTheWidgetsLanguage_data() {
+    QTest::addColumn<QString>("lang");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("Persian widget in an English window")
+        << "fa" << AppLocalizations::lookupAppLocalizations(QStringLiteral("fa"))->endConvDefaultText();
+    QTest::newRow("English widget")
+        << "en" << AppLocalizations::lookupAppLocalizations(QStringLiteral("en"))->endConvDefaultText();
+    QTest::newRow("a language without texts takes the window's")
+        << "de" << AppLocalizations::lookupAppLocalizations(QStringLiteral("en"))->endConvDefaultText();
+}
+
+void TestQuickReplyAndRating::endConvStartsInTheWidgetsLanguage() {
+    QFETCH(QString, lang);
+    QFETCH(QString, expected);
+    auto *screen = endConvScreen();
+    QVERIFY(screen->showsLoading());
+    screen->showState(EndConvLoaded{false, QString(), lang, false, false});
+    QCOMPARE(screen->messageField()->toPlainText(), expected);
+    QVERIFY(!screen->okButton()->isVisible());
+    QVERIFY(!screen->hasUnsavedEdits());
+    screen->flagSwitch()->click();
+    QVERIFY(screen->okButton()->isVisible());
+    screen->flagSwitch()->click();
+    QVERIFY(!screen->okButton()->isVisible());
+    // A store the service refused keeps the edits on screen and says so.
+    QTest::keyClicks(screen->messageField(), QStringLiteral("!"));
+    screen->showState(EndConvLoaded{false, QString(), lang, false, true});
+    QVERIFY(screen->storeFailedLine()->isVisible());
+    QVERIFY(screen->okButton()->isVisible());
+    QVERIFY(screen->messageField()->toPlainText().contains(u'!'));
+    screen->showState(EndConvLoadFailed{});
+    QVERIFY(screen->retryPanel()->isVisible());
+}
+
+void TestQuickReplyAndRating::endConvAsksBeforeDroppingEdits() {
+    int asked = 0;
+    bool leave = false;
+    auto *screen = endConvScreen([&](QWidget *) {
+        ++asked;
+        return leave;
+    });
+    QSignalSpy closed(screen, &EndConvScreen::closeRequested);
+    screen->showState(EndConvLoaded{true, QStringLiteral("Bye"), QStringLiteral("en"), false, false});
+    QTest::keyClick(screen, Qt::Key_Escape);
+    QCOMPARE(asked, 0);
+    QCOMPARE(closed.size(), 1);
+
+    screen->messageField()->setPlainText(QStringLiteral("Goodbye"));
+    QTest::keyClick(screen, Qt::Key_Escape);
+    QCOMPARE(asked, 1);
+    QCOMPARE(closed.size(), 1);
+    QCOMPARE(screen->messageField()->toPlainText(), QStringLiteral("Goodbye"));
+    leave = true;
+    screen->leave();
+    QCOMPARE(asked, 2);
+    QCOMPARE(closed.size(), 2);
 }
 
 // A picture opens as large as the window lets it, whole; +, - and 0 and the wheel zoom it from there up to

@@ -7,6 +7,7 @@
 #include "support/json_fixture.h"
 #include "support/store_fixture.h"
 #include "support/ui_fixture.h"
+#include "ui/end_conv/end_conv_screen.h"
 #include "ui/install_widget/install_widget_screen.h"
 #include "ui/install_widget/wordpress_installation.h"
 #include "ui/quick_reply/quick_reply_screen.h"
@@ -94,6 +95,7 @@ private Q_SLOTS:
     void operatorGradeSeesPartAndIsRefused();
     void creatorSeesEveryEntryInOrder();
     void quickRepliesOpenOverTheHubAndCloseBack();
+    void endOfConversationOpensItsScreen();
     void installCode_data();
     void installCode();
     void installScreenCopiesAndOpens();
@@ -257,8 +259,7 @@ void TestWidgetSettings::creatorSeesEveryEntryInOrder() {
     QVERIFY(shown->row(Entry::AiCharge)->isEnabled());
     QVERIFY(shown->row(Entry::WidgetStatistics)->isEnabled());
     QVERIFY(shown->row(Entry::MyStatistics)->isEnabled());
-    // An entry that opens nothing is shown, but cannot be pressed into nothing.
-    QVERIFY(!shown->row(Entry::EndOfConversation)->isEnabled());
+    QVERIFY(shown->row(Entry::EndOfConversation)->isEnabled());
     // Three of the five operators show.
     int avatars = 0;
     for (QLabel *label : shown->row(Entry::Operators)->findChildren<QLabel *>())
@@ -277,6 +278,15 @@ void TestWidgetSettings::quickRepliesOpenOverTheHubAndCloseBack() {
     QCOMPARE(m_f.ui->navigator->top(), shown);
     QTest::keyClick(shown, Qt::Key_Escape);
     QCOMPARE(m_f.ui->navigator->depth(), 1);
+}
+
+void TestWidgetSettings::endOfConversationOpensItsScreen() {
+    WidgetSettings *shown = hub(QStringLiteral("creator"));
+    shown->press(Entry::EndOfConversation);
+    auto *screen = qobject_cast<EndConvScreen *>(m_f.ui->navigator->top());
+    QVERIFY(screen);
+    QTest::keyClick(screen, Qt::Key_Escape);
+    QCOMPARE(m_f.ui->navigator->top(), shown);
 }
 
 void TestWidgetSettings::installCode_data() {

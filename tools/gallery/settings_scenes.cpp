@@ -3,6 +3,7 @@
 #include "app/app_context.h"
 #include "app/config.h"
 #include "core/l10n/app_localizations.h"
+#include "ui/end_conv/end_conv_screen.h"
 #include "ui/install_widget/install_widget_screen.h"
 #include "ui/install_widget/wordpress_installation.h"
 #include "ui/quick_reply/quick_reply_screen.h"
@@ -67,6 +68,22 @@ Scene ratingScene(const QString &name, RatingState state) {
                      screen->showState(state);
                      return screen;
                  }};
+}
+
+Scene endConvScene(const QString &name, std::function<EndConvState(bool fa)> state) {
+    return Scene{name, QSize(760, 520), [state](UiContext &c, bool dark) -> QWidget * {
+                     const bool fa = c.texts().isRightToLeft();
+                     auto *screen = new EndConvScreen(c, {sampleWidget(fa), dark, {}}, nullptr, false);
+                     screen->showState(state(fa));
+                     return screen;
+                 }};
+}
+
+EndConvLoaded sampleEndConv(bool fa, bool storeFailed) {
+    return EndConvLoaded{true,
+                         pick(fa, "ممنون که با فروشگاه کتاب نوا گفتگو کردید. روز خوبی داشته باشید!",
+                              "Thanks for chatting with Nova Books. Have a good day!"),
+                         fa ? QStringLiteral("fa") : QStringLiteral("en"), false, storeFailed};
 }
 
 QList<HelpCat> sampleHelpCenter(bool fa) {
@@ -219,6 +236,15 @@ std::vector<Scene> settingsScenes() {
         ratingScene(QStringLiteral("rating-default"), RatingLoaded{false, QString(), false, false}),
         ratingScene(QStringLiteral("rating-loaded"), RatingLoaded{true, QStringLiteral("?"), false, false}),
         ratingScene(QStringLiteral("rating-loading"), RatingInitial{}),
+        endConvScene(QStringLiteral("end-conv-default"),
+                     [](bool fa) {
+                         return EndConvLoaded{false, QString(),
+                                              fa ? QStringLiteral("fa") : QStringLiteral("en"), false, false};
+                     }),
+        endConvScene(QStringLiteral("end-conv-on"), [](bool fa) { return sampleEndConv(fa, false); }),
+        endConvScene(QStringLiteral("end-conv-store-failed"),
+                     [](bool fa) { return sampleEndConv(fa, true); }),
+        endConvScene(QStringLiteral("end-conv-load-failed"), [](bool) { return EndConvLoadFailed{}; }),
     };
 }
 

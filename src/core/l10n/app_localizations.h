@@ -742,7 +742,16 @@
     X(statsExportSaved)                                                                                      \
     X(statsExportFailed)                                                                                     \
     X(statsCsvFigure)                                                                                        \
-    X(statsCsvValue)
+    X(statsCsvValue)                                                                                         \
+    X(endConvSwitch)                                                                                         \
+    X(endConvHint)                                                                                           \
+    X(endConvTextField)                                                                                      \
+    X(endConvDefaultText)                                                                                    \
+    X(endConvOk)                                                                                             \
+    X(endConvLoadFailed)                                                                                     \
+    X(endConvStoreFailed)                                                                                    \
+    X(endConvDiscardAsk)                                                                                     \
+    X(endConvMessageWaits)
 
 namespace nuvaro {
 

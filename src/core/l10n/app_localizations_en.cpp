@@ -2255,5 +2255,35 @@ QString AppLocalizationsEn::statsCsvFigure() const {
 QString AppLocalizationsEn::statsCsvValue() const {
     return QStringLiteral("Value");
 }
+QString AppLocalizationsEn::endConvSwitch() const {
+    return QStringLiteral("Send a closing message to the visitor");
+}
+QString AppLocalizationsEn::endConvHint() const {
+    return QStringLiteral(
+        "When you close a conversation, this message is sent to the visitor just before it closes.");
+}
+QString AppLocalizationsEn::endConvTextField() const {
+    return QStringLiteral("Closing message text");
+}
+QString AppLocalizationsEn::endConvDefaultText() const {
+    return QStringLiteral(
+        "Thank you for chatting with us. If you have any other questions, we are here to help.");
+}
+QString AppLocalizationsEn::endConvOk() const {
+    return QStringLiteral("OK");
+}
+QString AppLocalizationsEn::endConvLoadFailed() const {
+    return QStringLiteral("The end of conversation settings could not be loaded");
+}
+QString AppLocalizationsEn::endConvStoreFailed() const {
+    return QStringLiteral("The settings were not stored; try again");
+}
+QString AppLocalizationsEn::endConvDiscardAsk() const {
+    return QStringLiteral("The changes to the closing message are not stored. Leave without storing them?");
+}
+QString AppLocalizationsEn::endConvMessageWaits() const {
+    return QStringLiteral("The conversation was closed, but its closing message was not sent; it waits in "
+                          "the outbox and goes out later.");
+}
 
 } // namespace nuvaro

@@ -2256,5 +2256,34 @@ QString AppLocalizationsFa::statsCsvFigure() const {
 QString AppLocalizationsFa::statsCsvValue() const {
     return QStringLiteral("مقدار");
 }
+QString AppLocalizationsFa::endConvSwitch() const {
+    return QStringLiteral("ارسال پیام پایان مکالمه به بازدیدکننده");
+}
+QString AppLocalizationsFa::endConvHint() const {
+    return QStringLiteral("وقتی مکالمه‌ای را می‌بندید، این پیام پیش از بسته شدن برای بازدیدکننده فرستاده "
+                          "می‌شود.");
+}
+QString AppLocalizationsFa::endConvTextField() const {
+    return QStringLiteral("متن پیام پایان مکالمه");
+}
+QString AppLocalizationsFa::endConvDefaultText() const {
+    return QStringLiteral("از گفتگو با شما سپاسگزاریم. اگر سوال دیگری داشتید، در خدمت شما هستیم.");
+}
+QString AppLocalizationsFa::endConvOk() const {
+    return QStringLiteral("تائید");
+}
+QString AppLocalizationsFa::endConvLoadFailed() const {
+    return QStringLiteral("تنظیمات پایان مکالمه دریافت نشد");
+}
+QString AppLocalizationsFa::endConvStoreFailed() const {
+    return QStringLiteral("تنظیمات ذخیره نشد؛ دوباره تلاش کنید");
+}
+QString AppLocalizationsFa::endConvDiscardAsk() const {
+    return QStringLiteral("تغییرات پیام پایان مکالمه ذخیره نشده اند. بدون ذخیره خارج می شوید؟");
+}
+QString AppLocalizationsFa::endConvMessageWaits() const {
+    return QStringLiteral(
+        "مکالمه بسته شد، اما پیام پایان مکالمه فرستاده نشد؛ در صف ارسال مانده و بعدا فرستاده می شود.");
+}
 
 } // namespace nuvaro

@@ -5,15 +5,10 @@
 #include "ui/utils/banner_visibility.h"
 #include "ui/utils/busy_button.h"
 #include "ui/utils/centered_column.h"
-#include "ui/utils/confirm_shortcut.h"
-#include "ui/utils/danger_line.h"
-#include "ui/utils/focus_registry.h"
 #include "ui/utils/retry_panel.h"
 #include "ui/utils/settings_frame.h"
 #include "ui/utils/settings_nav_bar.h"
-#include "ui/utils/switch_row.h"
-#include "ui/utils/spell_checking.h"
-#include "ui/utils/text_direction_follower.h"
+#include "ui/utils/switch_text_form.h"
 #include "ui/utils/theme.h"
 #include "ui/utils/toggle_switch.h"
 #include "ui/utils/ui_context.h"
@@ -58,30 +53,17 @@ RatingScreen::~RatingScreen() {
 
 QWidget *RatingScreen::buildForm(QWidget *parent) {
     const AppLocalizations &texts = m_context.texts();
-    auto *form = new QWidget;
-    auto *column = new QVBoxLayout(form);
-    column->setContentsMargins(0, 16, 0, 16);
-    column->setSpacing(12);
-    m_flag = addSwitchRow(column, texts.ratingShowSwitch(), QStringLiteral("ratingSwitch"), form);
-    connect(m_flag, &ToggleSwitch::toggled, this, &RatingScreen::updateOk);
-    m_message = new QPlainTextEdit(form);
-    TextDirectionFollower::follow(m_message);
-    checkSpelling(m_message, m_context);
-    m_message->setObjectName(QStringLiteral("ratingMessage"));
-    m_message->setTabChangesFocus(true);
-    m_message->setAccessibleName(texts.ratingMessageField());
-    m_context.focus().setGlobalFocous(m_message, QStringLiteral("ratingContentText"), false);
-    connect(m_message, &QPlainTextEdit::textChanged, this, &RatingScreen::updateOk);
-    column->addWidget(m_message, 1);
-    m_storeFailed = dangerLine(texts.ratingStoreFailed(), m_setup.dark, form);
-    column->addWidget(m_storeFailed);
-    m_ok = new BusyButton(texts.ratingOk(), form);
-    m_ok->setObjectName(QStringLiteral("ratingOk"));
-    m_ok->setFixedSize(180, 49);
-    connect(m_ok, &BusyButton::pressedWhenIdle, this, &RatingScreen::confirm);
-    column->addWidget(m_ok, 0, Qt::AlignHCenter);
-    onCtrlEnter(form, [this] { confirm(); });
-    return centeredColumn(form, kFormWidth, parent);
+    const SwitchTextForm made = SwitchTextForm::build(
+        m_context,
+        {texts.ratingShowSwitch(), QString(), texts.ratingMessageField(), texts.ratingStoreFailed(),
+         texts.ratingOk()},
+        QStringLiteral("rating"), QStringLiteral("ratingContentText"), m_setup.dark, [this] { updateOk(); },
+        [this] { confirm(); });
+    m_flag = made.flag;
+    m_message = made.text;
+    m_storeFailed = made.storeFailed;
+    m_ok = made.ok;
+    return centeredColumn(made.form, kFormWidth, parent);
 }
 
 bool RatingScreen::showsLoading() const {

@@ -9,6 +9,7 @@
 #include "ui/bot_config/bot_config_screen.h"
 #include "ui/departements/departements_screen.h"
 #include "ui/dialog_flow/dialog_flow_screen.h"
+#include "ui/end_conv/end_conv_screen.h"
 #include "ui/group_mess/group_mess_screen.h"
 #include "ui/help_center/help_center_settings_screen.h"
 #include "ui/hooks/hooks_list_screen.h"
@@ -291,6 +292,7 @@ bool WidgetSettings::available(Entry entry) const {
     case Entry::Mail:
     case Entry::BeforeStart:
     case Entry::Offline:
+    case Entry::EndOfConversation:
     case Entry::Install:
     case Entry::Api:
     case Entry::Delete:
@@ -389,6 +391,9 @@ void WidgetSettings::openScreen(Entry entry) {
         break;
     case Entry::Offline:
         m_context.navigator->open(new OfflineModeScreen(m_context, {widget, m_setup.dark}), closed);
+        break;
+    case Entry::EndOfConversation:
+        m_context.navigator->open(new EndConvScreen(m_context, {widget, m_setup.dark, {}}), closed);
         break;
     case Entry::Install:
         m_context.navigator->open(new InstallWidgetScreen(m_context, {widget, m_setup.dark}), closed);

@@ -1112,6 +1112,18 @@ private Q_SLOTS:
         QVERIFY(m_results.isEmpty());
         chat->showState(ChatScreenClose{false, true});
         QCOMPARE(m_results, QStringList{QString()});
+        QCOMPARE(said.size(), 2);
+    }
+
+    // A closing message the service did not take is said once the chat has ended: it waits to go out.
+    void closingMessageLeftUnsentIsSaid() {
+        ChatScreen *chat = makeChat();
+        chat->showState(baseState());
+        QSignalSpy said(&m_f.app->connectionNotice(), &ConnectionNotice::said);
+        chat->showState(ChatScreenClose{false, true, true});
+        QCOMPARE(said.size(), 1);
+        QCOMPARE(said[0][0].toString(), m_f.texts->endConvMessageWaits());
+        QCOMPARE(m_results, QStringList{QString()});
     }
 
     // Closing on every team and blocking ask once, naming the visitor (and how many teams); backing out

@@ -477,6 +477,103 @@ private Q_SLOTS:
         }
     }
 
+    // The widget's closing message goes out through the ordinary send before the close, as the service
+    // holds the widget now; one the service does not take stays among the unsent and the close goes on.
+    void closingMessageGoesOutBeforeTheClose_data() {
+        QTest::addColumn<QString>("config");
+        QTest::addColumn<bool>("serviceAnswers"); // false: the widget cannot be read again
+        QTest::addColumn<bool>("sendTaken");
+        QTest::addColumn<bool>("all");
+        QTest::addColumn<QString>("sent"); // "" for no closing message
+        const QString on = QStringLiteral(R"({"eoc":"true","eocText":"Thanks, bye!"})");
+        QTest::newRow("on") << on << true << true << false << "Thanks, bye!";
+        QTest::newRow("on, closing every department") << on << true << true << true << "Thanks, bye!";
+        QTest::newRow("off") << QStringLiteral(R"({"eoc":"false","eocText":"Thanks, bye!"})") << true << true
+                             << false << "";
+        QTest::newRow("older widget without one") << QStringLiteral("{}") << true << true << false << "";
+        QTest::newRow("blank text") << QStringLiteral(R"({"eoc":"true","eocText":" \n "})") << true << true
+                                    << false << "";
+        QTest::newRow("send refused") << on << true << false << false << "Thanks, bye!";
+        QTest::newRow("widget unreadable: the inbox's copy, which has none")
+            << on << false << true << false << "";
+    }
+
+    void closingMessageGoesOutBeforeTheClose() {
+        QFETCH(QString, config);
+        QFETCH(bool, serviceAnswers);
+        QFETCH(bool, sendTaken);
+        QFETCH(bool, all);
+        QFETCH(QString, sent);
+        Fixture fixture;
+        if (serviceAnswers) {
+            Json widget = j(R"({"id":"1","au":"w1","name":"n","title":"t","content":"c"})");
+            widget["config"] = config.toStdString();
+            fixture.client.answerOk(QStringLiteral("wi/get.php"), widget);
+        } else {
+            fixture.client.unreachable.insert(QStringLiteral("wi/get.php"));
+        }
+        if (sendTaken)
+            fixture.client.answerOk(kSend, storedMessage(QStringLiteral("91"), sent));
+        else
+            fixture.client.answerStatus(kSend, QStringLiteral("Fail"));
+        fixture.client.answerOk(QStringLiteral("chat/close.php"),
+                                j("{\"active-op\":\"[]\",\"last-action\":\"x\"}"));
+        auto bloc = fixture.open();
+        QList<ChatScreenState> states;
+        QObject::connect(bloc.get(), &BlocBase::stateChanged, bloc.get(),
+                         [&states, raw = bloc.get()] { states.append(raw->state()); });
+        bloc->add(ChatScreenCloseConveresation{all});
+        QTRY_COMPARE(bloc->runningHandlers(), 0);
+
+        QStringList paths;
+        for (const auto &request : fixture.client.requests) {
+            if (request.path == kSend || request.path == QStringLiteral("chat/close.php"))
+                paths.append(request.path);
+        }
+        const QStringList expected = sent.isEmpty() ? QStringList{QStringLiteral("chat/close.php")}
+                                                    : QStringList{kSend, QStringLiteral("chat/close.php")};
+        QCOMPARE(paths, expected);
+        if (!sent.isEmpty()) {
+            const auto send = std::find_if(fixture.client.requests.cbegin(), fixture.client.requests.cend(),
+                                           [](const auto &request) { return request.path == kSend; });
+            QCOMPARE(send->value(QStringLiteral("data")), sent);
+            QCOMPARE(send->value(QStringLiteral("department")), QStringLiteral("d1"));
+            QCOMPARE(send->value(QStringLiteral("from")), kOp);
+        }
+        const auto close = std::find_if(states.cbegin(), states.cend(), [](const ChatScreenState &state) {
+            return std::holds_alternative<ChatScreenClose>(state) && std::get<ChatScreenClose>(state).ended;
+        });
+        QVERIFY(close != states.cend());
+        const bool waits = !sent.isEmpty() && !sendTaken;
+        QCOMPARE(std::get<ChatScreenClose>(*close).closingMessageWaits, waits);
+        // A refused closing message stays in the conversation as a draft, for the outbox to send later.
+        const QList<Message> box = fixture.visitors.getMessageBox(fixture.channel).values();
+        const bool draftLeft = std::any_of(box.cbegin(), box.cend(), [&](const Message &message) {
+            return message.id.startsWith(VisitorRepository::kDraftIdPrefix) && message.data == sent;
+        });
+        QCOMPARE(draftLeft, waits);
+    }
+
+    // A close the service refused and the operator tries again does not send the closing message twice.
+    void closingMessageGoesOutOncePerChat() {
+        Fixture fixture;
+        Json widget = j(R"({"id":"1","au":"w1","name":"n","title":"t","content":"c"})");
+        widget["config"] = R"({"eoc":"true","eocText":"Bye"})";
+        fixture.client.answerOk(QStringLiteral("wi/get.php"), widget);
+        fixture.client.answerOk(kSend, storedMessage(QStringLiteral("91"), QStringLiteral("Bye")));
+        fixture.client.answerStatus(QStringLiteral("chat/close.php"), QStringLiteral("Not allowed"));
+        auto bloc = fixture.open();
+        bloc->add(ChatScreenCloseConveresation{false});
+        QTRY_COMPARE(bloc->runningHandlers(), 0);
+        QCOMPARE(Fixture::shown(*bloc).refused, ChatRefusal::Close);
+        fixture.client.answerOk(QStringLiteral("chat/close.php"),
+                                j("{\"active-op\":\"[]\",\"last-action\":\"x\"}"));
+        bloc->add(ChatScreenCloseConveresation{false});
+        QTRY_VERIFY(std::holds_alternative<ChatScreenClose>(bloc->state()));
+        QCOMPARE(fixture.countOf(kSend), 1);
+        QCOMPARE(fixture.countOf(QStringLiteral("chat/close.php")), 2);
+    }
+
     // Only a close or block the service took ends the chat; a refused one leaves it open, says which was
     // refused once, and changes nothing stored.
     void closeOrBlockEndsOnlyWhenTaken() {

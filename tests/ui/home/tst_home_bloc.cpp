@@ -51,9 +51,10 @@ Json diJson(const QString &widget, const QString &grade, const QString &op) {
     return di;
 }
 
-Json widgetJson(const QString &au) {
+Json widgetJson(const QString &au, const QString &config = QStringLiteral("{}")) {
     Json widget = j(R"({"id":"1","name":"n","title":"t","content":"c","config":"{}"})");
     widget["au"] = au;
+    widget["config"] = config;
     return widget;
 }
 
@@ -121,6 +122,7 @@ struct Fixture : test::FakeRepositories {
     QList<OnlineEntries> published;
     QList<int> waits; // what the holder waited for, in milliseconds; tests never wait that long
     QHash<QString, Json> membersOf;
+    QHash<QString, QString> configOf; // widget au -> its configuration text, "{}" when not given
     std::shared_ptr<HomeBloc> bloc;
 
     Fixture() {
@@ -149,7 +151,8 @@ struct Fixture : test::FakeRepositories {
             const QString au = request.value(QStringLiteral("au"));
             if (request.path == QStringLiteral("wi/get-di.php") && membersOf.contains(au))
                 return okAnswer(membersOf.value(au));
-            if (request.path == QStringLiteral("wi/get.php")) return okAnswer(widgetJson(au));
+            if (request.path == QStringLiteral("wi/get.php"))
+                return okAnswer(widgetJson(au, configOf.value(au, QStringLiteral("{}"))));
             if (request.path == QStringLiteral("op/get-op.php") && au != QStringLiteral("op1") &&
                 !au.isEmpty())
                 return okAnswer(operatorJson(au));
@@ -319,6 +322,9 @@ private Q_SLOTS:
     void darkChoiceHoldsUntilGivenBack();
     void moveThatCannotReachTheServiceStays();
     void moveTheServiceRefusesStays();
+    void moveOffersTheWidgetsOperatorsDepartmentFirst_data();
+    void moveOffersTheWidgetsOperatorsDepartmentFirst();
+    void moveToAnOperatorOfAnotherWidgetIsRefused();
     void toAllMessage();
     void reconnectionCatchesUp();
     void startCatchesUpWhatTheStoppedConsoleMissed();
@@ -1074,6 +1080,8 @@ void TestHomeBloc::moveThatCannotReachTheServiceStays() {
 
 void TestHomeBloc::moveTheServiceRefusesStays() {
     Fixture f;
+    f.membersOf[QStringLiteral("w1")].push_back(
+        diJson(QStringLiteral("w1"), QStringLiteral("admin"), QStringLiteral("op3")));
     f.load();
     f.add(HomeVisitorSelected{QStringLiteral("v1"), QStringLiteral("w1")});
     f.add(HomeOnChatMoved{QStringLiteral("firstDefault")});
@@ -1096,6 +1104,54 @@ void TestHomeBloc::moveTheServiceRefusesStays() {
     QVERIFY(!f.bloc->movingVisitor());
     QCOMPARE(refused.size(), 1);
     QCOMPARE(f.stored(QStringLiteral("v1")).activeOp, QStringLiteral("[\"firstDefault:op3\"]"));
+}
+
+// w1 has op2, op4 and op5 besides op1; "sales" is op5's and op4's, the rule "vip" is op5's.
+void TestHomeBloc::moveOffersTheWidgetsOperatorsDepartmentFirst_data() {
+    QTest::addColumn<QString>("department");
+    QTest::addColumn<QStringList>("offered");
+    QTest::newRow("a department's operators first, in membership order")
+        << "sales" << QStringList{"op4", "op5", "op2"};
+    QTest::newRow("a department that lists nobody keeps membership order")
+        << "firstDefault" << QStringList{"op2", "op4", "op5"};
+    QTest::newRow("an assignment rule's operators first") << "vip" << QStringList{"op5", "op2", "op4"};
+}
+
+void TestHomeBloc::moveOffersTheWidgetsOperatorsDepartmentFirst() {
+    QFETCH(QString, department);
+    QFETCH(QStringList, offered);
+    Fixture f;
+    Json &w1 = f.membersOf[QStringLiteral("w1")];
+    w1.push_back(diJson(QStringLiteral("w1"), QStringLiteral("admin"), QStringLiteral("op4")));
+    w1.push_back(diJson(QStringLiteral("w1"), QStringLiteral("admin"), QStringLiteral("op5")));
+    f.configOf.insert(QStringLiteral("w1"), QStringLiteral(R"({"departements":[
+        {"code":"firstDefault","image":"i","title":"t","content":"c","partners":[]},
+        {"code":"sales","image":"i","title":"t","content":"c","partners":["op5","op3","op4"]}],
+        "asigns":[{"code":"contains","tag":"vip","value":"/vip","operators":["op5"]}]})"));
+    f.load();
+    // op3 serves only w2, so it is a partner but never offered for a w1 conversation.
+    QVERIFY(std::any_of(f.bloc->partners().begin(), f.bloc->partners().end(),
+                        [](const Di &member) { return member.opAu == QStringLiteral("op3"); }));
+    f.add(HomeVisitorSelected{QStringLiteral("v1"), QStringLiteral("w1")});
+    f.add(HomeOnChatMoved{department});
+    QStringList shown;
+    for (const Di &member : f.shown().moveCandidates)
+        shown.append(member.opAu);
+    QCOMPARE(shown, offered);
+    QCOMPARE(f.shown().moveCandidates.first().au, QStringLiteral("w1"));
+}
+
+void TestHomeBloc::moveToAnOperatorOfAnotherWidgetIsRefused() {
+    Fixture f;
+    f.load();
+    f.add(HomeVisitorSelected{QStringLiteral("v1"), QStringLiteral("w1")});
+    f.add(HomeOnChatMoved{QStringLiteral("firstDefault")});
+    QSignalSpy refused(f.bloc->notices(), &HomeNotices::moveRefused);
+    f.add(HomeVisitorSelected{QStringLiteral("op3"), QString()});
+    QCOMPARE(refused.size(), 1);
+    QCOMPARE(f.requestsTo(QStringLiteral("vi/set-op.php")), 0);
+    QCOMPARE(f.bloc->movingVisitor()->au, QStringLiteral("v1"));
+    QCOMPARE(f.published.last(), (OnlineEntries{{{QStringLiteral("au"), QStringLiteral("MoveMode")}}}));
 }
 
 void TestHomeBloc::toAllMessage() {

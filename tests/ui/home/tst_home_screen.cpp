@@ -21,6 +21,7 @@
 #include "ui/home/conv_screen/conv_screen.h"
 #include "ui/home/conv_screen/conversation_item.h"
 #include "ui/home/conv_screen/conversation_rows_model.h"
+#include "ui/home/conv_screen/partner_list_model.h"
 #include "ui/home/conv_screen/segment_list_model.h"
 #include "ui/home/conv_screen/visitor_list_model.h"
 #include "ui/home/conversation_ownership.h"
@@ -91,6 +92,7 @@ private Q_SLOTS:
     void waitingRowsTellHowLongTheVisitorWaited();
     void partnersAndWidgetFilter_data();
     void partnersAndWidgetFilter();
+    void moveModeOffersOnlyTheMovedChatsOperators();
     void listFollowsTheStoreRowByRow();
     void keyboardTriage();
     void searchNarrowsTheShownList();
@@ -442,6 +444,45 @@ void TestHomeScreen::partnersAndWidgetFilter() {
     list->filterMenu()->close();
     QTRY_COMPARE(shownAus(list->shownModel()), QStringList{"v2"});
     QCOMPARE(list->filterButton()->text(), QStringLiteral("Docs"));
+}
+
+QStringList partnerAus(QAbstractItemModel *model) {
+    QStringList aus;
+    for (int row = 0; row < model->rowCount(); ++row)
+        aus.append(model->index(row, 0).data(PartnerListModel::OpAuRole).toString());
+    return aus;
+}
+
+// In move mode the partners tab lists those the inbox offers for the moved chat, in its order; leaving move
+// mode lists every partner again.
+void TestHomeScreen::moveModeOffersOnlyTheMovedChatsOperators() {
+    HomeShowApp state = test::sampleInbox(m_stream.get());
+    const auto partner = [](const QString &widget, const QString &au) {
+        Operator op;
+        op.au = au;
+        op.name = au;
+        return Di{widget, QStringLiteral("admin"), au, op};
+    };
+    state.partners = {partner("w1", "op2"), partner("w2", "op3"), partner("w1", "op4")};
+    ConvScreen *list = makeList(state);
+    showInWindow(list, 320);
+    QTRY_VERIFY(!list->isLoading());
+    list->showTab(ConvScreen::PartnersTab);
+    QCOMPARE(partnerAus(list->shownModel()), (QStringList{"op2", "op3", "op4"}));
+
+    state.mode = QStringLiteral("partners");
+    state.movingWidgetAu = QStringLiteral("w1");
+    state.moveCandidates = {partner("w1", "op4"), partner("w1", "op2")};
+    list->update(ConvScreen::Setup::fromInbox(state, "All"));
+    m_stream->addSignal(OnlineStream::kMoveMode);
+    QTRY_VERIFY(list->cancelMoveButton()->isVisible());
+    QTRY_COMPARE(list->currentTab(), int(ConvScreen::PartnersTab));
+    QCOMPARE(partnerAus(list->shownModel()), (QStringList{"op4", "op2"}));
+
+    m_stream->addSignal(OnlineStream::kMoveModeCanceled);
+    QTRY_VERIFY(!list->cancelMoveButton()->isVisible());
+    list->showTab(ConvScreen::PartnersTab);
+    QCOMPARE(partnerAus(list->shownModel()), (QStringList{"op2", "op3", "op4"}));
 }
 
 // One stored change moves, inserts or removes one row: the list is never read again as a whole.

@@ -12,6 +12,7 @@
 #include "ui/home/colleague_chat.h"
 #include "ui/home/conversation_ownership.h"
 #include "ui/home/inbox_names.h"
+#include "ui/home/move_candidates.h"
 #include "ui/home/vi_list_listeners.h"
 
 #include <QCoroTimer>
@@ -320,11 +321,13 @@ void HomeBloc::noteConversationListRead() {
 QCoro::Task<> HomeBloc::loadMemberships() {
     // A reload starts these lists afresh, so nothing is listed twice.
     m_partners.clear();
+    m_widgetMembers.clear();
     m_widgetCredits.clear();
     m_isCreator = false;
     QSet<QString> partnerAus;
     for (const QString &widgetAu : widgetAus()) {
         const QList<Di> members = co_await m_repositories.widgets.getDi(m_browserId, widgetAu);
+        m_widgetMembers.insert(widgetAu, members);
         const auto creator = std::find_if(members.begin(), members.end(),
                                           [](const Di &member) { return member.grade == kCreator; });
         if (creator != members.end()) {
@@ -885,6 +888,11 @@ void HomeBloc::registerPushToken() {
 
 QCoro::Task<> HomeBloc::selectVisitor(HomeVisitorSelected event) {
     m_repositories.operators.typingTime(QStringLiteral("0"));
+    if (m_movingVisitor && isPartner(event.au) && !isMoveCandidate(event.au)) {
+        // Only an operator of the conversation's widget can take it; move mode goes on.
+        Q_EMIT m_notices->moveRefused();
+        co_return;
+    }
     if (m_movingVisitor && isPartner(event.au)) {
         // The move is taken out of move mode before the wait, so a second choice cannot complete it again;
         // if the service cannot be reached it is put back and the operator can choose again.
@@ -941,6 +949,15 @@ void HomeBloc::chatMoved(const HomeOnChatMoved &event) {
     m_movingVisitor = m_selectedVisitor;
     m_moveCode = event.code;
     m_selectedVisitor.reset();
+    m_moveCandidates.clear();
+    if (m_movingVisitor) {
+        const QString widgetAu = m_movingVisitor->widgetAu;
+        const auto widget = std::find_if(m_widgets.cbegin(), m_widgets.cend(),
+                                         [&](const MWidget &candidate) { return candidate.au == widgetAu; });
+        m_moveCandidates =
+            moveCandidates(m_widgetMembers.value(widgetAu), widget == m_widgets.cend() ? nullptr : &*widget,
+                           event.code, ownAu());
+    }
     m_onlineStream->addSignal(OnlineStream::kMoveMode);
     emitShowApp(std::nullopt, inbox::kPartnersMode, m_movingVisitor ? m_movingVisitor->widgetAu : QString());
 }
@@ -970,6 +987,7 @@ void HomeBloc::emitShowApp(std::optional<Visitor> open, const QString &mode, con
     state.partners = m_partners;
     state.mode = mode;
     state.movingWidgetAu = movingWidgetAu;
+    if (!movingWidgetAu.isEmpty()) state.moveCandidates = m_moveCandidates;
     state.dark = m_repositories.app.dark();
     state.widgets = m_widgets;
     state.helpQuestions = m_helpQuestions;
@@ -1002,6 +1020,11 @@ void HomeBloc::refreshScope() {
     m_scopeWidgets = QSet<QString>(aus.begin(), aus.end());
     const QStringList channels = getChannelsFromPartnerDis(m_partners, ownAu());
     m_scopeChannels = QSet<QString>(channels.begin(), channels.end());
+}
+
+bool HomeBloc::isMoveCandidate(const QString &au) const {
+    return std::any_of(m_moveCandidates.begin(), m_moveCandidates.end(),
+                       [&](const Di &member) { return member.opAu == au; });
 }
 
 bool HomeBloc::isPartner(const QString &au) const {

@@ -18,6 +18,7 @@
 #include "ui/home/last_message.h"
 #include "ui/home/presence_list.h"
 
+#include <QHash>
 #include <QSet>
 #include <QTimer>
 #include <QUrl>
@@ -179,6 +180,7 @@ private:
     // What stream events may touch: the operator's widgets and the partners' operator chats.
     void refreshScope();
     bool isPartner(const QString &au) const;
+    bool isMoveCandidate(const QString &au) const;
     QString ownAu() const;
 
     Repositories m_repositories;
@@ -188,6 +190,8 @@ private:
     std::unique_ptr<StreamSocket> m_socket;
     QList<Di> m_di;
     QList<Di> m_partners;
+    QHash<QString, QList<Di>> m_widgetMembers; // widget au -> its memberships
+    QList<Di> m_moveCandidates;
     QString m_browserId;
     QString m_widgetFilter = QStringLiteral("All");
     EventTimeFilter m_eventTimes;

@@ -34,6 +34,7 @@ struct HomeShowApp {
     QList<Di> partners;
     QString mode;           // "normal", or "partners" while a chat is being moved
     QString movingWidgetAu; // the moved chat's widget; "" outside move mode
+    QList<Di> moveCandidates; // who may take the moved chat, its department's operators first
     bool dark = false;
     QList<MWidget> widgets;
     QList<HelpQustion> helpQuestions;

@@ -519,6 +519,8 @@ void ChatScreen::showState(const ChatScreenState &state) {
                    [this](const ChatScreenClose &close) {
                        if (close.noCharge && m_setup.result)
                            m_setup.result(QStringLiteral("noCharge"), QStringLiteral("noCharge"));
+                       if (close.closingMessageWaits)
+                           m_context.app().connectionNotice().say(m_context.texts().endConvMessageWaits());
                        // Only a close or block the service took ends the chat.
                        if (close.ended && m_setup.result) m_setup.result(QString(), QString());
                        // The list stays as it is until the conversation's store speaks again.

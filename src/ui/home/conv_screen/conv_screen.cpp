@@ -77,6 +77,7 @@ ConvScreen::Setup ConvScreen::Setup::fromInbox(const HomeShowApp &state, const Q
     setup.onlineStream = state.onlineStream;
     setup.op = state.op;
     setup.partners = state.partners;
+    setup.moveCandidates = state.moveCandidates;
     setup.followsDesktop = state.followsDesktop;
     return setup;
 }
@@ -650,8 +651,10 @@ void ConvScreen::renderHeader() {
 
 // Move mode leads to the partners, to choose who takes the chat; leaving it leads back to the chats.
 void ConvScreen::renderMoveMode(bool moveMode) {
+    const bool changed = moveMode != m_moveMode;
     m_moveMode = moveMode;
     m_cancelMove->setVisible(moveMode);
+    if (changed) applyPartners();
     if (moveMode && m_mode != kPartnersMode) {
         m_mode = kPartnersMode;
         QTimer::singleShot(kModeSwitchMs, this, [this] {
@@ -666,7 +669,8 @@ void ConvScreen::renderMoveMode(bool moveMode) {
 }
 
 void ConvScreen::update(Setup setup) {
-    const bool partnersChanged = setup.partners != m_setup.partners;
+    const bool partnersChanged =
+        setup.partners != m_setup.partners || setup.moveCandidates != m_setup.moveCandidates;
     const QString mode = setup.mode;
     m_setup = std::move(setup);
     if (partnersChanged) applyPartners();
@@ -675,9 +679,10 @@ void ConvScreen::update(Setup setup) {
     renderHeader();
 }
 
-// With no partners there is no Partners tab and no "Other" segment.
+// With no partners there is no Partners tab and no "Other" segment. A chat being moved is offered only to
+// those who serve its widget.
 void ConvScreen::applyPartners() {
-    m_partners->setPartners(m_setup.partners);
+    m_partners->setPartners(m_moveMode ? m_setup.moveCandidates : m_setup.partners);
     const bool any = !m_setup.partners.isEmpty();
     m_tabs->setChoiceVisible(PartnersTab, any);
     m_chatSegments->setChoiceVisible(int(ConvSegment::Other), any);

@@ -67,6 +67,7 @@ public:
         QPointer<OnlineStream> onlineStream;
         Operator op;
         QList<Di> partners;
+        QList<Di> moveCandidates; // the partners a moved chat can go to, in the order they are offered
         bool followsDesktop = false;
         QPointer<ColleagueActivity> colleagues; // puts a colleague's face on the rows they have open
 

@@ -10,6 +10,7 @@
 #include "data/repository/visitor_repository.h"
 #include "data/repository/widget_repository.h"
 #include "ui/home/chat_screen/bloc/chat_send_helpers.h"
+#include "ui/home/chat_screen/bloc/closing_message.h"
 #include "ui/home/conversation_ownership.h"
 #include "ui/home/vi_list_listeners.h"
 
@@ -187,6 +188,7 @@ QCoro::Task<> ChatScreenBloc::load(ChatScreenLoad event) {
     m_uploading = false;
     m_failedUpload.reset();
     m_unstored.reset();
+    m_closingMessageGone = false;
     m_visitor = visitor;
     m_channel = channelIdMaker(visitor.au, visitor.widgetAu);
     m_isOperatorChat = visitor.id == QStringLiteral("operator");
@@ -676,14 +678,48 @@ void ChatScreenBloc::closeScreen() {
 }
 
 // A close or block the service does not take leaves the conversation open where it was, and says so.
+// The widget's closing message goes out first, through the ordinary send, so that the visitor reads it
+// before the chat ends; one the service does not take waits among the unsent and the close goes on.
 QCoro::Task<> ChatScreenBloc::closeConversation(bool all) {
     if (!m_visitor) co_return;
+    auto sending = sendClosingMessage();
+    const ClosingSend closingMessage = co_await std::move(sending);
+    if (closingMessage == ClosingSend::Ended || !m_visitor) co_return;
     const Visitor visitor = storedVisitor();
     auto closing = m_repositories.visitors.closeConversation(visitor, all ? kAllTeams : m_team.code);
     if (co_await std::move(closing))
-        endConversation();
+        endConversation(closingMessage == ClosingSend::Waits);
     else
         emitMessages(ChatRefusal::Close);
+}
+
+QCoro::Task<ChatScreenBloc::ClosingSend> ChatScreenBloc::sendClosingMessage() {
+    if (m_isOperatorChat || m_closingMessageGone) co_return ClosingSend::None;
+    // The message may have been set since the inbox read the widget.
+    auto reading = freshWidget();
+    const std::optional<MWidget> widget = co_await std::move(reading);
+    if (isClosed() || !m_visitor) co_return ClosingSend::Ended;
+    std::optional<Message> message = widget ? closingMessage(*widget, *m_visitor, m_team.code) : std::nullopt;
+    if (!message) co_return ClosingSend::None;
+    m_closingMessageGone = true;
+    message->from = m_operator.au;
+    const Delivery delivery = co_await deliver(std::move(*message));
+    if (delivery.outcome == Delivery::Outcome::Ended) co_return ClosingSend::Ended;
+    if (!delivery.taken()) co_return ClosingSend::Waits;
+    if (delivery.stored) updateVisitorAfterSend(*delivery.stored);
+    openChannelBox();
+    co_return ClosingSend::Sent;
+}
+
+// The visitor's widget as the service holds it now, or as the inbox read it when the service cannot say.
+QCoro::Task<std::optional<MWidget>> ChatScreenBloc::freshWidget() {
+    std::optional<MWidget> fresh;
+    try {
+        fresh = co_await m_repositories.widgets.getWidget(m_repositories.operators.broswerId(), widgetAu());
+    } catch (const std::exception &error) {
+        qCInfo(lcChat) << "the widget could not be read again before closing:" << error.what();
+    }
+    co_return fresh ? fresh : m_widget;
 }
 
 QCoro::Task<> ChatScreenBloc::block() {
@@ -695,8 +731,8 @@ QCoro::Task<> ChatScreenBloc::block() {
         emitMessages(ChatRefusal::Block);
 }
 
-void ChatScreenBloc::endConversation() {
-    emitState(ChatScreenClose{false, true});
+void ChatScreenBloc::endConversation(bool closingMessageWaits) {
+    emitState(ChatScreenClose{false, true, closingMessageWaits});
     add(ChatScreenCloseScreen{});
 }
 

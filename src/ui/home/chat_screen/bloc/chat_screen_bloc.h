@@ -90,6 +90,11 @@ private:
     QCoro::Task<> retryUnsent();
     QCoro::Task<> retryUpload();
     QCoro::Task<> closeConversation(bool all);
+    // What became of the widget's closing message: none to send, taken, waiting among the unsent, or the
+    // chat ended meanwhile.
+    enum class ClosingSend { None, Sent, Waits, Ended };
+    QCoro::Task<ClosingSend> sendClosingMessage();
+    QCoro::Task<std::optional<MWidget>> freshWidget();
     QCoro::Task<> block();
     QCoro::Task<> botResponseClicked(MDialog dialog);
     void closeSide(bool noCharge);
@@ -108,7 +113,7 @@ private:
     void lookAt(const Team &team);
     QString lookKey(const QString &teamCode) const;
     void emitMessages(ChatRefusal refused = ChatRefusal::None);
-    void endConversation();
+    void endConversation(bool closingMessageWaits = false);
     bool isCurrent() const;
     QString widgetAu() const;
     void updateVisitorAfterSend(const Message &sent);
@@ -148,6 +153,7 @@ private:
     };
     std::optional<PendingUpload> m_failedUpload;
     std::optional<ChatUnstoredChange> m_unstored;
+    bool m_closingMessageGone = false; // handed to the send once; a close tried again does not repeat it
 };
 
 } // namespace nuvaro

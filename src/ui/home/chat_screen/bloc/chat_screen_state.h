@@ -41,6 +41,7 @@ struct ChatScreenInitial {};
 struct ChatScreenClose {
     bool noCharge = false;
     bool ended = false; // the service closed or blocked the conversation: the chat is over
+    bool closingMessageWaits = false; // the closing message was not taken; it goes out again later
 };
 struct ChatScreenShowMessages {
     QList<Message> messages; // the conversation's store, in store order
