@@ -18,7 +18,7 @@
 #include "ui/bot_charge/make_ai_invoice_screen.h"
 #include "ui/bot_charge/widget_bot_charge.h"
 #include "ui/bot_config/bloc/bot_config_bloc.h"
-#include "ui/bot_config/bot_config_screen.h"
+#include "ui/bot_config/bot_config.h"
 #include "ui/dialog_flow/bloc/dialog_flow_bloc.h"
 #include "ui/dialog_flow/dialog_flow_screen.h"
 #include "ui/dialog_flow/dialog_list_model.h"
@@ -1206,7 +1206,7 @@ void TestAutomationContent::botConfigFillsOnceAndStoresOneLinePrompt() {
     const auto &loaded = shown<BotConfigLoaded>(*bloc);
     QCOMPARE(loaded.mrph, 12);
 
-    auto *screen = new BotConfigScreen(*m_f.ui, {widget(), false}, nullptr, false);
+    auto *screen = new BotConfig(*m_f.ui, {widget(), false}, nullptr, false);
     m_windows.append(screen);
     screen->resize(800, 800);
     screen->show();
@@ -1244,7 +1244,7 @@ void TestAutomationContent::botConfigFillsOnceAndStoresOneLinePrompt() {
 
 // Operators on a Persian keyboard layout type Persian digits; the cap reads them as the Latin ones.
 void TestAutomationContent::botAnswerCapTakesPersianDigits() {
-    auto *screen = new BotConfigScreen(*m_f.ui, {widget(), false}, nullptr, false);
+    auto *screen = new BotConfig(*m_f.ui, {widget(), false}, nullptr, false);
     m_windows.append(screen);
     screen->show();
     BotConfigLoaded loaded;
@@ -1598,7 +1598,7 @@ void TestAutomationContent::refusedFeaturedArticlesAreSaidAndReadAgain() {
 // A widget whose bot was never set up looks like a form not filled yet; a refused store must not fill it
 // again from what the service holds.
 void TestAutomationContent::refusedBotConfigKeepsWhatWasTyped() {
-    auto *screen = new BotConfigScreen(*m_f.ui, {widget(), false}, nullptr, false);
+    auto *screen = new BotConfig(*m_f.ui, {widget(), false}, nullptr, false);
     m_windows.append(screen);
     screen->show();
     const BotConfigLoaded stored = BotConfigNames::read(WiConfig{});

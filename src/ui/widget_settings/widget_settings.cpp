@@ -6,7 +6,7 @@
 #include "core/service_address.h"
 #include "ui/asign/asign_screen.h"
 #include "ui/bot_charge/widget_bot_charge.h"
-#include "ui/bot_config/bot_config_screen.h"
+#include "ui/bot_config/bot_config.h"
 #include "ui/departements/departements_screen.h"
 #include "ui/dialog_flow/dialog_flow_screen.h"
 #include "ui/group_mess/group_mess_screen.h"
@@ -362,7 +362,7 @@ void WidgetSettings::openScreen(Entry entry) {
         m_context.navigator->open(new WidgetBotCharge(m_context, {widget, m_setup.dark, {}}), closed);
         break;
     case Entry::AiConfig:
-        m_context.navigator->open(new BotConfigScreen(m_context, {widget, m_setup.dark}), closed);
+        m_context.navigator->open(new BotConfig(m_context, {widget, m_setup.dark}), closed);
         break;
     case Entry::GroupMessage:
         m_context.navigator->open(new GroupMessScreen(m_context, {widget, m_setup.dark}), closed);
