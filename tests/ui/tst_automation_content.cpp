@@ -56,6 +56,7 @@
 #include "ui/widget_settings/bloc/wi_settings_bloc.h"
 
 #include <QApplication>
+#include <QContextMenuEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
@@ -231,6 +232,8 @@ private Q_SLOTS:
     void treeFollowsTheMenuCommands();
     void linksOtherThanWebAddressesAreRefused();
     void leavingWithUnsavedChangesAsks();
+    void menuConditionsAreChangedAndRemovedFromTheirRows();
+    void conditionMakerOpensFilledToChangeACondition();
     // Dialog flows.
     void flowChangesAreStoredAndMarked();
     void refusedFlowStoresAreUndone();
@@ -629,7 +632,7 @@ MenuMakerScreen *TestAutomationContent::menuScreen(MenuMakerScreen::Setup setup)
 }
 
 void TestAutomationContent::linksOtherThanWebAddressesAreRefused() {
-    auto *screen = menuScreen({widget(), false, {}, {}, {}, {}});
+    auto *screen = menuScreen({widget(), false, {}, {}, {}, {}, {}});
     QCOMPARE(screen->model()->rowCount(), 1);
     // The screen's own state holder has nothing loaded; drive the open item through its states.
     MenuMakerItemLoaded open;
@@ -659,10 +662,16 @@ void TestAutomationContent::linksOtherThanWebAddressesAreRefused() {
 void TestAutomationContent::leavingWithUnsavedChangesAsks() {
     int asked = 0;
     bool discard = false;
-    auto *screen = menuScreen({widget(), false, {}, {}, {}, [&](QWidget *) {
+    auto *screen = menuScreen({widget(),
+                               false,
+                               {},
+                               {},
+                               {},
+                               [&](QWidget *) {
                                    ++asked;
                                    return discard;
-                               }});
+                               },
+                               {}});
     QSignalSpy closing(screen, &MenuMakerScreen::closeRequested);
     screen->leave();
     QCOMPARE(asked, 0); // nothing unsaved
@@ -678,6 +687,111 @@ void TestAutomationContent::leavingWithUnsavedChangesAsks() {
     discard = true;
     screen->leave();
     QCOMPARE(closing.size(), 2);
+}
+
+namespace {
+
+// The menu that is up, if any.
+QMenu *openRowMenu() {
+    return qobject_cast<QMenu *>(QApplication::activePopupWidget());
+}
+
+void chooseFrom(QMenu *menu, const QString &text) {
+    for (QAction *action : menu->actions()) {
+        if (action->text() == text) {
+            menu->close();
+            action->trigger();
+            return;
+        }
+    }
+    QFAIL(qPrintable(QStringLiteral("no menu entry ") + text));
+}
+
+} // namespace
+
+void TestAutomationContent::menuConditionsAreChangedAndRemovedFromTheirRows() {
+    MenuChat stored = group("g1", "");
+    stored.conditions = {condition("addressCon", "/cart"), condition("opOnline")};
+    MenuHolder h(QList<MenuChat>{stored});
+    h.bloc->add(MenuMakerEventChangePosition{QStringLiteral("g1")});
+    std::optional<Condition> editorStart;
+    int asked = 0;
+    bool removeTyped = false;
+    MenuMakerScreen::Setup setup{widget(), false, {}, {}, {}, {}, {}};
+    setup.chooseCondition = [&](QWidget *,
+                                const std::optional<Condition> &start) -> std::optional<Condition> {
+        editorStart = start;
+        return condition("addressCon", "/checkout");
+    };
+    setup.confirmConditionRemoval = [&](QWidget *, const Condition &) {
+        ++asked;
+        return removeTyped;
+    };
+    auto *screen = new MenuMakerScreen(*m_f.ui, std::move(setup), nullptr, false, h.bloc);
+    m_windows.append(screen);
+    screen->resize(700, 900);
+    screen->show();
+    screen->showState(h.bloc->state());
+    QVERIFY(QTest::qWaitForWindowExposed(screen));
+    QListView *rows = screen->conditionList();
+    const auto held = [&h] { return h.loaded().path.last().conditions; };
+
+    // Edit, from the row's menu: the condition maker opens with the row's condition and its answer
+    // takes the row's place.
+    QTest::mouseClick(rows->viewport(), Qt::LeftButton, {},
+                      rows->visualRect(rows->model()->index(0, 0)).center());
+    QMenu *menu = nullptr;
+    QTRY_VERIFY((menu = openRowMenu()));
+    chooseFrom(menu, m_f.texts->menuConditionEdit());
+    QCOMPARE(editorStart, std::optional(condition("addressCon", "/cart")));
+    QCOMPARE(held(), (QList<Condition>{condition("addressCon", "/checkout"), condition("opOnline")}));
+    QVERIFY(h.loaded().changed);
+
+    // The keyboard's menu key opens the current row's menu too.
+    rows->setFocus();
+    rows->setCurrentIndex(rows->model()->index(1, 0));
+    const QPoint at = rows->visualRect(rows->currentIndex()).center();
+    QContextMenuEvent fromKeyboard(QContextMenuEvent::Keyboard, at, rows->viewport()->mapToGlobal(at));
+    QApplication::sendEvent(rows->viewport(), &fromKeyboard);
+    QTRY_VERIFY((menu = openRowMenu()));
+    QCOMPARE(menu->actions().size(), 2);
+    QVERIFY(menu->actions().at(1)->text() == m_f.texts->menuConditionRemove());
+    menu->close();
+
+    // Delete on a condition with a typed value asks first; "keep" keeps it.
+    rows->setCurrentIndex(rows->model()->index(0, 0));
+    QTest::keyClick(rows, Qt::Key_Delete);
+    QCOMPARE(asked, 1);
+    QCOMPARE(held().size(), 2);
+    removeTyped = true;
+    QTest::keyClick(rows, Qt::Key_Delete);
+    QCOMPARE(asked, 2);
+    QCOMPARE(held(), QList<Condition>{condition("opOnline")});
+    QCOMPARE(rows->model()->rowCount(), 1);
+    QCOMPARE(rows->currentIndex().row(), 0); // the keyboard stays on the list, on the row that moved up
+    QVERIFY(rows->hasFocus());
+
+    // One without a value goes at once, and the keyboard moves on to adding one.
+    QTest::keyClick(rows, Qt::Key_Delete);
+    QCOMPARE(asked, 2);
+    QVERIFY(held().isEmpty());
+    QVERIFY(screen->newConditionButton()->hasFocus());
+}
+
+void TestAutomationContent::conditionMakerOpensFilledToChangeACondition() {
+    QWidget window;
+    window.resize(1000, 700);
+    ConditionMakerScreen maker(*m_f.ui, false, &window);
+    maker.show();
+    maker.fill(condition("addressCon", "/cart"));
+    QVERIFY(maker.valueField()->isVisible());
+    QCOMPARE(maker.valueField()->text(), QStringLiteral("/cart"));
+    QCOMPARE(maker.conditionButton()->text(), condition("addressCon").t);
+    QVERIFY(maker.okButton()->isVisible());
+    QCOMPARE(maker.result(), std::optional(condition("addressCon", "/cart")));
+    maker.fill(condition("opOnline"));
+    QVERIFY(!maker.valueField()->isVisible());
+    QCOMPARE(maker.result(), std::optional(condition("opOnline")));
 }
 
 void TestAutomationContent::flowChangesAreStoredAndMarked() {
@@ -1535,7 +1649,7 @@ void TestAutomationContent::failedReadsAreNeverTheBaseOfAChange() {
 
 void TestAutomationContent::failedReadsShowOnlyARetry() {
     auto *hooks = new HooksListScreen(*m_f.ui, {widget(), false}, nullptr, false);
-    auto *menu = new MenuMakerScreen(*m_f.ui, {widget(), false, {}, {}, {}, {}}, nullptr, false);
+    auto *menu = new MenuMakerScreen(*m_f.ui, {widget(), false, {}, {}, {}, {}, {}}, nullptr, false);
     auto *flow = new DialogFlowScreen(*m_f.ui, {QStringLiteral("w1"), false}, nullptr, false);
     auto *help = new HelpCenterSettingsScreen(*m_f.ui, {widget(), false, false}, nullptr, false);
     m_windows << hooks << menu << flow << help;
@@ -1644,7 +1758,7 @@ void TestAutomationContent::menusWithAnInvalidLinkAreNotStored() {
     QCOMPARE(requestsTo(h.client, kMenuUpload), 1);
     QVERIFY(!h.loaded().changed);
 
-    auto *screen = menuScreen({widget(), false, {}, {}, {}, {}});
+    auto *screen = menuScreen({widget(), false, {}, {}, {}, {}, {}});
     MenuMakerItemLoaded held = h.loaded();
     held.invalidLink = QStringLiteral("Shipping");
     screen->showState(held);

@@ -714,7 +714,13 @@
     X(appsSpellCheck)                                                                                        \
     X(spellAddToDictionary)                                                                                  \
     X(spellNoSuggestions)                                                                                    \
-    X(spellAddFailed)
+    X(spellAddFailed)                                                                                        \
+    X(menuConditionEdit)                                                                                     \
+    X(menuConditionRemove)                                                                                   \
+    X(menuConditionRemoveTitle)                                                                              \
+    X(menuConditionRemoveAsk)                                                                                \
+    X(menuConditionKeep)                                                                                     \
+    X(menuConditionRemoveYes)
 
 namespace nuvaro {
 

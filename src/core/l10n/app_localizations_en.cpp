@@ -2170,5 +2170,23 @@ QString AppLocalizationsEn::spellNoSuggestions() const {
 QString AppLocalizationsEn::spellAddFailed() const {
     return QStringLiteral("The word could not be kept in your dictionary.");
 }
+QString AppLocalizationsEn::menuConditionEdit() const {
+    return QStringLiteral("Edit");
+}
+QString AppLocalizationsEn::menuConditionRemove() const {
+    return QStringLiteral("Remove");
+}
+QString AppLocalizationsEn::menuConditionRemoveTitle() const {
+    return QStringLiteral("Remove condition");
+}
+QString AppLocalizationsEn::menuConditionRemoveAsk() const {
+    return QStringLiteral("Remove the condition “%1” with the value you typed for it?");
+}
+QString AppLocalizationsEn::menuConditionKeep() const {
+    return QStringLiteral("Keep");
+}
+QString AppLocalizationsEn::menuConditionRemoveYes() const {
+    return QStringLiteral("Yes, remove");
+}
 
 } // namespace nuvaro

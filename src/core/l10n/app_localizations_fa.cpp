@@ -2171,5 +2171,23 @@ QString AppLocalizationsFa::spellNoSuggestions() const {
 QString AppLocalizationsFa::spellAddFailed() const {
     return QStringLiteral("واژه در واژه‌نامهٔ شما نگه داشته نشد.");
 }
+QString AppLocalizationsFa::menuConditionEdit() const {
+    return QStringLiteral("ویرایش");
+}
+QString AppLocalizationsFa::menuConditionRemove() const {
+    return QStringLiteral("حذف");
+}
+QString AppLocalizationsFa::menuConditionRemoveTitle() const {
+    return QStringLiteral("حذف شرط");
+}
+QString AppLocalizationsFa::menuConditionRemoveAsk() const {
+    return QStringLiteral("شرط «%1» با مقداری که برایش نوشته‌اید حذف شود؟");
+}
+QString AppLocalizationsFa::menuConditionKeep() const {
+    return QStringLiteral("نگه داشتن");
+}
+QString AppLocalizationsFa::menuConditionRemoveYes() const {
+    return QStringLiteral("بله، حذف شود");
+}
 
 } // namespace nuvaro

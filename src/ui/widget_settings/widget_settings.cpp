@@ -378,7 +378,7 @@ void WidgetSettings::openScreen(Entry entry) {
         m_context.navigator->open(new HooksListScreen(m_context, {widget, m_setup.dark}), closed);
         break;
     case Entry::MenuMessage:
-        m_context.navigator->open(new MenuMakerScreen(m_context, {widget, m_setup.dark, {}, {}, {}, {}}),
+        m_context.navigator->open(new MenuMakerScreen(m_context, {widget, m_setup.dark, {}, {}, {}, {}, {}}),
                                   closed);
         break;
     case Entry::Mail:
