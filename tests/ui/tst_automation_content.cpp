@@ -251,6 +251,8 @@ private Q_SLOTS:
     void articleParagraphsReadInTheirOwnDirection();
     void mediaLinksAreChecked_data();
     void mediaLinksAreChecked();
+    void pictureLinksAreKeptAsTheArticlePageShowsThem_data();
+    void pictureLinksAreKeptAsTheArticlePageShowsThem();
     void helpCenterPanelsShowEveryLine_data();
     void helpCenterPanelsShowEveryLine();
     void articlePageShowsOnlySafeMedia();
@@ -1161,6 +1163,53 @@ void TestAutomationContent::mediaLinksAreChecked() {
     dialog.confirm();
     QCOMPARE(dialog.result() == QDialog::Accepted, accepted);
     QCOMPARE(dialog.refusedLine()->isHidden(), accepted);
+}
+
+void TestAutomationContent::pictureLinksAreKeptAsTheArticlePageShowsThem_data() {
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("stored"); // what OK keeps; "" with `refused` for nothing kept
+    QTest::addColumn<bool>("noted");     // the note that the link is kept with https shows
+    QTest::addColumn<bool>("refused");
+    QTest::newRow("https") << "https://cdn.example/a.png"
+                           << "https://cdn.example/a.png" << false << false;
+    QTest::newRow("http is kept with https") << "http://cdn.example/a.png?w=2"
+                                             << "https://cdn.example/a.png?w=2" << true << false;
+    QTest::newRow("HTTP in capitals, blanks around") << "  HTTP://cdn.example/a.png "
+                                                     << "https://cdn.example/a.png" << true << false;
+    QTest::newRow("http's own port goes") << "http://cdn.example:80/a.png"
+                                          << "https://cdn.example/a.png" << true << false;
+    QTest::newRow("nothing yet") << ""
+                                 << "" << false << false;
+    QTest::newRow("no scheme") << "cdn.example/a.png"
+                               << "" << false << true;
+    QTest::newRow("ftp") << "ftp://cdn.example/a.png"
+                         << "" << false << true;
+    QTest::newRow("script") << "javascript:alert(1)"
+                            << "" << false << true;
+    QTest::newRow("inline data") << "data:image/png;base64,iVBORw0KGgo="
+                                 << "" << false << true;
+    QTest::newRow("local file") << "file:///home/maryam/a.png"
+                                << "" << false << true;
+    QTest::newRow("https without a host") << "https:///a.png"
+                                          << "" << false << true;
+}
+
+void TestAutomationContent::pictureLinksAreKeptAsTheArticlePageShowsThem() {
+    QFETCH(QString, typed);
+    QFETCH(QString, stored);
+    QFETCH(bool, noted);
+    QFETCH(bool, refused);
+    ArticleMediareDialog dialog(*m_f.ui, HelpElement{QStringLiteral("e1"), QStringLiteral("picture"), QString()},
+                                false, nullptr);
+    dialog.field()->setText(typed);
+    QCOMPARE(dialog.upgradeNote()->isHidden(), !noted); // said before OK is pressed
+    dialog.confirm();
+    QCOMPARE(dialog.result() == QDialog::Accepted, !refused);
+    QCOMPARE(dialog.refusedLine()->isHidden(), !refused);
+    if (refused) return;
+    QCOMPARE(dialog.answer(), stored);
+    // Whatever is kept is what the article page shows.
+    if (!stored.isEmpty()) QVERIFY(help_center_edits::pictureAddress(stored).has_value());
 }
 
 void TestAutomationContent::helpCenterPanelsShowEveryLine_data() {

@@ -720,7 +720,9 @@
     X(menuConditionRemoveTitle)                                                                              \
     X(menuConditionRemoveAsk)                                                                                \
     X(menuConditionKeep)                                                                                     \
-    X(menuConditionRemoveYes)
+    X(menuConditionRemoveYes)                                                                                \
+    X(artPictureRefused)                                                                                     \
+    X(artPictureUpgraded)
 
 namespace nuvaro {
 

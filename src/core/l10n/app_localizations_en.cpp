@@ -2188,5 +2188,11 @@ QString AppLocalizationsEn::menuConditionKeep() const {
 QString AppLocalizationsEn::menuConditionRemoveYes() const {
     return QStringLiteral("Yes, remove");
 }
+QString AppLocalizationsEn::artPictureRefused() const {
+    return QStringLiteral("A picture shows only from an https or http web address; this link was not kept.");
+}
+QString AppLocalizationsEn::artPictureUpgraded() const {
+    return QStringLiteral("The article page shows pictures only from a secure address; this link is kept with https.");
+}
 
 } // namespace nuvaro

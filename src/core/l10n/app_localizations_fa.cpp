@@ -2189,5 +2189,11 @@ QString AppLocalizationsFa::menuConditionKeep() const {
 QString AppLocalizationsFa::menuConditionRemoveYes() const {
     return QStringLiteral("بله، حذف شود");
 }
+QString AppLocalizationsFa::artPictureRefused() const {
+    return QStringLiteral("تصویر فقط از نشانی وب https یا http نمایش داده می شود؛ این لینک نگه داشته نشد.");
+}
+QString AppLocalizationsFa::artPictureUpgraded() const {
+    return QStringLiteral("صفحه مقاله تصویر را فقط از نشانی امن نشان می دهد؛ این لینک با https نگه داشته می شود.");
+}
 
 } // namespace nuvaro
