@@ -1,5 +1,6 @@
 #include "gallery.h"
 
+#include "core/bidi_text.h"
 #include "core/l10n/app_localizations.h"
 #include "data/condition.h"
 #include "ui/root/damaged_store_dialog.h"
@@ -160,6 +161,14 @@ std::vector<Scene> dialogScenes() {
         alertScene("dialog-upload-too-large", uploadTooLarge),
         alertScene("dialog-store-damaged", damagedStore),
         askScene("dialog-menu-condition-remove", menuConditionRemoval),
+        alertScene("dialog-link-not-opened",
+                   [](const AppLocalizations &t) -> AlertWords {
+                       const QString address =
+                           QStringLiteral("https://nuvaro.example/doc/widget-api?lang=fa");
+                       return {t.linkNotOpenedTitle(),
+                               t.linkNotOpenedText().arg(isolateFirstStrong(address)),
+                               {t.linkNotOpenedClose(), t.linkNotOpenedCopy()}};
+                   }),
     };
 }
 

@@ -722,7 +722,14 @@
     X(menuConditionKeep)                                                                                     \
     X(menuConditionRemoveYes)                                                                                \
     X(artPictureRefused)                                                                                     \
-    X(artPictureUpgraded)
+    X(artPictureUpgraded)                                                                                    \
+    X(wiInfoNameNeeded)                                                                                      \
+    X(addOpAlreadyMember)                                                                                    \
+    X(copiedNotice)                                                                                          \
+    X(linkNotOpenedTitle)                                                                                    \
+    X(linkNotOpenedText)                                                                                     \
+    X(linkNotOpenedClose)                                                                                    \
+    X(linkNotOpenedCopy)
 
 namespace nuvaro {
 

@@ -2194,5 +2194,27 @@ QString AppLocalizationsEn::artPictureRefused() const {
 QString AppLocalizationsEn::artPictureUpgraded() const {
     return QStringLiteral("The article page shows pictures only from a secure address; this link is kept with https.");
 }
+QString AppLocalizationsEn::wiInfoNameNeeded() const {
+    return QStringLiteral("Type the widget's name; a widget is not stored without one.");
+}
+QString AppLocalizationsEn::addOpAlreadyMember() const {
+    return QStringLiteral("This operator is already a member of this widget; nothing was sent.");
+}
+QString AppLocalizationsEn::copiedNotice() const {
+    return QStringLiteral("Copied");
+}
+QString AppLocalizationsEn::linkNotOpenedTitle() const {
+    return QStringLiteral("The address did not open");
+}
+QString AppLocalizationsEn::linkNotOpenedText() const {
+    return QStringLiteral(
+        "No browser or mail program could open this address:\n%1\nYou can copy it and open it yourself.");
+}
+QString AppLocalizationsEn::linkNotOpenedClose() const {
+    return QStringLiteral("Close");
+}
+QString AppLocalizationsEn::linkNotOpenedCopy() const {
+    return QStringLiteral("Copy address");
+}
 
 } // namespace nuvaro

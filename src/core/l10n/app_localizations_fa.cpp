@@ -2195,5 +2195,27 @@ QString AppLocalizationsFa::artPictureRefused() const {
 QString AppLocalizationsFa::artPictureUpgraded() const {
     return QStringLiteral("صفحه مقاله تصویر را فقط از نشانی امن نشان می دهد؛ این لینک با https نگه داشته می شود.");
 }
+QString AppLocalizationsFa::wiInfoNameNeeded() const {
+    return QStringLiteral("نام ویجت را بنویسید؛ ویجت بدون نام ذخیره نمی شود.");
+}
+QString AppLocalizationsFa::addOpAlreadyMember() const {
+    return QStringLiteral("این اپراتور هم اکنون عضو این ویجت است؛ چیزی فرستاده نشد.");
+}
+QString AppLocalizationsFa::copiedNotice() const {
+    return QStringLiteral("کپی شد");
+}
+QString AppLocalizationsFa::linkNotOpenedTitle() const {
+    return QStringLiteral("نشانی باز نشد");
+}
+QString AppLocalizationsFa::linkNotOpenedText() const {
+    return QStringLiteral("هیچ مرورگر یا برنامه ایمیلی این نشانی را باز نکرد:\n%1\nمی توانید آن را کپی کنید "
+                          "و خودتان باز کنید.");
+}
+QString AppLocalizationsFa::linkNotOpenedClose() const {
+    return QStringLiteral("بستن");
+}
+QString AppLocalizationsFa::linkNotOpenedCopy() const {
+    return QStringLiteral("کپی نشانی");
+}
 
 } // namespace nuvaro

@@ -23,6 +23,7 @@
 #include "ui/utils/alert_dialog.h"
 #include "ui/utils/banner_visibility.h"
 #include "ui/utils/centered_column.h"
+#include "ui/utils/link_opener.h"
 #include "ui/utils/material_icon.h"
 #include "ui/utils/picture_cache.h"
 #include "ui/utils/retry_panel.h"
@@ -40,7 +41,6 @@
 #include "ui/widget_settings/training_banner.h"
 #include "ui/working_hours/working_hours_screen.h"
 
-#include <QDesktopServices>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
@@ -308,8 +308,9 @@ void WidgetSettings::press(Entry entry) {
         return;
     }
     if (entry == Entry::Api) {
-        QDesktopServices::openUrl(
-            QUrl(serviceAddress(m_context.app().config().serviceBaseAddress, QStringLiteral("/doc"))));
+        openLink(this,
+                 QUrl(serviceAddress(m_context.app().config().serviceBaseAddress, QStringLiteral("/doc"))),
+                 texts);
         return;
     }
     if (entry == Entry::Delete) {

@@ -4,8 +4,8 @@
 #include "core/l10n/app_localizations.h"
 #include "support/dialog_answerer.h"
 #include "support/fake_repositories.h"
-#include "support/menu_driver.h"
 #include "support/focus_walk.h"
+#include "support/menu_driver.h"
 #include "support/store_fixture.h"
 #include "support/ui_fixture.h"
 #include "ui/home/chat_screen/bloc/chat_screen_bloc.h"
@@ -23,6 +23,7 @@
 #include "ui/home/vi_list_listeners.h"
 #include "ui/utils/alert_dialog.h"
 #include "ui/utils/app_fonts.h"
+#include "ui/utils/short_notice.h"
 #include "ui/utils/spell_checking.h"
 
 #include <QAbstractItemModelTester>
@@ -661,6 +662,7 @@ private Q_SLOTS:
         clipboard->clear();
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_C, Qt::ControlModifier);
         QCOMPARE(clipboard->text(), part);
+        QVERIFY(ShortNotice::shownOver(view)); // the copy is said
 
         clipboard->clear();
         test::chooseFromNextMenu(m_f.texts->chatCopySelection());
