@@ -1,7 +1,7 @@
 #include "support/fake_voice_recorder.h"
 #include "core/stream_status.h"
 #include "support/refusal_bench.h"
-#include "ui/bot_config/bot_config_screen.h"
+#include "ui/bot_config/bot_config.h"
 #include "ui/dialog_flow/dialog_flow_screen.h"
 #include "ui/dialog_flow/dialog_list_model.h"
 #include "ui/help_center/category_list_model.h"
@@ -305,7 +305,7 @@ QHash<QString, Scenario> TestRefusalMatrixLiveE2e::contentScenarios() {
             WidgetSettings *hub = hubOf(kDocs);
             QVERIFY(hub);
             m_screen = hub;
-            auto *config = b.openEntry<BotConfigScreen>(hub, Entry::AiConfig);
+            auto *config = b.openEntry<BotConfig>(hub, Entry::AiConfig);
             QVERIFY(config);
             if (!config->statusSwitch()->isChecked()) config->statusSwitch()->click();
             config->promptField()->setPlainText(QStringLiteral("Answer about the docs."));

@@ -21,7 +21,7 @@
 #include "ui/asign/operators_row.h"
 #include "ui/bot_charge/make_ai_invoice_screen.h"
 #include "ui/bot_charge/widget_bot_charge.h"
-#include "ui/bot_config/bot_config_screen.h"
+#include "ui/bot_config/bot_config.h"
 #include "ui/departements/bloc/departements_bloc.h"
 #include "ui/departements/departement_operators_screen.h"
 #include "ui/departements/departement_title_screen.h"
@@ -828,13 +828,13 @@ void TestWidgetAdminE2e::botIsSetChargedAndMessagesSent() {
     WidgetSettings *hub = openHub(QStringLiteral("Nuvaro Docs"));
     QVERIFY(hub);
 
-    auto *config = openEntry<BotConfigScreen>(hub, Entry::AiConfig);
+    auto *config = openEntry<BotConfig>(hub, Entry::AiConfig);
     QVERIFY(config);
     config->promptField()->setPlainText(QStringLiteral("Answer about the docs.\nKeep it short."));
     QTest::mouseClick(config->okButton(), Qt::LeftButton);
     QTRY_VERIFY_WITH_TIMEOUT(config->okButton()->isHidden(), 10000);
     QTest::keyClick(config, Qt::Key_Escape);
-    config = openEntry<BotConfigScreen>(hub, Entry::AiConfig);
+    config = openEntry<BotConfig>(hub, Entry::AiConfig);
     QVERIFY(config);
     QCOMPARE(config->promptField()->toPlainText(), QStringLiteral("Answer about the docs..  Keep it short."));
     QTest::keyClick(config, Qt::Key_Escape);

@@ -18,7 +18,7 @@
 #include "ui/bot_charge/make_ai_invoice_screen.h"
 #include "ui/bot_charge/widget_bot_charge.h"
 #include "ui/bot_config/bloc/bot_config_bloc.h"
-#include "ui/bot_config/bot_config_screen.h"
+#include "ui/bot_config/bot_config.h"
 #include "ui/dialog_flow/bloc/dialog_flow_bloc.h"
 #include "ui/dialog_flow/dialog_flow_screen.h"
 #include "ui/dialog_flow/dialog_list_model.h"
@@ -56,6 +56,7 @@
 #include "ui/widget_settings/bloc/wi_settings_bloc.h"
 
 #include <QApplication>
+#include <QContextMenuEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
@@ -231,6 +232,8 @@ private Q_SLOTS:
     void treeFollowsTheMenuCommands();
     void linksOtherThanWebAddressesAreRefused();
     void leavingWithUnsavedChangesAsks();
+    void menuConditionsAreChangedAndRemovedFromTheirRows();
+    void conditionMakerOpensFilledToChangeACondition();
     // Dialog flows.
     void flowChangesAreStoredAndMarked();
     void refusedFlowStoresAreUndone();
@@ -248,6 +251,8 @@ private Q_SLOTS:
     void articleParagraphsReadInTheirOwnDirection();
     void mediaLinksAreChecked_data();
     void mediaLinksAreChecked();
+    void pictureLinksAreKeptAsTheArticlePageShowsThem_data();
+    void pictureLinksAreKeptAsTheArticlePageShowsThem();
     void helpCenterPanelsShowEveryLine_data();
     void helpCenterPanelsShowEveryLine();
     void articlePageShowsOnlySafeMedia();
@@ -629,7 +634,7 @@ MenuMakerScreen *TestAutomationContent::menuScreen(MenuMakerScreen::Setup setup)
 }
 
 void TestAutomationContent::linksOtherThanWebAddressesAreRefused() {
-    auto *screen = menuScreen({widget(), false, {}, {}, {}, {}});
+    auto *screen = menuScreen({widget(), false, {}, {}, {}, {}, {}});
     QCOMPARE(screen->model()->rowCount(), 1);
     // The screen's own state holder has nothing loaded; drive the open item through its states.
     MenuMakerItemLoaded open;
@@ -659,10 +664,16 @@ void TestAutomationContent::linksOtherThanWebAddressesAreRefused() {
 void TestAutomationContent::leavingWithUnsavedChangesAsks() {
     int asked = 0;
     bool discard = false;
-    auto *screen = menuScreen({widget(), false, {}, {}, {}, [&](QWidget *) {
+    auto *screen = menuScreen({widget(),
+                               false,
+                               {},
+                               {},
+                               {},
+                               [&](QWidget *) {
                                    ++asked;
                                    return discard;
-                               }});
+                               },
+                               {}});
     QSignalSpy closing(screen, &MenuMakerScreen::closeRequested);
     screen->leave();
     QCOMPARE(asked, 0); // nothing unsaved
@@ -678,6 +689,111 @@ void TestAutomationContent::leavingWithUnsavedChangesAsks() {
     discard = true;
     screen->leave();
     QCOMPARE(closing.size(), 2);
+}
+
+namespace {
+
+// The menu that is up, if any.
+QMenu *openRowMenu() {
+    return qobject_cast<QMenu *>(QApplication::activePopupWidget());
+}
+
+void chooseFrom(QMenu *menu, const QString &text) {
+    for (QAction *action : menu->actions()) {
+        if (action->text() == text) {
+            menu->close();
+            action->trigger();
+            return;
+        }
+    }
+    QFAIL(qPrintable(QStringLiteral("no menu entry ") + text));
+}
+
+} // namespace
+
+void TestAutomationContent::menuConditionsAreChangedAndRemovedFromTheirRows() {
+    MenuChat stored = group("g1", "");
+    stored.conditions = {condition("addressCon", "/cart"), condition("opOnline")};
+    MenuHolder h(QList<MenuChat>{stored});
+    h.bloc->add(MenuMakerEventChangePosition{QStringLiteral("g1")});
+    std::optional<Condition> editorStart;
+    int asked = 0;
+    bool removeTyped = false;
+    MenuMakerScreen::Setup setup{widget(), false, {}, {}, {}, {}, {}};
+    setup.chooseCondition = [&](QWidget *,
+                                const std::optional<Condition> &start) -> std::optional<Condition> {
+        editorStart = start;
+        return condition("addressCon", "/checkout");
+    };
+    setup.confirmConditionRemoval = [&](QWidget *, const Condition &) {
+        ++asked;
+        return removeTyped;
+    };
+    auto *screen = new MenuMakerScreen(*m_f.ui, std::move(setup), nullptr, false, h.bloc);
+    m_windows.append(screen);
+    screen->resize(700, 900);
+    screen->show();
+    screen->showState(h.bloc->state());
+    QVERIFY(QTest::qWaitForWindowExposed(screen));
+    QListView *rows = screen->conditionList();
+    const auto held = [&h] { return h.loaded().path.last().conditions; };
+
+    // Edit, from the row's menu: the condition maker opens with the row's condition and its answer
+    // takes the row's place.
+    QTest::mouseClick(rows->viewport(), Qt::LeftButton, {},
+                      rows->visualRect(rows->model()->index(0, 0)).center());
+    QMenu *menu = nullptr;
+    QTRY_VERIFY((menu = openRowMenu()));
+    chooseFrom(menu, m_f.texts->menuConditionEdit());
+    QCOMPARE(editorStart, std::optional(condition("addressCon", "/cart")));
+    QCOMPARE(held(), (QList<Condition>{condition("addressCon", "/checkout"), condition("opOnline")}));
+    QVERIFY(h.loaded().changed);
+
+    // The keyboard's menu key opens the current row's menu too.
+    rows->setFocus();
+    rows->setCurrentIndex(rows->model()->index(1, 0));
+    const QPoint at = rows->visualRect(rows->currentIndex()).center();
+    QContextMenuEvent fromKeyboard(QContextMenuEvent::Keyboard, at, rows->viewport()->mapToGlobal(at));
+    QApplication::sendEvent(rows->viewport(), &fromKeyboard);
+    QTRY_VERIFY((menu = openRowMenu()));
+    QCOMPARE(menu->actions().size(), 2);
+    QVERIFY(menu->actions().at(1)->text() == m_f.texts->menuConditionRemove());
+    menu->close();
+
+    // Delete on a condition with a typed value asks first; "keep" keeps it.
+    rows->setCurrentIndex(rows->model()->index(0, 0));
+    QTest::keyClick(rows, Qt::Key_Delete);
+    QCOMPARE(asked, 1);
+    QCOMPARE(held().size(), 2);
+    removeTyped = true;
+    QTest::keyClick(rows, Qt::Key_Delete);
+    QCOMPARE(asked, 2);
+    QCOMPARE(held(), QList<Condition>{condition("opOnline")});
+    QCOMPARE(rows->model()->rowCount(), 1);
+    QCOMPARE(rows->currentIndex().row(), 0); // the keyboard stays on the list, on the row that moved up
+    QVERIFY(rows->hasFocus());
+
+    // One without a value goes at once, and the keyboard moves on to adding one.
+    QTest::keyClick(rows, Qt::Key_Delete);
+    QCOMPARE(asked, 2);
+    QVERIFY(held().isEmpty());
+    QVERIFY(screen->newConditionButton()->hasFocus());
+}
+
+void TestAutomationContent::conditionMakerOpensFilledToChangeACondition() {
+    QWidget window;
+    window.resize(1000, 700);
+    ConditionMakerScreen maker(*m_f.ui, false, &window);
+    maker.show();
+    maker.fill(condition("addressCon", "/cart"));
+    QVERIFY(maker.valueField()->isVisible());
+    QCOMPARE(maker.valueField()->text(), QStringLiteral("/cart"));
+    QCOMPARE(maker.conditionButton()->text(), condition("addressCon").t);
+    QVERIFY(maker.okButton()->isVisible());
+    QCOMPARE(maker.result(), std::optional(condition("addressCon", "/cart")));
+    maker.fill(condition("opOnline"));
+    QVERIFY(!maker.valueField()->isVisible());
+    QCOMPARE(maker.result(), std::optional(condition("opOnline")));
 }
 
 void TestAutomationContent::flowChangesAreStoredAndMarked() {
@@ -1049,6 +1165,53 @@ void TestAutomationContent::mediaLinksAreChecked() {
     QCOMPARE(dialog.refusedLine()->isHidden(), accepted);
 }
 
+void TestAutomationContent::pictureLinksAreKeptAsTheArticlePageShowsThem_data() {
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("stored"); // what OK keeps; "" with `refused` for nothing kept
+    QTest::addColumn<bool>("noted");     // the note that the link is kept with https shows
+    QTest::addColumn<bool>("refused");
+    QTest::newRow("https") << "https://cdn.example/a.png"
+                           << "https://cdn.example/a.png" << false << false;
+    QTest::newRow("http is kept with https") << "http://cdn.example/a.png?w=2"
+                                             << "https://cdn.example/a.png?w=2" << true << false;
+    QTest::newRow("HTTP in capitals, blanks around") << "  HTTP://cdn.example/a.png "
+                                                     << "https://cdn.example/a.png" << true << false;
+    QTest::newRow("http's own port goes") << "http://cdn.example:80/a.png"
+                                          << "https://cdn.example/a.png" << true << false;
+    QTest::newRow("nothing yet") << ""
+                                 << "" << false << false;
+    QTest::newRow("no scheme") << "cdn.example/a.png"
+                               << "" << false << true;
+    QTest::newRow("ftp") << "ftp://cdn.example/a.png"
+                         << "" << false << true;
+    QTest::newRow("script") << "javascript:alert(1)"
+                            << "" << false << true;
+    QTest::newRow("inline data") << "data:image/png;base64,iVBORw0KGgo="
+                                 << "" << false << true;
+    QTest::newRow("local file") << "file:///home/maryam/a.png"
+                                << "" << false << true;
+    QTest::newRow("https without a host") << "https:///a.png"
+                                          << "" << false << true;
+}
+
+void TestAutomationContent::pictureLinksAreKeptAsTheArticlePageShowsThem() {
+    QFETCH(QString, typed);
+    QFETCH(QString, stored);
+    QFETCH(bool, noted);
+    QFETCH(bool, refused);
+    ArticleMediareDialog dialog(*m_f.ui, HelpElement{QStringLiteral("e1"), QStringLiteral("picture"), QString()},
+                                false, nullptr);
+    dialog.field()->setText(typed);
+    QCOMPARE(dialog.upgradeNote()->isHidden(), !noted); // said before OK is pressed
+    dialog.confirm();
+    QCOMPARE(dialog.result() == QDialog::Accepted, !refused);
+    QCOMPARE(dialog.refusedLine()->isHidden(), !refused);
+    if (refused) return;
+    QCOMPARE(dialog.answer(), stored);
+    // Whatever is kept is what the article page shows.
+    if (!stored.isEmpty()) QVERIFY(help_center_edits::pictureAddress(stored).has_value());
+}
+
 void TestAutomationContent::helpCenterPanelsShowEveryLine_data() {
     QTest::addColumn<QString>("panel");
     QTest::newRow("category dialog") << "category";
@@ -1206,7 +1369,7 @@ void TestAutomationContent::botConfigFillsOnceAndStoresOneLinePrompt() {
     const auto &loaded = shown<BotConfigLoaded>(*bloc);
     QCOMPARE(loaded.mrph, 12);
 
-    auto *screen = new BotConfigScreen(*m_f.ui, {widget(), false}, nullptr, false);
+    auto *screen = new BotConfig(*m_f.ui, {widget(), false}, nullptr, false);
     m_windows.append(screen);
     screen->resize(800, 800);
     screen->show();
@@ -1244,7 +1407,7 @@ void TestAutomationContent::botConfigFillsOnceAndStoresOneLinePrompt() {
 
 // Operators on a Persian keyboard layout type Persian digits; the cap reads them as the Latin ones.
 void TestAutomationContent::botAnswerCapTakesPersianDigits() {
-    auto *screen = new BotConfigScreen(*m_f.ui, {widget(), false}, nullptr, false);
+    auto *screen = new BotConfig(*m_f.ui, {widget(), false}, nullptr, false);
     m_windows.append(screen);
     screen->show();
     BotConfigLoaded loaded;
@@ -1535,7 +1698,7 @@ void TestAutomationContent::failedReadsAreNeverTheBaseOfAChange() {
 
 void TestAutomationContent::failedReadsShowOnlyARetry() {
     auto *hooks = new HooksListScreen(*m_f.ui, {widget(), false}, nullptr, false);
-    auto *menu = new MenuMakerScreen(*m_f.ui, {widget(), false, {}, {}, {}, {}}, nullptr, false);
+    auto *menu = new MenuMakerScreen(*m_f.ui, {widget(), false, {}, {}, {}, {}, {}}, nullptr, false);
     auto *flow = new DialogFlowScreen(*m_f.ui, {QStringLiteral("w1"), false}, nullptr, false);
     auto *help = new HelpCenterSettingsScreen(*m_f.ui, {widget(), false, false}, nullptr, false);
     m_windows << hooks << menu << flow << help;
@@ -1598,7 +1761,7 @@ void TestAutomationContent::refusedFeaturedArticlesAreSaidAndReadAgain() {
 // A widget whose bot was never set up looks like a form not filled yet; a refused store must not fill it
 // again from what the service holds.
 void TestAutomationContent::refusedBotConfigKeepsWhatWasTyped() {
-    auto *screen = new BotConfigScreen(*m_f.ui, {widget(), false}, nullptr, false);
+    auto *screen = new BotConfig(*m_f.ui, {widget(), false}, nullptr, false);
     m_windows.append(screen);
     screen->show();
     const BotConfigLoaded stored = BotConfigNames::read(WiConfig{});
@@ -1644,7 +1807,7 @@ void TestAutomationContent::menusWithAnInvalidLinkAreNotStored() {
     QCOMPARE(requestsTo(h.client, kMenuUpload), 1);
     QVERIFY(!h.loaded().changed);
 
-    auto *screen = menuScreen({widget(), false, {}, {}, {}, {}});
+    auto *screen = menuScreen({widget(), false, {}, {}, {}, {}, {}});
     MenuMakerItemLoaded held = h.loaded();
     held.invalidLink = QStringLiteral("Shipping");
     screen->showState(held);

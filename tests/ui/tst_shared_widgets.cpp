@@ -15,9 +15,11 @@
 #include "ui/utils/isolated_widget.h"
 #include "ui/utils/light_input.h"
 #include "ui/utils/light_input2.h"
+#include "ui/utils/link_opener.h"
 #include "ui/utils/page_stack.h"
 #include "ui/utils/panel_dialog.h"
 #include "ui/utils/screen_navigator.h"
+#include "ui/utils/short_notice.h"
 #include "ui/utils/switch_category_button.h"
 #include "ui/utils/text_direction_follower.h"
 #include "ui/utils/toggle_switch.h"
@@ -25,6 +27,7 @@
 #include <QAbstractProxyModel>
 #include <QApplication>
 #include <QClipboard>
+#include <QDesktopServices>
 #include <QFileDialog>
 #include <QFileSystemModel>
 #include <QHeaderView>
@@ -32,14 +35,15 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QTextEdit>
 #include <QTextBlock>
+#include <QTextEdit>
 #include <QTextLayout>
 #include <QTimeEdit>
 #include <QTimer>
@@ -61,6 +65,7 @@ private Q_SLOTS:
     void lightInput2ReportsAndRegisters();
     void isolatedPanelPopsItsOwnPages();
     void copyButtonFollowsTheSelection();
+    void linksThatDoNotOpenAreSaidWithTheirAddress();
     void onlySafeLinksOpen();
     void addressesInPersianTextReadAndCopyAsWritten();
     void rows();
@@ -249,7 +254,7 @@ void TestSharedWidgets::isolatedPanelPopsItsOwnPages() {
 }
 
 void TestSharedWidgets::copyButtonFollowsTheSelection() {
-    CopyableSelectableText text(QStringLiteral("کد پیگیری: 12345 و سایت example.com"), true, false,
+    CopyableSelectableText text(*m_texts, QStringLiteral("کد پیگیری: 12345 و سایت example.com"), true, false,
                                 &m_window);
     text.resize(400, 60);
     text.show();
@@ -263,6 +268,11 @@ void TestSharedWidgets::copyButtonFollowsTheSelection() {
     text.copyButton()->click();
     QCOMPARE(QGuiApplication::clipboard()->text(), text.selected());
     QVERIFY(!text.copyButton()->isVisible());
+    // The copy is said, for a moment, over the window.
+    ShortNotice *said = ShortNotice::shownOver(&text);
+    QVERIFY(said);
+    QCOMPARE(said->text(), m_texts->copiedNotice());
+    QTRY_VERIFY_WITH_TIMEOUT(!ShortNotice::shownOver(&text), ShortNotice::kShownMs * 3);
     cursor.movePosition(QTextCursor::NextWord, QTextCursor::KeepAnchor); // a new selection shows it again
     text.setTextCursor(cursor);
     QVERIFY(text.copyButton()->isVisible());
@@ -271,8 +281,56 @@ void TestSharedWidgets::copyButtonFollowsTheSelection() {
     QVERIFY(!text.copyButton()->isVisible());
 }
 
+namespace {
+
+// Stands for the system's browser: takes every address it is given.
+class BrowserStandIn : public QObject {
+    Q_OBJECT
+public:
+    QList<QUrl> opened;
+public Q_SLOTS:
+    void open(const QUrl &address) { opened.append(address); }
+};
+
+QStringList labelTexts(const QWidget *widget) {
+    QStringList found;
+    for (const QLabel *label : widget->findChildren<QLabel *>())
+        found.append(label->text());
+    return found;
+}
+
+} // namespace
+
+void TestSharedWidgets::linksThatDoNotOpenAreSaidWithTheirAddress() {
+    const QUrl address(QStringLiteral("https://shop.example/cart?item=12"));
+    QGuiApplication::clipboard()->clear();
+    // The offscreen platform opens nothing, as a desktop without a browser.
+    AlertDialog *said = openLink(&m_window, address, *m_texts);
+    QVERIFY(said);
+    QTRY_VERIFY(said->isVisible());
+    QVERIFY2(labelTexts(said).join(u'\n').contains(address.toDisplayString()),
+             qPrintable(labelTexts(said).join(u'|')));
+    const QPointer<AlertDialog> closing(said);
+    said->button(1)->click(); // "Copy address"
+    QTRY_VERIFY(!closing);
+    QCOMPARE(QGuiApplication::clipboard()->text(), address.toDisplayString());
+    QVERIFY(ShortNotice::shownOver(&m_window));
+    // Closing it copies nothing.
+    QGuiApplication::clipboard()->clear();
+    said = openLink(&m_window, address, *m_texts);
+    QVERIFY(said);
+    said->button(0)->click();
+    QVERIFY(QGuiApplication::clipboard()->text().isEmpty());
+    // Where the system opens it, nothing more is said.
+    BrowserStandIn browser;
+    QDesktopServices::setUrlHandler(QStringLiteral("https"), &browser, "open");
+    QVERIFY(!openLink(&m_window, address, *m_texts));
+    QDesktopServices::unsetUrlHandler(QStringLiteral("https"));
+    QCOMPARE(browser.opened, QList<QUrl>{address});
+}
+
 void TestSharedWidgets::onlySafeLinksOpen() {
-    CopyableSelectableText text(QStringLiteral("x"), false, false);
+    CopyableSelectableText text(*m_texts, QStringLiteral("x"), false, false);
     QList<QUrl> opened;
     text.setOpener([&opened](const QUrl &url) { opened.append(url); });
     text.activate(QUrl(QStringLiteral("example.com%2Fshop")));
@@ -287,7 +345,8 @@ void TestSharedWidgets::onlySafeLinksOpen() {
 
 // An address inside Persian words reads left to right on screen, and is copied as it was written.
 void TestSharedWidgets::addressesInPersianTextReadAndCopyAsWritten() {
-    CopyableSelectableText text(QStringLiteral("سبد شما در shop.example/cart/ است"), false, false, &m_window);
+    CopyableSelectableText text(*m_texts, QStringLiteral("سبد شما در shop.example/cart/ است"), false, false,
+                                &m_window);
     text.resize(400, 60);
     text.show();
     const QString isolated = QChar(0x2066) + QStringLiteral("shop.example/cart/") + QChar(0x2069);

@@ -129,6 +129,8 @@ private Q_SLOTS:
     void pictureUpload_data();
     void pictureUpload();
     void newFormShowsOnlyWhatANewWidgetHas();
+    void okWithoutANameSaysSo_data();
+    void okWithoutANameSaysSo();
     void everyFieldReachesTheConfig();
     void newWidgetConfigFollowsTheForm_data();
     void newWidgetConfigFollowsTheForm();
@@ -374,6 +376,30 @@ void TestWidgetInfo::newFormShowsOnlyWhatANewWidgetHas() {
     QTest::mouseClick(shown->okButton(), Qt::LeftButton);
     QVERIFY(!shown->okButton()->isBusy());
     QCOMPARE(created.count(), 0);
+}
+
+void TestWidgetInfo::okWithoutANameSaysSo_data() {
+    QTest::addColumn<QString>("name");
+    QTest::newRow("empty") << QString();
+    QTest::newRow("only blanks") << QStringLiteral("   ");
+}
+
+// OK without a name sends nothing, and says why: the line under the field, the keyboard in the field.
+void TestWidgetInfo::okWithoutANameSaysSo() {
+    QFETCH(QString, name);
+    WidgetInfoScreen *shown = screen(QStringLiteral("new"), std::nullopt);
+    QApplication::setActiveWindow(shown);
+    shown->nameField()->setText(name);
+    shown->titleField()->setFocus();
+    QVERIFY(shown->nameNeededLine()->isHidden());
+    QTest::mouseClick(shown->okButton(), Qt::LeftButton);
+    QVERIFY(!shown->nameNeededLine()->isHidden());
+    QCOMPARE(shown->nameNeededLine()->text(), m_f.texts->wiInfoNameNeeded());
+    QTRY_VERIFY(shown->nameField()->hasFocus());
+    QVERIFY(!shown->okButton()->isBusy());
+    // Typing the name takes the line away.
+    QTest::keyClicks(shown->nameField(), QStringLiteral("Lumo"));
+    QVERIFY(shown->nameNeededLine()->isHidden());
 }
 
 void TestWidgetInfo::everyFieldReachesTheConfig() {

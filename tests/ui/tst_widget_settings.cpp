@@ -14,6 +14,7 @@
 #include "ui/utils/page_stack.h"
 #include "ui/utils/retry_panel.h"
 #include "ui/utils/screen_navigator.h"
+#include "ui/utils/short_notice.h"
 #include "ui/wi_delete/bloc/wi_delete_bloc.h"
 #include "ui/wi_delete/wi_delete_screen.h"
 #include "ui/widget_settings/bloc/wi_settings_bloc.h"
@@ -329,6 +330,7 @@ void TestWidgetSettings::installScreenCopiesAndOpens() {
     QVERIFY(install);
     install->copyButton()->click();
     QCOMPARE(QGuiApplication::clipboard()->text(), install->installCode());
+    QVERIFY(ShortNotice::shownOver(install)); // the copy is said
     QVERIFY(install->installCode().contains(QStringLiteral("window.NUVARO_ID=\"w1\"")));
     // The WordPress steps copy the bare code, not the install code.
     QTimer poll;
@@ -338,6 +340,7 @@ void TestWidgetSettings::installScreenCopiesAndOpens() {
         if (!dialog) return;
         poll.stop();
         dialog->copyButton()->click();
+        QVERIFY(ShortNotice::shownOver(dialog));
         dialog->reject();
     });
     poll.start();

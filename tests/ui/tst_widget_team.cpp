@@ -191,6 +191,7 @@ private Q_SLOTS:
     void operatorRowsAndConfirmation();
     void aRowsChartOpensThatOperatorsFigures();
     void addScreenAsksForMatchingPasswords();
+    void addingAMemberAgainIsSaidAndNotSent();
     void addScreenMovesOnToThePasswordUnlessTheOperatorTypesOn_data();
     void addScreenMovesOnToThePasswordUnlessTheOperatorTypesOn();
     void departmentMoves_data();
@@ -401,7 +402,7 @@ void TestWidgetTeam::operatorRowsAndConfirmation() {
 void TestWidgetTeam::addScreenAsksForMatchingPasswords() {
     MWidget widget;
     widget.au = QStringLiteral("w1");
-    AddOperatorScreen screen(*m_f.ui, {widget, false});
+    AddOperatorScreen screen(*m_f.ui, {widget, false, {}});
     screen.show();
     QVERIFY(!screen.asksForPassword());
     screen.confirm(); // nothing typed: nothing sent
@@ -418,6 +419,31 @@ void TestWidgetTeam::addScreenAsksForMatchingPasswords() {
     screen.showState(AddOperatorCreate{false, AddOperatorProblem::WeakPassword});
     QCOMPARE(screen.problemLine()->text(), m_f.texts->passwordRule());
     QVERIFY(!screen.problemLine()->isHidden());
+}
+
+void TestWidgetTeam::addingAMemberAgainIsSaidAndNotSent() {
+    MWidget widget;
+    widget.au = QStringLiteral("w1");
+    Di sara;
+    sara.au = widget.au;
+    sara.opAu = QStringLiteral("opsara");
+    sara.op = Operator{};
+    sara.op->mail = QStringLiteral("Sara@Nova.example");
+    AddOperatorScreen screen(*m_f.ui, {widget, false, {sara}});
+    screen.show();
+    QApplication::setActiveWindow(&screen);
+    screen.mailField()->setText(QStringLiteral(" sara@nova.EXAMPLE "));
+    screen.okButton()->setFocus();
+    screen.confirm();
+    QVERIFY(!screen.okButton()->isBusy()); // nothing asked of the service
+    QVERIFY(!screen.problemLine()->isHidden());
+    QCOMPARE(screen.problemLine()->text(), m_f.texts->addOpAlreadyMember());
+    QTRY_VERIFY(screen.mailField()->hasFocus());
+    // Another address is asked about as before, and the line goes as soon as the address changes.
+    QTest::keyClicks(screen.mailField(), QStringLiteral("ali@nova.example"));
+    QVERIFY(screen.problemLine()->isHidden());
+    screen.confirm();
+    QTRY_VERIFY(screen.okButton()->isBusy());
 }
 
 void TestWidgetTeam::addScreenMovesOnToThePasswordUnlessTheOperatorTypesOn_data() {
@@ -443,7 +469,7 @@ void TestWidgetTeam::addScreenMovesOnToThePasswordUnlessTheOperatorTypesOn() {
     m_f.make(config, QStringLiteral("en"));
     MWidget widget;
     widget.au = QStringLiteral("w1");
-    AddOperatorScreen screen(*m_f.ui, {widget, false});
+    AddOperatorScreen screen(*m_f.ui, {widget, false, {}});
     screen.show();
     QVERIFY(QTest::qWaitForWindowExposed(&screen));
     QApplication::setActiveWindow(&screen);

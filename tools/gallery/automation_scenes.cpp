@@ -6,10 +6,13 @@
 #include "ui/hooks/condition_maker_screen.h"
 #include "ui/hooks/hook_maker_screen.h"
 #include "ui/hooks/hooks_list_screen.h"
+#include "ui/menu_maker/menu_edits.h"
 #include "ui/menu_maker/menu_maker_screen.h"
 #include "ui/utils/ui_context.h"
 
+#include <QApplication>
 #include <QLineEdit>
+#include <QListView>
 #include <QMenu>
 #include <QPushButton>
 
@@ -114,8 +117,8 @@ MenuMakerItemLoaded menuAt(bool fa, const char *code) {
 Scene menuScene(const QString &name, std::function<MenuMakerItemLoaded(bool fa)> state) {
     return Scene{name, QSize(760, 900), [state](UiContext &c, bool dark) -> QWidget * {
                      const bool fa = c.texts().isRightToLeft();
-                     auto *screen =
-                         new MenuMakerScreen(c, {sampleBookstore(fa), dark, {}, {}, {}, {}}, nullptr, false);
+                     auto *screen = new MenuMakerScreen(c, {sampleBookstore(fa), dark, {}, {}, {}, {}, {}},
+                                                        nullptr, false);
                      screen->showState(state(fa));
                      return screen;
                  }};
@@ -226,7 +229,8 @@ std::vector<Scene> automationScenes() {
             QStringLiteral("menu-maker-read-failed"),
             [](UiContext &c, bool dark) {
                 return new MenuMakerScreen(
-                    c, {sampleBookstore(c.texts().isRightToLeft()), dark, {}, {}, {}, {}}, nullptr, false);
+                    c, {sampleBookstore(c.texts().isRightToLeft()), dark, {}, {}, {}, {}, {}}, nullptr,
+                    false);
             }),
         readFailedScene<DialogFlowScreen, DialogFlowLoadFailed>(
             QStringLiteral("dialog-flow-read-failed"),
@@ -247,6 +251,22 @@ std::vector<Scene> automationScenes() {
         return screen->commandMenu();
     };
     scenes.push_back(commands);
+    // A display condition's row offers to change or remove it.
+    Scene conditions = menuScene(QStringLiteral("menu-item-condition-menu"), [](bool fa) {
+        MenuMakerItemLoaded state = menuAt(fa, "bship00001");
+        Condition page = *Condition::fromCatalogue(QStringLiteral("addressCon"), fa);
+        page.v = QStringLiteral("/cart");
+        state.path.last().conditions = {page, *Condition::fromCatalogue(QStringLiteral("opOnline"), fa)};
+        state.data = menu_edits::replaced(state.data, state.path.last());
+        return state;
+    });
+    conditions.popup = [](QWidget *built) -> QWidget * {
+        auto *screen = qobject_cast<MenuMakerScreen *>(built);
+        if (!screen) return nullptr;
+        screen->openConditionMenu(screen->conditionList()->model()->index(0, 0));
+        return QApplication::activePopupWidget();
+    };
+    scenes.push_back(conditions);
     return scenes;
 }
 

@@ -6,7 +6,7 @@
 #include "ui/bot_charge/bloc/widget_bot_charge_state.h"
 #include "ui/bot_charge/make_ai_invoice_screen.h"
 #include "ui/bot_charge/widget_bot_charge.h"
-#include "ui/bot_config/bot_config_screen.h"
+#include "ui/bot_config/bot_config.h"
 #include "ui/group_mess/group_mess_screen.h"
 #include "ui/utils/toggle_switch.h"
 #include "ui/utils/ui_context.h"
@@ -31,7 +31,7 @@ Invoice aiInvoice(const char *code, double dollars, qint64 price, const char *st
 Scene botConfigScene(const QString &name, bool failed) {
     return Scene{name, QSize(760, 760), [failed](UiContext &c, bool dark) -> QWidget * {
                      const bool fa = c.texts().isRightToLeft();
-                     auto *screen = new BotConfigScreen(c, {sampleBookstore(fa), dark}, nullptr, false);
+                     auto *screen = new BotConfig(c, {sampleBookstore(fa), dark}, nullptr, false);
                      BotConfigLoaded loaded;
                      loaded.btact = true;
                      loaded.temp = 7;

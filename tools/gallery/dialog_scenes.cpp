@@ -1,6 +1,8 @@
 #include "gallery.h"
 
+#include "core/bidi_text.h"
 #include "core/l10n/app_localizations.h"
+#include "data/condition.h"
 #include "ui/root/damaged_store_dialog.h"
 #include "ui/utils/alert_dialog.h"
 #include "ui/utils/ui_context.h"
@@ -72,6 +74,14 @@ AlertWords uploadTooLarge(const AppLocalizations &t) {
     QString message = t.chatUploadTooLarge();
     message.replace(u'4', QStringLiteral("25"));
     return {t.chatErrorTitle(), message, {t.chatOk()}};
+}
+
+AlertWords menuConditionRemoval(const AppLocalizations &t) {
+    Condition page = *Condition::fromCatalogue(QStringLiteral("addressCon"), t.isRightToLeft());
+    page.v = QStringLiteral("/checkout/payment");
+    return {t.menuConditionRemoveTitle(),
+            t.menuConditionRemoveAsk().arg(isolatedName(page.label())),
+            {t.menuConditionKeep(), t.menuConditionRemoveYes()}};
 }
 
 } // namespace
@@ -150,6 +160,15 @@ std::vector<Scene> dialogScenes() {
                    }),
         alertScene("dialog-upload-too-large", uploadTooLarge),
         alertScene("dialog-store-damaged", damagedStore),
+        askScene("dialog-menu-condition-remove", menuConditionRemoval),
+        alertScene("dialog-link-not-opened",
+                   [](const AppLocalizations &t) -> AlertWords {
+                       const QString address =
+                           QStringLiteral("https://nuvaro.example/doc/widget-api?lang=fa");
+                       return {t.linkNotOpenedTitle(),
+                               t.linkNotOpenedText().arg(isolateFirstStrong(address)),
+                               {t.linkNotOpenedClose(), t.linkNotOpenedCopy()}};
+                   }),
     };
 }
 

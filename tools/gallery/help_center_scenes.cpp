@@ -149,6 +149,16 @@ std::vector<Scene> helpCenterScenes() {
                   const bool fa = c.texts().isRightToLeft();
                   return new WidgetArticle(c, refunds(fa), sampleBookstore(fa), dark);
               }},
+        // A plain-web picture link, said to be kept with https before OK is pressed.
+        Scene{QStringLiteral("article-picture-link-upgraded"), QSize(1000, 700),
+              [](UiContext &c, bool dark) -> QWidget * {
+                  return new ArticleMediareDialog(
+                      c,
+                      element("epict00002", "picture",
+                              QStringLiteral("http://cdn.nova.example/covers/a.jpg")),
+                      dark, nullptr);
+              },
+              true},
     };
 }
 

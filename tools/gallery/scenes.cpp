@@ -50,6 +50,7 @@ QWidget *sharedWidgets(UiContext &context, bool dark) {
              "Mail the conversation to the visitor once it ends and the window closes"),
         QString(), dark, false));
     auto *text = new CopyableSelectableText(
+        context.texts(),
         pick(context,
              "کد پیگیری سفارش شما 48213 است. جزئیات در www.example.com/orders یا support@example.com",
              "Your order number is 48213. Details at www.example.com/orders or support@example.com"),
@@ -64,6 +65,7 @@ QWidget *copyableWithSelection(UiContext &context, bool dark) {
     auto *layout = new QVBoxLayout(page);
     layout->setContentsMargins(24, 80, 24, 24);
     auto *text = new CopyableSelectableText(
+        context.texts(),
         pick(context, "آدرس ما: خیابان آزادی، پلاک 12. سایت: https://www.example.com",
              "Our address: 12 Azadi Street. Site: https://www.example.com"),
         persian(context), dark, page);

@@ -14,6 +14,8 @@
 #include "ui/widget_info/widget_info_screen.h"
 #include "ui/widget_settings/widget_settings.h"
 
+#include <QPushButton>
+
 #include <functional>
 
 namespace nuvaro {
@@ -245,6 +247,23 @@ std::vector<Scene> settingsScenes() {
         endConvScene(QStringLiteral("end-conv-store-failed"),
                      [](bool fa) { return sampleEndConv(fa, true); }),
         endConvScene(QStringLiteral("end-conv-load-failed"), [](bool) { return EndConvLoadFailed{}; }),
+        // OK without a name says what is missing, under the field.
+        Scene{
+            QStringLiteral("details-name-needed"), QSize(760, 1960),
+            [](UiContext &c, bool dark) -> QWidget * {
+                auto *screen = new WidgetInfoScreen(c, {QStringLiteral("new"), dark, {}, {}}, nullptr, false);
+                screen->showState(WiInfoShow{});
+                screen->confirm();
+                return screen;
+            }},
+        // A copy says so for a moment at the foot of the window.
+        Scene{QStringLiteral("install-copied"), QSize(760, 900),
+              [](UiContext &c, bool dark) -> QWidget * {
+                  auto *screen = new InstallWidgetScreen(c, {sampleWidget(c.texts().isRightToLeft()), dark});
+                  screen->resize(760, 900);
+                  screen->copyButton()->click();
+                  return screen;
+              }},
     };
 }
 

@@ -120,7 +120,7 @@ WiOperatorsShowList operatorsShown(bool fa, bool removeFailed) {
 Scene addOperatorScene(const QString &name, const QString &mail, bool typedPassword, AddOperatorState state) {
     return Scene{name, QSize(760, 560), [mail, typedPassword, state](UiContext &c, bool dark) -> QWidget * {
                      auto *screen = new AddOperatorScreen(
-                         c, {bookshop(c.texts().isRightToLeft(), QStringLiteral("1")), dark});
+                         c, {bookshop(c.texts().isRightToLeft(), QStringLiteral("1")), dark, {}});
                      screen->showState(state);
                      screen->mailField()->setText(mail);
                      if (typedPassword) {
@@ -234,6 +234,16 @@ std::vector<Scene> teamScenes() {
     };
     scenes.push_back(menu);
     scenes.push_back(rulesScene());
+    // A member's own address typed again: said, and nothing asked of the service.
+    scenes.push_back(Scene{QStringLiteral("add-operator-already-member"), QSize(760, 560),
+                           [](UiContext &c, bool dark) -> QWidget * {
+                               const bool fa = c.texts().isRightToLeft();
+                               auto *screen = new AddOperatorScreen(
+                                   c, {bookshop(fa, QStringLiteral("1")), dark, bookshopTeam(fa)});
+                               screen->mailField()->setText(QStringLiteral("sara@novabooks.ir"));
+                               screen->confirm();
+                               return screen;
+                           }});
     scenes.push_back(Scene{QStringLiteral("departments-editor"), QSize(760, 620),
                            [](UiContext &c, bool dark) -> QWidget * {
                                return new DepartementTitleScreen(

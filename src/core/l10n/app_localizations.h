@@ -751,7 +751,22 @@
     X(endConvLoadFailed)                                                                                     \
     X(endConvStoreFailed)                                                                                    \
     X(endConvDiscardAsk)                                                                                     \
-    X(endConvMessageWaits)
+    X(endConvMessageWaits)                                                                                   \
+    X(menuConditionEdit)                                                                                     \
+    X(menuConditionRemove)                                                                                   \
+    X(menuConditionRemoveTitle)                                                                              \
+    X(menuConditionRemoveAsk)                                                                                \
+    X(menuConditionKeep)                                                                                     \
+    X(menuConditionRemoveYes)                                                                                \
+    X(artPictureRefused)                                                                                     \
+    X(artPictureUpgraded)                                                                                    \
+    X(wiInfoNameNeeded)                                                                                      \
+    X(addOpAlreadyMember)                                                                                    \
+    X(copiedNotice)                                                                                          \
+    X(linkNotOpenedTitle)                                                                                    \
+    X(linkNotOpenedText)                                                                                     \
+    X(linkNotOpenedClose)                                                                                    \
+    X(linkNotOpenedCopy)
 
 namespace nuvaro {
 

@@ -2285,5 +2285,51 @@ QString AppLocalizationsEn::endConvMessageWaits() const {
     return QStringLiteral("The conversation was closed, but its closing message was not sent; it waits in "
                           "the outbox and goes out later.");
 }
+QString AppLocalizationsEn::menuConditionEdit() const {
+    return QStringLiteral("Edit");
+}
+QString AppLocalizationsEn::menuConditionRemove() const {
+    return QStringLiteral("Remove");
+}
+QString AppLocalizationsEn::menuConditionRemoveTitle() const {
+    return QStringLiteral("Remove condition");
+}
+QString AppLocalizationsEn::menuConditionRemoveAsk() const {
+    return QStringLiteral("Remove the condition “%1” with the value you typed for it?");
+}
+QString AppLocalizationsEn::menuConditionKeep() const {
+    return QStringLiteral("Keep");
+}
+QString AppLocalizationsEn::menuConditionRemoveYes() const {
+    return QStringLiteral("Yes, remove");
+}
+QString AppLocalizationsEn::artPictureRefused() const {
+    return QStringLiteral("A picture shows only from an https or http web address; this link was not kept.");
+}
+QString AppLocalizationsEn::artPictureUpgraded() const {
+    return QStringLiteral("The article page shows pictures only from a secure address; this link is kept with https.");
+}
+QString AppLocalizationsEn::wiInfoNameNeeded() const {
+    return QStringLiteral("Type the widget's name; a widget is not stored without one.");
+}
+QString AppLocalizationsEn::addOpAlreadyMember() const {
+    return QStringLiteral("This operator is already a member of this widget; nothing was sent.");
+}
+QString AppLocalizationsEn::copiedNotice() const {
+    return QStringLiteral("Copied");
+}
+QString AppLocalizationsEn::linkNotOpenedTitle() const {
+    return QStringLiteral("The address did not open");
+}
+QString AppLocalizationsEn::linkNotOpenedText() const {
+    return QStringLiteral(
+        "No browser or mail program could open this address:\n%1\nYou can copy it and open it yourself.");
+}
+QString AppLocalizationsEn::linkNotOpenedClose() const {
+    return QStringLiteral("Close");
+}
+QString AppLocalizationsEn::linkNotOpenedCopy() const {
+    return QStringLiteral("Copy address");
+}
 
 } // namespace nuvaro

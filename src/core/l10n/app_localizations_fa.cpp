@@ -2285,5 +2285,51 @@ QString AppLocalizationsFa::endConvMessageWaits() const {
     return QStringLiteral(
         "مکالمه بسته شد، اما پیام پایان مکالمه فرستاده نشد؛ در صف ارسال مانده و بعدا فرستاده می شود.");
 }
+QString AppLocalizationsFa::menuConditionEdit() const {
+    return QStringLiteral("ویرایش");
+}
+QString AppLocalizationsFa::menuConditionRemove() const {
+    return QStringLiteral("حذف");
+}
+QString AppLocalizationsFa::menuConditionRemoveTitle() const {
+    return QStringLiteral("حذف شرط");
+}
+QString AppLocalizationsFa::menuConditionRemoveAsk() const {
+    return QStringLiteral("شرط «%1» با مقداری که برایش نوشته‌اید حذف شود؟");
+}
+QString AppLocalizationsFa::menuConditionKeep() const {
+    return QStringLiteral("نگه داشتن");
+}
+QString AppLocalizationsFa::menuConditionRemoveYes() const {
+    return QStringLiteral("بله، حذف شود");
+}
+QString AppLocalizationsFa::artPictureRefused() const {
+    return QStringLiteral("تصویر فقط از نشانی وب https یا http نمایش داده می شود؛ این لینک نگه داشته نشد.");
+}
+QString AppLocalizationsFa::artPictureUpgraded() const {
+    return QStringLiteral("صفحه مقاله تصویر را فقط از نشانی امن نشان می دهد؛ این لینک با https نگه داشته می شود.");
+}
+QString AppLocalizationsFa::wiInfoNameNeeded() const {
+    return QStringLiteral("نام ویجت را بنویسید؛ ویجت بدون نام ذخیره نمی شود.");
+}
+QString AppLocalizationsFa::addOpAlreadyMember() const {
+    return QStringLiteral("این اپراتور هم اکنون عضو این ویجت است؛ چیزی فرستاده نشد.");
+}
+QString AppLocalizationsFa::copiedNotice() const {
+    return QStringLiteral("کپی شد");
+}
+QString AppLocalizationsFa::linkNotOpenedTitle() const {
+    return QStringLiteral("نشانی باز نشد");
+}
+QString AppLocalizationsFa::linkNotOpenedText() const {
+    return QStringLiteral("هیچ مرورگر یا برنامه ایمیلی این نشانی را باز نکرد:\n%1\nمی توانید آن را کپی کنید "
+                          "و خودتان باز کنید.");
+}
+QString AppLocalizationsFa::linkNotOpenedClose() const {
+    return QStringLiteral("بستن");
+}
+QString AppLocalizationsFa::linkNotOpenedCopy() const {
+    return QStringLiteral("کپی نشانی");
+}
 
 } // namespace nuvaro

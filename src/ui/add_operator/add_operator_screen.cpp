@@ -21,6 +21,8 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace nuvaro {
 namespace {
 
@@ -88,6 +90,7 @@ QWidget *AddOperatorScreen::buildForm(QWidget *parent) {
     for (QLineEdit *input : {m_mail, m_password, m_repeat})
         connect(input, &QLineEdit::returnPressed, this, &AddOperatorScreen::confirm);
     connect(m_mail, &QLineEdit::textEdited, this, [this](const QString &text) {
+        if (m_problem->text() == m_context.texts().addOpAlreadyMember()) setBannerVisible(m_problem, false);
         if (asksForPassword()) m_bloc->add(AddOperatorMailChanged{text.trimmed()});
     });
     onCtrlEnter(form, [this] { confirm(); });
@@ -155,11 +158,29 @@ void AddOperatorScreen::showProblem(AddOperatorProblem problem) {
     setBannerVisible(m_problem, true);
 }
 
+// Letter case does not make another mail address.
+bool AddOperatorScreen::isMember(const QString &mail) const {
+    return std::any_of(m_setup.members.begin(), m_setup.members.end(), [&mail](const Di &member) {
+        return member.op && member.op->mail.trimmed().compare(mail, Qt::CaseInsensitive) == 0;
+    });
+}
+
+void AddOperatorScreen::sayAlreadyMember() {
+    m_problem->setText(m_context.texts().addOpAlreadyMember());
+    setBannerVisible(m_problem, true);
+    m_mail->setFocus();
+    m_mail->selectAll();
+}
+
 void AddOperatorScreen::confirm() {
     if (m_ok->isBusy()) return;
     const QString mail = m_mail->text().trimmed();
     if (mail.isEmpty()) return;
     if (!asksForPassword()) {
+        if (isMember(mail)) {
+            sayAlreadyMember();
+            return;
+        }
         m_askedMail = mail;
         m_bloc->add(AddOperatorCheckMail{m_setup.widget, mail});
         return;

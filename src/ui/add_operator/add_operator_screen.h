@@ -1,5 +1,6 @@
 #pragma once
 
+#include "data/di.h"
 #include "data/m_widget.h"
 #include "ui/add_operator/bloc/add_operator_state.h"
 
@@ -25,6 +26,8 @@ public:
     struct Setup {
         MWidget widget;
         bool dark = false;
+        // Who has access already: their mail addresses are not sent again.
+        QList<Di> members;
     };
 
     AddOperatorScreen(UiContext &context, Setup setup, QWidget *parent = nullptr);
@@ -52,6 +55,8 @@ private:
     QLineEdit *field(const QString &label, const QString &name, QWidget *parent, QVBoxLayout *column);
     void onState();
     void showProblem(AddOperatorProblem problem);
+    bool isMember(const QString &mail) const;
+    void sayAlreadyMember();
 
     UiContext &m_context;
     Setup m_setup;

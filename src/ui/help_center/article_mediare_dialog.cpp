@@ -25,6 +25,12 @@ QString placeholder(const QString &type, const AppLocalizations &texts) {
                         type == QLatin1String("picture") ? texts.artImage() : texts.artVideo());
 }
 
+QString refusal(const QString &type, const AppLocalizations &texts) {
+    if (type == QLatin1String("aparat")) return texts.artFrameRefused();
+    if (type == QLatin1String("picture")) return texts.artPictureRefused();
+    return texts.artLinkRefused();
+}
+
 } // namespace
 
 ArticleMediareDialog::ArticleMediareDialog(UiContext &context, const HelpElement &element, bool dark,
@@ -42,11 +48,18 @@ ArticleMediareDialog::ArticleMediareDialog(UiContext &context, const HelpElement
     context.focus().setGlobalFocous(m_field, QStringLiteral("articleMediaExpanded"), false);
     connect(m_field, &QLineEdit::returnPressed, this, &ArticleMediareDialog::confirm);
     cardLayout()->addWidget(m_field);
-    m_refused = dangerLine(
-        m_type == QLatin1String("aparat") ? texts.artFrameRefused() : texts.artLinkRefused(), dark, card());
+    m_refused = dangerLine(refusal(m_type, texts), dark, card());
     m_refused->setObjectName(QStringLiteral("articleMediaRefused"));
     cardLayout()->addWidget(m_refused);
     connect(m_field, &QLineEdit::textEdited, m_refused, &QWidget::hide);
+    m_upgrade = new QLabel(texts.artPictureUpgraded(), card());
+    m_upgrade->setObjectName(QStringLiteral("articleMediaUpgraded"));
+    m_upgrade->setProperty("role", QStringLiteral("muted"));
+    m_upgrade->setWordWrap(true);
+    m_upgrade->hide();
+    cardLayout()->addWidget(m_upgrade);
+    connect(m_field, &QLineEdit::textChanged, this, &ArticleMediareDialog::showUpgradeNote);
+    showUpgradeNote();
     m_ok = new QPushButton(texts.artOk(), card());
     m_ok->setObjectName(QStringLiteral("articleMediaOk"));
     m_ok->setProperty("role", QStringLiteral("filled"));
@@ -55,6 +68,22 @@ ArticleMediareDialog::ArticleMediareDialog(UiContext &context, const HelpElement
     connect(m_ok, &QPushButton::clicked, this, &ArticleMediareDialog::confirm);
     cardLayout()->addWidget(m_ok);
     m_field->setFocus();
+}
+
+bool ArticleMediareDialog::isPicture() const {
+    return m_type == QLatin1String("picture");
+}
+
+// Said before OK is pressed, while the field holds a link that will be kept in another form.
+void ArticleMediareDialog::showUpgradeNote() {
+    const bool upgraded = isPicture() && help_center_edits::pictureLink(m_field->text()).outcome ==
+                                             help_center_edits::PictureLink::Outcome::Upgraded;
+    setBannerVisible(m_upgrade, upgraded); // the panel grows by the line
+}
+
+QString ArticleMediareDialog::answer() const {
+    if (isPicture()) return help_center_edits::pictureLink(m_field->text()).link;
+    return m_field->text().trimmed();
 }
 
 void ArticleMediareDialog::confirm() {
@@ -69,7 +98,7 @@ std::optional<QString> ArticleMediareDialog::edit(UiContext &context, QWidget *p
                                                   const HelpElement &element, bool dark) {
     ArticleMediareDialog dialog(context, element, dark, parent);
     if (dialog.exec() != QDialog::Accepted) return std::nullopt;
-    return dialog.m_field->text().trimmed();
+    return dialog.answer();
 }
 
 } // namespace nuvaro

@@ -86,7 +86,8 @@ HelpElement newElement(const QString &type) {
 
 bool acceptsData(const QString &type, const QString &data) {
     if (data.trimmed().isEmpty()) return true;
-    if (type == QLatin1String("picture") || type == QLatin1String("video")) return isWebLink(data);
+    if (type == QLatin1String("picture")) return pictureLink(data).outcome != PictureLink::Outcome::Refused;
+    if (type == QLatin1String("video")) return isWebLink(data);
     if (type == QLatin1String("aparat")) return frameSource(data).has_value();
     return true;
 }
@@ -96,6 +97,20 @@ std::optional<QUrl> pictureAddress(const QString &data) {
     if (!url.isValid() || url.scheme().toLower() != QLatin1String("https") || url.host().isEmpty())
         return std::nullopt;
     return url;
+}
+
+PictureLink pictureLink(const QString &typed) {
+    const QString trimmed = typed.trimmed();
+    if (trimmed.isEmpty()) return {};
+    if (pictureAddress(trimmed)) return {PictureLink::Outcome::Kept, trimmed};
+    QUrl url(trimmed, QUrl::StrictMode);
+    if (!isWebLink(trimmed) || url.scheme().toLower() != QLatin1String("http"))
+        return {PictureLink::Outcome::Refused, QString()};
+    url.setScheme(QStringLiteral("https"));
+    if (url.port() == 80) url.setPort(-1);
+    const QString upgraded = url.toString();
+    if (!pictureAddress(upgraded)) return {PictureLink::Outcome::Refused, QString()};
+    return {PictureLink::Outcome::Upgraded, upgraded};
 }
 
 std::optional<QUrl> videoAddress(const HelpElement &element) {

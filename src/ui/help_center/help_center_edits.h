@@ -44,6 +44,16 @@ bool acceptsData(const QString &type, const QString &data);
 // Where a picture element's image may be loaded from: only an https address. None otherwise.
 std::optional<QUrl> pictureAddress(const QString &data);
 
+// What a picture link typed into the article maker becomes. The article page loads pictures over https
+// only, so a plain-web link is kept as its https form and anything else is not kept at all: a link that is
+// stored but never shown would leave a hole in the article that nobody notices.
+struct PictureLink {
+    enum class Outcome { Empty, Kept, Upgraded, Refused };
+    Outcome outcome = Outcome::Empty;
+    QString link; // what is stored: the https link, or "" when empty or refused
+};
+PictureLink pictureLink(const QString &typed);
+
 // What pressing a video element may open: its link, or the source of its frame. None otherwise.
 std::optional<QUrl> videoAddress(const HelpElement &element);
 

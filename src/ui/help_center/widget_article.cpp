@@ -5,11 +5,11 @@
 #include "ui/help_center/article_media_view.h"
 #include "ui/utils/centered_column.h"
 #include "ui/utils/copyable_selectable_text.h"
+#include "ui/utils/link_opener.h"
 #include "ui/utils/material_icon.h"
 #include "ui/utils/theme.h"
 #include "ui/utils/ui_context.h"
 
-#include <QDesktopServices>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
@@ -32,7 +32,7 @@ WidgetArticle::WidgetArticle(UiContext &context, HelpQustion article, MWidget wi
     , m_context(context)
     , m_article(std::move(article))
     , m_dark(dark)
-    , m_opener([](const QUrl &url) { QDesktopServices::openUrl(url); }) {
+    , m_opener([this](const QUrl &url) { openLink(this, url, m_context.texts()); }) {
     setObjectName(QStringLiteral("page"));
     setAttribute(Qt::WA_StyledBackground);
     const AppLocalizations &texts = context.texts();
@@ -79,8 +79,8 @@ QWidget *WidgetArticle::elementView(const HelpElement &element, QWidget *parent)
             placeholder->setProperty("role", QStringLiteral("muted"));
             return placeholder;
         }
-        auto *text =
-            new CopyableSelectableText(element.data, layoutDirection() == Qt::LeftToRight, m_dark, parent);
+        auto *text = new CopyableSelectableText(m_context.texts(), element.data,
+                                                layoutDirection() == Qt::LeftToRight, m_dark, parent);
         text->setFont(look::textFont(element.type, text->font()));
         text->setOpener([this](const QUrl &url) { m_opener(url); });
         return text;

@@ -83,6 +83,18 @@ ConditionMakerScreen::ConditionMakerScreen(UiContext &context, bool dark, QWidge
 // A fresh condition of the catalogue; what was typed stays for the next one that takes a value.
 void ConditionMakerScreen::choose(const QString &code) {
     m_chosen = Condition::fromCatalogue(code, m_context.texts().isRightToLeft());
+    showChosen();
+}
+
+void ConditionMakerScreen::fill(const Condition &condition) {
+    m_chosen = condition;
+    m_chosen->v.clear();
+    m_value->setText(condition.hv ? condition.v : QString());
+    showChosen();
+}
+
+// The next thing to do after a choice: type its value, or confirm it.
+void ConditionMakerScreen::showChosen() {
     redraw();
     if (m_chosen && m_chosen->hv)
         m_value->setFocus();
@@ -116,8 +128,10 @@ void ConditionMakerScreen::confirm() {
     if (result()) accept();
 }
 
-std::optional<Condition> ConditionMakerScreen::make(UiContext &context, QWidget *parent, bool dark) {
+std::optional<Condition> ConditionMakerScreen::make(UiContext &context, QWidget *parent, bool dark,
+                                                    const std::optional<Condition> &start) {
     ConditionMakerScreen maker(context, dark, parent);
+    if (start) maker.fill(*start);
     if (maker.exec() != QDialog::Accepted) return std::nullopt;
     return maker.result();
 }

@@ -27,14 +27,19 @@ public:
     QPushButton *okButton() const { return m_ok; }
 
     void choose(const QString &code);
+    // Starts from a condition already made, its value in the field, so that it can be changed.
+    void fill(const Condition &condition);
     // The chosen condition with its value; none until it can be confirmed.
     std::optional<Condition> result() const;
     void confirm();
 
-    static std::optional<Condition> make(UiContext &context, QWidget *parent, bool dark);
+    // `start`: the condition being changed; none makes a new one.
+    static std::optional<Condition> make(UiContext &context, QWidget *parent, bool dark,
+                                         const std::optional<Condition> &start = std::nullopt);
 
 private:
     void redraw();
+    void showChosen();
 
     UiContext &m_context;
     bool m_dark;

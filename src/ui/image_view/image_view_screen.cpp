@@ -1,12 +1,12 @@
 #include "ui/image_view/image_view_screen.h"
 
 #include "core/l10n/app_localizations.h"
+#include "ui/utils/link_opener.h"
 #include "ui/utils/material_icon.h"
 #include "ui/utils/picture_cache.h"
 #include "ui/utils/theme.h"
 #include "ui/utils/ui_context.h"
 
-#include <QDesktopServices>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
@@ -55,7 +55,8 @@ ImageViewScreen::ImageViewScreen(UiContext &context, QUrl picture, QUrl download
     auto *save = roundButton(QStringLiteral("download"), texts.chatDownload(), this);
     save->setObjectName(QStringLiteral("imageDownload"));
     connect(close, &QToolButton::clicked, this, &ImageViewScreen::closeRequested);
-    connect(save, &QToolButton::clicked, this, [this] { QDesktopServices::openUrl(m_download); });
+    connect(save, &QToolButton::clicked, this,
+            [this, texts = &texts] { openLink(this, m_download, *texts); });
     bar->addWidget(close);
     bar->addStretch(1);
     bar->addWidget(save);

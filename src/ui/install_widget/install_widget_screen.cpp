@@ -6,15 +6,14 @@
 #include "core/l10n/app_localizations.h"
 #include "ui/install_widget/wordpress_installation.h"
 #include "ui/utils/centered_column.h"
+#include "ui/utils/clipboard_copy.h"
+#include "ui/utils/link_opener.h"
 #include "ui/utils/retry_panel.h"
 #include "ui/utils/settings_frame.h"
 #include "ui/utils/settings_nav_bar.h"
 #include "ui/utils/theme.h"
 #include "ui/utils/ui_context.h"
 
-#include <QClipboard>
-#include <QDesktopServices>
-#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
@@ -122,7 +121,7 @@ QWidget *InstallWidgetScreen::buildContent(QWidget *parent) {
     m_copy = new QPushButton(texts.installCopy());
     m_copy->setObjectName(QStringLiteral("installCopy"));
     connect(m_copy, &QPushButton::clicked, this,
-            [this] { QGuiApplication::clipboard()->setText(installCode()); });
+            [this] { copyToClipboard(this, installCode(), m_context.texts()); });
     column->addWidget(textBox(installCode(), texts.installHtmlCode(), m_copy, body));
     column->addSpacing(12);
     column->addWidget(heading(texts.installExtensions(), body));
@@ -138,7 +137,8 @@ QWidget *InstallWidgetScreen::buildContent(QWidget *parent) {
     column->addWidget(hint(texts.installSpecialPageHint(), body));
     m_openPage = new QPushButton(texts.installOpenPage());
     m_openPage->setObjectName(QStringLiteral("installOpenPage"));
-    connect(m_openPage, &QPushButton::clicked, this, [this] { QDesktopServices::openUrl(pageAddress()); });
+    connect(m_openPage, &QPushButton::clicked, this,
+            [this] { openLink(this, pageAddress(), m_context.texts()); });
     column->addWidget(
         textBox(pageAddress().toString(QUrl::FullyEncoded), texts.installSpecialPage(), m_openPage, body));
     column->addSpacing(16);

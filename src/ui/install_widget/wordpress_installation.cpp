@@ -2,12 +2,11 @@
 
 #include "core/install_code.h"
 #include "core/l10n/app_localizations.h"
+#include "ui/utils/clipboard_copy.h"
+#include "ui/utils/link_opener.h"
 #include "ui/utils/material_icon.h"
 #include "ui/utils/theme.h"
 
-#include <QClipboard>
-#include <QDesktopServices>
-#include <QGuiApplication>
 #include <QLabel>
 #include <QPushButton>
 #include <QScrollArea>
@@ -53,8 +52,9 @@ WordpressInstallation::WordpressInstallation(QWidget *parent, const QString &au,
     const qsizetype code = steps.indexOf(QStringLiteral("<CODE>"));
     column->addWidget(piece(steps.left(file), body));
     m_download->setProperty("role", QStringLiteral("filled"));
-    connect(m_download, &QPushButton::clicked, this,
-            [serviceBase] { QDesktopServices::openUrl(wordpressPluginAddress(serviceBase)); });
+    connect(m_download, &QPushButton::clicked, this, [this, serviceBase, texts = &texts] {
+        openLink(this, wordpressPluginAddress(serviceBase), *texts);
+    });
     column->addWidget(m_download, 0, Qt::AlignHCenter);
     column->addWidget(piece(steps.mid(file + 6, code - file - 6), body));
     auto *id = new QLabel(au, body);
@@ -64,7 +64,8 @@ WordpressInstallation::WordpressInstallation(QWidget *parent, const QString &au,
     id->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     id->setStyleSheet(QStringLiteral("font-weight: bold;"));
     column->addWidget(id);
-    connect(m_copy, &QPushButton::clicked, this, [au] { QGuiApplication::clipboard()->setText(au); });
+    connect(m_copy, &QPushButton::clicked, this,
+            [this, au, texts = &texts] { copyToClipboard(this, au, *texts); });
     column->addWidget(m_copy, 0, Qt::AlignHCenter);
     column->addWidget(piece(steps.mid(code + 6), body));
     column->addStretch(1);

@@ -4,9 +4,9 @@
 #include "app/config.h"
 #include "core/l10n/app_localizations.h"
 #include "core/service_address.h"
+#include "ui/utils/link_opener.h"
 #include "ui/utils/ui_context.h"
 
-#include <QDesktopServices>
 #include <QFrame>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -16,7 +16,7 @@ namespace nuvaro {
 PayableInvoiceDialog::PayableInvoiceDialog(UiContext &context, int height, bool dark, QWidget *parent)
     : PanelDialog(parent, height, QString(), context.texts().invClose(), dark)
     , m_pay(new QPushButton(context.texts().invPay(), card()))
-    , m_opener([](const QUrl &url) { QDesktopServices::openUrl(url); }) {
+    , m_opener([this, texts = &context.texts()](const QUrl &url) { openLink(this, url, *texts); }) {
     m_pay->hide();
 }
 

@@ -49,7 +49,24 @@ void unlist(QList<MenuChat> &items, const QString &code) {
     }
 }
 
+qsizetype conditionAt(const MenuChat &item, qsizetype row, const Condition &was) {
+    if (row >= 0 && row < item.conditions.size() && item.conditions.at(row) == was) return row;
+    return item.conditions.indexOf(was);
+}
+
 } // namespace
+
+MenuChat withConditionChanged(MenuChat item, qsizetype row, const Condition &was, const Condition &now) {
+    const qsizetype at = conditionAt(item, row, was);
+    if (at >= 0) item.conditions[at] = now;
+    return item;
+}
+
+MenuChat withoutCondition(MenuChat item, qsizetype row, const Condition &was) {
+    const qsizetype at = conditionAt(item, row, was);
+    if (at >= 0) item.conditions.removeAt(at);
+    return item;
+}
 
 MenuChat newGroup(const QList<MenuChat> &items, const QString &name, const QString &question) {
     MenuChat group;

@@ -19,6 +19,12 @@ MenuChat withCommand(MenuChat item, const Condition &command);
 // Every item with `item`'s code replaced by it.
 QList<MenuChat> replaced(QList<MenuChat> items, const MenuChat &item);
 
+// The item with its condition `was`, shown at `row`, replaced by `now` or taken out. The row is trusted only
+// while it still holds `was`; otherwise the first condition equal to it is meant. Nothing changes when the
+// item no longer holds it.
+MenuChat withConditionChanged(MenuChat item, qsizetype row, const Condition &was, const Condition &now);
+MenuChat withoutCondition(MenuChat item, qsizetype row, const Condition &was);
+
 // The first item whose command opens a link that is not an http or https address (an empty one
 // included); none when every link may be given to visitors.
 const MenuChat *firstInvalidLink(const QList<MenuChat> &items);

@@ -21,6 +21,7 @@
 #include "ui/utils/form_parts.h"
 #include "ui/utils/material_icon.h"
 #include "ui/utils/retry_panel.h"
+#include "ui/utils/row_menu.h"
 #include "ui/utils/settings_frame.h"
 #include "ui/utils/settings_nav_bar.h"
 #include "ui/utils/spell_checking.h"
@@ -37,6 +38,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QShortcut>
 #include <QSignalBlocker>
 #include <QStackedWidget>
 #include <QVBoxLayout>
@@ -54,16 +56,18 @@ QString chevron(Qt::LayoutDirection direction) {
 
 } // namespace
 
-MenuMakerScreen::MenuMakerScreen(UiContext &context, Setup setup, QWidget *parent, bool load)
+MenuMakerScreen::MenuMakerScreen(UiContext &context, Setup setup, QWidget *parent, bool load,
+                                 std::shared_ptr<MenuMakerBloc> bloc)
     : QWidget(parent)
     , m_context(context)
     , m_setup(std::move(setup))
-    , m_bloc(MenuMakerBloc::create(context.app(), m_setup.widget, context.texts().isRightToLeft())) {
+    , m_bloc(bloc ? std::move(bloc)
+                  : MenuMakerBloc::create(context.app(), m_setup.widget, context.texts().isRightToLeft())) {
     const AppLocalizations &texts = context.texts();
     const bool dark = m_setup.dark;
     if (!m_setup.chooseCondition)
-        m_setup.chooseCondition = [&context, dark](QWidget *from) {
-            return ConditionMakerScreen::make(context, from, dark);
+        m_setup.chooseCondition = [&context, dark](QWidget *from, const std::optional<Condition> &start) {
+            return ConditionMakerScreen::make(context, from, dark, start);
         };
     if (!m_setup.chooseOperators)
         m_setup.chooseOperators = [&context, dark](QWidget *from, const Team &team,
@@ -78,6 +82,12 @@ MenuMakerScreen::MenuMakerScreen(UiContext &context, Setup setup, QWidget *paren
     if (!m_setup.confirmDiscard)
         m_setup.confirmDiscard = [&texts](QWidget *from) {
             return askToDiscard(from, texts, texts.menuDiscardAsk());
+        };
+    if (!m_setup.confirmConditionRemoval)
+        m_setup.confirmConditionRemoval = [&texts](QWidget *from, const Condition &condition) {
+            return askBeforeActing(from, texts.menuConditionRemoveTitle(),
+                                   texts.menuConditionRemoveAsk().arg(isolatedName(condition.label())),
+                                   texts.menuConditionKeep(), texts.menuConditionRemoveYes());
         };
     const SettingsFrame frame =
         buildSettingsFrame(this, texts.menuTitle(), m_setup.widget.name, texts.menuLoadFailed(), texts, dark);
@@ -226,6 +236,20 @@ QWidget *MenuMakerScreen::buildItemPage() {
                                                            ActionRowDelegate::Tone::Primary, m_setup.dark,
                                                            m_conditionList));
     m_conditionList->setAccessibleName(texts.menuConditions());
+    connect(m_conditionList, &QListView::clicked, this, &MenuMakerScreen::openConditionMenu);
+    connect(m_conditionList, &QListView::activated, this, &MenuMakerScreen::openConditionMenu);
+    connect(static_cast<ActionRowDelegate *>(m_conditionList->itemDelegate()),
+            &ActionRowDelegate::actionRequested, this, &MenuMakerScreen::openConditionMenu);
+    // The menu key and a right click open the row's menu too; from the keyboard it stands under the
+    // current row.
+    m_conditionList->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(m_conditionList, &QWidget::customContextMenuRequested, this, [this](const QPoint &at) {
+        const QModelIndex pressed = m_conditionList->indexAt(at);
+        openConditionMenu(pressed.isValid() ? pressed : m_conditionList->currentIndex());
+    });
+    auto *remove = new QShortcut(QKeySequence::Delete, m_conditionList, nullptr, nullptr, Qt::WidgetShortcut);
+    connect(remove, &QShortcut::activated, this,
+            [this] { removeCondition(m_conditionList->currentIndex().row()); });
     layout->addWidget(m_conditionList);
     m_newCondition = textButton(texts.menuNewCondition(), QStringLiteral("menuNewCondition"), column);
     connect(m_newCondition, &QPushButton::clicked, this, &MenuMakerScreen::addCondition);
@@ -533,9 +557,56 @@ void MenuMakerScreen::chooseOperators() {
 void MenuMakerScreen::addCondition() {
     if (!openItem()) return;
     const QPointer<MenuMakerScreen> alive(this);
-    const std::optional<Condition> chosen = m_setup.chooseCondition(this);
+    const std::optional<Condition> chosen = m_setup.chooseCondition(this, std::nullopt);
     if (!alive || !chosen) return;
     changeOpen([&chosen](MenuChat &item) { item.conditions.append(*chosen); });
+}
+
+void MenuMakerScreen::openConditionMenu(const QModelIndex &index) {
+    if (!openItem() || !index.isValid()) return;
+    const AppLocalizations &texts = m_context.texts();
+    const int row = index.row();
+    m_conditionList->setCurrentIndex(index);
+    popupEditDeleteMenu(
+        m_conditionList, index, texts.menuConditionEdit(), texts.menuConditionRemove(), m_setup.dark,
+        [this, row] { editCondition(row); }, [this, row] { removeCondition(row); });
+}
+
+void MenuMakerScreen::editCondition(int row) {
+    const MenuChat *current = openItem();
+    if (!current || row < 0 || row >= current->conditions.size()) return;
+    const Condition was = current->conditions.at(row);
+    const QPointer<MenuMakerScreen> alive(this); // the dialog runs its own event loop
+    const std::optional<Condition> now = m_setup.chooseCondition(this, was);
+    if (!alive || !now || *now == was) return;
+    changeOpen([&](MenuChat &item) { item = menu_edits::withConditionChanged(item, row, was, *now); });
+    m_conditionList->setCurrentIndex(m_conditions->index(row));
+}
+
+// A condition that holds a typed value goes only when the operator says so; one without a value holds
+// nothing that could not be chosen again in a moment, so it goes at once.
+void MenuMakerScreen::removeCondition(int row) {
+    const MenuChat *current = openItem();
+    if (!current || row < 0 || row >= current->conditions.size()) return;
+    const Condition was = current->conditions.at(row);
+    if (was.hv && !was.v.trimmed().isEmpty()) {
+        const QPointer<MenuMakerScreen> alive(this);
+        if (!m_setup.confirmConditionRemoval(this, was) || !alive) return;
+    }
+    changeOpen([&](MenuChat &item) { item = menu_edits::withoutCondition(item, row, was); });
+    focusConditionNear(row);
+}
+
+// After a removal the keyboard stays where it was: on the row that took the removed one's place, or on
+// "New condition" when none is left.
+void MenuMakerScreen::focusConditionNear(int row) {
+    const int left = m_conditions->rowCount();
+    if (left == 0) {
+        m_newCondition->setFocus();
+        return;
+    }
+    m_conditionList->setCurrentIndex(m_conditions->index(std::min(row, left - 1)));
+    m_conditionList->setFocus();
 }
 
 void MenuMakerScreen::deleteOpen() {

@@ -41,15 +41,21 @@ public:
         bool dark = false;
         // The dialogs, replaceable in tests. Defaults: the condition maker, the department operators chooser
         // and the two-button questions.
-        std::function<std::optional<Condition>(QWidget *from)> chooseCondition = nullptr;
+        // `start`: the condition being changed; none asks for a new one.
+        std::function<std::optional<Condition>(QWidget *from, const std::optional<Condition> &start)>
+            chooseCondition = nullptr;
         std::function<std::optional<Team>(QWidget *from, const Team &team, const QList<Di> &memberships)>
             chooseOperators = nullptr;
         std::function<bool(QWidget *from)> confirmDelete = nullptr;
         std::function<bool(QWidget *from)> confirmDiscard = nullptr;
+        // Asked before a condition goes together with the value typed for it.
+        std::function<bool(QWidget *from, const Condition &condition)> confirmConditionRemoval = nullptr;
     };
 
     // `load`: false builds the screen without asking the state holder (the gallery draws given states).
-    MenuMakerScreen(UiContext &context, Setup setup, QWidget *parent = nullptr, bool load = true);
+    // `bloc`: a state holder of the caller's own (tests hand in one over fakes); none makes the app's one.
+    MenuMakerScreen(UiContext &context, Setup setup, QWidget *parent = nullptr, bool load = true,
+                    std::shared_ptr<MenuMakerBloc> bloc = nullptr);
     ~MenuMakerScreen() override;
 
     MenuMakerBloc &bloc() const { return *m_bloc; }
@@ -88,6 +94,10 @@ public:
     void chooseCommand(const QString &code);
     void chooseOperators();
     void addCondition();
+    // A condition row's menu: change it in the condition maker, or remove it.
+    void openConditionMenu(const QModelIndex &index);
+    void editCondition(int row);
+    void removeCondition(int row);
     void deleteOpen();
     void save();
     // Leaves the screen; unsaved changes are dropped only when the operator says so.
@@ -113,6 +123,7 @@ private:
     const MenuChat *openItem() const;
     void changeOpen(const std::function<void(MenuChat &)> &change);
     void editValue(const QString &text);
+    void focusConditionNear(int row);
 
     UiContext &m_context;
     Setup m_setup;

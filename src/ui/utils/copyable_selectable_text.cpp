@@ -2,13 +2,12 @@
 
 #include "core/bidi_text.h"
 #include "core/link_text.h"
+#include "ui/utils/clipboard_copy.h"
+#include "ui/utils/link_opener.h"
 #include "ui/utils/material_icon.h"
 #include "ui/utils/theme.h"
 
 #include <QAbstractTextDocumentLayout>
-#include <QClipboard>
-#include <QDesktopServices>
-#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMimeData>
@@ -18,13 +17,15 @@
 
 namespace nuvaro {
 
-CopyableSelectableText::CopyableSelectableText(const QString &text, bool buttonOnLeft, bool dark,
-                                               QWidget *parent, Qt::Alignment alignment)
+CopyableSelectableText::CopyableSelectableText(const AppLocalizations &texts, const QString &text,
+                                               bool buttonOnLeft, bool dark, QWidget *parent,
+                                               Qt::Alignment alignment)
     : QTextBrowser(parent)
+    , m_texts(texts)
     , m_source(text)
     , m_buttonOnLeft(buttonOnLeft)
     , m_dark(dark)
-    , m_opener([](const QUrl &url) { QDesktopServices::openUrl(url); }) {
+    , m_opener([this](const QUrl &url) { openLink(this, url, m_texts); }) {
     setProperty("role", QStringLiteral("bare"));
     setOpenLinks(false);
     setOpenExternalLinks(false);
@@ -136,8 +137,8 @@ void CopyableSelectableText::onSelectionChanged() {
                                        : QStringLiteral("background:white; color:black;"));
         m_button->setCursor(Qt::PointingHandCursor);
         connect(m_button, &QPushButton::clicked, this, [this] {
-            QGuiApplication::clipboard()->setText(m_selected);
             m_button->hide();
+            copyToClipboard(this, m_selected, m_texts);
         });
     }
     placeButton();

@@ -10,6 +10,8 @@
 
 namespace nuvaro {
 
+class AppLocalizations;
+
 // Selectable text whose web and mail addresses are links. Selecting something shows a floating "Copy"
 // button that puts the selection on the clipboard.
 class CopyableSelectableText : public QTextBrowser {
@@ -17,8 +19,8 @@ class CopyableSelectableText : public QTextBrowser {
 public:
     using Opener = std::function<void(const QUrl &)>;
 
-    CopyableSelectableText(const QString &text, bool buttonOnLeft, bool dark, QWidget *parent = nullptr,
-                           Qt::Alignment alignment = Qt::AlignLeading);
+    CopyableSelectableText(const AppLocalizations &texts, const QString &text, bool buttonOnLeft, bool dark,
+                           QWidget *parent = nullptr, Qt::Alignment alignment = Qt::AlignLeading);
     ~CopyableSelectableText() override;
 
     void setOpener(Opener opener) { m_opener = std::move(opener); }
@@ -44,6 +46,7 @@ private:
     void onSelectionChanged();
     void placeButton();
 
+    const AppLocalizations &m_texts;
     QString m_source;
     bool m_buttonOnLeft;
     bool m_dark;

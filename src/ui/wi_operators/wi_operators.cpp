@@ -156,9 +156,10 @@ void WiOperators::confirmRemoval(const QModelIndex &index) {
 void WiOperators::openAddOperator() {
     if (!m_context.navigator || !m_shown) return;
     const QPointer<WiOperators> self(this);
-    m_context.navigator->open(new AddOperatorScreen(m_context, {m_shown->widget, m_setup.dark}), [self] {
-        if (self) self->reload();
-    });
+    m_context.navigator->open(
+        new AddOperatorScreen(m_context, {m_shown->widget, m_setup.dark, m_shown->memberships}), [self] {
+            if (self) self->reload();
+        });
 }
 
 void WiOperators::keyPressEvent(QKeyEvent *event) {

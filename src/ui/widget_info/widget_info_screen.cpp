@@ -123,6 +123,10 @@ QWidget *WidgetInfoScreen::buildForm(QWidget *parent) {
     column->addWidget(buildPictureRow(form));
     m_name = textField(texts.wiInfoName(), QStringLiteral("wiInfoName"), form, column);
     m_name->setPlaceholderText(texts.wiInfoNameHint());
+    m_nameNeeded = dangerLine(texts.wiInfoNameNeeded(), m_setup.dark, form);
+    m_nameNeeded->setObjectName(QStringLiteral("wiInfoNameNeeded"));
+    column->addWidget(m_nameNeeded);
+    connect(m_name, &QLineEdit::textEdited, m_nameNeeded, [this] { setBannerVisible(m_nameNeeded, false); });
     column->addWidget(buildTabModes(form));
     column->addWidget(buildLanding(form));
     column->addWidget(buildColorRow(form));
@@ -664,7 +668,9 @@ MWidget WidgetInfoScreen::composed() const {
 
 void WidgetInfoScreen::confirm() {
     if (!m_shown || m_ok->isBusy()) return;
-    if (m_name->text().isEmpty()) {
+    // A name of blanks is no name either: the list of widgets would show an empty row.
+    if (m_name->text().trimmed().isEmpty()) {
+        setBannerVisible(m_nameNeeded, true);
         m_name->setFocus();
         return;
     }

@@ -79,6 +79,7 @@ public:
     void openColorDialog();
 
     QLineEdit *nameField() const { return m_name; }
+    QLabel *nameNeededLine() const { return m_nameNeeded; }
     QLineEdit *titleField() const { return m_title; }
     QLineEdit *descriptionField() const { return m_description; }
     QLineEdit *bottomMarginField() const { return m_bottom; }
@@ -178,6 +179,7 @@ private:
     QToolButton *m_camera;
     QToolButton *m_deletePicture;
     QLineEdit *m_name;
+    QLabel *m_nameNeeded;
     QList<TabModeCard *> m_tabCards;
     QWidget *m_landing;
     ToggleSwitch *m_logoSwitch;

@@ -6,7 +6,7 @@
 #include "core/service_address.h"
 #include "ui/asign/asign_screen.h"
 #include "ui/bot_charge/widget_bot_charge.h"
-#include "ui/bot_config/bot_config_screen.h"
+#include "ui/bot_config/bot_config.h"
 #include "ui/departements/departements_screen.h"
 #include "ui/dialog_flow/dialog_flow_screen.h"
 #include "ui/end_conv/end_conv_screen.h"
@@ -24,6 +24,7 @@
 #include "ui/utils/alert_dialog.h"
 #include "ui/utils/banner_visibility.h"
 #include "ui/utils/centered_column.h"
+#include "ui/utils/link_opener.h"
 #include "ui/utils/material_icon.h"
 #include "ui/utils/picture_cache.h"
 #include "ui/utils/retry_panel.h"
@@ -41,7 +42,6 @@
 #include "ui/widget_settings/training_banner.h"
 #include "ui/working_hours/working_hours_screen.h"
 
-#include <QDesktopServices>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
@@ -310,8 +310,9 @@ void WidgetSettings::press(Entry entry) {
         return;
     }
     if (entry == Entry::Api) {
-        QDesktopServices::openUrl(
-            QUrl(serviceAddress(m_context.app().config().serviceBaseAddress, QStringLiteral("/doc"))));
+        openLink(this,
+                 QUrl(serviceAddress(m_context.app().config().serviceBaseAddress, QStringLiteral("/doc"))),
+                 texts);
         return;
     }
     if (entry == Entry::Delete) {
@@ -364,7 +365,7 @@ void WidgetSettings::openScreen(Entry entry) {
         m_context.navigator->open(new WidgetBotCharge(m_context, {widget, m_setup.dark, {}}), closed);
         break;
     case Entry::AiConfig:
-        m_context.navigator->open(new BotConfigScreen(m_context, {widget, m_setup.dark}), closed);
+        m_context.navigator->open(new BotConfig(m_context, {widget, m_setup.dark}), closed);
         break;
     case Entry::GroupMessage:
         m_context.navigator->open(new GroupMessScreen(m_context, {widget, m_setup.dark}), closed);
@@ -380,7 +381,7 @@ void WidgetSettings::openScreen(Entry entry) {
         m_context.navigator->open(new HooksListScreen(m_context, {widget, m_setup.dark}), closed);
         break;
     case Entry::MenuMessage:
-        m_context.navigator->open(new MenuMakerScreen(m_context, {widget, m_setup.dark, {}, {}, {}, {}}),
+        m_context.navigator->open(new MenuMakerScreen(m_context, {widget, m_setup.dark, {}, {}, {}, {}, {}}),
                                   closed);
         break;
     case Entry::Mail:

@@ -1,5 +1,8 @@
 #include "core/l10n/app_localizations.h"
+#include "ui/home/chat_screen/chat_look.h"
 #include "ui/home/chat_screen/emoji_panel.h"
+#include "ui/home/chat_screen/player_widget.h"
+#include "ui/home/chat_screen/reply_widget.h"
 #include "ui/home/chat_screen/voice_playback.h"
 #include "ui/home/chat_screen/voice_recorder.h"
 #include "ui/utils/app_fonts.h"
@@ -119,6 +122,10 @@ private Q_SLOTS:
     void recordingWithoutMicrophoneFails();
     void playback_data();
     void playback();
+    void playerSliderSeeks_data();
+    void playerSliderSeeks();
+    void replyBoxWidth_data();
+    void replyBoxWidth();
     void emojiRecents_data();
     void emojiRecents();
     void pickingMovesToTheFront_data();
@@ -293,6 +300,57 @@ void TestChatMedia::playback() {
     reported.removeDuplicates();
     reported.sort();
     QCOMPARE(reported, lastChanged);
+}
+
+void TestChatMedia::playerSliderSeeks_data() {
+    QTest::addColumn<bool>("known"); // the message's file is loaded and said how long it is
+    QTest::addColumn<int>("x");
+    QTest::addColumn<qint64>("seek");
+    // The content is 236 wide from 0: the button takes 36, the slider the 192 after an 8 gap (43..234).
+    QTest::newRow("middle of an unknown length") << false << 43 + 96 << qint64(100000);
+    QTest::newRow("start") << false << 43 << qint64(0);
+    QTest::newRow("before the slider is its start") << false << 0 << qint64(0);
+    QTest::newRow("past the end is the end") << false << 500 << qint64(200000);
+    QTest::newRow("a quarter of a known length") << true << 43 + 48 << qint64(2000);
+}
+
+void TestChatMedia::playerSliderSeeks() {
+    QFETCH(bool, known);
+    QFETCH(int, x);
+    QFETCH(qint64, seek);
+    QStringList made;
+    auto scripted = std::make_unique<ScriptedPlayer>(&made);
+    ScriptedPlayer &player = *scripted;
+    VoicePlayback playback(std::move(scripted));
+    if (known) {
+        playback.press(QStringLiteral("a"), QUrl(QStringLiteral("https://files.example/a.aac")));
+        player.durationChanged(8000);
+    }
+    ChatLook look;
+    look.playback = &playback;
+    const PlayerWidget widget(look);
+    const PlayerWidget::Parts parts = PlayerWidget::parts(QRect(0, 0, 236, PlayerWidget::kHeight));
+    QCOMPARE(parts.play, QRect(0, 0, 36, 36));
+    QCOMPARE(widget.seekAt(parts, QStringLiteral("a"), QPoint(x, 18)), seek);
+}
+
+void TestChatMedia::replyBoxWidth_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("icon");
+    QTest::addColumn<int>("width");
+    QTest::newRow("short text keeps the least") << QStringLiteral("سلام") << QString() << 100;
+    QTest::newRow("11 per character") << QString(20, QLatin1Char('a')) << QString() << 220;
+    QTest::newRow("a file's name has room for its icon")
+        << QString(20, QLatin1Char('a')) << QStringLiteral("insert_drive_file") << 280;
+    QTest::newRow("a picture's line has not") << QString(20, QLatin1Char('a')) << QStringLiteral("photo") << 220;
+    QTest::newRow("never past the bubble") << QString(80, QLatin1Char('a')) << QString() << 376;
+}
+
+void TestChatMedia::replyBoxWidth() {
+    QFETCH(QString, text);
+    QFETCH(QString, icon);
+    QFETCH(int, width);
+    QCOMPARE(ReplyWidget::width({text, icon}, 376), width);
 }
 
 void TestChatMedia::emojiRecents_data() {

@@ -25,10 +25,12 @@
 #include "ui/home/chat_screen/file_message.h"
 #include "ui/home/chat_screen/message_list_tabeling.h"
 #include "ui/home/chat_screen/message_preview.h"
+#include "ui/home/chat_screen/reply_widget.h"
 #include "ui/home/vi_list_listeners.h"
 #include "ui/utils/alert_dialog.h"
 #include "ui/utils/app_fonts.h"
 #include "ui/utils/elided_label.h"
+#include "ui/utils/short_notice.h"
 #include "ui/utils/spell_checking.h"
 
 #include <QAbstractItemModelTester>
@@ -771,7 +773,7 @@ private Q_SLOTS:
         chat->showState(state);
         // The reply bar above the field, and the quote in the answer's bubble.
         const QString bar = chat->findChild<QLabel *>(QStringLiteral("chatBannerText"))->text();
-        const QString bubble = ChatMessageDelegate::quoteLine(question, chat->fontMetrics(), 400);
+        const QString bubble = ReplyWidget::quoteLine(question, chat->fontMetrics(), 400);
         for (const QString &shown : {bar, bubble}) {
             QVERIFY(
                 shown.endsWith(QChar(0x2068) + question + QChar(0x2069))); // the words themselves unchanged
@@ -781,7 +783,7 @@ private Q_SLOTS:
         QVERIFY(bar.isRightToLeft());
         // The list of bubbles is laid out left to right: a Persian question keeps its "؟" at its left end.
         const QString persian =
-            ChatMessageDelegate::quoteLine(QStringLiteral("کجا پرداخت کنم؟"), chat->fontMetrics(), 400);
+            ReplyWidget::quoteLine(QStringLiteral("کجا پرداخت کنم؟"), chat->fontMetrics(), 400);
         QVERIFY(!readsLeftToRight(persian, Qt::LeftToRight, QStringLiteral("ک"), QStringLiteral("؟")));
     }
 
@@ -897,6 +899,7 @@ private Q_SLOTS:
         clipboard->clear();
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_C, Qt::ControlModifier);
         QCOMPARE(clipboard->text(), part);
+        QVERIFY(ShortNotice::shownOver(view)); // the copy is said
 
         clipboard->clear();
         test::chooseFromNextMenu(m_f.texts->chatCopySelection());

@@ -18,11 +18,11 @@
 #include "ui/utils/busy_button.h"
 #include "ui/utils/danger_line.h"
 #include "ui/utils/focus_registry.h"
+#include "ui/utils/link_opener.h"
 #include "ui/utils/material_icon.h"
 #include "ui/utils/theme.h"
 #include "ui/utils/ui_context.h"
 
-#include <QDesktopServices>
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -372,7 +372,7 @@ void ChatInfoScreen::submitTag() {
 void ChatInfoScreen::openActivePage() {
     if (!m_shown || !m_shown->visits || m_shown->visits->isEmpty()) return;
     if (const auto target = safeWebPageTarget(m_shown->visits->last().page))
-        QDesktopServices::openUrl(*target);
+        openLink(this, *target, m_context.texts());
 }
 
 void ChatInfoScreen::openVisits() {

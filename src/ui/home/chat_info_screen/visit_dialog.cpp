@@ -4,11 +4,11 @@
 #include "core/link_text.h"
 #include "ui/home/chat_info_screen/visit_item_delegate.h"
 #include "ui/home/chat_info_screen/visit_list_model.h"
+#include "ui/utils/link_opener.h"
 #include "ui/utils/material_icon.h"
 #include "ui/utils/theme.h"
 
 #include <QApplication>
-#include <QDesktopServices>
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -33,6 +33,7 @@ QSize VisitDialog::cardSize(const QSize &window) {
 VisitDialog::VisitDialog(QWidget *parent, const QList<Visit> &visits, const AppLocalizations &texts,
                          bool dark)
     : OverlayDialog(parent, true)
+    , m_texts(texts)
     , m_model(new VisitListModel(texts, this))
     , m_list(new QListView(this)) {
     setObjectName(QStringLiteral("visitDialog"));
@@ -90,7 +91,7 @@ void VisitDialog::openRow(const QModelIndex &index) {
     m_opened.start();
     m_openedRow = index.row();
     const auto target = safeWebPageTarget(index.data(VisitListModel::PageRole).toString());
-    if (target) QDesktopServices::openUrl(*target);
+    if (target) openLink(this, *target, m_texts);
 }
 
 } // namespace nuvaro

@@ -30,6 +30,7 @@ public:
 private:
     void openRow(const QModelIndex &index);
 
+    const AppLocalizations &m_texts;
     VisitListModel *m_model;
     QListView *m_list;
     QToolButton *m_close;

@@ -3,6 +3,7 @@
 #include "data/di.h"
 #include "data/help_qustion.h"
 
+#include <QColor>
 #include <QHash>
 #include <QUrl>
 
@@ -29,6 +30,8 @@ struct ChatLook {
     VoicePlayback *playback = nullptr;
 
     QUrl operatorPicture(const QString &name) const;
+    // The visitor's bubbles are coloured; what stands on them takes their colour where it needs contrast.
+    static QColor visitorBubble() { return QColor::fromRgba(0xFF007AFF); }
 };
 
 } // namespace nuvaro

@@ -2,13 +2,13 @@
 
 #include "core/bidi_text.h"
 #include "core/l10n/app_localizations.h"
-#include "core/number_format.h"
 #include "core/relative_time.h"
 #include "core/service_time.h"
 #include "data/json.h"
 #include "ui/home/chat_screen/chat_message_model.h"
-#include "ui/home/chat_screen/file_message.h"
-#include "ui/home/chat_screen/voice_playback.h"
+#include "ui/home/chat_screen/file_widget.h"
+#include "ui/home/chat_screen/player_widget.h"
+#include "ui/home/chat_screen/reply_widget.h"
 #include "ui/utils/app_fonts.h"
 #include "ui/utils/copyable_selectable_text.h"
 #include "ui/utils/material_icon.h"
@@ -17,7 +17,6 @@
 
 #include <QAbstractTextDocumentLayout>
 #include <QPainter>
-#include <QPainterPath>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextDocumentFragment>
@@ -33,14 +32,9 @@ constexpr int kPadX = 12;
 constexpr int kPadY = 8;
 constexpr int kGap = 4;
 constexpr int kRowGap = 8;
-constexpr int kPreview = 30;
 constexpr int kRetryLine = 20;
 constexpr int kLabel = 30;
 constexpr int kSeen = 24;
-
-QColor visitorBubble() {
-    return QColor::fromRgba(0xFF007AFF);
-}
 
 QColor operatorBubble(bool dark) {
     return dark ? QColor::fromRgba(0xFF2C303A) : QColor::fromRgba(0xFFF0F2F5);
@@ -149,12 +143,6 @@ QTextDocument *ChatMessageDelegate::document(const ChatRow &row) const {
     return document.get();
 }
 
-// The quote keeps its own direction: an English question ends with its "?" in a Persian chat. Elided
-// first, so that the cut never takes the isolate's closing mark.
-QString ChatMessageDelegate::quoteLine(const QString &quoted, const QFontMetrics &metrics, int width) {
-    return isolateFirstStrong(metrics.elidedText(quoted.simplified(), Qt::ElideRight, width));
-}
-
 QSize ChatMessageDelegate::contentSize(const ChatRow &row) const {
     const int widest = m_look.maxBubble;
     if (drawnAsText(row)) {
@@ -167,20 +155,10 @@ QSize ChatMessageDelegate::contentSize(const ChatRow &row) const {
         return {width, int(std::ceil(text->size().height()))};
     }
     switch (row.kind) {
-    case ChatRow::Kind::File: {
-        if (row.file->isPicture()) {
-            const int width = std::max(120, widest - 100);
-            const QUrl address = pictureAddress(row);
-            QPixmap picture =
-                address.isValid() && m_look.pictures ? m_look.pictures->picture(address) : QPixmap();
-            if (picture.isNull() || picture.width() == 0) return {width, address.isValid() ? 160 : 48};
-            return {width, std::min(int(width * 1.2), picture.height() * width / picture.width())};
-        }
-        const int name = widest > 300 ? 200 : std::max(60, widest - 150);
-        return {40 + 10 + name, 44};
-    }
+    case ChatRow::Kind::File:
+        return FileWidget(m_look).size(*row.file);
     case ChatRow::Kind::Voice:
-        return {std::max(160, int(widest * (m_look.wideWindow ? 0.6 : 0.8)) - 2 * kPadX), 36};
+        return PlayerWidget(m_look).size(2 * kPadX);
     case ChatRow::Kind::Article:
         return {std::min(widest - 2 * kPadX, 260), 44};
     default:
@@ -215,13 +193,11 @@ ChatRowGeometry ChatMessageDelegate::measure(const ChatRow &row, int width) cons
     int inner = content.width();
     int previewWidth = 0;
     if (row.replied) {
-        const bool fileName = row.replied->icon == QStringLiteral("insert_drive_file");
-        previewWidth = std::max(100, int(row.replied->text.size()) * 11 + (fileName ? 60 : 0));
-        previewWidth = std::min(previewWidth, m_look.maxBubble - 2 * kPadX);
+        previewWidth = ReplyWidget::width(*row.replied, m_look.maxBubble - 2 * kPadX);
         inner = std::max(inner, previewWidth);
     }
     const int bubbleWidth = inner + 2 * kPadX;
-    const int bubbleHeight = content.height() + 2 * kPadY + (row.replied ? kPreview + kGap : 0);
+    const int bubbleHeight = content.height() + 2 * kPadY + (row.replied ? ReplyWidget::kHeight + kGap : 0);
     const int rowTop = kRowGap / 2;
     if (row.side == ChatRow::Side::Visitor) {
         g.bubble = QRect(left, rowTop, bubbleWidth, bubbleHeight);
@@ -233,16 +209,17 @@ ChatRowGeometry ChatMessageDelegate::measure(const ChatRow &row, int width) cons
     }
     int top = g.bubble.top() + kPadY;
     if (row.replied) {
-        g.preview = QRect(g.bubble.left() + kPadX, top, previewWidth, kPreview);
-        top += kPreview + kGap;
+        g.preview = QRect(g.bubble.left() + kPadX, top, previewWidth, ReplyWidget::kHeight);
+        top += ReplyWidget::kHeight + kGap;
     }
     g.content = QRect(QPoint(g.bubble.left() + kPadX, top), content);
     if (!drawnAsText(row)) {
         if (row.kind == ChatRow::Kind::File) g.file = g.content;
         if (row.kind == ChatRow::Kind::Article) g.article = g.content;
         if (row.kind == ChatRow::Kind::Voice) {
-            g.play = QRect(g.content.left(), g.content.top(), 36, 36);
-            g.slider = QRect(g.play.right() + 8, g.content.top(), g.content.right() - g.play.right() - 8, 36);
+            const PlayerWidget::Parts player = PlayerWidget::parts(g.content);
+            g.play = player.play;
+            g.slider = player.slider;
         }
     }
     int height = std::max(g.bubble.height(), g.avatar.isNull() ? 0 : kAvatar);
@@ -276,7 +253,7 @@ QSize ChatMessageDelegate::sizeHint(const QStyleOptionViewItem &option, const QM
 
 QUrl ChatMessageDelegate::pictureAddress(const ChatRow &row) const {
     if (!row.file) return {};
-    return trustedMediaAddress(row.file->url, m_look.serviceBase, m_look.fileHost);
+    return FileWidget(m_look).pictureAddress(*row.file);
 }
 
 QString ChatMessageDelegate::seenText(const ChatRow &row) const {
@@ -322,26 +299,12 @@ void ChatMessageDelegate::paint(QPainter *painter, const QStyleOptionViewItem &o
 
     const bool visitor = row.side == ChatRow::Side::Visitor;
     painter->setPen(Qt::NoPen);
-    const bool bare = row.file && row.file->isPicture() && pictureAddress(row).isValid();
+    const bool bare = row.file && FileWidget(m_look).drawnBare(*row.file);
     if (!bare) {
-        painter->setBrush(visitor ? visitorBubble() : operatorBubble(m_look.dark));
+        painter->setBrush(visitor ? ChatLook::visitorBubble() : operatorBubble(m_look.dark));
         painter->drawRoundedRect(g.bubble, 12, 12);
     }
-    if (row.replied) {
-        painter->setBrush(visitor ? QColor(255, 255, 255, 50) : theme.page());
-        painter->drawRoundedRect(g.preview, 6, 6);
-        painter->setPen(visitor ? QColor(Qt::white) : theme.mutedText());
-        painter->setFont(small);
-        QRect text = g.preview.adjusted(8, 0, -8, 0);
-        if (!row.replied->icon.isEmpty()) {
-            paintMaterialIcon(painter, QRect(text.left(), text.top(), 18, text.height()), row.replied->icon,
-                              painter->pen().color(), 16);
-            text.setLeft(text.left() + 22);
-        }
-        painter->setFont(small);
-        painter->drawText(text, Qt::AlignVCenter | Qt::AlignLeading,
-                          quoteLine(row.replied->text, QFontMetrics(small), text.width()));
-    }
+    if (row.replied) ReplyWidget::paint(painter, g.preview, *row.replied, visitor, theme, small);
     paintBubbleContent(painter, row, g);
 
     if (visitor) {
@@ -396,7 +359,7 @@ void ChatMessageDelegate::paintBubbleContent(QPainter *painter, const ChatRow &r
             marked.cursor = cursorBetween(text, m_selection.anchor, m_selection.position);
             const QColor primary = Theme::forMode(m_look.dark).primary();
             marked.format.setBackground(visitor ? QColor(Qt::white) : primary);
-            marked.format.setForeground(visitor ? visitorBubble() : QColor(Qt::white));
+            marked.format.setForeground(visitor ? ChatLook::visitorBubble() : QColor(Qt::white));
             context.selections.append(marked);
         }
         text->documentLayout()->draw(painter, context);
@@ -405,10 +368,11 @@ void ChatMessageDelegate::paintBubbleContent(QPainter *painter, const ChatRow &r
     }
     switch (row.kind) {
     case ChatRow::Kind::File:
-        paintFile(painter, row, g);
+        FileWidget(m_look).paint(painter, g.file, *row.file, row.side == ChatRow::Side::Visitor);
         break;
     case ChatRow::Kind::Voice:
-        paintVoice(painter, row, g);
+        PlayerWidget(m_look).paint(painter, {g.play, g.slider}, row.message.id,
+                                   row.side == ChatRow::Side::Visitor);
         break;
     case ChatRow::Kind::Article: {
         const Theme theme = Theme::forMode(m_look.dark);
@@ -440,80 +404,6 @@ void ChatMessageDelegate::paintBubbleContent(QPainter *painter, const ChatRow &r
     default:
         break;
     }
-}
-
-void ChatMessageDelegate::paintFile(QPainter *painter, const ChatRow &row, const ChatRowGeometry &g) const {
-    const Theme theme = Theme::forMode(m_look.dark);
-    const FileMessage &file = *row.file;
-    const bool visitor = row.side == ChatRow::Side::Visitor;
-    const QColor ink = visitor ? QColor(Qt::white) : theme.text();
-    if (file.isPicture()) {
-        const QUrl address = pictureAddress(row);
-        if (address.isValid()) {
-            const QPixmap picture = m_look.pictures ? m_look.pictures->picture(address) : QPixmap();
-            QPainterPath clip;
-            clip.addRoundedRect(QRectF(g.file), 10, 10);
-            painter->save();
-            painter->setClipPath(clip, Qt::IntersectClip);
-            if (picture.isNull()) {
-                painter->fillRect(g.file, theme.hover());
-                paintMaterialIcon(painter, g.file, QStringLiteral("image"), theme.mutedText(), 40);
-            } else {
-                painter->drawPixmap(g.file, picture);
-            }
-            painter->restore();
-            return;
-        }
-    }
-    // A card: the file's kind, name and size.
-    const QRect circle(g.file.left(), g.file.top() + 2, 40, 40);
-    painter->setPen(Qt::NoPen);
-    painter->setBrush(visitor ? QColor(255, 255, 255, 60) : theme.primary());
-    painter->drawEllipse(circle);
-    paintMaterialIcon(painter, circle, QStringLiteral("insert_drive_file"), Qt::white, 22);
-    QFont bold = textFont();
-    bold.setPixelSize(13);
-    bold.setBold(true);
-    painter->setFont(bold);
-    painter->setPen(ink);
-    const QRect name(circle.right() + 10, g.file.top(), g.file.right() - circle.right() - 10, 22);
-    painter->drawText(name, Qt::AlignVCenter | Qt::AlignLeading,
-                      QFontMetrics(bold).elidedText(file.name, Qt::ElideMiddle, name.width()));
-    QFont plain = bold;
-    plain.setBold(false);
-    plain.setPixelSize(11);
-    painter->setFont(plain);
-    const QString extension = file.extension().toUpper();
-    const QString kind = m_look.texts ? m_look.texts->chatFileKind().arg(extension) : extension;
-    const QString details = kind + QStringLiteral("  ") + getFileSizeString(file.size).toUpper();
-    painter->drawText(QRect(name.left(), name.bottom() + 1, name.width(), 20),
-                      Qt::AlignVCenter | Qt::AlignLeading, details);
-}
-
-void ChatMessageDelegate::paintVoice(QPainter *painter, const ChatRow &row, const ChatRowGeometry &g) const {
-    const Theme theme = Theme::forMode(m_look.dark);
-    const bool visitor = row.side == ChatRow::Side::Visitor;
-    const QColor ink = visitor ? QColor(Qt::white) : theme.primary();
-    const QString &id = row.message.id;
-    const bool playing = m_look.playback && m_look.playback->isPlaying(id);
-    const qint64 position = m_look.playback ? m_look.playback->position(id) : 0;
-    const qint64 duration = m_look.playback ? m_look.playback->duration(id) : 200000;
-    painter->setPen(Qt::NoPen);
-    painter->setBrush(ink);
-    painter->drawEllipse(g.play);
-    paintMaterialIcon(painter, g.play, playing ? QStringLiteral("pause") : QStringLiteral("play_arrow"),
-                      visitor ? visitorBubble() : QColor(Qt::white), 24);
-    const int y = g.slider.center().y();
-    const QRect track(g.slider.left(), y - 2, g.slider.width(), 4);
-    painter->setBrush(visitor ? QColor(255, 255, 255, 90) : theme.border());
-    painter->drawRoundedRect(track, 2, 2);
-    const double done = duration > 0 ? std::clamp(double(position) / double(duration), 0.0, 1.0) : 0.0;
-    // The player's slider runs in reading direction of the times it shows: left to right.
-    QRect progress = track;
-    progress.setWidth(int(track.width() * done));
-    painter->setBrush(ink);
-    painter->drawRoundedRect(progress, 2, 2);
-    painter->drawEllipse(QPoint(progress.right(), y), 6, 6);
 }
 
 bool ChatMessageDelegate::hasText(const ChatRow &row) {
@@ -556,12 +446,8 @@ ChatMessageDelegate::Hit ChatMessageDelegate::hitTest(const ChatRow &row, int wi
     if (g.menu.contains(point) || g.avatar.contains(point)) return {Part::Menu, {}, 0};
     if (g.reply.contains(point)) return {Part::Reply, {}, 0};
     if (g.play.contains(point)) return {Part::Play, {}, 0};
-    if (g.slider.contains(point)) {
-        const qint64 duration = m_look.playback ? m_look.playback->duration(row.message.id) : 200000;
-        const double at =
-            std::clamp(double(point.x() - g.slider.left()) / std::max(1, g.slider.width()), 0.0, 1.0);
-        return {Part::Slider, {}, qint64(at * duration)};
-    }
+    if (g.slider.contains(point))
+        return {Part::Slider, {}, PlayerWidget(m_look).seekAt({g.play, g.slider}, row.message.id, point)};
     if (g.file.contains(point)) return {Part::File, {}, 0};
     if (g.article.contains(point)) return {Part::Article, {}, 0};
     if (drawnAsText(row) && g.content.contains(point)) {

@@ -68,8 +68,6 @@ public:
     std::pair<int, int> wordAt(const ChatRow &row, int position) const;
     // The row's text between two positions, as it is drawn and read.
     QString textBetween(const ChatRow &row, int anchor, int position) const;
-    // The one line a reply shows of the message it answers, fitted into the width.
-    static QString quoteLine(const QString &quoted, const QFontMetrics &metrics, int width);
     // "Not sent · Send again", the line under a message that did not reach the service.
     QString retryText() const;
     // How many rows' texts are laid out in memory now, wherever they are kept.
@@ -80,8 +78,6 @@ private:
     QTextDocument *document(const ChatRow &row) const;
     QSize contentSize(const ChatRow &row) const;
     void paintBubbleContent(QPainter *painter, const ChatRow &row, const ChatRowGeometry &geometry) const;
-    void paintFile(QPainter *painter, const ChatRow &row, const ChatRowGeometry &geometry) const;
-    void paintVoice(QPainter *painter, const ChatRow &row, const ChatRowGeometry &geometry) const;
     void paintFields(QPainter *painter, const ChatRow &row, const ChatRowGeometry &geometry) const;
 
     ChatLook m_look;

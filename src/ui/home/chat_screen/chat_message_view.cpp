@@ -1,8 +1,10 @@
 #include "ui/home/chat_screen/chat_message_view.h"
 
+#include "core/l10n/app_localizations.h"
 #include "core/link_text.h"
 #include "ui/home/chat_screen/chat_message_model.h"
 #include "ui/home/chat_screen/voice_playback.h"
+#include "ui/utils/clipboard_copy.h"
 #include "ui/utils/picture_cache.h"
 
 #include <QAbstractTextDocumentLayout>
@@ -206,9 +208,13 @@ QString ChatMessageView::selectedText() const {
     return m_delegate->textBetween(*row, selection.anchor, selection.position);
 }
 
-void ChatMessageView::copySelectedText() const {
+void ChatMessageView::copySelectedText() {
     const QString text = selectedText();
-    if (!text.isEmpty()) QGuiApplication::clipboard()->setText(text);
+    if (text.isEmpty()) return;
+    if (const AppLocalizations *texts = m_delegate->look().texts)
+        copyToClipboard(this, text, *texts);
+    else
+        QGuiApplication::clipboard()->setText(text);
 }
 
 void ChatMessageView::clearSelectedText() {

@@ -31,7 +31,7 @@ public:
     bool hasSelectedText() const;
     QString selectedKey() const;
     QString selectedText() const;
-    void copySelectedText() const;
+    void copySelectedText();
     void clearSelectedText();
     // Marks a message's text between two positions, as a drag from one to the other would.
     void selectText(const QString &key, int anchor, int position);

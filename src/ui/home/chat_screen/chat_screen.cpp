@@ -30,9 +30,11 @@
 #include "ui/utils/danger_line.h"
 #include "ui/utils/elided_label.h"
 #include "ui/utils/file_chooser.h"
+#include "ui/utils/clipboard_copy.h"
 #include "ui/utils/focus_registry.h"
 #include "ui/utils/heading_button.h"
 #include "ui/utils/isolated_widget.h"
+#include "ui/utils/link_opener.h"
 #include "ui/utils/material_icon.h"
 #include "ui/utils/page_stack.h"
 #include "ui/utils/picture_cache.h"
@@ -164,7 +166,7 @@ ChatScreen::ChatScreen(UiContext &context, Setup setup, QWidget *parent, bool lo
     connect(m_view, &ChatMessageView::fileActivated, this, &ChatScreen::openFile);
     connect(m_view, &ChatMessageView::articleActivated, this, &ChatScreen::openArticle);
     connect(m_view, &ChatMessageView::linkActivated, this,
-            [](const QUrl &target) { QDesktopServices::openUrl(target); });
+            [this](const QUrl &target) { openLink(this, target, m_context.texts()); });
     connect(m_view, &ChatMessageView::playPressed, this, [this](const QString &key) {
         if (const auto message = messageByKey(key)) {
             const QUrl address =
@@ -1015,7 +1017,7 @@ void ChatScreen::openMessageMenu(const QString &key, const QPoint &at) {
         QAction *copy =
             menu.addAction(materialIcon(QStringLiteral("content_copy"), theme.text(), 18), texts.chatCopy());
         connect(copy, &QAction::triggered, this,
-                [message] { QGuiApplication::clipboard()->setText(message->data); });
+                [this, message] { copyToClipboard(this, message->data, m_context.texts()); });
     }
     menu.exec(at);
 }
@@ -1033,7 +1035,7 @@ void ChatScreen::openFile(const QString &key) {
                                      downloaderAddress(config.serviceBaseAddress, file->url), m_setup.dark));
         return;
     }
-    QDesktopServices::openUrl(downloaderAddress(config.serviceBaseAddress, file->url));
+    openLink(this, downloaderAddress(config.serviceBaseAddress, file->url), m_context.texts());
 }
 
 // An article that is not known here (deleted since, or of a widget this operator no longer sees) opens

@@ -24,7 +24,7 @@ class UiContext;
 
 // The widget's AI bot: on or off, only while no operator is online, the most answers to one visitor a day,
 // creativity and the initial prompt. OK shows only while something differs from what is stored.
-class BotConfigScreen : public QWidget {
+class BotConfig : public QWidget {
     Q_OBJECT
 public:
     struct Setup {
@@ -33,8 +33,8 @@ public:
     };
 
     // `load`: false builds the screen without asking the state holder (the gallery draws given states).
-    BotConfigScreen(UiContext &context, Setup setup, QWidget *parent = nullptr, bool load = true);
-    ~BotConfigScreen() override;
+    BotConfig(UiContext &context, Setup setup, QWidget *parent = nullptr, bool load = true);
+    ~BotConfig() override;
 
     BotConfigBloc &bloc() const { return *m_bloc; }
     void showState(const BotConfigState &state);

@@ -1,4 +1,4 @@
-#include "ui/bot_config/bot_config_screen.h"
+#include "ui/bot_config/bot_config.h"
 
 #include "core/integer_text.h"
 #include "core/l10n/app_localizations.h"
@@ -38,7 +38,7 @@ constexpr int kUnfilledCreativity = 9;
 
 } // namespace
 
-BotConfigScreen::BotConfigScreen(UiContext &context, Setup setup, QWidget *parent, bool load)
+BotConfig::BotConfig(UiContext &context, Setup setup, QWidget *parent, bool load)
     : QWidget(parent)
     , m_context(context)
     , m_setup(std::move(setup))
@@ -46,7 +46,7 @@ BotConfigScreen::BotConfigScreen(UiContext &context, Setup setup, QWidget *paren
     const AppLocalizations &texts = context.texts();
     const SettingsFrame frame = buildSettingsFrame(this, texts.botCfgTitle(), m_setup.widget.name,
                                                    texts.botCfgLoadFailed(), texts, m_setup.dark);
-    connect(frame.bar, &SettingsNavBar::backRequested, this, &BotConfigScreen::closeRequested);
+    connect(frame.bar, &SettingsNavBar::backRequested, this, &BotConfig::closeRequested);
     m_pages = frame.pages;
     m_loading = frame.loading;
     m_failed = frame.failed;
@@ -57,11 +57,11 @@ BotConfigScreen::BotConfigScreen(UiContext &context, Setup setup, QWidget *paren
     if (load) m_bloc->add(BotConfigEventGetData{});
 }
 
-BotConfigScreen::~BotConfigScreen() {
+BotConfig::~BotConfig() {
     m_bloc->close();
 }
 
-QWidget *BotConfigScreen::buildForm() {
+QWidget *BotConfig::buildForm() {
     const AppLocalizations &texts = m_context.texts();
     auto *form = new QWidget;
     auto *column = new QVBoxLayout(form);
@@ -70,7 +70,7 @@ QWidget *BotConfigScreen::buildForm() {
     m_status = addSwitchRow(column, texts.botCfgStatus(), QStringLiteral("botStatus"), form);
     m_offline = addSwitchRow(column, texts.botCfgOffline(), QStringLiteral("botOffline"), form);
     for (ToggleSwitch *toggle : {m_status, m_offline})
-        connect(toggle, &ToggleSwitch::toggled, this, &BotConfigScreen::updateOk);
+        connect(toggle, &ToggleSwitch::toggled, this, &BotConfig::updateOk);
 
     auto *countRow = new QHBoxLayout;
     auto *countLabel = new QLabel(texts.botCfgMaxAnswers(), form);
@@ -79,7 +79,7 @@ QWidget *BotConfigScreen::buildForm() {
     m_maxAnswers = countField(QStringLiteral("botMaxAnswers"), form);
     m_maxAnswers->setAccessibleName(texts.botCfgMaxAnswers());
     m_context.focus().setGlobalFocous(m_maxAnswers, QStringLiteral("groupVisitCount"), false);
-    connect(m_maxAnswers, &QLineEdit::textChanged, this, &BotConfigScreen::updateOk);
+    connect(m_maxAnswers, &QLineEdit::textChanged, this, &BotConfig::updateOk);
     countRow->addWidget(m_maxAnswers);
     column->addLayout(countRow);
 
@@ -114,7 +114,7 @@ QWidget *BotConfigScreen::buildForm() {
     m_prompt->setTabChangesFocus(true);
     m_prompt->setMinimumHeight(160);
     m_context.focus().setGlobalFocous(m_prompt, QStringLiteral("promptController"), false);
-    connect(m_prompt, &QPlainTextEdit::textChanged, this, &BotConfigScreen::updateOk);
+    connect(m_prompt, &QPlainTextEdit::textChanged, this, &BotConfig::updateOk);
     column->addWidget(m_prompt);
 
     m_storeFailed = dangerLine(texts.botCfgStoreFailed(), m_setup.dark, form);
@@ -123,18 +123,18 @@ QWidget *BotConfigScreen::buildForm() {
     m_ok = new BusyButton(texts.botCfgOk(), form);
     m_ok->setObjectName(QStringLiteral("botOk"));
     m_ok->setFixedSize(180, 49);
-    connect(m_ok, &BusyButton::pressedWhenIdle, this, &BotConfigScreen::confirm);
+    connect(m_ok, &BusyButton::pressedWhenIdle, this, &BotConfig::confirm);
     column->addWidget(m_ok, 0, Qt::AlignHCenter);
     column->addStretch(1);
     onCtrlEnter(form, [this] { confirm(); });
     return scrollingColumn(form, kFormWidth);
 }
 
-bool BotConfigScreen::showsLoading() const {
+bool BotConfig::showsLoading() const {
     return m_pages->currentWidget() == m_loading;
 }
 
-void BotConfigScreen::showState(const BotConfigState &state) {
+void BotConfig::showState(const BotConfigState &state) {
     m_loaded.reset();
     // A new read fills the form again; until then what the operator typed stays, stored or not.
     if (!std::holds_alternative<BotConfigLoaded>(state)) m_filled = false;
@@ -142,7 +142,7 @@ void BotConfigScreen::showState(const BotConfigState &state) {
         state, m_pages, m_loading, m_failed, [this](const BotConfigLoaded &values) { draw(values); });
 }
 
-void BotConfigScreen::draw(const BotConfigLoaded &state) {
+void BotConfig::draw(const BotConfigLoaded &state) {
     m_loaded = state;
     if (!m_filled) fill(state);
     m_ok->setBusy(state.saving);
@@ -154,7 +154,7 @@ void BotConfigScreen::draw(const BotConfigLoaded &state) {
     }
 }
 
-void BotConfigScreen::fill(const BotConfigLoaded &state) {
+void BotConfig::fill(const BotConfigLoaded &state) {
     m_filled = true;
     m_prompt->setPlainText(state.prompt);
     m_status->setChecked(state.btact);
@@ -163,23 +163,23 @@ void BotConfigScreen::fill(const BotConfigLoaded &state) {
     m_maxAnswers->setText(QString::number(state.mrph));
 }
 
-int BotConfigScreen::maxAnswers() const {
+int BotConfig::maxAnswers() const {
     const std::optional<qint64> typed = parseInteger(m_maxAnswers->text());
     return typed ? int(*typed) : (m_loaded ? m_loaded->mrph : 0);
 }
 
-bool BotConfigScreen::differs() const {
+bool BotConfig::differs() const {
     return m_loaded && (m_prompt->toPlainText() != m_loaded->prompt ||
                         m_creativity->value() != m_loaded->temp || m_status->isChecked() != m_loaded->btact ||
                         m_offline->isChecked() != m_loaded->btactWO || maxAnswers() != m_loaded->mrph);
 }
 
-void BotConfigScreen::updateOk() {
+void BotConfig::updateOk() {
     m_ok->setVisible(m_loaded && (m_loaded->saving || differs()));
 }
 
 // The prompt is one line where it is used: line breaks become sentence breaks, and the field shows so.
-void BotConfigScreen::confirm() {
+void BotConfig::confirm() {
     if (!m_ok->isVisible() || m_ok->isBusy() || !differs()) return;
     QString prompt = m_prompt->toPlainText();
     prompt.replace(u'\n', QStringLiteral(".  "));
@@ -188,7 +188,7 @@ void BotConfigScreen::confirm() {
                                       m_offline->isChecked(), prompt});
 }
 
-void BotConfigScreen::keyPressEvent(QKeyEvent *event) {
+void BotConfig::keyPressEvent(QKeyEvent *event) {
     if (event->key() == Qt::Key_Escape) {
         Q_EMIT closeRequested();
         return;
