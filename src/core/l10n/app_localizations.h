@@ -714,7 +714,15 @@
     X(appsSpellCheck)                                                                                        \
     X(spellAddToDictionary)                                                                                  \
     X(spellNoSuggestions)                                                                                    \
-    X(spellAddFailed)
+    X(spellAddFailed)                                                                                        \
+    X(historySearchTitle)                                                                                    \
+    X(historySearchPlaceholder)                                                                              \
+    X(historySearchEmpty)                                                                                    \
+    X(historySearchNoResults)                                                                                \
+    X(historySearchUnavailable)                                                                              \
+    X(historySearchFailed)                                                                                   \
+    X(historySearchCount)                                                                                    \
+    X(historySearchClose)
 
 namespace nuvaro {
 

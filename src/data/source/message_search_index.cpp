@@ -15,6 +15,12 @@ namespace {
 const QString kText = QStringLiteral("TEXT");
 const QString kEdit = QStringLiteral("EDIT");
 const QString kDelete = QStringLiteral("DELETE");
+// The fields of a stored message that the index reads (see MessageAdapter).
+constexpr int kIdField = 0;
+constexpr int kTypeField = 1;
+constexpr int kDataField = 2;
+constexpr int kTimeField = 5;
+constexpr int kVisitorField = 6;
 constexpr qint64 kKeyMask = (qint64(1) << MessageSearchIndex::kBoxShift) - 1;
 
 Message readMessage(const QByteArray &data) {
@@ -48,7 +54,7 @@ bool MessageSearchIndex::createTables(SqliteDatabase &database) {
     try {
         // Texts are folded before they reach the tokenizer; marks that remain stay inside their words.
         database.execute("CREATE VIRTUAL TABLE IF NOT EXISTS message_search USING fts5("
-                         " body, shown UNINDEXED, time UNINDEXED, visitor UNINDEXED, detail = none,"
+                         " body, shown UNINDEXED, time UNINDEXED, visitor UNINDEXED, id UNINDEXED, detail = none, columnsize = 0,"
                          " tokenize = \"unicode61 remove_diacritics 0 categories 'L* N* Co Mn Mc'\")");
     } catch (const StoreError &error) {
         qCWarning(lcStore).noquote() << "store: the message history cannot be searched:" << error.what();
@@ -80,13 +86,14 @@ MessageSearchIndex::MessageSearchIndex(sqlite3 *db)
     m_findBox = std::make_unique<SqliteStatement>(db, "SELECT number FROM message_search_boxes WHERE name = ?1");
     m_addBox = std::make_unique<SqliteStatement>(db, "INSERT INTO message_search_boxes (name) VALUES (?1)");
     m_put = std::make_unique<SqliteStatement>(
-        db, "INSERT OR REPLACE INTO message_search (rowid, body, shown, time, visitor) VALUES (?1, ?2, ?3, ?4, ?5)");
+        db, "INSERT OR REPLACE INTO message_search (rowid, body, shown, time, visitor, id)"
+            " VALUES (?1, ?2, ?3, ?4, ?5, ?6)");
     m_remove = std::make_unique<SqliteStatement>(db, "DELETE FROM message_search WHERE rowid = ?1");
     m_removeRange = std::make_unique<SqliteStatement>(db, "DELETE FROM message_search WHERE rowid BETWEEN ?1 AND ?2");
     m_boxRows = std::make_unique<SqliteStatement>(
         db, "SELECT key, data FROM box_records WHERE box = ?1 AND type = ?2 ORDER BY key");
     m_search = std::make_unique<SqliteStatement>(
-        db, "SELECT s.rowid, b.name, s.shown, s.time, s.visitor FROM message_search AS s"
+        db, "SELECT s.rowid, b.name, s.shown, s.time, s.visitor, s.id FROM message_search AS s"
             " JOIN message_search_boxes AS b ON b.number = (s.rowid >> 32)"
             " WHERE message_search MATCH ?1 ORDER BY s.rowid DESC LIMIT ?2");
     sqlite3_rollback_hook(db, &MessageSearchIndex::rolledBack, this);
@@ -118,23 +125,27 @@ std::optional<qint64> MessageSearchIndex::boxNumber(const QByteArray &box, bool 
 
 void MessageSearchIndex::rowPut(const QByteArray &box, qint64 key, int type, const QByteArray &data) {
     if (type != MessageAdapter::kTypeId || key < 0 || key > kKeyMask) return;
-    const Message message = readMessage(data);
-    if (message.type == kText) {
-        if (const auto number = boxNumber(box, true)) indexText(rowidOf(*number, key), message);
+    // The live stream writes thousands of these a second: a text message is read in place.
+    QByteArrayView fields[kMessageFields];
+    RecordFields::textViews(data, fields, kMessageFields);
+    if (fields[kTypeField] == QByteArrayView("TEXT")) {
+        if (const auto number = boxNumber(box, true)) indexText(rowidOf(*number, key), fields);
         return;
     }
+    const Message message = readMessage(data);
     if (message.type == kEdit || message.type == kDelete) indexChange(box, message);
     // A text message written again as something else is no longer found.
     if (const auto number = boxNumber(box, false)) m_remove->bind(1, rowidOf(*number, key)).run();
 }
 
-void MessageSearchIndex::indexText(qint64 rowid, const Message &message) {
-    m_put->bind(1, rowid)
-        .bind(2, foldForSearch(message.data))
-        .bind(3, message.data)
-        .bind(4, message.time.value_or(QString()))
-        .bind(5, message.visitor.value_or(QString()))
-        .run();
+void MessageSearchIndex::indexText(qint64 rowid, const QByteArrayView *fields) {
+    const auto bytes = [](QByteArrayView view) { return QByteArray::fromRawData(view.data(), view.size()); };
+    const QByteArray shown = bytes(fields[kDataField]);
+    const QByteArray folded = foldForSearch(QString::fromUtf8(shown)).toUtf8();
+    const QByteArray time = bytes(fields[kTimeField]);
+    const QByteArray visitor = bytes(fields[kVisitorField]);
+    const QByteArray id = bytes(fields[kIdField]);
+    m_put->bind(1, rowid).bindText(2, folded).bindText(3, shown).bindText(4, time).bindText(5, visitor).bindText(6, id).run();
 }
 
 // An edit or a deletion waits in its box until the conversation is opened; the index follows it at once, so
@@ -165,7 +176,10 @@ void MessageSearchIndex::indexChange(const QByteArray &box, const Message &chang
         return;
     }
     changed->second.data = change.data;
-    indexText(rowid, changed->second);
+    const QByteArray record = MessageAdapter().write(changed->second);
+    QByteArrayView fields[kMessageFields];
+    RecordFields::textViews(record, fields, kMessageFields);
+    indexText(rowid, fields);
 }
 
 void MessageSearchIndex::rowRemoved(const QString &box, qint64 key) {
@@ -194,7 +208,7 @@ QList<HistoryHit> MessageSearchIndex::search(const QString &query, int limit) {
     try {
         while (m_search->step()) {
             hits.append({m_search->text(1), m_search->integer(0) & kKeyMask, m_search->text(2), m_search->text(3),
-                         m_search->text(4)});
+                         m_search->text(4), m_search->text(5)});
         }
     } catch (...) {
         m_search->reset();

@@ -3,6 +3,7 @@
 #include "data/source/sqlite_database.h"
 
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QHash>
 #include <QList>
 #include <QString>
@@ -23,6 +24,7 @@ struct HistoryHit {
     QString text; // as it was written (or last edited)
     QString time;
     QString visitor;
+    QString id; // the message's own
 };
 
 // The full-text index of every text message held by the message boxes, kept by the box table in the
@@ -57,7 +59,8 @@ public:
 
 private:
     std::optional<qint64> boxNumber(const QByteArray &box, bool create);
-    void indexText(qint64 rowid, const Message &message);
+    static constexpr int kMessageFields = 8;
+    void indexText(qint64 rowid, const QByteArrayView *fields);
     void indexChange(const QByteArray &box, const Message &change);
     static void rolledBack(void *index);
 
