@@ -16,6 +16,7 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QLineEdit>
+#include <QListView>
 #include <QPixmap>
 #include <QTemporaryDir>
 
@@ -138,7 +139,7 @@ int main(int argc, char *argv[]) {
         timer.start();
         screen.field()->setText(kQuery); // searched as typed
         const double listedMs = timer.nsecsElapsed() / 1e6;
-        const QPixmap painted = screen.grab();
+        const QPixmap painted = screen.list()->viewport()->grab();
         const double ourMs = timer.nsecsElapsed() / 1e6;
         listed.push_back(listedMs);
         if (painted.isNull() || screen.model()->rowCount() == 0) fail("nothing was found");

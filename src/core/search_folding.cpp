@@ -31,4 +31,19 @@ QString foldForSearch(const QString &text) {
     return folded;
 }
 
+QStringList searchWords(const QString &text) {
+    QStringList words;
+    QString word;
+    for (const QChar c : foldForSearch(text)) {
+        if (c.isLetterOrNumber() || c.isMark()) {
+            word.append(c);
+        } else if (!word.isEmpty()) {
+            words.append(word);
+            word.clear();
+        }
+    }
+    if (!word.isEmpty()) words.append(word);
+    return words;
+}
+
 } // namespace nuvaro

@@ -11,21 +11,6 @@ bool inWord(QChar c) {
     return c.isLetterOrNumber() || c.isMark();
 }
 
-QStringList foldedWords(const QString &text) {
-    QStringList words;
-    QString word;
-    for (const QChar c : foldForSearch(text)) {
-        if (inWord(c)) {
-            word.append(c);
-        } else if (!word.isEmpty()) {
-            words.append(word);
-            word.clear();
-        }
-    }
-    if (!word.isEmpty()) words.append(word);
-    return words;
-}
-
 bool startsWithAny(const QString &folded, const QStringList &wanted) {
     for (const QString &word : wanted) {
         if (folded.startsWith(word)) return true;
@@ -41,7 +26,7 @@ SearchSnippet searchSnippet(const QString &text, const QString &query, int lead)
     for (QChar &c : flat) {
         if (c == u'\n' || c == u'\r' || c == u'\t') c = u' ';
     }
-    const QStringList wanted = foldedWords(query);
+    const QStringList wanted = searchWords(query);
     // Half-spaces and marks of direction part words, as they do where the text is indexed.
     for (qsizetype at = 0; at < flat.size();) {
         if (!inWord(flat[at])) {

@@ -11,23 +11,12 @@
 
 using namespace nuvaro;
 using nuvaro::test::StoreFixture;
+using nuvaro::test::textMessage;
 
 namespace {
 
-Message textMessage(const QString &id, const QString &text, const QString &from = QStringLiteral("vi1")) {
-    Message message;
-    message.id = id;
-    message.type = QStringLiteral("TEXT");
-    message.data = text;
-    message.reply = QStringLiteral("0");
-    message.from = from;
-    message.time = QStringLiteral("2024-01-01 10:00:00");
-    message.visitor = QStringLiteral("vi1");
-    return message;
-}
-
 Message change(const QString &type, const QString &target, const QString &text, const QString &from) {
-    Message message = textMessage(QStringLiteral("c-") + target, text, from);
+    Message message = textMessage(QStringLiteral("c-") + target, text, QStringLiteral("vi1"), from);
     message.type = type;
     if (type == QStringLiteral("DELETE"))
         message.data = target;
@@ -139,7 +128,7 @@ void TestMessageSearch::everyKindOfBoxWriteKeepsTheIndexRight() {
 void TestMessageSearch::editsAndDeletionsWaitingInTheBoxAreFollowedAtOnce() {
     StoreFixture store;
     Box<Message> &box = store.boxes->box<Message>(kChannel);
-    box.add(textMessage(QStringLiteral("m1"), QStringLiteral("first draft"), QStringLiteral("op1")));
+    box.add(textMessage(QStringLiteral("m1"), QStringLiteral("first draft"), QStringLiteral("vi1"), QStringLiteral("op1")));
     box.add(textMessage(QStringLiteral("m2"), QStringLiteral("second draft"), QStringLiteral("vi1")));
     box.add(change(QStringLiteral("EDIT"), QStringLiteral("m1"), QStringLiteral("final copy"), QStringLiteral("op1")));
     QCOMPARE(foundTexts(*store.boxes, QStringLiteral("final")), QStringList{kChannel + QStringLiteral(":final copy")});

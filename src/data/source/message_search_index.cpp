@@ -31,23 +31,6 @@ qint64 rowidOf(qint64 boxNumber, qint64 key) {
     return (boxNumber << MessageSearchIndex::kBoxShift) | key;
 }
 
-// The words of a folded text as the index's tokenizer cuts them: runs of letters, digits and marks. The
-// index keeps no positions, so every phrase asked for must be one word.
-QStringList wordsOf(const QString &folded) {
-    QStringList words;
-    QString word;
-    for (const QChar c : folded) {
-        if (c.isLetterOrNumber() || c.isMark()) {
-            word.append(c);
-        } else if (!word.isEmpty()) {
-            words.append(word);
-            word.clear();
-        }
-    }
-    if (!word.isEmpty()) words.append(word);
-    return words;
-}
-
 } // namespace
 
 bool MessageSearchIndex::createTables(SqliteDatabase &database) {
@@ -195,7 +178,8 @@ void MessageSearchIndex::boxCleared(const QString &box) {
 
 QString MessageSearchIndex::matchExpression(const QString &query) {
     QStringList phrases;
-    for (const QString &word : wordsOf(foldForSearch(query)))
+    // The index keeps no positions, so every phrase asked for is one word.
+    for (const QString &word : searchWords(query))
         phrases.append(u'"' + word + QStringLiteral("\"*"));
     return phrases.join(u' ');
 }

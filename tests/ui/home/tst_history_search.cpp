@@ -13,20 +13,9 @@
 #include <QTest>
 
 using namespace nuvaro;
+using nuvaro::test::textMessage;
 
 namespace {
-
-Message textMessage(const QString &id, const QString &text, const QString &visitor) {
-    Message message;
-    message.id = id;
-    message.type = QStringLiteral("TEXT");
-    message.data = text;
-    message.reply = QStringLiteral("0");
-    message.from = visitor;
-    message.time = QStringLiteral("2024-01-01 10:00:00");
-    message.visitor = visitor;
-    return message;
-}
 
 // Types as a keyboard does, Persian letters included (keyClicks cannot send them).
 void type(QWidget *field, const QString &text) {

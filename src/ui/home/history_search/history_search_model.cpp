@@ -1,7 +1,5 @@
 #include "ui/home/history_search/history_search_model.h"
 
-#include "core/search_highlights.h"
-
 #include <QPoint>
 
 namespace nuvaro {
@@ -16,6 +14,7 @@ void HistorySearchModel::show(const QString &query, QList<HistorySearchGroup> gr
         for (int hit = 0; hit < m_groups[group].hits.size(); ++hit)
             m_rows.append({group, hit});
     }
+    m_snippets.assign(static_cast<std::size_t>(m_rows.size()), std::nullopt);
     endResetModel();
 }
 
@@ -48,6 +47,12 @@ int HistorySearchModel::messageRowFrom(int row, int step) const {
     return -1;
 }
 
+const SearchSnippet &HistorySearchModel::snippetAt(int row) const {
+    std::optional<SearchSnippet> &snippet = m_snippets[static_cast<std::size_t>(row)];
+    if (!snippet) snippet = searchSnippet(hitAt(row)->text, m_query);
+    return *snippet;
+}
+
 Qt::ItemFlags HistorySearchModel::flags(const QModelIndex &index) const {
     if (!index.isValid()) return Qt::NoItemFlags;
     if (isHeading(index.row())) return Qt::ItemIsEnabled;
@@ -67,11 +72,11 @@ QVariant HistorySearchModel::data(const QModelIndex &index, int role) const {
         return hit ? hit->time : QString();
     case Qt::DisplayRole:
     case Qt::AccessibleTextRole:
-        return hit ? searchSnippet(hit->text, m_query).text : group.name;
+        return hit ? snippetAt(index.row()).text : group.name;
     case MarksRole: {
         if (!hit) return {};
         QVariantList marks;
-        for (const auto &[start, length] : searchSnippet(hit->text, m_query).marks)
+        for (const auto &[start, length] : snippetAt(index.row()).marks)
             marks.append(QPoint(start, length));
         return marks;
     }

@@ -1,8 +1,12 @@
 #pragma once
 
+#include "core/search_highlights.h"
 #include "ui/home/history_search/bloc/history_search_state.h"
 
 #include <QAbstractListModel>
+
+#include <optional>
+#include <vector>
 
 namespace nuvaro {
 
@@ -39,9 +43,12 @@ private:
         int group;
         int hit; // -1 on the heading
     };
+    // A message row's line, made when it is first drawn.
+    const SearchSnippet &snippetAt(int row) const;
     QString m_query;
     QList<HistorySearchGroup> m_groups;
     QList<Row> m_rows;
+    mutable std::vector<std::optional<SearchSnippet>> m_snippets; // by row
 };
 
 } // namespace nuvaro
