@@ -33,7 +33,8 @@ namespace {
 
 constexpr int kConversations = 1000;
 constexpr int kPerConversation = 1000; // a million messages in all
-constexpr int kRounds = 15;
+// NUVARO_BENCH_ROUNDS makes more rounds (a long run makes a profile of the search alone).
+const int kRounds = qEnvironmentVariableIntValue("NUVARO_BENCH_ROUNDS") > 1 ? qEnvironmentVariableIntValue("NUVARO_BENCH_ROUNDS") : 15;
 const QString kQuery = QStringLiteral("تحویل");
 // Words that messages are made of; the searched one is in one message of every hundred.
 const QStringList kWords = {QStringLiteral("سلام"),  QStringLiteral("سفارش"),  QStringLiteral("پرداخت"),
@@ -130,6 +131,7 @@ int main(int argc, char *argv[]) {
     const QByteArray match = MessageSearchIndex::matchExpression(kQuery).toUtf8();
 
     std::vector<double> listed; // searched and listed, before the painting
+    std::vector<double> readOnly; // the store's read alone
     std::vector<double> ours;
     std::vector<double> theirs;
     for (int round = 0; round < kRounds; ++round) {
@@ -145,6 +147,11 @@ int main(int argc, char *argv[]) {
         if (painted.isNull() || screen.model()->rowCount() == 0) fail("nothing was found");
 
         timer.restart();
+        const auto read = ui.app->visitorRepository().searchHistory(kQuery, HistorySearchBloc::kMostHits);
+        readOnly.push_back(timer.nsecsElapsed() / 1e6);
+        if (!read || read->size() != HistorySearchBloc::kMostHits) fail("the store found another number of messages");
+
+        timer.restart();
         const int rows = reference.run(match);
         const double referenceMs = timer.nsecsElapsed() / 1e6;
         if (rows != HistorySearchBloc::kMostHits) fail("the reference found another number of messages");
@@ -155,8 +162,8 @@ int main(int argc, char *argv[]) {
     }
     const double ourMedian = median(ours);
     const double referenceMedian = median(theirs);
-    std::printf("%d rows shown, %.2f ms to the list, the rest painting\n", screen.model()->rowCount(),
-                median(listed));
+    std::printf("%d rows shown, %.2f ms to the list (%.2f ms of it the store's read), the rest painting\n",
+                screen.model()->rowCount(), median(listed), median(readOnly));
     std::printf("RESULT history_search ratio=%.3f ours=%.2f ms reference=%.2f ms\n", referenceMedian / ourMedian,
                 ourMedian, referenceMedian);
     return 0;
