@@ -145,6 +145,8 @@ int main(int argc, char *argv[]) {
         const double ourMs = timer.nsecsElapsed() / 1e6;
         listed.push_back(listedMs);
         if (painted.isNull() || screen.model()->rowCount() == 0) fail("nothing was found");
+        if (round == 1 && qEnvironmentVariableIsSet("NUVARO_BENCH_PICTURE"))
+            painted.save(qEnvironmentVariable("NUVARO_BENCH_PICTURE"));
 
         timer.restart();
         const auto read = ui.app->visitorRepository().searchHistory(kQuery, HistorySearchBloc::kMostHits);

@@ -100,9 +100,12 @@ void HistorySearchDelegate::paintMessage(QPainter *painter, const QStyleOptionVi
         range.format.setBackground(tint);
         formats.append(range);
     }
-    QTextLayout layout(index.data().toString(), option.font);
-    QTextOption textOption(Qt::AlignLeading);
-    textOption.setTextDirection(option.direction);
+    const QString snippet = index.data().toString();
+    QTextLayout layout(snippet, option.font);
+    // The line reads in its own direction (a Persian message in the English console too) and stands at the
+    // row's leading side.
+    QTextOption textOption(Qt::AlignAbsolute | (option.direction == Qt::RightToLeft ? Qt::AlignRight : Qt::AlignLeft));
+    textOption.setTextDirection(snippet.isRightToLeft() ? Qt::RightToLeft : Qt::LeftToRight);
     textOption.setWrapMode(QTextOption::NoWrap);
     layout.setTextOption(textOption);
     layout.setFormats(formats);
