@@ -6,6 +6,7 @@
 #include "ui/home/history_search/history_search_model.h"
 #include "ui/utils/theme.h"
 
+#include <QDateTime>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPoint>
@@ -48,6 +49,20 @@ void HistorySearchDelegate::paint(QPainter *painter, const QStyleOptionViewItem 
     painter->restore();
 }
 
+// Asking the time zone for every row's time would cost more than the row's drawing: the wall clock's seconds
+// are compared with now's, asked once a second.
+qint64 HistorySearchDelegate::messageMs(const QString &time) const {
+    const qint64 clock = serviceClockSeconds(time);
+    if (clock < 0) return -1;
+    const qint64 now = m_now();
+    if (now / 1000 != m_nowSecond) {
+        m_nowSecond = now / 1000;
+        m_nowClock = serviceClockSeconds(
+            QDateTime::fromMSecsSinceEpoch(now).toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")));
+    }
+    return now - (m_nowClock - clock) * 1000;
+}
+
 void HistorySearchDelegate::paintHeading(QPainter *painter, const QStyleOptionViewItem &option,
                                          const QModelIndex &index) const {
     const Theme theme = Theme::forMode(m_dark);
@@ -77,7 +92,7 @@ void HistorySearchDelegate::paintMessage(QPainter *painter, const QStyleOptionVi
         painter->fillRect(option.rect, theme.hover());
     const QRect inner = option.rect.adjusted(kSpacing, 0, -kSpacing, 0);
 
-    const qint64 ms = serviceTimeMs(index.data(HistorySearchModel::TimeRole).toString());
+    const qint64 ms = messageMs(index.data(HistorySearchModel::TimeRole).toString());
     const QString time = ms < 0 ? QString() : timeAgo(m_texts, ms, m_now());
     QFont small = option.font;
     small.setPixelSize(12);

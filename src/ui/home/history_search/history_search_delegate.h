@@ -26,9 +26,13 @@ private:
     void paintHeading(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const;
     void paintMessage(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const;
 
+    qint64 messageMs(const QString &time) const;
+
     const AppLocalizations &m_texts;
     bool m_dark;
     std::function<qint64()> m_now;
+    mutable qint64 m_nowSecond = -1;
+    mutable qint64 m_nowClock = 0; // the wall clock's seconds at m_nowSecond
 };
 
 } // namespace nuvaro
