@@ -3,6 +3,7 @@
 #include "app/service_outcome_notice.h"
 
 #include "data/source/held_writes_journal.h"
+#include "data/source/message_search_fill.h"
 #include "data/source/message_adapter.h"
 #include "data/source/quick_reply_adapter.h"
 #include "data/source/visitor_adapter.h"
@@ -55,6 +56,7 @@ AppContext::AppContext(Config config, StoreRecovery::Opened store)
     , m_visitorRepository(std::make_unique<VisitorRepository>(*m_preferences, *m_boxes, *m_visitorClient))
     , m_widgetRepository(std::make_unique<WidgetRepository>(*m_boxes, *m_widgetClient)) {
     registerRecordAdapters(*m_boxes);
+    m_messageSearchFill = std::make_unique<MessageSearchFill>(m_database->path());
     for (HttpServiceClient *client :
          {m_operatorClient.get(), m_appClient.get(), m_visitorClient.get(), m_widgetClient.get()})
         reportServiceOutcomes(*client, m_connectionNotice);

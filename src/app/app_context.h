@@ -20,6 +20,7 @@
 namespace nuvaro {
 
 class ChatScreenBloc;
+class MessageSearchFill;
 class ConvScreenBloc;
 
 // The process-wide objects, made once in main and handed by reference to whatever needs them. Tests make
@@ -42,6 +43,8 @@ public:
     SqliteDatabase &database() { return *m_database; }
     PreferenceStore &preferences() { return *m_preferences; }
     BoxStore &boxes() { return *m_boxes; }
+    // Indexes the messages stored before the store had a search index.
+    MessageSearchFill &messageSearchFill() { return *m_messageSearchFill; }
     OperatorRepository &operatorRepository() { return *m_operatorRepository; }
     AppRepository &appRepository() { return *m_appRepository; }
     VisitorRepository &visitorRepository() { return *m_visitorRepository; }
@@ -78,6 +81,8 @@ private:
     InterfaceState m_interfaceState;
     StreamStatus m_streamStatus;
     ViListListeners m_viListListeners;
+    // Goes first at the end: its thread writes to the store's file.
+    std::unique_ptr<MessageSearchFill> m_messageSearchFill;
     std::weak_ptr<ConvScreenBloc> m_currentConvScreen;
     std::weak_ptr<ChatScreenBloc> m_currentChatScreen;
 };

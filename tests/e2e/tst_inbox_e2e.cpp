@@ -27,6 +27,8 @@
 #include "ui/home/conv_screen/conversation_rows_model.h"
 #include "ui/home/conversation_ownership.h"
 #include "ui/home/home_screen.h"
+#include "ui/home/history_search/history_search_model.h"
+#include "ui/home/history_search/history_search_screen.h"
 #include "ui/home/waiting_reminder.h"
 #include "ui/quick_reply/quick_reply_list_model.h"
 #include "ui/quick_reply/quick_reply_screen.h"
@@ -139,6 +141,7 @@ private Q_SLOTS:
     void conversationNotificationIsReplacedAnsweredAndWithdrawn();
     void visitorLeftWaitingIsRemindedOfUntilSwitchedOff();
     void aColleaguesTypingIsShownInTheOpenChat();
+    void historySearchOpensAConversationOutsideTheShownListAtTheMessage();
 
 private:
     // The signed-in window, wide, with its conversation list filled from the simulator.
@@ -890,6 +893,51 @@ void TestInboxE2e::aColleaguesTypingIsShownInTheOpenChat() {
     m_sim->control(QStringLiteral("colleague"), closes);
     QTRY_VERIFY_WITH_TIMEOUT(chat->colleagueLine()->isHidden(), 10000);
     QTRY_VERIFY(!face().isValid());
+}
+
+// A word the visitor wrote earlier is found by the search of the whole history while the shown list holds
+// other conversations only; Enter opens the visitor's conversation at that message.
+void TestInboxE2e::historySearchOpensAConversationOutsideTheShownListAtTheMessage() {
+    QVERIFY(test::signInDemo(*m_f.app));
+    showInbox();
+    if (QTest::currentTestFailed()) return;
+    ConvScreen *list = home()->convScreen();
+    QTRY_VERIFY_WITH_TIMEOUT(test::joinedShopRooms(*m_sim), 15000);
+    const QString written = QString::fromUtf8("بستهٔ زعفران امروز رسید، ممنون");
+    Json body = Json::object();
+    body["visitor"] = kVisitor.toStdString();
+    body["text"] = written.toStdString();
+    m_sim->control(QStringLiteral("visitor/message"), body);
+
+    // The list is narrowed to conversations that are not the visitor's.
+    QTest::keyClick(list, Qt::Key_F, Qt::ControlModifier);
+    QVERIFY(list->searchOpen());
+    QTest::keyClicks(list->searchField(), QStringLiteral("qqzz"));
+    QTRY_COMPARE(list->shownModel()->rowCount(), 0);
+
+    QTest::keyClick(m_window.get(), Qt::Key_F, Qt::ControlModifier | Qt::ShiftModifier);
+    HistorySearchScreen *search = nullptr;
+    QTRY_VERIFY((search = m_window->findChild<HistorySearchScreen *>()) && search->isVisible());
+    QTRY_VERIFY(search->field()->hasFocus());
+    // Typed with the Arabic yeh where the visitor wrote the Persian one.
+    QTest::sendKeyEvent(QTest::Click, search->field(), Qt::Key_unknown, QString::fromUtf8("زعفران رسيد"),
+                        Qt::NoModifier);
+    QTRY_VERIFY_WITH_TIMEOUT(search->model()->rowCount() == 2, 10000);
+    const HistoryHit hit = *search->model()->hitAt(search->list()->currentIndex().row());
+    QCOMPARE(hit.text, written);
+    QTest::keyClick(search->field(), Qt::Key_Return);
+    QTRY_VERIFY(!m_window->findChild<HistorySearchScreen *>());
+
+    QTRY_VERIFY_WITH_TIMEOUT(home()->bloc().selectedVisitor() && home()->bloc().selectedVisitor()->au == kVisitor,
+                             10000);
+    ChatScreen *chat = nullptr;
+    QTRY_VERIFY_WITH_TIMEOUT((chat = home()->chatColumn() ? home()->chatColumn()->findChild<ChatScreen *>() : nullptr) &&
+                                 chat->visitor().au == kVisitor,
+                             10000);
+    QTRY_COMPARE_WITH_TIMEOUT(chat->messageView()->delegate()->highlightedKey(), hit.id, 10000);
+    const int row = chat->messageModel()->rowOf(hit.id);
+    QVERIFY(row >= 0);
+    QVERIFY(chat->messageView()->viewport()->rect().intersects(chat->messageView()->visualRect(chat->messageModel()->index(row))));
 }
 
 QTEST_MAIN(TestInboxE2e)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/app_context.h"
+#include "data/message.h"
 #include "data/visitor.h"
 
 #include <QTemporaryDir>
@@ -46,6 +47,20 @@ inline Visitor makeVisitor(const QString &id, const QString &au,
     visitor.activeOp = QStringLiteral("[]");
     visitor.lastAction = QStringLiteral("2024-01-01 10:00:00");
     return visitor;
+}
+
+// A visitor's text message as the stream stores it; `from` may be an operator who wrote in the conversation.
+inline Message textMessage(const QString &id, const QString &text, const QString &visitor = QStringLiteral("vi1"),
+                           const QString &from = QString()) {
+    Message message;
+    message.id = id;
+    message.type = QStringLiteral("TEXT");
+    message.data = text;
+    message.reply = QStringLiteral("0");
+    message.from = from.isEmpty() ? visitor : from;
+    message.time = QStringLiteral("2024-01-01 10:00:00");
+    message.visitor = visitor;
+    return message;
 }
 
 inline Config testConfig(const QString &dataDir) {

@@ -58,5 +58,6 @@ std::vector<Scene> botScenes();
 std::vector<Scene> analyticsScenes();
 std::vector<Scene> accountScenes();
 std::vector<Scene> dialogScenes();
+std::vector<Scene> historySearchScenes();
 
 } // namespace nuvaro

@@ -766,7 +766,15 @@
     X(linkNotOpenedTitle)                                                                                    \
     X(linkNotOpenedText)                                                                                     \
     X(linkNotOpenedClose)                                                                                    \
-    X(linkNotOpenedCopy)
+    X(linkNotOpenedCopy)                                                                                     \
+    X(historySearchTitle)                                                                                    \
+    X(historySearchPlaceholder)                                                                              \
+    X(historySearchEmpty)                                                                                    \
+    X(historySearchNoResults)                                                                                \
+    X(historySearchUnavailable)                                                                              \
+    X(historySearchFailed)                                                                                   \
+    X(historySearchCount)                                                                                    \
+    X(historySearchClose)
 
 namespace nuvaro {
 

@@ -2332,4 +2332,29 @@ QString AppLocalizationsEn::linkNotOpenedCopy() const {
     return QStringLiteral("Copy address");
 }
 
+QString AppLocalizationsEn::historySearchTitle() const {
+    return QStringLiteral("Search all messages");
+}
+QString AppLocalizationsEn::historySearchPlaceholder() const {
+    return QStringLiteral("Words from any message of any conversation");
+}
+QString AppLocalizationsEn::historySearchEmpty() const {
+    return QStringLiteral("Type a few words to search every stored message.");
+}
+QString AppLocalizationsEn::historySearchNoResults() const {
+    return QStringLiteral("No message holds these words.");
+}
+QString AppLocalizationsEn::historySearchUnavailable() const {
+    return QStringLiteral("Messages cannot be searched on this computer.");
+}
+QString AppLocalizationsEn::historySearchFailed() const {
+    return QStringLiteral("The messages could not be searched. Try again.");
+}
+QString AppLocalizationsEn::historySearchCount() const {
+    return QStringLiteral("%1 found");
+}
+QString AppLocalizationsEn::historySearchClose() const {
+    return QStringLiteral("Close");
+}
+
 } // namespace nuvaro

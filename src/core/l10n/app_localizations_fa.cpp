@@ -2332,4 +2332,29 @@ QString AppLocalizationsFa::linkNotOpenedCopy() const {
     return QStringLiteral("کپی نشانی");
 }
 
+QString AppLocalizationsFa::historySearchTitle() const {
+    return QStringLiteral("جستجو در همهٔ پیام‌ها");
+}
+QString AppLocalizationsFa::historySearchPlaceholder() const {
+    return QStringLiteral("واژه‌هایی از هر پیامِ هر گفتگو");
+}
+QString AppLocalizationsFa::historySearchEmpty() const {
+    return QStringLiteral("چند واژه بنویسید تا در همهٔ پیام‌های نگه‌داشته جستجو شود.");
+}
+QString AppLocalizationsFa::historySearchNoResults() const {
+    return QStringLiteral("هیچ پیامی این واژه‌ها را ندارد.");
+}
+QString AppLocalizationsFa::historySearchUnavailable() const {
+    return QStringLiteral("جستجوی پیام‌ها روی این رایانه ممکن نیست.");
+}
+QString AppLocalizationsFa::historySearchFailed() const {
+    return QStringLiteral("جستجوی پیام‌ها انجام نشد. دوباره تلاش کنید.");
+}
+QString AppLocalizationsFa::historySearchCount() const {
+    return QStringLiteral("%1 پیام");
+}
+QString AppLocalizationsFa::historySearchClose() const {
+    return QStringLiteral("بستن");
+}
+
 } // namespace nuvaro

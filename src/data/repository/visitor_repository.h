@@ -42,6 +42,9 @@ public:
     Message internalSendMessage(Message message, const QString &channel = QString()) {
         return m_boxes.internalSendMessage(std::move(message), channel);
     }
+    std::optional<QList<HistoryHit>> searchHistory(const QString &query, int limit) {
+        return m_boxes.searchHistory(query, limit);
+    }
 
     // What became of a message sent to the service.
     struct Sent {

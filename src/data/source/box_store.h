@@ -63,6 +63,8 @@ public:
     // The writes until the event loop is idle share one commit (see SqliteDatabase::groupUntilIdle).
     void groupWritesUntilIdle() { m_table.database().groupUntilIdle(); }
     SqliteDatabase &database() { return m_table.database(); }
+    // The full-text index of the message boxes; none when this SQLite cannot keep one.
+    MessageSearchIndex *messageSearch() const { return m_table.searchIndex(); }
 
 private:
     BoxTable m_table;

@@ -1,5 +1,9 @@
 #include "data/source/box_table.h"
 
+#include "data/source/store_migrations.h"
+
+#include <sqlite3.h>
+
 namespace nuvaro {
 
 BoxTable::BoxTable(SqliteDatabase &database)
@@ -7,6 +11,8 @@ BoxTable::BoxTable(SqliteDatabase &database)
     m_database.execute("CREATE TABLE IF NOT EXISTS box_records ("
                        " box TEXT NOT NULL, key INTEGER NOT NULL, type INTEGER NOT NULL, data BLOB NOT NULL,"
                        " PRIMARY KEY (box, key)) WITHOUT ROWID");
+    StoreMigrations::apply(m_database);
+    m_search = MessageSearchIndex::open(m_database.handle());
     m_load = m_database.prepare("SELECT key, type, data FROM box_records WHERE box = ?1 ORDER BY key");
     m_put = m_database.prepare(
         "INSERT OR REPLACE INTO box_records (box, key, type, data) VALUES (?1, ?2, ?3, ?4)");
@@ -28,20 +34,43 @@ QList<BoxTable::Row> BoxTable::load(const QString &box) {
     return rows;
 }
 
+template <class Work>
+void BoxTable::withIndex(Work work) {
+    if (!m_search) {
+        work();
+        return;
+    }
+    if (sqlite3_get_autocommit(m_database.handle()))
+        m_database.transaction([&] {
+            work();
+        });
+    else
+        work();
+}
+
 void BoxTable::put(const QString &box, qint64 key, int type, const QByteArray &data) {
-    m_put->bind(1, box).bind(2, key).bind(3, qint64(type)).bind(4, data).run();
+    putUtf8(box.toUtf8(), key, type, data);
 }
 
 void BoxTable::putUtf8(const QByteArray &box, qint64 key, int type, const QByteArray &data) {
-    m_put->bindText(1, box).bind(2, key).bind(3, qint64(type)).bind(4, data).run();
+    withIndex([&] {
+        m_put->bindText(1, box).bind(2, key).bind(3, qint64(type)).bind(4, data).run();
+        if (m_search) m_search->rowPut(box, key, type, data);
+    });
 }
 
 void BoxTable::remove(const QString &box, qint64 key) {
-    m_remove->bind(1, box).bind(2, key).run();
+    withIndex([&] {
+        m_remove->bind(1, box).bind(2, key).run();
+        if (m_search) m_search->rowRemoved(box, key);
+    });
 }
 
 void BoxTable::clear(const QString &box) {
-    m_clear->bind(1, box).run();
+    withIndex([&] {
+        m_clear->bind(1, box).run();
+        if (m_search) m_search->boxCleared(box);
+    });
 }
 
 } // namespace nuvaro

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "data/source/message_search_index.h"
 #include "data/source/sqlite_database.h"
 
 #include <QByteArray>
@@ -11,7 +12,8 @@
 
 namespace nuvaro {
 
-// The one table behind every box. Box names are bound values, never part of a path or of the SQL.
+// The one table behind every box. Box names are bound values, never part of a path or of the SQL. Every
+// write of a message also updates the message search index, in the same transaction.
 class BoxTable {
 public:
     struct Row {
@@ -29,9 +31,17 @@ public:
     void remove(const QString &box, qint64 key);
     void clear(const QString &box);
     SqliteDatabase &database() { return m_database; }
+    // None when the store cannot search its messages.
+    MessageSearchIndex *searchIndex() const { return m_search.get(); }
 
 private:
+    // Runs a write and the index's part of it as one unit: inside the caller's transaction, or in one of
+    // its own when there is none.
+    template <class Work>
+    void withIndex(Work work);
+
     SqliteDatabase &m_database;
+    std::unique_ptr<MessageSearchIndex> m_search;
     std::unique_ptr<SqliteStatement> m_load;
     std::unique_ptr<SqliteStatement> m_put;
     std::unique_ptr<SqliteStatement> m_remove;

@@ -108,6 +108,31 @@ RecordFields RecordFields::decode(const QByteArray &data) {
     return fields;
 }
 
+void RecordFields::textViews(const QByteArray &data, QByteArrayView *fields, int count) {
+    for (int i = 0; i < count; ++i)
+        fields[i] = QByteArrayView();
+    qsizetype at = 0;
+    const auto need = [&](qsizetype bytes) {
+        if (bytes < 0 || at + bytes > data.size()) throw StoreError("record data ends early");
+    };
+    need(1);
+    const int fieldCount = static_cast<quint8>(data[at++]);
+    for (int i = 0; i < fieldCount; ++i) {
+        need(2);
+        const int number = static_cast<quint8>(data[at]);
+        const quint8 tag = static_cast<quint8>(data[at + 1]);
+        at += 2;
+        if (tag == kNull || tag == kFalse || tag == kTrue) continue;
+        if (tag != kText) throw StoreError("record holds an unknown value type");
+        need(4);
+        const auto size = static_cast<qsizetype>(qFromLittleEndian<quint32>(data.constData() + at));
+        at += 4;
+        need(size);
+        if (number < count) fields[number] = QByteArrayView(data.constData() + at, size);
+        at += size;
+    }
+}
+
 QString RecordFields::text(int number) const { return optionalText(number).value_or(QString()); }
 
 std::optional<QString> RecordFields::optionalText(int number) const {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QHash>
 #include <QString>
 #include <QStringEncoder>
@@ -34,6 +35,9 @@ private:
 class RecordFields {
 public:
     static RecordFields decode(const QByteArray &data);
+    // The UTF-8 bytes of the text fields numbered below `count`, read in place, without building the record:
+    // for the few fields that a hot path needs. A field that is absent, null or not a text stays empty.
+    static void textViews(const QByteArray &data, QByteArrayView *fields, int count);
 
     QString text(int number) const;
     std::optional<QString> optionalText(int number) const;

@@ -1,5 +1,7 @@
 #include "data/source/visitor_box_data_source.h"
 
+#include "data/message_change_rule.h"
+
 #include <QSet>
 
 #ifdef __GLIBC__
@@ -12,14 +14,6 @@ namespace {
 const QString kDelete = QStringLiteral("DELETE");
 const QString kEdit = QStringLiteral("EDIT");
 
-// The stream does not vouch for its senders, so a visitor's edit or deletion (its sender is a part of the
-// channel's name) applies only to what that visitor wrote. Operators' changes are not limited here.
-bool mayChange(const Message &change, const Message &target, const QString &channel) {
-    const QString from = change.from.value_or(QString());
-    if (from.isEmpty() || !channel.split(u'-').contains(from)) return true;
-    return target.from == change.from;
-}
-
 void applyDeletions(Box<Message> &box) {
     QMultiHash<QString, qint64> deletionsByTarget;
     for (const auto &[key, message] : box.entries()) {
@@ -31,7 +25,7 @@ void applyDeletions(Box<Message> &box) {
         if (message.type == kDelete || !deletionsByTarget.contains(message.id)) continue;
         QList<qint64> allowed;
         for (qint64 deletionKey : deletionsByTarget.values(message.id)) {
-            if (mayChange(box.entries().at(deletionKey), message, box.name())) allowed.append(deletionKey);
+            if (messageMayChange(box.entries().at(deletionKey), message, box.name())) allowed.append(deletionKey);
         }
         if (allowed.isEmpty()) continue;
         doomed.append(key);
@@ -55,7 +49,7 @@ void applyEdits(Box<Message> &box) {
         bool changed = false;
         for (const auto &[editKey, edit] : edits) {
             if (usedEdits.contains(editKey) || edit.reply != message.id ||
-                !mayChange(edit, message, box.name()))
+                !messageMayChange(edit, message, box.name()))
                 continue;
             message.data = edit.data; // the last edit in box order wins
             usedEdits.insert(editKey);
@@ -130,6 +124,12 @@ QList<Message> VisitorBoxDataSource::messagesWithIdPrefix(const QString &channel
     }
     if (!inMemory && channel != m_lastChannel) box.release();
     return found;
+}
+
+std::optional<QList<HistoryHit>> VisitorBoxDataSource::searchHistory(const QString &query, int limit) {
+    MessageSearchIndex *index = m_store.messageSearch();
+    if (!index) return std::nullopt;
+    return index->search(query, limit);
 }
 
 Message VisitorBoxDataSource::internalSendMessage(Message message, const QString &channel) {

@@ -20,6 +20,9 @@ public:
     // The messages of the channel's box whose id starts with `prefix`, in box order, read without changing
     // the box. A box whose records are not in memory is read only when `load` is set, and let go again after.
     QList<Message> messagesWithIdPrefix(const QString &channel, const QString &prefix, bool load);
+    // The newest messages of every conversation that hold the words of `query`; none when the store cannot
+    // search (StoreError when the read fails).
+    std::optional<QList<HistoryHit>> searchHistory(const QString &query, int limit);
 
 private:
     // The box a message goes to, opened once and indexed by message id.

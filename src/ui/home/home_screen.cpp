@@ -14,6 +14,8 @@
 #include "ui/home/colleague_chat.h"
 #include "ui/home/conv_screen/bloc/conv_screen_bloc.h"
 #include "ui/home/conv_screen/conversation_preview.h"
+#include "ui/home/history_search/bloc/history_search_bloc.h"
+#include "ui/home/history_search/history_search_screen.h"
 #include "ui/home/last_message.h"
 #include "ui/home/new_widget_rule.h"
 #include "ui/root/console_tray.h"
@@ -123,8 +125,29 @@ HomeScreen::HomeScreen(UiContext &context, bool dark, QWidget *parent, bool load
         connect(context.notifier, &DesktopNotifier::activated, this, &HomeScreen::openFromNotification);
         connect(context.notifier, &DesktopNotifier::replied, this, &HomeScreen::answerFromNotification);
     }
+    auto *historySearch = new QShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_F), this);
+    historySearch->setContext(Qt::WindowShortcut);
+    connect(historySearch, &QShortcut::activated, this, &HomeScreen::openHistorySearch);
     showLoading();
     if (load) onState();
+}
+
+HistorySearchScreen *HomeScreen::openHistorySearch() {
+    if (m_historySearch) {
+        m_historySearch->raise();
+        m_historySearch->activateWindow();
+        return m_historySearch;
+    }
+    auto *search = new HistorySearchScreen(m_context, m_dark, this, HistorySearchBloc::create(m_context.app()));
+    search->setAttribute(Qt::WA_DeleteOnClose);
+    connect(search, &HistorySearchScreen::messageChosen, this,
+            [this](const HistorySearchGroup &group, const HistoryHit &hit) {
+                m_reveal = {group.visitorAu, hit.id};
+                selectConversation(group.visitorAu, group.widgetAu);
+            });
+    m_historySearch = search;
+    search->open();
+    return search;
 }
 
 HomeScreen::~HomeScreen() {
@@ -289,6 +312,7 @@ void HomeScreen::ensureConvScreen(const HomeShowApp &state) {
         m_bloc->add(HomeLoad{filter});
     };
     routines.retryList = [this] { m_bloc->add(HomeRefreshConversations{}); };
+    routines.searchHistory = [this] { openHistorySearch(); };
     routines.followDesktop = [this] {
         m_bloc->add(HomeFollowDesktopScheme{});
         restartApp();
@@ -435,7 +459,10 @@ ChatScreen *HomeScreen::makeChat(const HomeShowApp &state, const Visitor &visito
     setup.widgetCredits = state.widgetCredits;
     setup.wide = wide;
     setup.colleagues = m_bloc->colleagueActivity();
-    return new ChatScreen(m_context, std::move(setup));
+    auto *chat = new ChatScreen(m_context, std::move(setup));
+    // Opened from a search of the history: at the message found.
+    if (m_reveal && m_reveal->first == visitor.au) chat->revealMessage(std::exchange(m_reveal, std::nullopt)->second);
+    return chat;
 }
 
 void HomeScreen::closeChatPage() {

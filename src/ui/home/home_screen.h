@@ -18,6 +18,7 @@ namespace nuvaro {
 
 class ChatInfoScreen;
 class ChatScreen;
+class HistorySearchScreen;
 class HomeBloc;
 class IsolatedWidget;
 class NeedRefresh;
@@ -51,6 +52,8 @@ public:
     void chatResult(const QString &action, const QString &value = QString());
     // Opens a conversation as the list does.
     void selectConversation(const QString &au, const QString &widgetAu);
+    // Searches every stored message (Ctrl+Shift+F, the operator menu); the one open already comes forward.
+    HistorySearchScreen *openHistorySearch();
     // Reminds of conversations left in Waiting (tests move its clock on).
     WaitingReminder *waitingReminder() const { return m_reminder; }
 
@@ -111,6 +114,8 @@ private:
     PageStack *m_narrow = nullptr;
     QPointer<QWidget> m_chatPage;
     WaitingReminder *m_reminder;
+    QPointer<HistorySearchScreen> m_historySearch;
+    std::optional<std::pair<QString, QString>> m_reveal; // visitor, message: the next chat of that visitor shows it
 };
 
 } // namespace nuvaro

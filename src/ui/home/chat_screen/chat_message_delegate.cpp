@@ -273,6 +273,11 @@ void ChatMessageDelegate::paint(QPainter *painter, const QStyleOptionViewItem &o
     painter->setRenderHint(QPainter::SmoothPixmapTransform);
     painter->setOpacity(fade(row, model->clock(), model->fadeInMs(), model->fadeOutMs()));
     painter->setClipRect(option.rect);
+    if (!m_highlightedKey.isEmpty() && row.key == m_highlightedKey) {
+        QColor tint = theme.primary();
+        tint.setAlpha(m_look.dark ? 60 : 36);
+        painter->fillRect(option.rect, tint);
+    }
     painter->translate(option.rect.topLeft());
 
     QFont small = option.font;

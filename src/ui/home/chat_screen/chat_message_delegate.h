@@ -61,6 +61,9 @@ public:
 
     void setSelection(TextSelection selection) { m_selection = std::move(selection); }
     const TextSelection &selection() const { return m_selection; }
+    // The message drawn on a tint, the one a search of the history opened the conversation at.
+    void setHighlightedKey(QString key) { m_highlightedKey = std::move(key); }
+    const QString &highlightedKey() const { return m_highlightedKey; }
     // Whether a row draws text that can be selected, and the text position nearest a point of the row.
     static bool hasText(const ChatRow &row);
     int textPosition(const ChatRow &row, int width, const QPoint &point) const;
@@ -84,6 +87,7 @@ private:
     TextSelection m_selection;
     std::shared_ptr<int> m_liveTexts = std::make_shared<int>(0); // outlives the delegate with the rows' texts
     mutable LaidOutTexts m_laidOut{kMostLaidOutTexts};
+    QString m_highlightedKey;
 };
 
 } // namespace nuvaro

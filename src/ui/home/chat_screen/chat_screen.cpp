@@ -558,6 +558,7 @@ void ChatScreen::drawMessages(const ChatScreenShowMessages &state) {
     m_pages->setCurrentIndex(1);
     if (operatorsChanged) updateLook();
     drawRows();
+    drawRevealed();
     if (!state.isOperatorChat)
         m_teams->setTeams(state.teams, state.team.code, state.teamSeen);
     else
@@ -604,6 +605,37 @@ void ChatScreen::drawRows() {
         m_model->update(std::move(rows.rows), m_model->rowCount() > 0);
     }
     m_model->setHasOlder(rows.older);
+}
+
+void ChatScreen::revealMessage(const QString &messageId) {
+    m_revealPending = messageId;
+    if (m_shown) drawRevealed();
+}
+
+void ChatScreen::drawRevealed() {
+    if (m_revealPending.isEmpty() || !m_shown) return;
+    const QList<Message> &messages = m_shown->messages;
+    qsizetype at = messages.size();
+    while (at > 0 && messages[at - 1].id != m_revealPending)
+        --at;
+    if (at == 0) return; // not read yet: the next drawing tries again
+    // Every row from that message down to the newest is drawn, so that it can be scrolled to.
+    const int fromNewest = static_cast<int>(messages.size() - at + 1);
+    if (fromNewest + kOlderRows / 2 > m_rowLimit) {
+        m_rowLimit = fromNewest + kOlderRows / 2;
+        drawRows();
+    }
+    const int row = m_model->rowOf(m_revealPending);
+    if (row < 0) return;
+    const QString key = std::exchange(m_revealPending, QString());
+    m_view->delegate()->setHighlightedKey(key);
+    m_view->scrollTo(m_model->index(row), QAbstractItemView::PositionAtCenter);
+    // Rows are measured as they are laid out: once the list has its size, the message goes to the middle.
+    QTimer::singleShot(0, m_view, [view = m_view, model = m_model, key] {
+        const int at = model->rowOf(key);
+        if (at >= 0) view->scrollTo(model->index(at), QAbstractItemView::PositionAtCenter);
+    });
+    m_view->viewport()->update();
 }
 
 void ChatScreen::drawBanner(const ChatScreenShowMessages &state) {

@@ -70,6 +70,8 @@ public:
     ChatInputField *field() const { return m_field; }
     // Puts the keyboard in the reply field, taking it from wherever it was: for acts that mean "answer".
     void focusReply();
+    // Shows the conversation at that message, drawn on a tint: now, or as soon as its messages are read.
+    void revealMessage(const QString &messageId);
     QListWidget *suggestionList() const { return m_suggestions; }
     ChatTeamStrip *teamStrip() const { return m_teams; }
     QToolButton *menuButton() const { return m_menuButton; }
@@ -123,6 +125,7 @@ private:
     void drawMessages(const ChatScreenShowMessages &state);
     void sayRefusal(ChatRefusal refused);
     void drawRows();
+    void drawRevealed();
     void drawBanner(const ChatScreenShowMessages &state);
     void tellUnstoredChange(const ChatScreenShowMessages &state);
     void focusOnNewReply(const ChatScreenShowMessages &state);
@@ -163,6 +166,7 @@ private:
     std::optional<QString> m_replyFocusedFor;
     int m_unstoredShown = 0; // the serial of the last unstored edit or deletion told to the operator
     int m_rowLimit = 150; // the newest rows drawn; grows as the operator scrolls up
+    QString m_revealPending; // the message to show once the list holds it
     bool m_ignoreFieldChange = false;
 
     QStackedWidget *m_pages;

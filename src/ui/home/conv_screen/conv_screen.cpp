@@ -433,6 +433,15 @@ void ConvScreen::fillOperatorMenu() {
             if (self) Q_EMIT self->settingsClosed();
         });
     });
+    QAction *history = m_operatorMenu->addAction(materialIcon(QStringLiteral("manage_search"), theme.text()),
+                                                 texts.historySearchTitle());
+    history->setObjectName(QStringLiteral("historySearchAction"));
+    history->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_F));
+    history->setShortcutContext(Qt::WidgetShortcut); // shown in the menu; the home screen owns the keys
+    history->setEnabled(static_cast<bool>(m_routines.searchHistory));
+    connect(history, &QAction::triggered, this, [this] {
+        if (m_routines.searchHistory) m_routines.searchHistory();
+    });
     m_operatorMenu->addSeparator();
     QAction *title = m_operatorMenu->addAction(texts.convWidgetSettings());
     QFont bold = title->font();

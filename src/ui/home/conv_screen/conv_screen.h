@@ -57,6 +57,7 @@ public:
         std::function<void(const QString &filter)> filterChanged;
         std::function<void()> retryList; // reads the conversation list again after it failed
         std::function<void()> followDesktop; // gives the colours back to the desktop's scheme
+        std::function<void()> searchHistory; // searches every stored message of every conversation
     };
     struct Setup {
         bool dark = false;
