@@ -3,7 +3,7 @@
 #include "app/config.h"
 #include "app/interface_state.h"
 #include "core/connection_notice.h"
-#include "core/stream_status.h"
+#include "stream/stream_status.h"
 #include "data/repository/app_repository.h"
 #include "data/repository/operator_repository.h"
 #include "data/repository/visitor_repository.h"
@@ -13,7 +13,7 @@
 #include "data/source/preference_store.h"
 #include "data/source/sqlite_database.h"
 #include "data/source/store_recovery.h"
-#include "ui/home/vi_list_listeners.h"
+#include "data/repository/vi_list_listeners.h"
 
 #include <memory>
 

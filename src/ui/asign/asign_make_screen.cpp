@@ -4,7 +4,7 @@
 #include "core/l10n/app_localizations.h"
 #include "core/random_code.h"
 #include "ui/asign/asign_list_model.h"
-#include "ui/asign/operators_row.h"
+#include "ui/pickers/operators_row.h"
 #include "ui/departements/departement_operators_screen.h"
 #include "ui/utils/focus_registry.h"
 #include "ui/utils/material_icon.h"

@@ -3,7 +3,7 @@
 #include "data/asign.h"
 #include "data/di.h"
 #include "data/team.h"
-#include "ui/asign/operators_row.h"
+#include "ui/pickers/operators_row.h"
 #include "ui/utils/overlay_dialog.h"
 
 #include <functional>

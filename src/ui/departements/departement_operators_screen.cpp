@@ -6,8 +6,8 @@
 #include "ui/utils/picture_cache.h"
 #include "ui/utils/theme.h"
 #include "ui/utils/ui_context.h"
-#include "ui/wi_operators/membership_delegate.h"
-#include "ui/wi_operators/membership_list_model.h"
+#include "ui/pickers/membership_delegate.h"
+#include "ui/pickers/membership_list_model.h"
 
 #include <QCheckBox>
 #include <QFrame>

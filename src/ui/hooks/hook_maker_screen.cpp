@@ -2,8 +2,8 @@
 
 #include "core/l10n/app_localizations.h"
 #include "core/random_code.h"
-#include "ui/hooks/condition_list_model.h"
-#include "ui/hooks/condition_maker_screen.h"
+#include "ui/pickers/condition_list_model.h"
+#include "ui/pickers/condition_maker_screen.h"
 #include "ui/utils/action_row_delegate.h"
 #include "ui/utils/centered_column.h"
 #include "ui/utils/confirm_shortcut.h"

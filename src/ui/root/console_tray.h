@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ui/utils/tray_badge.h"
+
 #include <QDBusConnection>
 #include <QIcon>
 #include <QObject>
@@ -21,7 +23,7 @@ class UiContext;
 // The console in the desktop's tray: its icon carries the number of unanswered conversations, its menu
 // opens the window, changes the operator's availability and quits. A tray that comes after the console
 // (the panel restarted, or started late) gets the icon as soon as it is there.
-class ConsoleTray : public QObject {
+class ConsoleTray : public QObject, public TrayBadge {
     Q_OBJECT
 public:
     // Asked whenever it matters whether the desktop shows a tray; desktopHasTray() when not given.
@@ -49,10 +51,9 @@ public:
     // Only the badge, where it sits in an icon of `size` pixels.
     static void paintBadge(QPainter &painter, int count, int size);
 
-    void setCount(int count);
+    void setCount(int count) override;
     int count() const { return m_count; }
-    // Whether the desktop shows the icon now, so that a closed window can be found again.
-    bool shown() const;
+    bool shown() const override;
 
     // None until the desktop first shows a tray.
     QSystemTrayIcon *icon() const { return m_icon; }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/stream_status.h"
+#include "stream/stream_status.h"
 
 #include <QLabel>
 

@@ -18,7 +18,7 @@ namespace nuvaro {
 
 class AppContext;
 class AppLocalizations;
-class ConsoleTray;
+class TrayBadge;
 class ConvScreen;
 class DesktopNotifier;
 class FocusRegistry;
@@ -76,7 +76,7 @@ public:
     // Desktop notifications, where the desktop has a notification service.
     DesktopNotifier *notifier = nullptr;
     // The console's icon in the desktop's tray; none in tests and tools that do not make one.
-    ConsoleTray *tray = nullptr;
+    TrayBadge *tray = nullptr;
     // Ends the console the one proper way (what waits for the store is kept first); set by the window.
     std::function<void()> quit;
     // The conversation list shown, whose state holder owns the operator's availability.

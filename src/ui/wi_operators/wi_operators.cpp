@@ -15,8 +15,8 @@
 #include "ui/utils/settings_nav_bar.h"
 #include "ui/utils/ui_context.h"
 #include "ui/wi_operators/bloc/wi_operators_bloc.h"
-#include "ui/wi_operators/membership_delegate.h"
-#include "ui/wi_operators/membership_list_model.h"
+#include "ui/pickers/membership_delegate.h"
+#include "ui/pickers/membership_list_model.h"
 
 #include <QKeyEvent>
 #include <QLabel>

@@ -2,7 +2,7 @@
 
 #include "app/app_context.h"
 #include "data/repository/operator_repository.h"
-#include "ui/login/bloc/login_bloc.h"
+#include "core/password_rule.h"
 
 namespace nuvaro {
 
@@ -59,7 +59,7 @@ QCoro::Task<> AddOperatorBloc::createNew(QString mail, QString password) {
         emitState(AddOperatorInitial{});
         co_return;
     }
-    if (!LoginBloc::isStrongPassword(password)) {
+    if (!isStrongPassword(password)) {
         emitState(AddOperatorCreate{false, AddOperatorProblem::WeakPassword});
         co_return;
     }

@@ -5,7 +5,7 @@
 #include "core/relative_time.h"
 #include "data/repository/operator_repository.h"
 #include "data/repository/widget_repository.h"
-#include "ui/widget_settings/bloc/wi_settings_bloc.h"
+#include "data/bot_data_moments.h"
 
 namespace nuvaro {
 
@@ -122,7 +122,7 @@ QCoro::Task<bool> DialogFlowBloc::store(QList<MDialog> flow) {
     m_storeFailed = !stored;
     if (stored) {
         m_flow = std::move(flow);
-        m_repositories.operators.serverTime(WiSettingsBloc::lastBotDataSetKey(m_widgetAu),
+        m_repositories.operators.serverTime(lastBotDataSetKey(m_widgetAu),
                                             QString::number(m_now()));
     }
     co_return stored;

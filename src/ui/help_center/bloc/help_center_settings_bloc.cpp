@@ -5,7 +5,7 @@
 #include "data/repository/operator_repository.h"
 #include "data/repository/widget_repository.h"
 #include "ui/help_center/help_center_edits.h"
-#include "ui/widget_settings/bloc/wi_settings_bloc.h"
+#include "data/bot_data_moments.h"
 
 namespace nuvaro {
 
@@ -71,7 +71,7 @@ QCoro::Task<> HelpCenterSettingsBloc::change(HelpCenterSettingsCatChanged change
     auto storing = m_repositories.widgets.setHelpCenter(browser, m_widget.au, json);
     const bool stored = co_await orOnFailure(std::move(storing));
     if (stored) {
-        m_repositories.operators.serverTime(WiSettingsBloc::lastBotDataSetKey(m_widget.au),
+        m_repositories.operators.serverTime(lastBotDataSetKey(m_widget.au),
                                             QString::number(m_now()));
         auto featuring = storeFeatured(browser, featuredBefore);
         co_await std::move(featuring);

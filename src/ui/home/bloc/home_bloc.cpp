@@ -13,7 +13,7 @@
 #include "ui/home/conversation_ownership.h"
 #include "ui/home/inbox_names.h"
 #include "ui/home/move_candidates.h"
-#include "ui/home/vi_list_listeners.h"
+#include "data/repository/vi_list_listeners.h"
 
 #include <QCoroTimer>
 #include <QDateTime>

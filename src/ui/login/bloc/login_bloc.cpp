@@ -1,5 +1,7 @@
 #include "ui/login/bloc/login_bloc.h"
 
+#include "core/password_rule.h"
+
 #include "core/overloaded.h"
 #include "data/repository/operator_repository.h"
 
@@ -21,8 +23,7 @@ bool LoginBloc::isMail(const QString &text) {
 }
 
 bool LoginBloc::isStrongPassword(const QString &text) {
-    static const QRegularExpression pattern(QStringLiteral(R"(^(?=.*?[A-Za-z])(?=.*?[0-9]).{8,}$)"));
-    return pattern.match(text).hasMatch();
+    return nuvaro::isStrongPassword(text);
 }
 
 QCoro::Task<> LoginBloc::handle(LoginEvent event) {

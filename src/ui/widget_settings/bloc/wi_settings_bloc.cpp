@@ -1,5 +1,7 @@
 #include "ui/widget_settings/bloc/wi_settings_bloc.h"
 
+#include "data/bot_data_moments.h"
+
 #include "app/app_context.h"
 #include "core/relative_time.h"
 #include "data/repository/operator_repository.h"
@@ -19,11 +21,11 @@ std::shared_ptr<WiSettingsBloc> WiSettingsBloc::create(AppContext &context) {
 }
 
 QString WiSettingsBloc::lastBotDataSetKey(const QString &widgetAu) {
-    return QStringLiteral("theWidget") + widgetAu + QStringLiteral("LastBotDataSet");
+    return nuvaro::lastBotDataSetKey(widgetAu);
 }
 
 QString WiSettingsBloc::lastEmbeddingKey(const QString &widgetAu) {
-    return QStringLiteral("theWidget") + widgetAu + QStringLiteral("LastEmbedding");
+    return nuvaro::lastEmbeddingKey(widgetAu);
 }
 
 QCoro::Task<> WiSettingsBloc::handle(WiSettingsEvent event) {

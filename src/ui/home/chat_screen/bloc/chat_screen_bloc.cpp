@@ -5,14 +5,14 @@
 #include "core/random_code.h"
 #include "core/relative_time.h"
 #include "core/service_time.h"
-#include "core/stream_status.h"
+#include "stream/stream_status.h"
 #include "data/repository/operator_repository.h"
 #include "data/repository/visitor_repository.h"
 #include "data/repository/widget_repository.h"
 #include "ui/home/chat_screen/bloc/chat_send_helpers.h"
 #include "ui/home/chat_screen/bloc/closing_message.h"
 #include "ui/home/conversation_ownership.h"
-#include "ui/home/vi_list_listeners.h"
+#include "data/repository/vi_list_listeners.h"
 
 #include <QDebug>
 #include <QLoggingCategory>

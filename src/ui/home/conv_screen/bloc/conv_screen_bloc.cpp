@@ -6,7 +6,7 @@
 #include "core/relative_time.h"
 #include "ui/home/bloc/online_stream.h"
 #include "ui/home/conversation_ownership.h"
-#include "ui/home/vi_list_listeners.h"
+#include "data/repository/vi_list_listeners.h"
 
 #include <QLoggingCategory>
 

@@ -1,4 +1,4 @@
-#include "ui/asign/operators_row.h"
+#include "ui/pickers/operators_row.h"
 
 #include "app/app_context.h"
 #include "ui/asign/operator_faces.h"

@@ -1,4 +1,4 @@
-#include "ui/hooks/condition_list_model.h"
+#include "ui/pickers/condition_list_model.h"
 
 #include "core/bidi_text.h"
 

@@ -1,4 +1,4 @@
-#include "ui/home/vi_list_listeners.h"
+#include "data/repository/vi_list_listeners.h"
 
 #include "data/repository/widget_repository.h"
 

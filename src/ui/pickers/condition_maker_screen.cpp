@@ -1,4 +1,4 @@
-#include "ui/hooks/condition_maker_screen.h"
+#include "ui/pickers/condition_maker_screen.h"
 
 #include "core/l10n/app_localizations.h"
 #include "ui/utils/focus_registry.h"

@@ -1,4 +1,4 @@
-#include "core/stream_status.h"
+#include "stream/stream_status.h"
 
 #include "stream/stream_socket.h"
 

@@ -1,4 +1,4 @@
-#include "ui/wi_operators/membership_list_model.h"
+#include "ui/pickers/membership_list_model.h"
 
 #include "ui/utils/picture_cache.h"
 

@@ -1,4 +1,4 @@
-#include "ui/root/need_refresh.h"
+#include "ui/utils/need_refresh.h"
 
 #include "core/l10n/app_localizations.h"
 #include "ui/utils/material_icon.h"

@@ -1,9 +1,9 @@
-#include "ui/wi_operators/membership_delegate.h"
+#include "ui/pickers/membership_delegate.h"
 
 #include "ui/utils/material_icon.h"
 #include "ui/utils/picture_cache.h"
 #include "ui/utils/theme.h"
-#include "ui/wi_operators/membership_list_model.h"
+#include "ui/pickers/membership_list_model.h"
 
 #include <QAbstractItemView>
 #include <QHelpEvent>
