@@ -10,7 +10,7 @@
 #include "ui/home/chat_screen/chat_message_view.h"
 #include "ui/home/chat_screen/chat_rows_builder.h"
 #include "ui/home/conversation_ownership.h"
-#include "ui/home/vi_list_listeners.h"
+#include "data/repository/vi_list_listeners.h"
 #include "ui/utils/app_fonts.h"
 
 #include <QApplication>

@@ -11,7 +11,7 @@
 #include "ui/home/conv_screen/conversation_item.h"
 #include "ui/home/conv_screen/segment_list_model.h"
 #include "ui/home/last_message.h"
-#include "ui/home/vi_list_listeners.h"
+#include "data/repository/vi_list_listeners.h"
 #include "ui/utils/app_fonts.h"
 
 #include <QApplication>

@@ -7,7 +7,7 @@
 #include "ui/home/bloc/home_bloc.h"
 #include "ui/home/chat_screen/bloc/chat_screen_bloc.h"
 #include "ui/home/conversation_ownership.h"
-#include "ui/home/vi_list_listeners.h"
+#include "data/repository/vi_list_listeners.h"
 
 #include <QSignalSpy>
 #include <QTest>

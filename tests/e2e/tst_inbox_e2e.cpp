@@ -4,7 +4,7 @@
 #include "core/bidi_text.h"
 #include "core/connection_notice.h"
 #include "core/relative_time.h"
-#include "core/stream_status.h"
+#include "stream/stream_status.h"
 #include "data/repository/app_repository.h"
 #include "data/source/visitore_sp_data_source.h"
 #include "support/dbus_session.h"

@@ -1,4 +1,4 @@
-#include "core/stream_status.h"
+#include "stream/stream_status.h"
 #include "stream/socket_io_client.h"
 #include "support/sim_process.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/wi_operators/membership_delegate.h"
+#include "ui/pickers/membership_delegate.h"
 #include "ui/wi_operators/wi_operators.h"
 
 #include <QListView>

@@ -38,7 +38,7 @@
 #include "ui/help_center/help_questions_dialog_screen.h"
 #include "ui/help_center/widget_article.h"
 #include "ui/hooks/bloc/widget_hooks_bloc.h"
-#include "ui/hooks/condition_maker_screen.h"
+#include "ui/pickers/condition_maker_screen.h"
 #include "ui/hooks/hook_maker_screen.h"
 #include "ui/hooks/hooks_list_screen.h"
 #include "ui/invoices/invoice_list_model.h"

@@ -14,7 +14,7 @@
 #include "ui/login/login.h"
 #include "ui/root/console_tray.h"
 #include "ui/root/damaged_store_dialog.h"
-#include "ui/root/need_refresh.h"
+#include "ui/utils/need_refresh.h"
 #include "ui/root/panel.h"
 #include "ui/root/root_window.h"
 #include "ui/root/unconfigured_start.h"

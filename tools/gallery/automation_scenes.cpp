@@ -3,7 +3,7 @@
 
 #include "core/l10n/app_localizations.h"
 #include "ui/dialog_flow/dialog_flow_screen.h"
-#include "ui/hooks/condition_maker_screen.h"
+#include "ui/pickers/condition_maker_screen.h"
 #include "ui/hooks/hook_maker_screen.h"
 #include "ui/hooks/hooks_list_screen.h"
 #include "ui/menu_maker/menu_edits.h"

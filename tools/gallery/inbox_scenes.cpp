@@ -3,7 +3,7 @@
 #include "app/app_context.h"
 #include "core/l10n/app_localizations.h"
 #include "core/relative_time.h"
-#include "core/stream_status.h"
+#include "stream/stream_status.h"
 #include "stream/stream_socket.h"
 #include "ui/home/bloc/colleague_activity.h"
 #include "ui/home/bloc/home_bloc.h"

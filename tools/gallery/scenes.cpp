@@ -3,7 +3,7 @@
 #include "core/l10n/app_localizations.h"
 #include "ui/login/login.h"
 #include "ui/root/damaged_store_dialog.h"
-#include "ui/root/need_refresh.h"
+#include "ui/utils/need_refresh.h"
 #include "ui/utils/alert_dialog.h"
 #include "ui/utils/category_button.h"
 #include "ui/utils/clock_range_dialog.h"

@@ -26,7 +26,7 @@
 #include "ui/home/chat_screen/message_list_tabeling.h"
 #include "ui/home/chat_screen/message_preview.h"
 #include "ui/home/chat_screen/reply_widget.h"
-#include "ui/home/vi_list_listeners.h"
+#include "data/repository/vi_list_listeners.h"
 #include "ui/utils/alert_dialog.h"
 #include "ui/utils/app_fonts.h"
 #include "ui/utils/elided_label.h"

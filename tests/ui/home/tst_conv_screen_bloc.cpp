@@ -6,7 +6,7 @@
 #include "ui/home/conv_screen/bloc/conv_screen_bloc.h"
 #include "ui/home/conv_screen/bloc/conversation_index.h"
 #include "ui/home/last_message.h"
-#include "ui/home/vi_list_listeners.h"
+#include "data/repository/vi_list_listeners.h"
 
 #include <QRandomGenerator>
 #include <QSignalSpy>

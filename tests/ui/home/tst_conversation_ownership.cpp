@@ -3,7 +3,7 @@
 #include "support/store_fixture.h"
 #include "ui/home/bloc/holder_answers.h"
 #include "ui/home/conversation_ownership.h"
-#include "ui/home/vi_list_listeners.h"
+#include "data/repository/vi_list_listeners.h"
 
 #include <QTest>
 

@@ -1,4 +1,4 @@
-#include "core/stream_status.h"
+#include "stream/stream_status.h"
 #include "data/repository/app_repository.h"
 #include "data/repository/operator_repository.h"
 #include "data/repository/visitor_repository.h"
@@ -11,7 +11,7 @@
 #include "ui/home/bloc/home_bloc.h"
 #include "ui/home/bloc/stream_event_decoder.h"
 #include "ui/home/conversation_ownership.h"
-#include "ui/home/vi_list_listeners.h"
+#include "data/repository/vi_list_listeners.h"
 
 #include <QSignalSpy>
 #include <QTest>
