@@ -95,6 +95,13 @@ void DesktopNotifier::forgetAll() {
 }
 
 void DesktopNotifier::notify(const QString &title, const QString &body, const QString &key) {
+    // Until the server numbers the conversation's notification, a newer message could only open a second
+    // one; it waits for the number and then replaces the first.
+    if (m_inFlight.contains(key)) {
+        m_pending.insert(key, {title, body});
+        return;
+    }
+    m_inFlight.insert(key);
     const QString summary = oneLine(title);
     const QVariantMap hints{{QStringLiteral("category"), QStringLiteral("im.received")},
                             {QStringLiteral("desktop-entry"), kAppId}};
@@ -109,19 +116,24 @@ void DesktopNotifier::notify(const QString &title, const QString &body, const QS
     connect(watcher, &QDBusPendingCallWatcher::finished, this,
             [this, key, withdrawals](QDBusPendingCallWatcher *done) {
                 done->deleteLater();
+                m_inFlight.remove(key);
                 const QDBusPendingReply<uint> reply = *done;
                 if (reply.isError()) {
                     reportFailure(reply.error().message());
-                    return;
+                } else {
+                    // Once it works again, a later outage is news worth one more line.
+                    m_failureReported = false;
+                    remember(reply.value(), key);
+                    if (m_withdrawals.value(key) != withdrawals) closeCurrent(key);
                 }
-                // Once it works again, a later outage is news worth one more line.
-                m_failureReported = false;
-                remember(reply.value(), key);
-                if (m_withdrawals.value(key) != withdrawals) closeCurrent(key);
+                if (const auto waiting = m_pending.take(key); !waiting.first.isNull())
+                    notify(waiting.first, waiting.second, key);
             });
 }
 
 void DesktopNotifier::withdraw(const QString &key) {
+    // The operator has the conversation in front of them: a message that waited to be shown is seen.
+    m_pending.remove(key);
     ++m_withdrawals[key];
     closeCurrent(key);
 }

@@ -4,6 +4,7 @@
 #include <QHash>
 #include <QLoggingCategory>
 #include <QObject>
+#include <QSet>
 #include <QString>
 
 #include <deque>
@@ -64,6 +65,9 @@ private:
     // Counts the withdrawals per conversation: a notification the server numbers after its conversation
     // was withdrawn is taken off again.
     QHash<QString, int> m_withdrawals;
+    // Conversations whose Notify has not been answered yet, and the newest message each has waiting.
+    QSet<QString> m_inFlight;
+    QHash<QString, std::pair<QString, QString>> m_pending;
     QString m_replyLabel;
     bool m_inlineReply = false;
     bool m_failureReported = false;

@@ -64,6 +64,7 @@ private Q_SLOTS:
     void oneLine();
     void activationNamesOnlyItsOwnNotifications();
     void conversationKeepsOneNotification();
+    void messagesBeforeTheServerAnswersReplaceTheFirst();
     void openedConversationWithdrawsItsNotification();
     void inlineReplyWhereTheServerOffersIt_data();
     void inlineReplyWhereTheServerOffersIt();
@@ -187,6 +188,38 @@ void TestDesktopNotifier::activationNamesOnlyItsOwnNotifications() {
 
     QCOMPARE(activated.count(), 1);
     QCOMPARE(activated.first().first().toString(), QStringLiteral("conversation-42"));
+}
+
+// A visitor who writes three lines in a row, faster than the server numbers the first notification, still has
+// one notification: the newest line replaces it once the number is known, and the middle one is skipped.
+void TestDesktopNotifier::messagesBeforeTheServerAnswersReplaceTheFirst() {
+    DesktopNotifier notifier;
+    m_service->setAnswering(false);
+    const QString key = QStringLiteral("conversation-1");
+    notifier.notify(QStringLiteral("Kian"), QStringLiteral("one"), key);
+    notifier.notify(QStringLiteral("Kian"), QStringLiteral("two"), key);
+    notifier.notify(QStringLiteral("Kian"), QStringLiteral("three"), key);
+    QTRY_COMPARE(m_service->notifications().size(), 1);
+    m_service->setAnswering(true);
+    QTRY_COMPARE(m_service->notifications().size(), 2);
+    QVERIFY(roundTrip(QDBusConnection::sessionBus(), RecordingNotificationService::service()));
+    QCOMPARE(m_service->notifications().size(), 2);
+    const RecordedNotification &first = m_service->notifications().at(0);
+    const RecordedNotification &newest = m_service->notifications().at(1);
+    QCOMPARE(first.body, QStringLiteral("one"));
+    QCOMPARE(newest.body, QStringLiteral("three"));
+    QCOMPARE(newest.replacesId, first.id);
+
+    // Opened while a line waits: nothing more is shown.
+    m_service->setAnswering(false);
+    notifier.notify(QStringLiteral("Kian"), QStringLiteral("four"), key);
+    notifier.notify(QStringLiteral("Kian"), QStringLiteral("five"), key);
+    QTRY_COMPARE(m_service->notifications().size(), 3);
+    notifier.withdraw(key);
+    m_service->setAnswering(true);
+    QTRY_VERIFY(!m_service->closeRequests().isEmpty());
+    QVERIFY(roundTrip(QDBusConnection::sessionBus(), RecordingNotificationService::service()));
+    QCOMPARE(m_service->notifications().size(), 3);
 }
 
 void TestDesktopNotifier::conversationKeepsOneNotification() {
