@@ -280,6 +280,7 @@ void HomeScreen::showInbox(const HomeShowApp &state) {
         return;
     }
     ensureConvScreen(state);
+    if (m_openChat) m_openChat->showHelpQuestions(state.helpQuestions);
     if (m_shown == InterfaceState::kDesk)
         showWide(state);
     else
@@ -460,6 +461,7 @@ ChatScreen *HomeScreen::makeChat(const HomeShowApp &state, const Visitor &visito
     setup.wide = wide;
     setup.colleagues = m_bloc->colleagueActivity();
     auto *chat = new ChatScreen(m_context, std::move(setup));
+    m_openChat = chat;
     // Opened from a search of the history: at the message found.
     if (m_reveal && m_reveal->first == visitor.au) chat->revealMessage(std::exchange(m_reveal, std::nullopt)->second);
     return chat;

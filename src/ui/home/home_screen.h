@@ -113,6 +113,8 @@ private:
     QString m_chatFor;
     PageStack *m_narrow = nullptr;
     QPointer<QWidget> m_chatPage;
+    // The chat open now, in either layout, to hand it what the inbox reads again.
+    QPointer<ChatScreen> m_openChat;
     WaitingReminder *m_reminder;
     QPointer<HistorySearchScreen> m_historySearch;
     std::optional<std::pair<QString, QString>> m_reveal; // visitor, message: the next chat of that visitor shows it

@@ -28,7 +28,7 @@
 #include "ui/home/home_screen.h"
 #include "ui/quick_reply/quick_reply_screen.h"
 #include "ui/root/console_tray.h"
-#include "ui/root/need_refresh.h"
+#include "ui/utils/need_refresh.h"
 #include "ui/utils/app_fonts.h"
 #include "ui/utils/choice_bar.h"
 #include "ui/utils/connection_mark.h"
@@ -46,6 +46,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
+#include <QListWidget>
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -98,6 +99,7 @@ private Q_SLOTS:
     void searchNarrowsTheShownList();
     void wideLayoutClosesThenOpens();
     void openingAChatFocusesTheReplyField();
+    void anArticleReadAgainIsOfferedInTheOpenChat();
     void typingStaysInTheFieldChosenAcrossScreens();
     void narrowLayoutOpensTheChatOnce();
     void crossingTheBoundaryAsksForRefresh();
@@ -627,6 +629,33 @@ void TestHomeScreen::openingAChatFocusesTheReplyField() {
     list->setCurrentIndex(list->model()->index(1, 0));
     QTest::keyClick(list, Qt::Key_Return);
     QTRY_VERIFY(replyHasFocusFor(QStringLiteral("v1")));
+}
+
+// The help center's articles are read again after its screen closes; a chat opened meanwhile offers the
+// article just made as soon as the inbox has it, without being opened again.
+void TestHomeScreen::anArticleReadAgainIsOfferedInTheOpenChat() {
+    auto *home = new HomeScreen(*m_f.ui, false, nullptr, false);
+    showInWindow(home, 1300);
+    HomeShowApp state = test::sampleInbox(m_stream.get());
+    home->showState(state);
+    QTRY_VERIFY(!home->convScreen()->isLoading());
+    QListView *list = home->convScreen()->currentList();
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualRect(list->model()->index(1, 0)).center());
+    ChatScreen *chat = nullptr;
+    QTRY_VERIFY((chat = home->findChild<ChatScreen *>()) && chat->field()->hasFocus());
+    QTest::keyClicks(chat->field(), QStringLiteral("..Gift"));
+    QCOMPARE(chat->suggestionList()->count(), 0);
+
+    HelpQustion article;
+    article.code = QStringLiteral("a1");
+    article.title = QStringLiteral("Gift cards");
+    article.widgetAu = chat->visitor().widgetAu;
+    state.selectedVisitor = chat->visitor();
+    state.helpQuestions = {article};
+    home->showState(state);
+    QCOMPARE(home->findChild<ChatScreen *>(), chat);
+    QCOMPARE(chat->suggestionList()->count(), 1);
+    QCOMPARE(chat->field()->toPlainText(), QStringLiteral("..Gift"));
 }
 
 namespace {

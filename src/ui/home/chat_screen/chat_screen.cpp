@@ -761,6 +761,12 @@ void ChatScreen::onFieldChanged() {
     if (m_shown) drawInputState(*m_shown);
 }
 
+void ChatScreen::showHelpQuestions(const QList<HelpQustion> &questions) {
+    if (questions == m_setup.helpQuestions) return;
+    m_setup.helpQuestions = questions;
+    if (m_field->toPlainText().startsWith(u'.')) refreshSuggestions();
+}
+
 QList<HelpQustion> ChatScreen::widgetArticles() const {
     QList<HelpQustion> articles;
     for (const HelpQustion &article : m_setup.helpQuestions) {

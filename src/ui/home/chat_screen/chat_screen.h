@@ -99,6 +99,8 @@ public:
     void showRecordingLook(bool recording);
     // The visitor's data changed elsewhere (the visitor information saved a new name).
     void showVisitorName(const Visitor &visitor);
+    // The help center's articles were read again (one was just made): the suggestions offer them at once.
+    void showHelpQuestions(const QList<HelpQustion> &questions);
     QPushButton *nameButton() const { return m_nameButton; }
     // "Sara is viewing" in the header, and the warning above the field while a colleague types here.
     QLabel *colleagueLine() const { return m_colleagueLine; }
