@@ -371,14 +371,16 @@ void TestBoxStore::logIsCopiedBackBesideTheWriter() {
     QTRY_VERIFY(store.database->checkpointsDone() > copies);
     write();
     int busy = -1, logFrames = -1, copied = -1;
-    {
+    const auto checkpoint = [&] {
         auto state = store.database->prepare("PRAGMA wal_checkpoint(PASSIVE)");
-        QVERIFY(state->step());
+        if (!state->step()) return false;
         busy = static_cast<int>(state->integer(0));
         logFrames = static_cast<int>(state->integer(1));
         copied = static_cast<int>(state->integer(2));
-    }
-    QCOMPARE(busy, 0);
+        return true;
+    };
+    // The helper may be copying that last write at this very moment; ours is then the one turned away.
+    QTRY_VERIFY(checkpoint() && busy == 0);
     QVERIFY2(logFrames < 100, qPrintable(QString::number(logFrames)));
     QCOMPARE(copied, logFrames);
     store.open();
