@@ -23,6 +23,9 @@
 
 #include <QApplication>
 #include <QFileDialog>
+#include <QFileInfo>
+#include <QSignalSpy>
+#include <QFileSystemModel>
 #include <QTemporaryDir>
 #include <QCoroTimer>
 #include <QLabel>
@@ -711,12 +714,13 @@ void TestAnalytics::figuresAreSavedAsTheyAreShown() {
     RangeStatsView *view = screen.view();
     QVERIFY(view->exportButton()->isVisible());
 
-    QTemporaryDir dir;
-    const QString path = dir.filePath(QStringLiteral("figures.csv"));
-    test::answerNextModal<QFileDialog>([path](QFileDialog *dialog) {
+    // The file goes where the dialog offers it (the test's own home): choosing another folder in it would
+    // race the folder reads the dialog makes on a thread of its own.
+    QString path;
+    test::answerNextModal<QFileDialog>([&path](QFileDialog *dialog) {
         QVERIFY(dialog->acceptMode() == QFileDialog::AcceptSave);
-        QVERIFY(dialog->selectedFiles().constFirst().endsWith(u"-1403-09-01-1403-09-02.csv"));
-        dialog->selectFile(path);
+        path = dialog->selectedFiles().constFirst();
+        QVERIFY(path.endsWith(u"-1403-09-01-1403-09-02.csv"));
         static_cast<QDialog *>(dialog)->accept();
     });
     view->exportButton()->click();
@@ -725,6 +729,8 @@ void TestAnalytics::figuresAreSavedAsTheyAreShown() {
     QCOMPARE(written.readAll(), csv.toUtf8());
     QVERIFY(view->exportNote()->isVisible());
     QVERIFY(view->exportNote()->text().contains(path));
+    // The next row is offered the same name; an old file there would bring the question to replace it.
+    written.remove();
 
     // A place no one may write in, not even the superuser the tests may run as.
     const QString nowhere = QStringLiteral("/proc/figures.csv");
