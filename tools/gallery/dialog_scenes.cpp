@@ -150,6 +150,10 @@ std::vector<Scene> dialogScenes() {
                    }),
         alertScene("dialog-upload-too-large", uploadTooLarge),
         alertScene("dialog-store-damaged", damagedStore),
+        alertScene("dialog-store-damaged-later",
+                   [](const AppLocalizations &t) -> AlertWords {
+                       return {t.storeDamagedTitle(), t.storeDamagedLaterMessage(), {t.okButton()}};
+                   }),
     };
 }
 

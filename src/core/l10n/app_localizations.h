@@ -714,7 +714,8 @@
     X(appsSpellCheck)                                                                                        \
     X(spellAddToDictionary)                                                                                  \
     X(spellNoSuggestions)                                                                                    \
-    X(spellAddFailed)
+    X(spellAddFailed)                                                                                        \
+    X(storeDamagedLaterMessage)
 
 namespace nuvaro {
 

@@ -2170,5 +2170,8 @@ QString AppLocalizationsEn::spellNoSuggestions() const {
 QString AppLocalizationsEn::spellAddFailed() const {
     return QStringLiteral("The word could not be kept in your dictionary.");
 }
+QString AppLocalizationsEn::storeDamagedLaterMessage() const {
+    return QStringLiteral("Part of Nuvaro's local data cannot be read. It will be set aside and started afresh the next time Nuvaro starts; conversations and messages are then fetched from the server again.");
+}
 
 } // namespace nuvaro

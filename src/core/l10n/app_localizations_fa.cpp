@@ -2171,5 +2171,8 @@ QString AppLocalizationsFa::spellNoSuggestions() const {
 QString AppLocalizationsFa::spellAddFailed() const {
     return QStringLiteral("واژه در واژه‌نامهٔ شما نگه داشته نشد.");
 }
+QString AppLocalizationsFa::storeDamagedLaterMessage() const {
+    return QStringLiteral("بخشی از داده‌های محلی نوارو خوانده نمی‌شود. در شروع بعدی نوارو کنار گذاشته می‌شود و از نو ساخته می‌شود؛ آنگاه گفتگوها و پیام‌ها دوباره از سرور دریافت می‌شوند.");
+}
 
 } // namespace nuvaro
