@@ -68,6 +68,7 @@ void StoreSoundCheck::run() {
 }
 
 void StoreSoundCheck::conclude() {
+    m_worker->wait(); // finished is told just before the thread ends
     m_worker->deleteLater();
     m_worker = nullptr;
     m_database.reset();
