@@ -6,6 +6,7 @@
 #include "app/desktop_notifier.h"
 #include "app/push_messaging.h"
 #include "app/single_instance.h"
+#include "app/store_sound_check.h"
 #include "app/start_sequence.h"
 #include "app/store_write_notice.h"
 #include "core/l10n/app_localizations.h"
@@ -86,7 +87,7 @@ int main(int argc, char *argv[]) {
 
     std::unique_ptr<nuvaro::AppContext> context;
     try {
-        context = std::make_unique<nuvaro::AppContext>(loaded.config);
+        context = std::make_unique<nuvaro::AppContext>(loaded.config, nuvaro::StoreRecovery::Check::AfterUncleanEnd);
     } catch (const std::exception &error) {
         return fail(QStringLiteral("the local store in ") + loaded.config.dataDir +
                     QStringLiteral(" cannot be opened: ") + QString::fromUtf8(error.what()));
@@ -127,6 +128,13 @@ int main(int argc, char *argv[]) {
     }
     if (const QString &copy = context->damagedJournalCopy(); !copy.isEmpty())
         QTimer::singleShot(0, &window, [&window, &texts, copy] { nuvaro::damagedJournalDialog(&window, *texts, copy); });
+
+    // A store opened unread after a clean close is read in full once the inbox is up.
+    nuvaro::StoreSoundCheck soundCheck(loaded.config.dataDir, nuvaro::registerRecordAdapters, context->storeOpenMark());
+    QObject::connect(&soundCheck, &nuvaro::StoreSoundCheck::damaged, &window,
+                     [&window, &texts] { nuvaro::damagedStoreLaterDialog(&window, *texts); });
+    if (!context->storeChecked())
+        QTimer::singleShot(nuvaro::StoreSoundCheck::kAfterStartMs, &soundCheck, &nuvaro::StoreSoundCheck::start);
 
     nuvaro::PushMessaging push;
     QTimer::singleShot(0, &window, [&start, &push] { start.registerPushToken(push); });

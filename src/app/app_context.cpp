@@ -39,11 +39,16 @@ bool AppContext::keepHeldWrites() {
 AppContext::AppContext(Config config)
     : AppContext(config, StoreRecovery::open(config.dataDir, registerRecordAdapters)) {}
 
+AppContext::AppContext(Config config, StoreRecovery::Check check)
+    : AppContext(config, StoreRecovery::open(config.dataDir, registerRecordAdapters, check)) {}
+
 AppContext::AppContext(Config config, StoreRecovery::Opened store)
     : m_config(std::move(config))
     , m_damagedStoreCopy(std::move(store.damagedCopy))
     // Before anything reads the store: what the last run could not write at its close is in it first.
     , m_damagedJournalCopy(HeldWritesJournal::replay(*store.database, m_config.dataDir).damagedCopy)
+    , m_storeChecked(store.checked)
+    , m_storeOpenMark(std::move(store.openMark))
     , m_database(std::move(store.database))
     , m_preferences(std::make_unique<PreferenceStore>(*m_database))
     , m_boxes(std::make_unique<BoxStore>(*m_database))

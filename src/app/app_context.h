@@ -28,6 +28,8 @@ class ConvScreenBloc;
 class AppContext {
 public:
     explicit AppContext(Config config);
+    // The console's own start: the store is read in full only when the last console over it did not close it.
+    AppContext(Config config, StoreRecovery::Check check);
     ~AppContext();
 
     // Where the damaged store found at start was moved; empty when the store was sound.
@@ -35,6 +37,10 @@ public:
     // Where the journal of the writes kept at the last close was put when it could not be read; empty
     // otherwise (it was replayed into the store, or there was none).
     const QString &damagedJournalCopy() const { return m_damagedJournalCopy; }
+    // Whether every page and record of the store was read before it was handed out.
+    bool storeChecked() const { return m_storeChecked; }
+    // Removed when the context goes, after the store is closed; kept when damage was seen.
+    StoreOpenMark &storeOpenMark() { return *m_storeOpenMark; }
     // At close: the writes that still wait for the store go into it, or into the journal for the next
     // start. False when neither could take them.
     bool keepHeldWrites();
@@ -65,6 +71,8 @@ private:
     Config m_config;
     QString m_damagedStoreCopy;
     QString m_damagedJournalCopy; // made from the store before it moves into m_database
+    bool m_storeChecked;
+    std::unique_ptr<StoreOpenMark> m_storeOpenMark; // goes after the database: the close is then complete
     std::unique_ptr<SqliteDatabase> m_database;
     std::unique_ptr<PreferenceStore> m_preferences;
     std::unique_ptr<BoxStore> m_boxes;

@@ -64,6 +64,11 @@ bool DesktopColorScheme::waitSettled(int ms) {
 }
 
 void DesktopColorScheme::ask(const QString &method) {
+    // A call on a connection that never came up is never answered, not even with an error.
+    if (!m_bus.isConnected()) {
+        settle();
+        return;
+    }
     QDBusMessage call = QDBusMessage::createMethodCall(kService, kPath, kInterface, method);
     call << QString(kGroup) << QString(kKey);
     auto *watcher = new QDBusPendingCallWatcher(m_bus.asyncCall(call, m_answerMs), this);

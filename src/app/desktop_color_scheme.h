@@ -10,7 +10,7 @@ namespace nuvaro {
 
 // The colour scheme the desktop prefers, as its settings portal on the session bus tells it, and every
 // change of it. Nothing waits on the portal: without one, or with one that does not answer in time, the
-// scheme is "no preference".
+// scheme is "no preference"; without a session bus at all it is that at once.
 class DesktopColorScheme : public QObject {
     Q_OBJECT
 public:

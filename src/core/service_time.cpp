@@ -1,6 +1,12 @@
 #include "core/service_time.h"
 
 #include <QDateTime>
+#include <QHash>
+
+#include <chrono>
+#include <cstdlib>
+#include <string>
+#include <limits>
 
 namespace nuvaro {
 namespace {
@@ -13,6 +19,42 @@ bool number(const QString &text, qsizetype from, qsizetype length, int &value) {
         value = value * 10 + (digit - u'0');
     }
     return true;
+}
+
+constexpr qint64 kDaySeconds = 86400;
+constexpr qint64 kNoSteadyOffset = std::numeric_limits<qint64>::min();
+// A change of the machine's zone file is taken within this long; a change of TZ at once.
+constexpr auto kOffsetsKeptFor = std::chrono::seconds(60);
+
+qint64 wallSeconds(const QDate &date, int hour, int minute, int second) {
+    return date.toJulianDay() * kDaySeconds + hour * 3600 + minute * 60 + second;
+}
+
+qint64 offsetAt(const QDate &date, const QTime &time) {
+    return wallSeconds(date, time.hour(), time.minute(), time.second()) -
+           QDateTime(date, time).toSecsSinceEpoch();
+}
+
+// The local zone's distance from UTC all through one day, when its first and last second agree; none for a
+// day that moves the clock (daylight saving), whose times are asked one by one. Asking the zone reads the
+// zone's file each time, which lists of thousands of conversations cannot pay for every time.
+qint64 steadyOffsetOf(const QDate &date) {
+    thread_local QHash<qint64, qint64> offsets;
+    thread_local auto filledAt = std::chrono::steady_clock::now();
+    thread_local std::string zone;
+    const auto now = std::chrono::steady_clock::now();
+    const char *named = std::getenv("TZ");
+    if (now - filledAt > kOffsetsKeptFor || zone != (named ? named : "")) {
+        offsets.clear();
+        filledAt = now;
+        zone = named ? named : "";
+    }
+    const auto known = offsets.constFind(date.toJulianDay());
+    if (known != offsets.constEnd()) return *known;
+    const qint64 first = offsetAt(date, QTime(0, 0, 0));
+    const qint64 offset = first == offsetAt(date, QTime(23, 59, 59)) ? first : kNoSteadyOffset;
+    offsets.insert(date.toJulianDay(), offset);
+    return offset;
 }
 
 } // namespace
@@ -36,7 +78,10 @@ qint64 serviceTimeMs(const QString &text) {
     const auto parts = serviceTimeParts(text);
     if (!parts) return -1;
     const auto &p = *parts;
-    return QDateTime(QDate(p[0], p[1], p[2]), QTime(p[3], p[4], p[5])).toMSecsSinceEpoch();
+    const QDate date(p[0], p[1], p[2]);
+    if (const qint64 offset = steadyOffsetOf(date); offset != kNoSteadyOffset)
+        return (wallSeconds(date, p[3], p[4], p[5]) - offset) * 1000;
+    return QDateTime(date, QTime(p[3], p[4], p[5])).toMSecsSinceEpoch();
 }
 
 } // namespace nuvaro

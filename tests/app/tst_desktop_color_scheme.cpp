@@ -14,6 +14,7 @@
 
 #include <QApplication>
 #include <QDialog>
+#include <QElapsedTimer>
 #include <QLineEdit>
 #include <QPointer>
 #include <QTemporaryDir>
@@ -52,6 +53,8 @@ private Q_SLOTS:
     void followsLiveUntilChosenAndAgainWhenGivenBack();
     void startsWithTheDesktopOrTheChoice_data();
     void startsWithTheDesktopOrTheChoice();
+    void startsAtOnceWithoutABus_data();
+    void startsAtOnceWithoutABus();
     void otherSettingsLeaveTheColours();
     void rebuildWaitsWhileTheOperatorIsBusy_data();
     void rebuildWaitsWhileTheOperatorIsBusy();
@@ -170,6 +173,38 @@ void TestDesktopColorScheme::startsWithTheDesktopOrTheChoice() {
     QCOMPARE(app.dark(), dark);
     QCOMPARE(consoleIsDark(), dark);
     QCOMPARE(m_window->panel()->signedIn(), false);
+}
+
+void TestDesktopColorScheme::startsAtOnceWithoutABus_data() {
+    QTest::addColumn<QString>("stored");
+    QTest::addColumn<bool>("dark");
+    QTest::newRow("nothing chosen") << "" << false;
+    QTest::newRow("chosen dark") << "dark" << true;
+}
+
+// A machine without any session bus (a bare window manager, a remote shell) has nobody to ask: the first
+// window must not wait for an answer that cannot come.
+void TestDesktopColorScheme::startsAtOnceWithoutABus() {
+    QFETCH(QString, stored);
+    QFETCH(bool, dark);
+    if (stored == QStringLiteral("dark")) m_f.app->appRepository().dark(true);
+    const QString name = QStringLiteral("no-bus");
+    const QDBusConnection none = QDBusConnection::connectToBus(QStringLiteral("unix:path=/nonexistent/bus"), name);
+    QVERIFY(!none.isConnected());
+    QElapsedTimer waited;
+    waited.start();
+    {
+        DesktopColorScheme desktop(none, kPatientMs);
+        ColorSchemeFollower follower(*m_f.ui, desktop, kPatientMs);
+        QVERIFY(desktop.isSettled());
+        QVERIFY2(waited.elapsed() < kPatientMs / 2, qPrintable(QString::number(waited.elapsed())));
+        QCOMPARE(desktop.scheme(), Scheme::NoPreference);
+        openWindow();
+        QCOMPARE(m_f.app->appRepository().dark(), dark);
+        QCOMPARE(consoleIsDark(), dark);
+        m_window.reset();
+    }
+    QDBusConnection::disconnectFromBus(name);
 }
 
 void TestDesktopColorScheme::followsLiveUntilChosenAndAgainWhenGivenBack() {

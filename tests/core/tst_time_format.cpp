@@ -1,9 +1,13 @@
 #include "core/jalali_date.h"
 #include "core/l10n/app_localizations.h"
 #include "core/relative_time.h"
+#include "core/service_time.h"
 #include "core/time_of_day.h"
 
+#include <QDateTime>
 #include <QTest>
+
+#include <ctime>
 
 using namespace nuvaro;
 
@@ -18,6 +22,8 @@ private Q_SLOTS:
     void jalaliDates();
     void monthNames();
     void timesOfDay();
+    void serviceTimesFollowTheZone_data();
+    void serviceTimesFollowTheZone();
 };
 
 namespace {
@@ -160,6 +166,40 @@ void TestTimeFormat::timesOfDay() {
     QCOMPARE(intToTime(1439), (TimeOfDay{23, 59}));
     QCOMPARE(intToTime(0), (TimeOfDay{0, 0}));
     QCOMPARE(timeOfDayToMinutes(intToTime(1085)), 1085);
+}
+
+void TestTimeFormat::serviceTimesFollowTheZone_data() {
+    QTest::addColumn<QByteArray>("zone");
+    QTest::addColumn<QDate>("from"); // a few days around a change of the clock
+    QTest::newRow("Berlin, spring") << QByteArray("Europe/Berlin") << QDate(2024, 3, 30);
+    QTest::newRow("Berlin, autumn") << QByteArray("Europe/Berlin") << QDate(2024, 10, 26);
+    QTest::newRow("Tehran, at midnight") << QByteArray("Asia/Tehran") << QDate(2021, 3, 20);
+    QTest::newRow("Tehran, no more changes") << QByteArray("Asia/Tehran") << QDate(2024, 3, 20);
+    QTest::newRow("Santiago, at midnight") << QByteArray("America/Santiago") << QDate(2024, 9, 6);
+    QTest::newRow("Lord Howe, half an hour") << QByteArray("Australia/Lord_Howe") << QDate(2024, 4, 6);
+    QTest::newRow("UTC") << QByteArray("UTC") << QDate(2024, 3, 30);
+}
+
+// A service time is the local clock's: every minute of days that move the clock reads as the zone says,
+// after other zones were read in the same process.
+void TestTimeFormat::serviceTimesFollowTheZone() {
+    QFETCH(QByteArray, zone);
+    QFETCH(QDate, from);
+    const QByteArray before = qgetenv("TZ");
+    qputenv("TZ", zone);
+    tzset();
+    for (QDate day = from; day < from.addDays(3); day = day.addDays(1)) {
+        for (int minute = 0; minute < 24 * 60; minute += 7) {
+            const QTime time(minute / 60, minute % 60, minute % 59);
+            const QString text = day.toString(QStringLiteral("yyyy-MM-dd ")) + time.toString(QStringLiteral("HH:mm:ss"));
+            QCOMPARE(serviceTimeMs(text), QDateTime(day, time).toMSecsSinceEpoch());
+        }
+    }
+    if (before.isEmpty())
+        qunsetenv("TZ");
+    else
+        qputenv("TZ", before);
+    tzset();
 }
 
 QTEST_GUILESS_MAIN(TestTimeFormat)

@@ -7,6 +7,7 @@
 #include "data/source/held_writes_journal.h"
 #include "data/source/message_adapter.h"
 #include "data/source/store_recovery.h"
+#include "app/store_sound_check.h"
 #include "support/store_fixture.h"
 
 #include <QDir>
@@ -59,6 +60,10 @@ private Q_SLOTS:
     void journalFoundAtCloseKeepsItsWritesFirst();
     void damagedJournalIsKeptAsideAndStartGoesOn_data();
     void damagedJournalIsKeptAsideAndStartGoesOn();
+    void startReadsTheWholeStoreOnlyAfterAnUncleanEnd_data();
+    void startReadsTheWholeStoreOnlyAfterAnUncleanEnd();
+    void checkAfterTheStartKeepsDamageForTheNextStart_data();
+    void checkAfterTheStartKeepsDamageForTheNextStart();
 };
 
 namespace {
@@ -859,6 +864,139 @@ void TestBoxStore::damagedJournalIsKeptAsideAndStartGoesOn() {
     QVERIFY(!QFile::exists(journal));
     QCOMPARE(draftData(app), QStringList());
     QCOMPARE(storedData(app.visitorRepository().getMessageBox(kChannel).values()), QStringList{QStringLiteral("hello")});
+}
+
+namespace {
+
+using Check = StoreRecovery::Check;
+
+const QDateTime kRecoveredAt(QDate(2027, 1, 4), QTime(20, 15, 0));
+
+QString storeFile(const QString &data) {
+    return data + QStringLiteral("/") + QString::fromLatin1(SqliteDatabase::kFileName);
+}
+
+QString asideOf(const QString &data) {
+    return storeFile(data) + QStringLiteral(".damaged-20270104-201500");
+}
+
+// A signed-in store with two conversations of messages; `badRecord` spoils one message of the second in
+// place, as a bad sector or a stray write would, so that only reading every record finds it.
+void fillStore(AppContext &app, bool badRecord) {
+    app.preferences().setString(QStringLiteral("mode"), QStringLiteral("op"));
+    app.operatorRepository().saveLogin(QStringLiteral("op1"));
+    for (const QString &channel : {QStringLiteral("v1-w1"), QStringLiteral("v2-w1")}) {
+        Box<Message> &messages = app.visitorRepository().getMessageBox(channel);
+        for (int i = 0; i < 50; ++i)
+            messages.add(message(QString::number(i), QStringLiteral("پیام %1").arg(i)));
+    }
+    if (badRecord)
+        app.database().prepare("UPDATE box_records SET data = substr(data, 1, 9) WHERE box = 'v2-w1' AND key = 7")->run();
+}
+
+// What a console killed while it ran leaves on the disk: the files as they are while the store is open.
+bool copyFiles(const QString &from, const QString &to) {
+    if (!QDir().mkpath(to)) return false;
+    for (const QFileInfo &file : QDir(from).entryInfoList(QDir::Files | QDir::Hidden)) {
+        if (!QFile::copy(file.filePath(), to + u'/' + file.fileName())) return false;
+    }
+    return true;
+}
+
+} // namespace
+
+void TestBoxStore::startReadsTheWholeStoreOnlyAfterAnUncleanEnd_data() {
+    QTest::addColumn<QString>("ending"); // how the console before ended
+    QTest::addColumn<bool>("badRecord");
+    QTest::addColumn<bool>("checked");
+    QTest::newRow("closed") << "closed" << false << false;
+    QTest::newRow("closed, a record spoiled since") << "closed" << true << false;
+    QTest::newRow("killed") << "killed" << false << true;
+    QTest::newRow("killed over a spoiled record") << "killed" << true << true;
+    QTest::newRow("closed after damage was seen") << "damage seen" << true << true;
+}
+
+// The console's start reads every record only when the console before it did not close the store; a
+// start that reads them still sets a damaged store aside.
+void TestBoxStore::startReadsTheWholeStoreOnlyAfterAnUncleanEnd() {
+    QFETCH(QString, ending);
+    QFETCH(bool, badRecord);
+    QFETCH(bool, checked);
+    QTemporaryDir dir;
+    const QString ran = dir.path() + QStringLiteral("/ran");
+    const QString data = dir.path() + QStringLiteral("/data");
+    {
+        AppContext app(test::testConfig(ran), Check::AfterUncleanEnd);
+        QVERIFY(StoreOpenMark::isLeft(ran));
+        fillStore(app, badRecord);
+        if (ending == QStringLiteral("killed")) QVERIFY(copyFiles(ran, data));
+        if (ending == QStringLiteral("damage seen")) app.storeOpenMark().keepForNextStart();
+    }
+    if (ending != QStringLiteral("killed")) {
+        QCOMPARE(StoreOpenMark::isLeft(ran), ending == QStringLiteral("damage seen"));
+        QVERIFY(copyFiles(ran, data));
+    }
+
+    StoreRecovery::Opened opened = StoreRecovery::open(data, registerRecordAdapters, Check::AfterUncleanEnd, kRecoveredAt);
+    QCOMPARE(opened.checked, checked);
+    const bool moved = checked && badRecord;
+    QCOMPARE(opened.damagedCopy, moved ? asideOf(data) : QString());
+    QCOMPARE(QFileInfo::exists(asideOf(data)), moved);
+    QVERIFY(StoreOpenMark::isLeft(data)); // this console's own mark, while it has the store
+    opened.database.reset();
+    opened.openMark.reset();
+    QVERIFY(!StoreOpenMark::isLeft(data));
+}
+
+void TestBoxStore::checkAfterTheStartKeepsDamageForTheNextStart_data() {
+    QTest::addColumn<bool>("badRecord");
+    QTest::addColumn<bool>("closedWhileChecking");
+    QTest::newRow("sound") << false << false;
+    QTest::newRow("a record that does not decode") << true << false;
+    QTest::newRow("closed while checking") << true << true;
+}
+
+// After a clean close the start hands the store out unread; the check after it still finds a spoiled
+// record, says so, and the next start sets the store aside as after a crash.
+void TestBoxStore::checkAfterTheStartKeepsDamageForTheNextStart() {
+    QFETCH(bool, badRecord);
+    QFETCH(bool, closedWhileChecking);
+    QTemporaryDir dir;
+    const QString data = dir.path() + QStringLiteral("/data");
+    {
+        AppContext app(test::testConfig(data), Check::AfterUncleanEnd);
+        fillStore(app, badRecord);
+    }
+    {
+        AppContext app(test::testConfig(data), Check::AfterUncleanEnd);
+        QVERIFY(!app.storeChecked());
+        QCOMPARE(app.visitorRepository().getMessageBox(QStringLiteral("v1-w1")).size(), 50);
+        auto check = std::make_unique<StoreSoundCheck>(data, registerRecordAdapters, app.storeOpenMark());
+        QSignalSpy sound(check.get(), &StoreSoundCheck::sound);
+        QSignalSpy damaged(check.get(), &StoreSoundCheck::damaged);
+        check->start();
+        if (closedWhileChecking) {
+            check.reset();
+            QCOMPARE(sound.size() + damaged.size(), 0);
+            QVERIFY(!app.storeOpenMark().isKept()); // the next start is not asked to read it all
+        } else {
+            QTRY_COMPARE(sound.size() + damaged.size(), 1);
+            QCOMPARE(damaged.size(), badRecord ? 1 : 0);
+            if (badRecord)
+                QVERIFY2(damaged.first().first().toString().contains(QStringLiteral("cannot be read")),
+                         qPrintable(damaged.first().first().toString()));
+            QCOMPARE(app.storeOpenMark().isKept(), badRecord);
+            QVERIFY(!check->isRunning());
+        }
+    }
+    const bool recovered = badRecord && !closedWhileChecking;
+    QCOMPARE(StoreOpenMark::isLeft(data), recovered);
+
+    AppContext next(test::testConfig(data), Check::AfterUncleanEnd);
+    QCOMPARE(next.storeChecked(), recovered);
+    QCOMPARE(next.damagedStoreCopy().isEmpty(), !recovered);
+    QCOMPARE(next.operatorRepository().getLogin(), std::optional<QString>(QStringLiteral("op1")));
+    QCOMPARE(next.visitorRepository().getMessageBox(QStringLiteral("v1-w1")).size(), recovered ? 0 : 50);
 }
 
 QTEST_GUILESS_MAIN(TestBoxStore)

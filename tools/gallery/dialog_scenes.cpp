@@ -169,6 +169,10 @@ std::vector<Scene> dialogScenes() {
                                t.linkNotOpenedText().arg(isolateFirstStrong(address)),
                                {t.linkNotOpenedClose(), t.linkNotOpenedCopy()}};
                    }),
+        alertScene("dialog-store-damaged-later",
+                   [](const AppLocalizations &t) -> AlertWords {
+                       return {t.storeDamagedTitle(), t.storeDamagedLaterMessage(), {t.okButton()}};
+                   }),
     };
 }
 

@@ -774,7 +774,8 @@
     X(historySearchUnavailable)                                                                              \
     X(historySearchFailed)                                                                                   \
     X(historySearchCount)                                                                                    \
-    X(historySearchClose)
+    X(historySearchClose)                                                                                    \
+    X(storeDamagedLaterMessage)
 
 namespace nuvaro {
 

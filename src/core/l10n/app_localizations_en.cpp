@@ -2356,5 +2356,8 @@ QString AppLocalizationsEn::historySearchCount() const {
 QString AppLocalizationsEn::historySearchClose() const {
     return QStringLiteral("Close");
 }
+QString AppLocalizationsEn::storeDamagedLaterMessage() const {
+    return QStringLiteral("Part of Nuvaro's local data cannot be read. It will be set aside and started afresh the next time Nuvaro starts; conversations and messages are then fetched from the server again.");
+}
 
 } // namespace nuvaro

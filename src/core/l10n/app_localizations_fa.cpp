@@ -2356,5 +2356,8 @@ QString AppLocalizationsFa::historySearchCount() const {
 QString AppLocalizationsFa::historySearchClose() const {
     return QStringLiteral("بستن");
 }
+QString AppLocalizationsFa::storeDamagedLaterMessage() const {
+    return QStringLiteral("بخشی از داده‌های محلی نوارو خوانده نمی‌شود. در شروع بعدی نوارو کنار گذاشته می‌شود و از نو ساخته می‌شود؛ آنگاه گفتگوها و پیام‌ها دوباره از سرور دریافت می‌شوند.");
+}
 
 } // namespace nuvaro

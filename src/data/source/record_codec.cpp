@@ -23,9 +23,10 @@ public:
         return static_cast<quint8>(m_data[m_position++]);
     }
 
-    QByteArray bytes(qsizetype count) {
+    // The next `count` bytes, in place.
+    const char *bytes(qsizetype count) {
         need(count);
-        const QByteArray slice = m_data.mid(m_position, count);
+        const char *slice = m_data.constData() + m_position;
         m_position += count;
         return slice;
     }
@@ -83,26 +84,18 @@ RecordFields RecordFields::decode(const QByteArray &data) {
     RecordFields fields;
     Cursor cursor(data);
     const int count = cursor.byte();
+    fields.m_fields.reserve(count);
     for (int i = 0; i < count; ++i) {
         const int number = cursor.byte();
-        switch (cursor.byte()) {
-        case kNull:
-            fields.m_fields.insert(number, QVariant());
-            break;
-        case kFalse:
-            fields.m_fields.insert(number, false);
-            break;
-        case kTrue:
-            fields.m_fields.insert(number, true);
-            break;
-        case kText: {
-            const QByteArray length = cursor.bytes(4);
-            const auto size = qFromLittleEndian<quint32>(length.constData());
-            fields.m_fields.insert(number, QString::fromUtf8(cursor.bytes(static_cast<qsizetype>(size))));
-            break;
-        }
-        default:
-            throw StoreError("record holds an unknown value type");
+        const quint8 tag = cursor.byte();
+        if (tag > kText) throw StoreError("record holds an unknown value type");
+        if (number >= static_cast<int>(fields.m_fields.size())) fields.m_fields.resize(number + 1);
+        Field &field = fields.m_fields[number];
+        field.kind = tag == kNull ? Kind::Null : tag == kFalse ? Kind::False : tag == kTrue ? Kind::True : Kind::Text;
+        field.text.clear();
+        if (tag == kText) {
+            const auto size = static_cast<qsizetype>(qFromLittleEndian<quint32>(cursor.bytes(4)));
+            field.text = QString::fromUtf8(cursor.bytes(size), size);
         }
     }
     return fields;
@@ -133,18 +126,21 @@ void RecordFields::textViews(const QByteArray &data, QByteArrayView *fields, int
     }
 }
 
+const RecordFields::Field &RecordFields::field(int number) const {
+    static const Field absent;
+    return number >= 0 && number < static_cast<int>(m_fields.size()) ? m_fields[number] : absent;
+}
+
 QString RecordFields::text(int number) const { return optionalText(number).value_or(QString()); }
 
 std::optional<QString> RecordFields::optionalText(int number) const {
-    const QVariant value = m_fields.value(number);
-    if (value.typeId() != QMetaType::QString)
-        return std::nullopt;
-    return value.toString();
+    const Field &value = field(number);
+    if (value.kind != Kind::Text) return std::nullopt;
+    return value.text;
 }
 
 bool RecordFields::boolean(int number) const {
-    const QVariant value = m_fields.value(number);
-    return value.typeId() == QMetaType::Bool && value.toBool();
+    return field(number).kind == Kind::True;
 }
 
 } // namespace nuvaro

@@ -8,6 +8,7 @@
 #include <QVariant>
 
 #include <optional>
+#include <vector>
 
 namespace nuvaro {
 
@@ -44,7 +45,17 @@ public:
     bool boolean(int number) const;
 
 private:
-    QHash<int, QVariant> m_fields;
+    enum class Kind : quint8 { Absent, Null, False, True, Text };
+    struct Field {
+        Kind kind = Kind::Absent;
+        QString text;
+    };
+
+    const Field &field(int number) const;
+
+    // By number: the numbers of a layout are small and dense, so reading a field is one step, and a store
+    // of many thousands of records is read without a hash and a variant for each of their fields.
+    std::vector<Field> m_fields;
 };
 
 } // namespace nuvaro

@@ -80,12 +80,14 @@ void restoreSession(SqliteDatabase &database, const std::vector<PreferenceRow> &
 } // namespace
 
 StoreRecovery::Opened StoreRecovery::open(const QString &directory,
-                                          const std::function<void(BoxStore &)> &layouts, const QDateTime &now) {
+                                          const std::function<void(BoxStore &)> &layouts, Check check,
+                                          const QDateTime &now) {
+    const bool full = check == Check::Always || StoreOpenMark::isLeft(directory);
     QString damage;
     try {
         auto database = std::make_unique<SqliteDatabase>(directory);
-        checkSound(*database, layouts);
-        return {std::move(database), QString()};
+        if (full) checkSound(*database, layouts);
+        return {std::move(database), QString(), full, std::make_unique<StoreOpenMark>(directory)};
     } catch (const StoreDamaged &error) {
         damage = QString::fromUtf8(error.what());
     }
@@ -96,7 +98,7 @@ StoreRecovery::Opened StoreRecovery::open(const QString &directory,
                                  << "and started afresh";
     auto fresh = std::make_unique<SqliteDatabase>(directory);
     restoreSession(*fresh, session);
-    return {std::move(fresh), aside};
+    return {std::move(fresh), aside, true, std::make_unique<StoreOpenMark>(directory)};
 }
 
 void StoreRecovery::checkSound(SqliteDatabase &database, const std::function<void(BoxStore &)> &layouts) {

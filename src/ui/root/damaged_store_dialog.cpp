@@ -18,6 +18,10 @@ void damagedStoreDialog(QWidget *window, const AppLocalizations &texts, const QS
                  texts.okButton());
 }
 
+void damagedStoreLaterDialog(QWidget *window, const AppLocalizations &texts) {
+    oneBtnDialog(window, texts.storeDamagedTitle(), texts.storeDamagedLaterMessage(), texts.okButton());
+}
+
 void damagedJournalDialog(QWidget *window, const AppLocalizations &texts, const QString &copy) {
     oneBtnDialog(window, texts.storeDamagedTitle(), withDamagedCopy(texts.storeJournalDamagedMessage(), copy),
                  texts.okButton());

@@ -64,6 +64,12 @@ bool ConversationIndex::unreadOf(const Visitor &visitor, qint64 lastMessageMs, U
 }
 
 ConversationIndex::Entry ConversationIndex::describe(const Visitor &visitor, UnreadRule rule) const {
+    Entry entry = measure(visitor, rule);
+    classify(entry);
+    return entry;
+}
+
+ConversationIndex::Entry ConversationIndex::measure(const Visitor &visitor, UnreadRule rule) const {
     Entry entry;
     entry.visitor = visitor;
     entry.lastMessageMs = visitor.lastMessageTs ? serviceTimeMs(*visitor.lastMessageTs) : -1;
@@ -72,7 +78,6 @@ ConversationIndex::Entry ConversationIndex::describe(const Visitor &visitor, Unr
     // Marking a conversation read appends a space to its last action so that the store speaks; the time
     // is what is left without it.
     entry.archiveOrder = orderOf(visitor.lastAction.trimmed());
-    classify(entry);
     return entry;
 }
 
@@ -152,7 +157,7 @@ void ConversationIndex::count(const Entry &entry, int sign) {
 void ConversationIndex::rebuild(const std::map<qint64, Visitor> &records, UnreadRule rule) {
     m_entries.clear();
     for (const auto &[key, visitor] : records)
-        m_entries.emplace_hint(m_entries.end(), key, describe(visitor, rule));
+        m_entries.emplace_hint(m_entries.end(), key, measure(visitor, rule));
     reclassifyAll();
 }
 

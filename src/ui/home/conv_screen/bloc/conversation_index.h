@@ -92,6 +92,8 @@ private:
     using Candidates = QHash<QString, std::set<qint64>>;
 
     Entry describe(const Visitor &visitor, UnreadRule rule) const;
+    // The same without the segments, for a rebuild that classifies every entry afterwards anyway.
+    Entry measure(const Visitor &visitor, UnreadRule rule) const;
     bool unreadOf(const Visitor &visitor, qint64 lastMessageMs, UnreadRule rule) const;
     void classify(Entry &entry) const;
     void place(ConvSegment segment, qint64 key, std::optional<Slot> before, std::optional<Slot> after);
