@@ -16,6 +16,7 @@ private Q_SLOTS:
     void queryValuesCannotChangeTheQuery_data();
     void queryValuesCannotChangeTheQuery();
     void answers();
+    void payloadsOfEverySizeInTurn();
 
 private:
     const Envelope m_envelope{"0123456789abcdef", "fedcba9876543210"};
@@ -119,6 +120,22 @@ void TestEnvelope::answers() {
     QVERIFY(!isOk(Json::parse(R"({"data":1})")));
     QVERIFY(!isOk(Json("Ok")));
     QCOMPARE(percentEncode(QStringLiteral("a/b c")), QStringLiteral("a%2Fb%20c"));
+}
+
+// Payloads long and short one after another, in each base64 form, each read on its own: nothing of one is left
+// in the next.
+void TestEnvelope::payloadsOfEverySizeInTurn() {
+    const QString longText = QStringLiteral("{\"data\":\"%1\"}").arg(QString(300, u'س'));
+    for (const QString &text : {longText, QStringLiteral("{}"), longText, QStringLiteral("a")}) {
+        const QString sealed = m_envelope.theEncoder(text);
+        QCOMPARE(m_envelope.theDecoder(sealed), text);
+        QString unpadded = sealed;
+        while (unpadded.endsWith(u'='))
+            unpadded.chop(1);
+        QCOMPARE(m_envelope.theDecoder(unpadded), text); // the general decoder takes what has no padding
+        const QByteArray bytes = m_envelope.decipherBytes(sealed.toStdString()).value_or(QByteArray());
+        QCOMPARE(QString::fromUtf8(bytes), text);
+    }
 }
 
 QTEST_GUILESS_MAIN(TestEnvelope)

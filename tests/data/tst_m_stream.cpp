@@ -14,6 +14,8 @@ private Q_SLOTS:
     void payloads();
     void brokenEventsFail();
     void messageTravelsEnciphered();
+    void receiverLists_data();
+    void receiverLists();
 
 private:
     const Envelope m_envelope{"0123456789abcdef", "fedcba9876543210"};
@@ -80,6 +82,41 @@ void TestMStream::messageTravelsEnciphered() {
     stream.type = QStringLiteral("online");
     stream.setData(stream.type, QStringLiteral("{\"name\":\"operator\"}"));
     QCOMPARE(stream.getDataJson(m_envelope), QStringLiteral("{\"name\":\"operator\"}"));
+}
+
+void TestMStream::receiverLists_data() {
+    QTest::addColumn<QString>("receivers");
+    QTest::addColumn<bool>("reads");
+    QTest::addColumn<QStringList>("expected");
+    const QStringList none;
+    QTest::newRow("one") << R"(["w1"])" << true << QStringList{QStringLiteral("w1")};
+    QTest::newRow("empty") << "[]" << true << none;
+    QTest::newRow("escaped quote") << R"(["a\"b","c"])" << true << QStringList{QStringLiteral("a\"b"), QStringLiteral("c")};
+    QTest::newRow("unicode escape") << R"(["\u0633"])" << true << QStringList{QStringLiteral("س")};
+    QTest::newRow("persian") << R"(["سلام","w1"])" << true << QStringList{QStringLiteral("سلام"), QStringLiteral("w1")};
+    QTest::newRow("spaced") << R"([ "a" , "b" ])" << true << QStringList{QStringLiteral("a"), QStringLiteral("b")};
+    QTest::newRow("empty text") << R"([""])" << true << QStringList{QString()};
+    QTest::newRow("trailing comma") << R"(["a",])" << false << none;
+    QTest::newRow("leading comma") << R"([,"a"])" << false << none;
+    QTest::newRow("no comma") << R"(["a""b"])" << false << none;
+    QTest::newRow("unterminated") << R"(["a])" << false << none;
+    QTest::newRow("number") << R"(["a",1])" << false << none;
+    QTest::newRow("tab inside") << "[\"a\tb\"]" << false << none;
+    QTest::newRow("not a list") << R"("a")" << false << none;
+    QTest::newRow("bracket inside") << R"(["a]"])" << true << QStringList{QStringLiteral("a]")};
+}
+
+void TestMStream::receiverLists() {
+    QFETCH(QString, receivers);
+    QFETCH(bool, reads);
+    QFETCH(QStringList, expected);
+    Json event = j(R"({"time":1,"type":"online","data":"x","from":"v1"})");
+    event["receivers"] = receivers;
+    if (!reads) {
+        QVERIFY_THROWS_EXCEPTION(RecordError, MStream::fromJson2(event));
+        return;
+    }
+    QCOMPARE(MStream::fromJson2(event).receivers, expected);
 }
 
 QTEST_GUILESS_MAIN(TestMStream)

@@ -80,22 +80,22 @@ int base64Digit(char c) {
     return kBase64Digits[static_cast<unsigned char>(c)];
 }
 
-// Decodes the form every sealed payload has (whole groups of four, padded at the end) in one pass; none for
-// anything else, which the general decoder then judges. Unused low bits of the last digit are ignored, as
-// that decoder ignores them.
-std::optional<QByteArray> decodePaddedBase64(std::string_view text) {
-    if (text.empty() || text.size() % 4 != 0) return std::nullopt;
+// Decodes the form every sealed payload has (whole groups of four, padded at the end) in one pass into `out`;
+// false for anything else, which the general decoder then judges. Unused low bits of the last digit are
+// ignored, as that decoder ignores them.
+bool decodePaddedBase64(std::string_view text, QByteArray &out) {
+    if (text.empty() || text.size() % 4 != 0) return false;
     std::size_t padding = 0;
     while (padding < 2 && text[text.size() - 1 - padding] == '=')
         ++padding;
-    QByteArray out(static_cast<qsizetype>(text.size() / 4 * 3 - padding), Qt::Uninitialized);
+    out.resize(static_cast<qsizetype>(text.size() / 4 * 3 - padding));
     char *write = out.data();
     const std::size_t digits = text.size() - padding;
     std::size_t at = 0;
     for (; at + 4 <= digits; at += 4) {
         const int a = base64Digit(text[at]), b = base64Digit(text[at + 1]);
         const int c = base64Digit(text[at + 2]), d = base64Digit(text[at + 3]);
-        if ((a | b | c | d) < 0) return std::nullopt;
+        if ((a | b | c | d) < 0) return false;
         const auto group = static_cast<std::uint32_t>(a << 18 | b << 12 | c << 6 | d);
         *write++ = static_cast<char>(group >> 16);
         *write++ = static_cast<char>(group >> 8);
@@ -104,24 +104,28 @@ std::optional<QByteArray> decodePaddedBase64(std::string_view text) {
     if (padding > 0) {
         const int a = base64Digit(text[at]), b = base64Digit(text[at + 1]);
         const int c = padding == 1 ? base64Digit(text[at + 2]) : 0;
-        if ((a | b | c) < 0) return std::nullopt;
+        if ((a | b | c) < 0) return false;
         const auto group = static_cast<std::uint32_t>(a << 18 | b << 12 | c << 6);
         *write++ = static_cast<char>(group >> 16);
         if (padding == 1) *write++ = static_cast<char>(group >> 8);
     }
-    return out;
+    return true;
 }
 
-std::optional<QByteArray> decodeBase64(std::string_view text) {
-    if (auto fast = decodePaddedBase64(text)) return fast;
+// The decoded bytes, in a buffer each thread keeps between payloads (valid until its next call); none when
+// the text is not base64.
+const QByteArray *decodeBase64(std::string_view text) {
+    thread_local QByteArray decoded;
+    if (decodePaddedBase64(text, decoded)) return &decoded;
     for (char c : text) {
-        if (static_cast<unsigned char>(c) > 127) return std::nullopt;
+        if (static_cast<unsigned char>(c) > 127) return nullptr;
     }
-    const auto decoded = QByteArray::fromBase64Encoding(
+    auto general = QByteArray::fromBase64Encoding(
         QByteArray::fromRawData(text.data(), static_cast<qsizetype>(text.size())),
         QByteArray::AbortOnBase64DecodingErrors);
-    if (!decoded) return std::nullopt;
-    return decoded.decoded;
+    if (!general) return nullptr;
+    decoded = std::move(general.decoded);
+    return &decoded;
 }
 
 } // namespace
@@ -136,7 +140,7 @@ QString Envelope::encipher(const QString &plain) const {
 }
 
 std::optional<QByteArray> Envelope::decipherBytes(std::string_view base64) const {
-    const auto decoded = decodeBase64(base64);
+    const QByteArray *decoded = decodeBase64(base64);
     if (!decoded || decoded->isEmpty()) return std::nullopt;
     auto plain = run(false, m_key, m_iv, *decoded);
     // A payload that deciphers to bytes that are not UTF-8 was never meant for this key.
