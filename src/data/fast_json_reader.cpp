@@ -1,6 +1,7 @@
 #include "data/fast_json_reader.h"
 
 #include "data/json.h"
+#include "data/recent_texts.h"
 
 namespace nuvaro {
 
@@ -42,10 +43,16 @@ std::optional<std::string> FastJsonReader::scalarText(simdjson::dom::element obj
 namespace {
 
 QString fromView(std::string_view text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+    return FastJsonReader::sharedText(text);
 }
 
 } // namespace
+
+// Records on the stream repeat most of their members from one to the next: those texts are shared.
+QString FastJsonReader::sharedText(std::string_view utf8) {
+    thread_local RecentTexts recent;
+    return recent.text(utf8);
+}
 
 FastJsonReader::Object::Object(simdjson::dom::element element)
     : m_element(element) {
@@ -78,7 +85,7 @@ std::optional<QStringList> plainTextList(std::string_view utf8) {
             ++at;
         }
         if (at >= end) return std::nullopt;
-        texts.append(QString::fromLatin1(utf8.data() + start, static_cast<qsizetype>(at - start)));
+        texts.append(fromView(utf8.substr(start, at - start)));
         ++at;
     }
     return texts;

@@ -32,10 +32,10 @@ MStream MStream::fromJson2(const Json &object) {
 MStream MStream::fromWire(const Wire &wire, const Envelope *envelope) {
     MStream stream;
     stream.time = wire.time;
-    stream.type = QString::fromUtf8(wire.type.data(), static_cast<qsizetype>(wire.type.size()));
+    stream.type = FastJsonReader::sharedText(wire.type);
     thread_local FastJsonReader reader;
     stream.receivers = reader.textList(wire.receivers, "receivers");
-    stream.from = QString::fromUtf8(wire.from.data(), static_cast<qsizetype>(wire.from.size()));
+    stream.from = FastJsonReader::sharedText(wire.from);
     const auto asItCame = [&wire] {
         return QByteArray::fromRawData(wire.data.data(), static_cast<qsizetype>(wire.data.size()));
     };

@@ -1,4 +1,5 @@
 #include "data/m_stream.h"
+#include "data/recent_texts.h"
 #include "data/source/envelope.h"
 #include "support/json_fixture.h"
 
@@ -6,6 +7,7 @@
 
 using namespace nuvaro;
 using nuvaro::test::j;
+using namespace std::string_literals;
 
 class TestMStream : public QObject {
     Q_OBJECT
@@ -16,6 +18,7 @@ private Q_SLOTS:
     void messageTravelsEnciphered();
     void receiverLists_data();
     void receiverLists();
+    void recentTextsAreTheTextsMade();
 
 private:
     const Envelope m_envelope{"0123456789abcdef", "fedcba9876543210"};
@@ -117,6 +120,21 @@ void TestMStream::receiverLists() {
         return;
     }
     QCOMPARE(MStream::fromJson2(event).receivers, expected);
+}
+
+// Many texts, more than are kept, in turn and again, some sharing slots, some too long to keep, some not
+// UTF-8: each is the text its bytes make.
+void TestMStream::recentTextsAreTheTextsMade() {
+    RecentTexts recent;
+    std::vector<std::string> inputs = {"", "TEXT", "سلام", std::string(RecentTexts::kLongest, 'x'),
+                                       std::string(RecentTexts::kLongest + 1, 'x'), "\xff\xfe", "a\0b"s};
+    for (int i = 0; i < 300; ++i)
+        inputs.push_back("v" + std::to_string(i * 7919 % 1000));
+    for (int pass = 0; pass < 3; ++pass) {
+        for (const std::string &input : inputs)
+            QCOMPARE(recent.text(input), QString::fromUtf8(input.data(), static_cast<qsizetype>(input.size())));
+        std::reverse(inputs.begin(), inputs.end());
+    }
 }
 
 QTEST_GUILESS_MAIN(TestMStream)

@@ -61,6 +61,59 @@ std::optional<QByteArray> run(bool encrypt, const QByteArray &key, const QByteAr
     return output;
 }
 
+// Deciphering takes every stream payload, so it sets nothing up per payload: each thread keeps an AES-128
+// block context keyed once, and the chaining and the padding are undone here. Setting up a chaining context
+// per payload for its IV costs about as much as deciphering a short payload.
+const EVP_CIPHER *aes128Blocks() {
+    static const Cipher cipher(EVP_CIPHER_fetch(nullptr, "AES-128-ECB", nullptr), &EVP_CIPHER_free);
+    return cipher.get();
+}
+
+struct ThreadBlockCipher {
+    CipherContext context{EVP_CIPHER_CTX_new(), &EVP_CIPHER_CTX_free};
+    QByteArray key;
+    bool keyed = false;
+};
+
+EVP_CIPHER_CTX *blockContext(const QByteArray &key) {
+    thread_local ThreadBlockCipher state;
+    if (!state.context || !aes128Blocks()) return nullptr;
+    if (!state.keyed || state.key != key) {
+        state.keyed = EVP_DecryptInit_ex2(state.context.get(), aes128Blocks(),
+                                          reinterpret_cast<const unsigned char *>(key.constData()), nullptr,
+                                          nullptr) == 1 &&
+                      EVP_CIPHER_CTX_set_padding(state.context.get(), 0) == 1;
+        state.key = key;
+    }
+    return state.keyed ? state.context.get() : nullptr;
+}
+
+// CBC deciphering with PKCS7 padding; none for a length that is not whole blocks or padding that is wrong.
+std::optional<QByteArray> decipherChained(const QByteArray &key, const QByteArray &iv, const QByteArray &input) {
+    constexpr qsizetype kBlock = 16;
+    if (key.size() != kBlock || iv.size() != kBlock || input.isEmpty() || input.size() % kBlock != 0)
+        return std::nullopt;
+    EVP_CIPHER_CTX *context = blockContext(key);
+    if (!context) return std::nullopt;
+    QByteArray output(input.size(), Qt::Uninitialized);
+    auto *out = reinterpret_cast<unsigned char *>(output.data());
+    const auto *in = reinterpret_cast<const unsigned char *>(input.constData());
+    int written = 0;
+    if (EVP_DecryptUpdate(context, out, &written, in, static_cast<int>(input.size())) != 1 ||
+        written != input.size())
+        return std::nullopt;
+    const auto *ivBytes = reinterpret_cast<const unsigned char *>(iv.constData());
+    for (qsizetype i = 0; i < input.size(); ++i)
+        out[i] ^= i < kBlock ? ivBytes[i] : in[i - kBlock];
+    const int padding = out[input.size() - 1];
+    if (padding < 1 || padding > kBlock) return std::nullopt;
+    for (int i = 1; i <= padding; ++i) {
+        if (out[input.size() - i] != padding) return std::nullopt;
+    }
+    output.truncate(input.size() - padding);
+    return output;
+}
+
 // The value of each byte as a base64 digit of the standard alphabet, or -1.
 constexpr std::array<std::int8_t, 256> kBase64Digits = [] {
     std::array<std::int8_t, 256> digits{};
@@ -142,7 +195,7 @@ QString Envelope::encipher(const QString &plain) const {
 std::optional<QByteArray> Envelope::decipherBytes(std::string_view base64) const {
     const QByteArray *decoded = decodeBase64(base64);
     if (!decoded || decoded->isEmpty()) return std::nullopt;
-    auto plain = run(false, m_key, m_iv, *decoded);
+    auto plain = decipherChained(m_key, m_iv, *decoded);
     // A payload that deciphers to bytes that are not UTF-8 was never meant for this key.
     if (!plain || !plain->isValidUtf8()) return std::nullopt;
     return plain;
