@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cstdint>
+#include <cstring>
 #include <memory>
 
 namespace nuvaro {
@@ -12,80 +13,75 @@ namespace {
 using CipherContext = std::unique_ptr<EVP_CIPHER_CTX, decltype(&EVP_CIPHER_CTX_free)>;
 using Cipher = std::unique_ptr<EVP_CIPHER, decltype(&EVP_CIPHER_free)>;
 
-// Every stream message is deciphered: the cipher is looked up once, and each thread keeps one context. The
-// key schedule is the costly part of setting a context up, so a context last set up for the same key and
-// direction only takes the new IV.
+// The ciphers are looked up once, and each thread keeps one context per use. The key schedule is the costly
+// part of setting a context up, so a context is keyed again only when the key changes.
 const EVP_CIPHER *aes128Cbc() {
     static const Cipher cipher(EVP_CIPHER_fetch(nullptr, "AES-128-CBC", nullptr), &EVP_CIPHER_free);
     return cipher.get();
 }
 
-struct ThreadCipher {
-    CipherContext context{EVP_CIPHER_CTX_new(), &EVP_CIPHER_CTX_free};
-    QByteArray key;
-    int direction = -1; // none: the next run sets the context up in full
-};
-
-// The thread's context, set up for the key, IV and direction; null when that fails.
-EVP_CIPHER_CTX *preparedContext(const QByteArray &key, const QByteArray &iv, int direction) {
-    thread_local ThreadCipher state;
-    const EVP_CIPHER *cipher = aes128Cbc();
-    if (!state.context || !cipher) return nullptr;
-    const auto *ivBytes = reinterpret_cast<const unsigned char *>(iv.constData());
-    const bool keyed = state.direction == direction && state.key == key;
-    const int done = keyed ? EVP_CipherInit_ex2(state.context.get(), nullptr, nullptr, ivBytes, direction, nullptr)
-                           : EVP_CipherInit_ex2(state.context.get(), cipher,
-                                                reinterpret_cast<const unsigned char *>(key.constData()), ivBytes,
-                                                direction, nullptr);
-    state.direction = done == 1 ? direction : -1;
-    state.key = key;
-    return done == 1 ? state.context.get() : nullptr;
-}
-
-std::optional<QByteArray> run(bool encrypt, const QByteArray &key, const QByteArray &iv,
-                              const QByteArray &input) {
-    if (key.size() != 16 || iv.size() != 16) return std::nullopt;
-    EVP_CIPHER_CTX *context = preparedContext(key, iv, encrypt ? 1 : 0);
-    if (!context) return std::nullopt;
-    QByteArray output(input.size() + 16, Qt::Uninitialized);
-    int written = 0;
-    int finalWritten = 0;
-    auto *out = reinterpret_cast<unsigned char *>(output.data());
-    if (EVP_CipherUpdate(context, out, &written,
-                         reinterpret_cast<const unsigned char *>(input.constData()),
-                         static_cast<int>(input.size())) != 1)
-        return std::nullopt;
-    if (EVP_CipherFinal_ex(context, out + written, &finalWritten) != 1)
-        return std::nullopt; // wrong padding or a length that is not whole blocks
-    output.truncate(written + finalWritten);
-    return output;
-}
-
-// Deciphering takes every stream payload, so it sets nothing up per payload: each thread keeps an AES-128
-// block context keyed once, and the chaining and the padding are undone here. Setting up a chaining context
-// per payload for its IV costs about as much as deciphering a short payload.
+// Deciphering takes every stream payload, so it sets nothing up per payload: its context deciphers AES-128
+// blocks alone, and the chaining and the padding are undone here. Setting up a chaining context per payload
+// for its IV costs about as much as deciphering a short payload.
 const EVP_CIPHER *aes128Blocks() {
     static const Cipher cipher(EVP_CIPHER_fetch(nullptr, "AES-128-ECB", nullptr), &EVP_CIPHER_free);
     return cipher.get();
 }
 
-struct ThreadBlockCipher {
+struct ThreadContext {
     CipherContext context{EVP_CIPHER_CTX_new(), &EVP_CIPHER_CTX_free};
     QByteArray key;
-    bool keyed = false;
+    bool keyed = false; // false: the next use sets the context up in full
 };
 
-EVP_CIPHER_CTX *blockContext(const QByteArray &key) {
-    thread_local ThreadBlockCipher state;
-    if (!state.context || !aes128Blocks()) return nullptr;
-    if (!state.keyed || state.key != key) {
-        state.keyed = EVP_DecryptInit_ex2(state.context.get(), aes128Blocks(),
-                                          reinterpret_cast<const unsigned char *>(key.constData()), nullptr,
-                                          nullptr) == 1 &&
-                      EVP_CIPHER_CTX_set_padding(state.context.get(), 0) == 1;
-        state.key = key;
+// `state`'s context keyed with `key` by `setUp`, or only given the IV by `takeIv` when it already is; null
+// when that fails.
+template <typename SetUp, typename TakeIv>
+EVP_CIPHER_CTX *keyedContext(ThreadContext &state, const QByteArray &key, SetUp setUp, TakeIv takeIv) {
+    if (!state.context) return nullptr;
+    const bool done = state.keyed && state.key == key ? takeIv(state.context.get()) : setUp(state.context.get());
+    state.keyed = done;
+    state.key = key;
+    return done ? state.context.get() : nullptr;
+}
+
+std::optional<QByteArray> encipherChained(const QByteArray &key, const QByteArray &iv, const QByteArray &input) {
+    if (key.size() != 16 || iv.size() != 16 || !aes128Cbc()) return std::nullopt;
+    thread_local ThreadContext state;
+    const auto *ivBytes = reinterpret_cast<const unsigned char *>(iv.constData());
+    EVP_CIPHER_CTX *context = keyedContext(
+        state, key,
+        [&](EVP_CIPHER_CTX *c) {
+            return EVP_EncryptInit_ex2(c, aes128Cbc(), reinterpret_cast<const unsigned char *>(key.constData()),
+                                       ivBytes, nullptr) == 1;
+        },
+        [&](EVP_CIPHER_CTX *c) { return EVP_EncryptInit_ex2(c, nullptr, nullptr, ivBytes, nullptr) == 1; });
+    if (!context) return std::nullopt;
+    QByteArray output(input.size() + 16, Qt::Uninitialized);
+    int written = 0;
+    int finalWritten = 0;
+    auto *out = reinterpret_cast<unsigned char *>(output.data());
+    if (EVP_EncryptUpdate(context, out, &written, reinterpret_cast<const unsigned char *>(input.constData()),
+                          static_cast<int>(input.size())) != 1 ||
+        EVP_EncryptFinal_ex(context, out + written, &finalWritten) != 1) {
+        state.keyed = false;
+        return std::nullopt;
     }
-    return state.keyed ? state.context.get() : nullptr;
+    output.truncate(written + finalWritten);
+    return output;
+}
+
+EVP_CIPHER_CTX *blockContext(const QByteArray &key) {
+    thread_local ThreadContext state;
+    if (!aes128Blocks()) return nullptr;
+    return keyedContext(
+        state, key,
+        [&](EVP_CIPHER_CTX *c) {
+            return EVP_DecryptInit_ex2(c, aes128Blocks(), reinterpret_cast<const unsigned char *>(key.constData()),
+                                       nullptr, nullptr) == 1 &&
+                   EVP_CIPHER_CTX_set_padding(c, 0) == 1;
+        },
+        [](EVP_CIPHER_CTX *) { return true; });
 }
 
 // CBC deciphering with PKCS7 padding; none for a length that is not whole blocks or padding that is wrong.
@@ -102,9 +98,20 @@ std::optional<QByteArray> decipherChained(const QByteArray &key, const QByteArra
     if (EVP_DecryptUpdate(context, out, &written, in, static_cast<int>(input.size())) != 1 ||
         written != input.size())
         return std::nullopt;
-    const auto *ivBytes = reinterpret_cast<const unsigned char *>(iv.constData());
-    for (qsizetype i = 0; i < input.size(); ++i)
-        out[i] ^= i < kBlock ? ivBytes[i] : in[i - kBlock];
+    // Each plain block is what came out of its cipher block, taken with the cipher block before it (the IV
+    // before the first); eight bytes at a time.
+    const char *previous = iv.constData();
+    for (qsizetype at = 0; at < input.size(); at += kBlock) {
+        for (qsizetype half = 0; half < kBlock; half += 8) {
+            std::uint64_t plain = 0;
+            std::uint64_t chained = 0;
+            std::memcpy(&plain, out + at + half, 8);
+            std::memcpy(&chained, previous + half, 8);
+            plain ^= chained;
+            std::memcpy(out + at + half, &plain, 8);
+        }
+        previous = input.constData() + at;
+    }
     const int padding = out[input.size() - 1];
     if (padding < 1 || padding > kBlock) return std::nullopt;
     for (int i = 1; i <= padding; ++i) {
@@ -188,7 +195,7 @@ Envelope::Envelope(QByteArray key, QByteArray iv)
     , m_iv(std::move(iv)) {}
 
 QString Envelope::encipher(const QString &plain) const {
-    const auto sealed = run(true, m_key, m_iv, plain.toUtf8());
+    const auto sealed = encipherChained(m_key, m_iv, plain.toUtf8());
     return sealed ? QString::fromLatin1(sealed->toBase64()) : QString();
 }
 
