@@ -129,7 +129,8 @@ void TestEnvelope::answers() {
 // in the next.
 void TestEnvelope::payloadsOfEverySizeInTurn() {
     const QString longText = QStringLiteral("{\"data\":\"%1\"}").arg(QString(300, u'س'));
-    for (const QString &text : {longText, QStringLiteral("{}"), longText, QStringLiteral("a")}) {
+    const QString answerSized = QStringLiteral("{\"data\":\"%1\"}").arg(QString(50000, u'س'));
+    for (const QString &text : {longText, QStringLiteral("{}"), longText, QStringLiteral("a"), answerSized, longText}) {
         const QString sealed = m_envelope.theEncoder(text);
         QCOMPARE(m_envelope.theDecoder(sealed), text);
         QString unpadded = sealed;

@@ -175,7 +175,10 @@ bool decodePaddedBase64(std::string_view text, QByteArray &out) {
 // The decoded bytes, in a buffer each thread keeps between payloads (valid until its next call); none when
 // the text is not base64.
 const QByteArray *decodeBase64(std::string_view text) {
+    // Kept for stream payloads, which are small; the room a large service answer took goes with the next call.
+    constexpr qsizetype kKeptRoom = 64 * 1024;
     thread_local QByteArray decoded;
+    if (decoded.capacity() > kKeptRoom) decoded = QByteArray();
     if (decodePaddedBase64(text, decoded)) return &decoded;
     for (char c : text) {
         if (static_cast<unsigned char>(c) > 127) return nullptr;
