@@ -1,6 +1,7 @@
 #include "data/fast_json_reader.h"
 
 #include "data/json.h"
+#include "data/recent_texts.h"
 
 namespace nuvaro {
 
@@ -42,33 +43,71 @@ std::optional<std::string> FastJsonReader::scalarText(simdjson::dom::element obj
 namespace {
 
 QString fromView(std::string_view text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+    return FastJsonReader::sharedText(text);
 }
 
 } // namespace
+
+// Records on the stream repeat most of their members from one to the next: those texts are shared.
+QString FastJsonReader::sharedText(std::string_view utf8) {
+    thread_local RecentTexts recent;
+    return recent.text(utf8);
+}
 
 FastJsonReader::Object::Object(simdjson::dom::element element)
     : m_element(element) {
     if (!element.is_object()) throw RecordError(QStringLiteral("(record)"), QStringLiteral("not an object"));
 }
 
-QString FastJsonReader::Object::requireText(const char *member) const {
-    simdjson::dom::element value;
-    if (m_element[member].get(value) != simdjson::SUCCESS)
-        throw RecordError(QString::fromUtf8(member), QStringLiteral("missing"));
+namespace {
+
+QString textOf(simdjson::dom::element value, const char *member) {
     std::string_view text;
     if (value.get_string().get(text) != simdjson::SUCCESS)
         throw RecordError(QString::fromUtf8(member), QStringLiteral("not a text"));
     return fromView(text);
 }
 
+// The list form every sender writes, ["a","b"] with nothing to unescape or check, read without a parse;
+// none for anything else, which the parser then judges.
+std::optional<QStringList> plainTextList(std::string_view utf8) {
+    if (utf8.size() < 2 || utf8.front() != '[' || utf8.back() != ']') return std::nullopt;
+    QStringList texts;
+    std::size_t at = 1;
+    const std::size_t end = utf8.size() - 1;
+    while (at < end) {
+        if (!texts.isEmpty() && utf8[at++] != ',') return std::nullopt;
+        if (at >= end || utf8[at] != '"') return std::nullopt;
+        const std::size_t start = ++at;
+        while (at < end && utf8[at] != '"') {
+            const auto c = static_cast<unsigned char>(utf8[at]);
+            if (c < 0x20 || c > 0x7e || c == '\\') return std::nullopt;
+            ++at;
+        }
+        if (at >= end) return std::nullopt;
+        texts.append(fromView(utf8.substr(start, at - start)));
+        ++at;
+    }
+    return texts;
+}
+
+} // namespace
+
+QString FastJsonReader::Object::requireText(const char *member) const {
+    simdjson::dom::element value;
+    if (m_element[member].get(value) != simdjson::SUCCESS)
+        throw RecordError(QString::fromUtf8(member), QStringLiteral("missing"));
+    return textOf(value, member);
+}
+
 std::optional<QString> FastJsonReader::Object::optionalText(const char *member) const {
     simdjson::dom::element value;
     if (m_element[member].get(value) != simdjson::SUCCESS || value.is_null()) return std::nullopt;
-    return requireText(member);
+    return textOf(value, member);
 }
 
 QStringList FastJsonReader::textList(std::string_view utf8, const char *member) {
+    if (auto plain = plainTextList(utf8)) return std::move(*plain);
     const auto root = parse(utf8);
     simdjson::dom::array items;
     if (!root || root->get_array().get(items) != simdjson::SUCCESS)

@@ -33,6 +33,9 @@ public:
         simdjson::dom::element m_element;
     };
 
+    // A text taken from a record, shared with an equal one taken lately on this thread.
+    static QString sharedText(std::string_view utf8);
+
     // A JSON text holding a list of texts; RecordError naming the member otherwise.
     QStringList textList(std::string_view utf8, const char *member);
 

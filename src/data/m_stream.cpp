@@ -32,17 +32,19 @@ MStream MStream::fromJson2(const Json &object) {
 MStream MStream::fromWire(const Wire &wire, const Envelope *envelope) {
     MStream stream;
     stream.time = wire.time;
-    stream.type = QString::fromUtf8(wire.type.data(), static_cast<qsizetype>(wire.type.size()));
+    stream.type = FastJsonReader::sharedText(wire.type);
     thread_local FastJsonReader reader;
     stream.receivers = reader.textList(wire.receivers, "receivers");
-    stream.from = QString::fromUtf8(wire.from.data(), static_cast<qsizetype>(wire.from.size()));
-    const QByteArray sealed(wire.data.data(), static_cast<qsizetype>(wire.data.size()));
+    stream.from = FastJsonReader::sharedText(wire.from);
+    const auto asItCame = [&wire] {
+        return QByteArray::fromRawData(wire.data.data(), static_cast<qsizetype>(wire.data.size()));
+    };
     if (!envelope) {
-        stream.setDataUtf8(stream.type, sealed);
+        stream.setDataUtf8(stream.type, asItCame());
     } else if (const auto plain = envelope->decipherBytes(wire.data)) {
         stream.setDataUtf8(stream.type, *plain);
     } else {
-        stream.setDataUtf8(stream.type, sealed); // what does not decipher stays as it came
+        stream.setDataUtf8(stream.type, asItCame()); // what does not decipher stays as it came
     }
     return stream;
 }

@@ -241,20 +241,38 @@ void SocketIoClient::onSocketEvent(QStringView body) {
     if (!packet || packet->get_array().get(items) != simdjson::SUCCESS || items.size() == 0 ||
         items.at(0).get_string().get(name) != simdjson::SUCCESS)
         return;
-    const QString event = QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size()));
+    // A stream repeats one event name: its text is made once and shared while the name stays the same.
+    if (name != m_lastEventUtf8) {
+        m_lastEventUtf8.assign(name);
+        m_lastEvent = QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size()));
+    }
+    const QString event = m_lastEvent;
     Q_EMIT eventReceived(event);
     const auto handler = m_handlers.constFind(event);
     if (handler == m_handlers.constEnd()) return;
-    // The usual argument, a text, is taken straight from the fast reader; anything else is built in full.
-    Json argument;
+    // The usual argument, a text, is taken straight from the fast reader into a value kept from the last
+    // event, whose room it reuses; a handler that receives events itself gets a value of its own.
+    Json ownArgument;
+    Json &argument = m_handlingEvent ? ownArgument : m_argument;
     std::string_view textArgument;
     if (items.size() > 1 && items.at(1).get_string().get(textArgument) == simdjson::SUCCESS) {
-        argument = std::string(textArgument);
+        if (!argument.is_string()) argument = std::string();
+        argument.get_ref<std::string &>().assign(textArgument);
     } else if (items.size() > 1) {
         const Json full = Json::parse(text.begin(), text.end(), nullptr, false);
-        if (full.is_array() && full.size() > 1) argument = full[1];
+        argument = full.is_array() && full.size() > 1 ? full[1] : Json();
+    } else {
+        argument = Json();
     }
-    (*handler)(argument);
+    const bool outermost = !m_handlingEvent;
+    m_handlingEvent = true;
+    try {
+        (*handler)(argument);
+    } catch (...) {
+        if (outermost) m_handlingEvent = false;
+        throw;
+    }
+    if (outermost) m_handlingEvent = false;
 }
 
 void SocketIoClient::onSocketAck(QStringView body) {

@@ -73,6 +73,10 @@ private:
     QTimer m_pingWatch;
     QElapsedTimer m_sinceFrame; // since the last frame of any kind
     FastJsonReader m_reader;
+    std::string m_lastEventUtf8;  // the name of the last event received
+    QString m_lastEvent;          // the same as text
+    Json m_argument;              // the last event's argument, its room reused by the next
+    bool m_handlingEvent = false; // a handler is running: an event it receives meanwhile gets its own argument
     QTimer m_reconnectTimer;
     QHash<QString, Handler> m_handlers;
     QHash<qint64, Handler> m_answers; // by acknowledgement id, for this connection only

@@ -16,6 +16,10 @@ private Q_SLOTS:
     void queryValuesCannotChangeTheQuery_data();
     void queryValuesCannotChangeTheQuery();
     void answers();
+    void payloadsOfEverySizeInTurn();
+    void paddingIsChecked_data();
+    void paddingIsChecked();
+    void keysTakeTurns();
 
 private:
     const Envelope m_envelope{"0123456789abcdef", "fedcba9876543210"};
@@ -119,6 +123,62 @@ void TestEnvelope::answers() {
     QVERIFY(!isOk(Json::parse(R"({"data":1})")));
     QVERIFY(!isOk(Json("Ok")));
     QCOMPARE(percentEncode(QStringLiteral("a/b c")), QStringLiteral("a%2Fb%20c"));
+}
+
+// Payloads long and short one after another, in each base64 form, each read on its own: nothing of one is left
+// in the next.
+void TestEnvelope::payloadsOfEverySizeInTurn() {
+    const QString longText = QStringLiteral("{\"data\":\"%1\"}").arg(QString(300, u'س'));
+    const QString answerSized = QStringLiteral("{\"data\":\"%1\"}").arg(QString(50000, u'س'));
+    for (const QString &text : {longText, QStringLiteral("{}"), longText, QStringLiteral("a"), answerSized, longText}) {
+        const QString sealed = m_envelope.theEncoder(text);
+        QCOMPARE(m_envelope.theDecoder(sealed), text);
+        QString unpadded = sealed;
+        while (unpadded.endsWith(u'='))
+            unpadded.chop(1);
+        QCOMPARE(m_envelope.theDecoder(unpadded), text); // the general decoder takes what has no padding
+        const QByteArray bytes = m_envelope.decipherBytes(sealed.toStdString()).value_or(QByteArray());
+        QCOMPARE(QString::fromUtf8(bytes), text);
+    }
+}
+
+void TestEnvelope::paddingIsChecked_data() {
+    // The first block of a longer payload, sent alone: its last bytes are read as the padding.
+    QTest::addColumn<QByteArray>("block");
+    QTest::addColumn<bool>("reads");
+    QTest::addColumn<QByteArray>("expected");
+    QTest::newRow("three of three") << QByteArray("0123456789abc\x03\x03\x03") << true << QByteArray("0123456789abc");
+    QTest::newRow("one") << QByteArray("0123456789abcde\x01") << true << QByteArray("0123456789abcde");
+    QTest::newRow("a whole block") << QByteArray(16, '\x10') << true << QByteArray();
+    QTest::newRow("three, one differs") << QByteArray("0123456789abc\x02\x03\x03") << false << QByteArray();
+    QTest::newRow("beyond a block") << QByteArray("0123456789abcde\x11") << false << QByteArray();
+    QTest::newRow("zero") << QByteArray("0123456789abcde\x00", 16) << false << QByteArray();
+}
+
+void TestEnvelope::paddingIsChecked() {
+    QFETCH(QByteArray, block);
+    QFETCH(bool, reads);
+    QFETCH(QByteArray, expected);
+    QCOMPARE(block.size(), 16);
+    const QString sealed = m_envelope.encipher(QString::fromUtf8(block + "and a second block"));
+    const QByteArray first = QByteArray::fromBase64(sealed.toLatin1()).left(16).toBase64();
+    const auto plain = m_envelope.decipherBytes(first.toStdString());
+    QCOMPARE(plain.has_value(), reads);
+    if (reads) QCOMPARE(*plain, expected);
+}
+
+// Two keys on one thread in turn: each payload is read with its own envelope's key and IV.
+void TestEnvelope::keysTakeTurns() {
+    const Envelope other("abcdef0123456789", "0123456789abcdef");
+    const QString text = QStringLiteral("{\"data\":\"سلام\"}");
+    const QString mine = m_envelope.theEncoder(text);
+    const QString theirs = other.theEncoder(text);
+    QVERIFY(mine != theirs);
+    for (int turn = 0; turn < 2; ++turn) {
+        QCOMPARE(m_envelope.theDecoder(mine), text);
+        QCOMPARE(other.theDecoder(theirs), text);
+        QCOMPARE(other.theDecoder(mine) == text, false);
+    }
 }
 
 QTEST_GUILESS_MAIN(TestEnvelope)

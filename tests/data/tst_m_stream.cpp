@@ -1,4 +1,5 @@
 #include "data/m_stream.h"
+#include "data/recent_texts.h"
 #include "data/source/envelope.h"
 #include "support/json_fixture.h"
 
@@ -6,6 +7,7 @@
 
 using namespace nuvaro;
 using nuvaro::test::j;
+using namespace std::string_literals;
 
 class TestMStream : public QObject {
     Q_OBJECT
@@ -14,6 +16,9 @@ private Q_SLOTS:
     void payloads();
     void brokenEventsFail();
     void messageTravelsEnciphered();
+    void receiverLists_data();
+    void receiverLists();
+    void recentTextsAreTheTextsMade();
 
 private:
     const Envelope m_envelope{"0123456789abcdef", "fedcba9876543210"};
@@ -80,6 +85,56 @@ void TestMStream::messageTravelsEnciphered() {
     stream.type = QStringLiteral("online");
     stream.setData(stream.type, QStringLiteral("{\"name\":\"operator\"}"));
     QCOMPARE(stream.getDataJson(m_envelope), QStringLiteral("{\"name\":\"operator\"}"));
+}
+
+void TestMStream::receiverLists_data() {
+    QTest::addColumn<QString>("receivers");
+    QTest::addColumn<bool>("reads");
+    QTest::addColumn<QStringList>("expected");
+    const QStringList none;
+    QTest::newRow("one") << R"(["w1"])" << true << QStringList{QStringLiteral("w1")};
+    QTest::newRow("empty") << "[]" << true << none;
+    QTest::newRow("escaped quote") << R"(["a\"b","c"])" << true << QStringList{QStringLiteral("a\"b"), QStringLiteral("c")};
+    QTest::newRow("unicode escape") << R"(["\u0633"])" << true << QStringList{QStringLiteral("س")};
+    QTest::newRow("persian") << R"(["سلام","w1"])" << true << QStringList{QStringLiteral("سلام"), QStringLiteral("w1")};
+    QTest::newRow("spaced") << R"([ "a" , "b" ])" << true << QStringList{QStringLiteral("a"), QStringLiteral("b")};
+    QTest::newRow("empty text") << R"([""])" << true << QStringList{QString()};
+    QTest::newRow("trailing comma") << R"(["a",])" << false << none;
+    QTest::newRow("leading comma") << R"([,"a"])" << false << none;
+    QTest::newRow("no comma") << R"(["a""b"])" << false << none;
+    QTest::newRow("unterminated") << R"(["a])" << false << none;
+    QTest::newRow("number") << R"(["a",1])" << false << none;
+    QTest::newRow("tab inside") << "[\"a\tb\"]" << false << none;
+    QTest::newRow("not a list") << R"("a")" << false << none;
+    QTest::newRow("bracket inside") << R"(["a]"])" << true << QStringList{QStringLiteral("a]")};
+}
+
+void TestMStream::receiverLists() {
+    QFETCH(QString, receivers);
+    QFETCH(bool, reads);
+    QFETCH(QStringList, expected);
+    Json event = j(R"({"time":1,"type":"online","data":"x","from":"v1"})");
+    event["receivers"] = receivers;
+    if (!reads) {
+        QVERIFY_THROWS_EXCEPTION(RecordError, MStream::fromJson2(event));
+        return;
+    }
+    QCOMPARE(MStream::fromJson2(event).receivers, expected);
+}
+
+// Many texts, more than are kept, in turn and again, some sharing slots, some too long to keep, some not
+// UTF-8: each is the text its bytes make.
+void TestMStream::recentTextsAreTheTextsMade() {
+    RecentTexts recent;
+    std::vector<std::string> inputs = {"", "TEXT", "سلام", std::string(RecentTexts::kLongest, 'x'),
+                                       std::string(RecentTexts::kLongest + 1, 'x'), "\xff\xfe", "a\0b"s};
+    for (int i = 0; i < 300; ++i)
+        inputs.push_back("v" + std::to_string(i * 7919 % 1000));
+    for (int pass = 0; pass < 3; ++pass) {
+        for (const std::string &input : inputs)
+            QCOMPARE(recent.text(input), QString::fromUtf8(input.data(), static_cast<qsizetype>(input.size())));
+        std::reverse(inputs.begin(), inputs.end());
+    }
 }
 
 QTEST_GUILESS_MAIN(TestMStream)

@@ -25,6 +25,7 @@ private Q_SLOTS:
     void answersReachTheirEvents();
     void handshakeNumbersOutOfRangeKeepTheDefaults_data();
     void handshakeNumbersOutOfRangeKeepTheDefaults();
+    void eachEventHasItsOwnArgument();
 
 private:
     QWebSocket *accept(SocketIoClient &client, const QString &openPacket);
@@ -250,6 +251,29 @@ void TestSocketIoProtocol::handshakeNumbersOutOfRangeKeepTheDefaults() {
     // A session id that is not a text is ignored rather than thrown out of the frame handler.
     client.receiveFrame(QStringLiteral("40{\"sid\":40}"));
     QCOMPARE(client.sessionId(), QString());
+}
+
+// Events in a row, of any argument kind, and an event taken in while a handler runs: every handler sees its own
+// event's argument, never what an earlier or a later event left behind.
+void TestSocketIoProtocol::eachEventHasItsOwnArgument() {
+    SocketIoClient client(QUrl(QStringLiteral("http://127.0.0.1:1")));
+    QStringList seen;
+    client.on(QStringLiteral("message"), [&](const Json &payload) {
+        const QString before = json::dump(payload);
+        if (before == QStringLiteral("\"outer\""))
+            client.receiveFrame(QStringLiteral(R"(42["message","inner, a longer text than the outer one"])"));
+        seen.append(json::dump(payload) == before ? before : QStringLiteral("changed: ") + before);
+    });
+    client.on(QStringLiteral("online"), [&](const Json &payload) { seen.append(QStringLiteral("online ") + json::dump(payload)); });
+    for (const char *frame : {R"(42["message","a long first text, longer than the next"])", R"(42["message","b"])",
+                              R"(42["message",{"a":1}])", R"(42["message"])", R"(42["online","c"])",
+                              R"(42["message","outer"])", R"(42["message","d"])"})
+        client.receiveFrame(QString::fromUtf8(frame));
+    QCOMPARE(seen, (QStringList{QStringLiteral("\"a long first text, longer than the next\""),
+                                QStringLiteral("\"b\""), QStringLiteral(R"({"a":1})"), QStringLiteral("null"),
+                                QStringLiteral("online \"c\""),
+                                QStringLiteral("\"inner, a longer text than the outer one\""),
+                                QStringLiteral("\"outer\""), QStringLiteral("\"d\"")}));
 }
 
 QTEST_GUILESS_MAIN(TestSocketIoProtocol)
