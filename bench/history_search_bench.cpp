@@ -89,8 +89,10 @@ struct RawQuery {
     explicit RawQuery(const QString &file) {
         if (sqlite3_open_v2(file.toUtf8().constData(), &db, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK)
             fail("the reference cannot open the store");
-        const char *sql = "SELECT s.rowid, b.name, s.shown, s.time, s.visitor, s.id FROM message_search AS s"
+        const char *sql = "SELECT s.rowid, b.name, r.data, e.shown FROM message_search AS s"
                           " JOIN message_search_boxes AS b ON b.number = (s.rowid >> 32)"
+                          " JOIN box_records AS r ON r.box = b.name AND r.key = (s.rowid & 4294967295)"
+                          " LEFT JOIN message_search_edits AS e ON e.rowid = s.rowid"
                           " WHERE message_search MATCH ?1 ORDER BY s.rowid DESC LIMIT ?2";
         if (sqlite3_prepare_v2(db, sql, -1, &statement, nullptr) != SQLITE_OK) fail("the reference cannot prepare");
     }
@@ -105,7 +107,7 @@ struct RawQuery {
         qint64 bytes = 0;
         while (sqlite3_step(statement) == SQLITE_ROW) {
             ++rows;
-            for (int column = 1; column < 6; ++column)
+            for (int column = 1; column < 4; ++column)
                 bytes += sqlite3_column_bytes(statement, column) + (sqlite3_column_text(statement, column) ? 1 : 0);
             bytes += sqlite3_column_int64(statement, 0) & 1;
         }

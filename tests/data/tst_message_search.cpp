@@ -1,3 +1,4 @@
+#include "core/search_folding.h"
 #include "data/message.h"
 #include "data/source/message_search_fill.h"
 #include "data/source/message_search_index.h"
@@ -41,6 +42,8 @@ class TestMessageSearch : public QObject {
 private Q_SLOTS:
     void foldedTextsFindEachOther_data();
     void foldedTextsFindEachOther();
+    void indexedWordsAreTheSearchedWords_data();
+    void indexedWordsAreTheSearchedWords();
     void indexIsWrittenWithTheMessageOrNotAtAll();
     void everyKindOfBoxWriteKeepsTheIndexRight();
     void editsAndDeletionsWaitingInTheBoxAreFollowedAtOnce();
@@ -74,6 +77,28 @@ void TestMessageSearch::foldedTextsFindEachOther() {
     box.add(textMessage(QStringLiteral("m1"), stored));
     box.add(textMessage(QStringLiteral("m2"), QStringLiteral("چیز دیگری")));
     QCOMPARE(foundTexts(*store.boxes, typed), QStringList{kChannel + u':' + stored});
+}
+
+// The index cuts and folds stored texts in UTF-8 without building a QString; it must cut them exactly as
+// the typed words are cut, or a word would be stored in a form no search asks for.
+void TestMessageSearch::indexedWordsAreTheSearchedWords_data() {
+    QTest::addColumn<QByteArray>("utf8");
+    QTest::newRow("empty") << QByteArray();
+    QTest::newRow("ASCII, case and punctuation") << QByteArray("  Hello, WORLD_42!  order#7 ");
+    QTest::newRow("Persian with half-space and comma") << QStringLiteral("سلام، می‌خواهم سفارش ۱۲۳ را").toUtf8();
+    QTest::newRow("Arabic forms and marks") << QStringLiteral("مُحَمَّد علي كتاب مدرسة ٤٥").toUtf8();
+    QTest::newRow("direction marks and tabs") << QStringLiteral("\u200Fنام\u200E\tabc\nدو").toUtf8();
+    QTest::newRow("Latin beyond ASCII") << QStringLiteral("ÉCOLE Straße ǅ İstanbul").toUtf8();
+    QTest::newRow("beyond UTF-16's plane") << QStringLiteral("ok😀ok 𝐀b").toUtf8();
+    QTest::newRow("combining marks") << QStringLiteral("e\u0301te cafe\u0301").toUtf8();
+    QTest::newRow("broken UTF-8") << QByteArray("ab\xC3(cd\xE2\x82 ef\xF0\x9F\x98 \xC0\xAFgh\xED\xA0\x80ij");
+}
+
+void TestMessageSearch::indexedWordsAreTheSearchedWords() {
+    QFETCH(QByteArray, utf8);
+    QByteArray indexed("left from the text before");
+    writeIndexForm(utf8, indexed);
+    QCOMPARE(QString::fromUtf8(indexed), searchWords(QString::fromUtf8(utf8)).join(u' '));
 }
 
 void TestMessageSearch::indexIsWrittenWithTheMessageOrNotAtAll() {

@@ -27,6 +27,15 @@ Message readMessage(const QByteArray &data) {
     return MessageAdapter().read(RecordFields::decode(data));
 }
 
+// What a found message shows comes from its record (an edit waiting in its box wins); results are a page
+// of at most a few hundred, so the lookups cost less than keeping a copy of every text in the index.
+const char *const kSearchSql =
+    "SELECT s.rowid, b.name, r.data, e.shown FROM message_search AS s"
+    " JOIN message_search_boxes AS b ON b.number = (s.rowid >> 32)"
+    " JOIN box_records AS r ON r.box = b.name AND r.key = (s.rowid & 4294967295)"
+    " LEFT JOIN message_search_edits AS e ON e.rowid = s.rowid"
+    " WHERE message_search MATCH ?1 ORDER BY s.rowid DESC LIMIT ?2";
+
 qint64 rowidOf(qint64 boxNumber, qint64 key) {
     return (boxNumber << MessageSearchIndex::kBoxShift) | key;
 }
@@ -35,16 +44,18 @@ qint64 rowidOf(qint64 boxNumber, qint64 key) {
 
 bool MessageSearchIndex::createTables(SqliteDatabase &database) {
     try {
-        // Texts are folded before they reach the tokenizer; marks that remain stay inside their words.
+        // The index holds only the words of each text (see writeIndexForm): what a found message shows is
+        // read from its record. Its words are cut already, so the plainest tokenizer keeps them as they are.
         database.execute("CREATE VIRTUAL TABLE IF NOT EXISTS message_search USING fts5("
-                         " body, shown UNINDEXED, time UNINDEXED, visitor UNINDEXED, id UNINDEXED, detail = none, columnsize = 0,"
-                         " tokenize = \"unicode61 remove_diacritics 0 categories 'L* N* Co Mn Mc'\")");
+                         " body, detail = none, columnsize = 0, tokenize = 'ascii')");
     } catch (const StoreError &error) {
         qCWarning(lcStore).noquote() << "store: the message history cannot be searched:" << error.what();
         return false;
     }
     database.execute("CREATE TABLE IF NOT EXISTS message_search_boxes ("
                      " number INTEGER PRIMARY KEY, name TEXT NOT NULL UNIQUE)");
+    // What an edit waiting in its box makes a message read, until the box takes the edit.
+    database.execute("CREATE TABLE IF NOT EXISTS message_search_edits (rowid INTEGER PRIMARY KEY, shown TEXT NOT NULL)");
     return true;
 }
 
@@ -68,17 +79,15 @@ MessageSearchIndex::MessageSearchIndex(sqlite3 *db)
     : m_db(db) {
     m_findBox = std::make_unique<SqliteStatement>(db, "SELECT number FROM message_search_boxes WHERE name = ?1");
     m_addBox = std::make_unique<SqliteStatement>(db, "INSERT INTO message_search_boxes (name) VALUES (?1)");
-    m_put = std::make_unique<SqliteStatement>(
-        db, "INSERT OR REPLACE INTO message_search (rowid, body, shown, time, visitor, id)"
-            " VALUES (?1, ?2, ?3, ?4, ?5, ?6)");
+    m_add = std::make_unique<SqliteStatement>(db, "INSERT INTO message_search (rowid, body) VALUES (?1, ?2)");
     m_remove = std::make_unique<SqliteStatement>(db, "DELETE FROM message_search WHERE rowid = ?1");
     m_removeRange = std::make_unique<SqliteStatement>(db, "DELETE FROM message_search WHERE rowid BETWEEN ?1 AND ?2");
+    m_putEdit = std::make_unique<SqliteStatement>(
+        db, "INSERT OR REPLACE INTO message_search_edits (rowid, shown) VALUES (?1, ?2)");
+    m_removeEdits = std::make_unique<SqliteStatement>(db, "DELETE FROM message_search_edits WHERE rowid BETWEEN ?1 AND ?2");
     m_boxRows = std::make_unique<SqliteStatement>(
         db, "SELECT key, data FROM box_records WHERE box = ?1 AND type = ?2 ORDER BY key");
-    m_search = std::make_unique<SqliteStatement>(
-        db, "SELECT s.rowid, b.name, s.shown, s.time, s.visitor, s.id FROM message_search AS s"
-            " JOIN message_search_boxes AS b ON b.number = (s.rowid >> 32)"
-            " WHERE message_search MATCH ?1 ORDER BY s.rowid DESC LIMIT ?2");
+    m_search = std::make_unique<SqliteStatement>(db, kSearchSql);
     sqlite3_rollback_hook(db, &MessageSearchIndex::rolledBack, this);
 }
 
@@ -112,23 +121,33 @@ void MessageSearchIndex::rowPut(const QByteArray &box, qint64 key, int type, con
     QByteArrayView fields[kMessageFields];
     RecordFields::textViews(data, fields, kMessageFields);
     if (fields[kTypeField] == QByteArrayView("TEXT")) {
-        if (const auto number = boxNumber(box, true)) indexText(rowidOf(*number, key), fields);
+        if (const auto number = boxNumber(box, true)) indexText(rowidOf(*number, key), fields[kDataField]);
         return;
     }
     const Message message = readMessage(data);
     if (message.type == kEdit || message.type == kDelete) indexChange(box, message);
     // A text message written again as something else is no longer found.
-    if (const auto number = boxNumber(box, false)) m_remove->bind(1, rowidOf(*number, key)).run();
+    if (const auto number = boxNumber(box, false)) removeRows(rowidOf(*number, key), rowidOf(*number, key));
 }
 
-void MessageSearchIndex::indexText(qint64 rowid, const QByteArrayView *fields) {
-    const auto bytes = [](QByteArrayView view) { return QByteArray::fromRawData(view.data(), view.size()); };
-    const QByteArray shown = bytes(fields[kDataField]);
-    const QByteArray folded = foldForSearch(QString::fromUtf8(shown)).toUtf8();
-    const QByteArray time = bytes(fields[kTimeField]);
-    const QByteArray visitor = bytes(fields[kVisitorField]);
-    const QByteArray id = bytes(fields[kIdField]);
-    m_put->bind(1, rowid).bindText(2, folded).bindText(3, shown).bindText(4, time).bindText(5, visitor).bindText(6, id).run();
+void MessageSearchIndex::indexText(qint64 rowid, QByteArrayView text) {
+    writeIndexForm(text, m_words);
+    try {
+        // Nearly every text is a new message: the index is asked for the rowid only when it holds it already.
+        m_add->bind(1, rowid).bindText(2, m_words).run();
+    } catch (const StoreError &error) {
+        if ((error.code() & 0xff) != SQLITE_CONSTRAINT) throw;
+        removeRows(rowid, rowid);
+        m_add->bind(1, rowid).bindText(2, m_words).run();
+    }
+}
+
+void MessageSearchIndex::removeRows(qint64 first, qint64 last) {
+    if (first == last)
+        m_remove->bind(1, first).run();
+    else
+        m_removeRange->bind(1, first).bind(2, last).run();
+    m_removeEdits->bind(1, first).bind(2, last).run();
 }
 
 // An edit or a deletion waits in its box until the conversation is opened; the index follows it at once, so
@@ -154,26 +173,22 @@ void MessageSearchIndex::indexChange(const QByteArray &box, const Message &chang
     m_boxRows->reset();
     if (!changed) return;
     const qint64 rowid = rowidOf(*number, changed->first);
-    if (deletion) {
-        m_remove->bind(1, rowid).run();
-        return;
-    }
-    changed->second.data = change.data;
-    const QByteArray record = MessageAdapter().write(changed->second);
-    QByteArrayView fields[kMessageFields];
-    RecordFields::textViews(record, fields, kMessageFields);
-    indexText(rowid, fields);
+    removeRows(rowid, rowid);
+    if (deletion) return;
+    const QByteArray edited = change.data.toUtf8();
+    indexText(rowid, edited);
+    m_putEdit->bind(1, rowid).bindText(2, edited).run();
 }
 
 void MessageSearchIndex::rowRemoved(const QString &box, qint64 key) {
     if (key < 0 || key > kKeyMask) return;
-    if (const auto number = boxNumber(box.toUtf8(), false)) m_remove->bind(1, rowidOf(*number, key)).run();
+    if (const auto number = boxNumber(box.toUtf8(), false)) removeRows(rowidOf(*number, key), rowidOf(*number, key));
 }
 
 void MessageSearchIndex::boxCleared(const QString &box) {
     const auto number = boxNumber(box.toUtf8(), false);
     if (!number) return;
-    m_removeRange->bind(1, rowidOf(*number, 0)).bind(2, rowidOf(*number, kKeyMask)).run();
+    removeRows(rowidOf(*number, 0), rowidOf(*number, kKeyMask));
 }
 
 QString MessageSearchIndex::matchExpression(const QString &query) {
@@ -184,16 +199,26 @@ QString MessageSearchIndex::matchExpression(const QString &query) {
     return phrases.join(u' ');
 }
 
+HistoryHit MessageSearchIndex::hitOf(const SqliteStatement &row) {
+    const QByteArray record = row.blob(2);
+    QByteArrayView fields[kMessageFields];
+    RecordFields::textViews(record, fields, kMessageFields);
+    const bool edited = !row.isNull(3);
+    return {row.text(1),
+            row.integer(0) & kKeyMask,
+            edited ? row.text(3) : QString::fromUtf8(fields[kDataField]),
+            QString::fromUtf8(fields[kTimeField]),
+            QString::fromUtf8(fields[kVisitorField]),
+            QString::fromUtf8(fields[kIdField])};
+}
+
 QList<HistoryHit> MessageSearchIndex::search(const QString &query, int limit) {
     QList<HistoryHit> hits;
     const QString expression = matchExpression(query);
     if (expression.isEmpty() || limit <= 0) return hits;
     m_search->bind(1, expression).bind(2, qint64(limit));
     try {
-        while (m_search->step()) {
-            hits.append({m_search->text(1), m_search->integer(0) & kKeyMask, m_search->text(2), m_search->text(3),
-                         m_search->text(4), m_search->text(5)});
-        }
+        while (m_search->step()) hits.append(hitOf(*m_search));
     } catch (...) {
         m_search->reset();
         throw;

@@ -28,8 +28,8 @@ struct HistoryHit {
 };
 
 // The full-text index of every text message held by the message boxes, kept by the box table in the
-// transaction that writes the message. Texts are indexed folded (see foldForSearch) and queries are folded
-// the same way. A document's rowid is its box's number shifted up by kBoxShift plus its key, so that a
+// transaction that writes the message. The index holds each text's folded words alone (see writeIndexForm);
+// queries are folded the same way. A document's rowid is its box's number shifted up by kBoxShift plus its key, so that a
 // removal or a whole box's clearing finds its documents without a lookup, and the newest documents of the
 // newest boxes come first in rowid order.
 class MessageSearchIndex {
@@ -60,7 +60,10 @@ public:
 private:
     std::optional<qint64> boxNumber(const QByteArray &box, bool create);
     static constexpr int kMessageFields = 8;
-    void indexText(qint64 rowid, const QByteArrayView *fields);
+    void indexText(qint64 rowid, QByteArrayView text);
+    // Both the index's documents and the edits' texts of that rowid range.
+    void removeRows(qint64 first, qint64 last);
+    static HistoryHit hitOf(const SqliteStatement &row);
     void indexChange(const QByteArray &box, const Message &change);
     static void rolledBack(void *index);
 
@@ -68,11 +71,14 @@ private:
     QHash<QByteArray, qint64> m_boxNumbers; // only numbers the file holds: forgotten when a write is undone
     std::unique_ptr<SqliteStatement> m_findBox;
     std::unique_ptr<SqliteStatement> m_addBox;
-    std::unique_ptr<SqliteStatement> m_put;
+    std::unique_ptr<SqliteStatement> m_add;
     std::unique_ptr<SqliteStatement> m_remove;
     std::unique_ptr<SqliteStatement> m_removeRange;
+    std::unique_ptr<SqliteStatement> m_putEdit;
+    std::unique_ptr<SqliteStatement> m_removeEdits;
     std::unique_ptr<SqliteStatement> m_boxRows;
     std::unique_ptr<SqliteStatement> m_search;
+    QByteArray m_words; // the words of the text being indexed, its storage kept from one text to the next
 };
 
 } // namespace nuvaro

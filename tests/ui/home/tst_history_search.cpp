@@ -34,9 +34,11 @@ private Q_SLOTS:
     void keysMoveOverMessagesAndOpenTheChosenOne();
     void emptyAndFruitlessSearchesSaySo_data();
     void emptyAndFruitlessSearchesSaySo();
+    void rowsDrawnAgainLookAsFirstDrawn();
 
 private:
     std::unique_ptr<HistorySearchScreen> openScreen();
+    QImage drawnList(HistorySearchScreen &screen, const QString &query, int width);
 
     std::unique_ptr<QTemporaryDir> m_dir;
     test::UiFixture m_ui;
@@ -150,5 +152,27 @@ void TestHistorySearch::emptyAndFruitlessSearchesSaySo() {
              nothingTyped ? m_ui.texts->historySearchEmpty() : m_ui.texts->historySearchNoResults());
 }
 
+
+QImage TestHistorySearch::drawnList(HistorySearchScreen &screen, const QString &query, int width) {
+    screen.setLayoutDirection(Qt::RightToLeft); // a line stands at the row's right: where depends on the width
+    screen.setFixedSize(width, 400);
+    screen.field()->setText(query);
+    QCoreApplication::processEvents();
+    return screen.list()->viewport()->grab().toImage();
+}
+
+// Lines laid out once are drawn again from what was kept: after other marks and another width, each row
+// must look as a screen that never drew it draws it.
+void TestHistorySearch::rowsDrawnAgainLookAsFirstDrawn() {
+    auto drawnBefore = openScreen();
+    drawnList(*drawnBefore, QStringLiteral("تحویل"), 420);
+    const QImage otherMarks = drawnList(*drawnBefore, QStringLiteral("گرفتم"), 420); // a row drawn, another word
+    const QImage wider = drawnList(*drawnBefore, QStringLiteral("تحویل"), 640);
+    drawnBefore.reset();
+    auto fresh = openScreen();
+    QCOMPARE(otherMarks, drawnList(*fresh, QStringLiteral("گرفتم"), 420));
+    auto freshWide = openScreen();
+    QCOMPARE(wider, drawnList(*freshWide, QStringLiteral("تحویل"), 640));
+}
 QTEST_MAIN(TestHistorySearch)
 #include "tst_history_search.moc"

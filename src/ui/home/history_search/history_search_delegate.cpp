@@ -11,6 +11,7 @@
 #include <QPainterPath>
 #include <QPoint>
 #include <QTextLayout>
+#include <QtMath>
 
 namespace nuvaro {
 namespace {
@@ -92,22 +93,55 @@ void HistorySearchDelegate::paintMessage(QPainter *painter, const QStyleOptionVi
         painter->fillRect(option.rect, theme.hover());
     const QRect inner = option.rect.adjusted(kSpacing, 0, -kSpacing, 0);
 
+    forgetLaidOutWhenFontChanges(option.font);
     const qint64 ms = messageMs(index.data(HistorySearchModel::TimeRole).toString());
     const QString time = ms < 0 ? QString() : timeAgo(m_texts, ms, m_now());
     QFont small = option.font;
     small.setPixelSize(12);
-    const int timeWidth = time.isEmpty() ? 0 : QFontMetrics(small).horizontalAdvance(time) + kSpacing;
-    painter->setFont(small);
+    int timeWidth = 0;
     painter->setPen(theme.mutedText());
-    painter->drawText(atSide(inner, timeWidth, false, option.direction),
-                      Qt::AlignVCenter | Qt::AlignTrailing | Qt::TextSingleLine, time);
+    if (!time.isEmpty()) {
+        const QStaticText &shown = timeText(time, small, option.direction);
+        const QSizeF size = shown.size();
+        timeWidth = qCeil(size.width()) + kSpacing;
+        const QRect timeRect = atSide(inner, timeWidth, false, option.direction);
+        const qreal left = option.direction == Qt::RightToLeft ? timeRect.left() : timeRect.right() + 1 - size.width();
+        painter->setFont(small);
+        painter->drawStaticText(QPointF(left, timeRect.top() + (timeRect.height() - size.height()) / 2), shown);
+    }
 
-    // The snippet in one line, its matched words bold on the primary colour's tint.
     const QRect textRect = atSide(inner, inner.width() - timeWidth, true, option.direction);
+    const QTextLayout &layout = snippetLine(option, index, textRect.width());
+    if (layout.lineCount() == 0) return;
+    const QTextLine line = layout.lineAt(0);
+    painter->setPen(theme.text());
+    painter->setClipRect(textRect);
+    const qreal top = textRect.top() + (textRect.height() - line.height()) / 2;
+    layout.draw(painter, QPointF(textRect.left(), top));
+}
+
+void HistorySearchDelegate::forgetLaidOutWhenFontChanges(const QFont &font) const {
+    if (font == m_laidOutFont) return;
+    m_laidOutFont = font;
+    m_lines.clear();
+    m_times.clear();
+}
+
+// The snippet in one line, its matched words bold on the primary colour's tint.
+const QTextLayout &HistorySearchDelegate::snippetLine(const QStyleOptionViewItem &option, const QModelIndex &index,
+                                                      int width) const {
+    const QString snippet = index.data().toString();
+    const QVariantList marks = index.data(HistorySearchModel::MarksRole).toList();
+    QString key = snippet;
+    key += QChar(0) + QString::number(width) + (option.direction == Qt::RightToLeft ? u'r' : u'l');
+    for (const QVariant &mark : marks) key += QChar(0) + QString::number(mark.toPoint().x()) + u',' + QString::number(mark.toPoint().y());
+    if (const QTextLayout *kept = m_lines.object(key)) return *kept;
+
+    const Theme theme = Theme::forMode(m_dark);
     QList<QTextLayout::FormatRange> formats;
     QColor tint = theme.primary();
     tint.setAlpha(m_dark ? 90 : 50);
-    for (const QVariant &mark : index.data(HistorySearchModel::MarksRole).toList()) {
+    for (const QVariant &mark : marks) {
         QTextLayout::FormatRange range;
         range.start = mark.toPoint().x();
         range.length = mark.toPoint().y();
@@ -115,24 +149,36 @@ void HistorySearchDelegate::paintMessage(QPainter *painter, const QStyleOptionVi
         range.format.setBackground(tint);
         formats.append(range);
     }
-    const QString snippet = index.data().toString();
-    QTextLayout layout(snippet, option.font);
+    auto *layout = new QTextLayout(snippet, option.font);
     // The line reads in its own direction (a Persian message in the English console too) and stands at the
     // row's leading side.
     QTextOption textOption(Qt::AlignAbsolute | (option.direction == Qt::RightToLeft ? Qt::AlignRight : Qt::AlignLeft));
     textOption.setTextDirection(snippet.isRightToLeft() ? Qt::RightToLeft : Qt::LeftToRight);
     textOption.setWrapMode(QTextOption::NoWrap);
-    layout.setTextOption(textOption);
-    layout.setFormats(formats);
-    layout.beginLayout();
-    QTextLine line = layout.createLine();
-    if (line.isValid()) line.setLineWidth(textRect.width());
-    layout.endLayout();
-    if (!line.isValid()) return;
-    painter->setPen(theme.text());
-    painter->setClipRect(textRect);
-    const qreal top = textRect.top() + (textRect.height() - line.height()) / 2;
-    layout.draw(painter, QPointF(textRect.left(), top));
+    layout->setTextOption(textOption);
+    layout->setFormats(formats);
+    layout->setCacheEnabled(true);
+    layout->beginLayout();
+    QTextLine line = layout->createLine();
+    if (line.isValid()) line.setLineWidth(width);
+    layout->endLayout();
+    m_lines.insert(key, layout);
+    return *m_lines.object(key);
+}
+
+const QStaticText &HistorySearchDelegate::timeText(const QString &time, const QFont &font,
+                                                   Qt::LayoutDirection direction) const {
+    const QString key = time + (direction == Qt::RightToLeft ? u'r' : u'l');
+    if (const QStaticText *kept = m_times.object(key)) return *kept;
+    auto *text = new QStaticText(time);
+    text->setTextFormat(Qt::PlainText);
+    QTextOption textOption;
+    textOption.setTextDirection(direction);
+    textOption.setWrapMode(QTextOption::NoWrap);
+    text->setTextOption(textOption);
+    text->prepare(QTransform(), font);
+    m_times.insert(key, text);
+    return *m_times.object(key);
 }
 
 } // namespace nuvaro
