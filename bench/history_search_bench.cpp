@@ -119,6 +119,8 @@ struct RawQuery {
 } // namespace
 
 int main(int argc, char *argv[]) {
+    // Run from a terminal or CI alike: the painting needs no display.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication application(argc, argv);
     AppFonts::load();
     QTemporaryDir dir;
