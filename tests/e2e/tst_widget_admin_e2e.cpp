@@ -54,6 +54,7 @@
 #include "ui/hooks/hooks_list_screen.h"
 #include "ui/invoices/invoice_list_model.h"
 #include "ui/mail/mail_screen.h"
+#include "ui/end_conv/end_conv_screen.h"
 #include "ui/menu_maker/menu_maker_screen.h"
 #include "ui/menu_maker/menu_tree_model.h"
 #include "ui/offline_mode/offline_mode_screen.h"
@@ -517,6 +518,20 @@ void TestWidgetAdminE2e::visitorFormsAndMailAreStored() {
     const QString mailTitle = mail->titleField()->text();
     QTest::keyClick(mail, Qt::Key_Escape);
 
+    // The closing message sent when an operator closes a conversation.
+    QTRY_VERIFY_WITH_TIMEOUT(hub->row(Entry::EndOfConversation)->isVisible(), 10000);
+    auto *closing = openEntry<EndConvScreen>(hub, Entry::EndOfConversation);
+    QVERIFY(closing);
+    QTRY_VERIFY_WITH_TIMEOUT(!closing->showsLoading(), 10000);
+    if (!closing->flagSwitch()->isChecked()) closing->flagSwitch()->click();
+    closing->messageField()->setFocus();
+    closing->messageField()->selectAll();
+    QTest::keyClicks(closing->messageField(), QStringLiteral("Thanks, see you soon"));
+    QTRY_VERIFY(closing->okButton()->isVisible());
+    QTest::mouseClick(closing->okButton(), Qt::LeftButton);
+    QTRY_VERIFY_WITH_TIMEOUT(!closing->okButton()->isVisible(), 10000);
+    QTest::keyClick(closing, Qt::Key_Escape);
+
     // Read back.
     QTRY_VERIFY_WITH_TIMEOUT(hub->row(Entry::Offline)->isVisible(), 10000);
     offline = openEntry<OfflineModeScreen>(hub, Entry::Offline);
@@ -532,6 +547,12 @@ void TestWidgetAdminE2e::visitorFormsAndMailAreStored() {
     QVERIFY(mail->mailSwitch()->isChecked());
     QCOMPARE(mail->titleField()->text(), mailTitle);
     QVERIFY(!mail->okButton()->isVisible());
+    QTest::keyClick(mail, Qt::Key_Escape);
+    closing = openEntry<EndConvScreen>(hub, Entry::EndOfConversation);
+    QVERIFY(closing);
+    QTRY_VERIFY_WITH_TIMEOUT(!closing->showsLoading(), 10000);
+    QVERIFY(closing->flagSwitch()->isChecked());
+    QCOMPARE(closing->messageField()->toPlainText(), QStringLiteral("Thanks, see you soon"));
 }
 
 void TestWidgetAdminE2e::hooksAndMenusAreStored() {
