@@ -161,8 +161,14 @@ void MessageSearchIndex::indexChange(const QByteArray &box, const Message &chang
     std::optional<std::pair<qint64, Message>> changed;
     m_boxRows->bindText(1, box).bind(2, qint64(MessageAdapter::kTypeId));
     try {
+        const QByteArray targetUtf8 = target.toUtf8();
+        QByteArrayView fields[kMessageFields];
         while (m_boxRows->step()) {
-            Message stored = readMessage(m_boxRows->blob(1));
+            // Only the message changed is read whole: the rest of the box is passed over in place.
+            const QByteArray record = m_boxRows->blob(1);
+            RecordFields::textViews(record, fields, kMessageFields);
+            if (fields[kTypeField] != QByteArrayView("TEXT") || fields[kIdField] != QByteArrayView(targetUtf8)) continue;
+            Message stored = readMessage(record);
             if (stored.type != kText || stored.id != target || !messageMayChange(change, stored, channel)) continue;
             changed.emplace(m_boxRows->integer(0), std::move(stored));
         }
