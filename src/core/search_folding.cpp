@@ -86,26 +86,17 @@ QString foldForSearch(const QString &text) {
     folded.reserve(text.size());
     bool space = false;
     for (const QChar character : text) {
-        char16_t c = character.unicode();
-        if (c >= 0x064B && c <= 0x065F) continue; // short vowels and other marks
-        if (c == 0x064A || c == 0x0649)
-            c = 0x06CC; // Arabic yeh and alef maksura: Persian yeh
-        else if (c == 0x0643)
-            c = 0x06A9; // Arabic kaf: Persian kaf
-        else if (c == 0x0629)
-            c = 0x0647; // teh marbuta: heh
-        else if (c >= 0x06F0 && c <= 0x06F9)
-            c = u'0' + (c - 0x06F0); // Persian digits
-        else if (c >= 0x0660 && c <= 0x0669)
-            c = u'0' + (c - 0x0660); // Arabic-Indic digits
-        const QChar mapped(c);
+        // The same folding as the index's; a UTF-16 unit folds within UTF-16.
+        const char32_t c = foldedCharacter(character.unicode());
+        if (c == 0) continue;
+        const QChar mapped(static_cast<char16_t>(c));
         if (mapped.isSpace() || c == 0x200C || c == 0x200F || c == 0x200E) {
             space = !folded.isEmpty();
             continue;
         }
         if (space) folded.append(u' ');
         space = false;
-        folded.append(mapped.toCaseFolded());
+        folded.append(mapped);
     }
     return folded;
 }

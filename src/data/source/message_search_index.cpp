@@ -13,7 +13,6 @@ namespace nuvaro {
 namespace {
 
 const QString kText = QStringLiteral("TEXT");
-const QString kEdit = QStringLiteral("EDIT");
 const QString kDelete = QStringLiteral("DELETE");
 // The fields of a stored message that the index reads (see MessageAdapter).
 constexpr int kIdField = 0;
@@ -124,8 +123,9 @@ void MessageSearchIndex::rowPut(const QByteArray &box, qint64 key, int type, con
         if (const auto number = boxNumber(box, true)) indexText(rowidOf(*number, key), fields[kDataField]);
         return;
     }
-    const Message message = readMessage(data);
-    if (message.type == kEdit || message.type == kDelete) indexChange(box, message);
+    // Only a change is read whole; any other kind of message has nothing the index needs.
+    if (fields[kTypeField] == QByteArrayView("EDIT") || fields[kTypeField] == QByteArrayView("DELETE"))
+        indexChange(box, readMessage(data));
     // A text message written again as something else is no longer found.
     if (const auto number = boxNumber(box, false)) removeRows(rowidOf(*number, key), rowidOf(*number, key));
 }
@@ -161,8 +161,14 @@ void MessageSearchIndex::indexChange(const QByteArray &box, const Message &chang
     std::optional<std::pair<qint64, Message>> changed;
     m_boxRows->bindText(1, box).bind(2, qint64(MessageAdapter::kTypeId));
     try {
+        const QByteArray targetUtf8 = target.toUtf8();
+        QByteArrayView fields[kMessageFields];
         while (m_boxRows->step()) {
-            Message stored = readMessage(m_boxRows->blob(1));
+            // Only the message changed is read whole: the rest of the box is passed over in place.
+            const QByteArray record = m_boxRows->blob(1);
+            RecordFields::textViews(record, fields, kMessageFields);
+            if (fields[kTypeField] != QByteArrayView("TEXT") || fields[kIdField] != QByteArrayView(targetUtf8)) continue;
+            Message stored = readMessage(record);
             if (stored.type != kText || stored.id != target || !messageMayChange(change, stored, channel)) continue;
             changed.emplace(m_boxRows->integer(0), std::move(stored));
         }
