@@ -45,6 +45,7 @@ private Q_SLOTS:
     void indexedWordsAreTheSearchedWords_data();
     void indexedWordsAreTheSearchedWords();
     void indexIsWrittenWithTheMessageOrNotAtAll();
+    void aMessageTheIndexCannotTakeIsStillKept();
     void everyKindOfBoxWriteKeepsTheIndexRight();
     void editsAndDeletionsWaitingInTheBoxAreFollowedAtOnce();
     void olderStoreIsMigratedAndFilledInTheBackground();
@@ -123,6 +124,26 @@ void TestMessageSearch::indexIsWrittenWithTheMessageOrNotAtAll() {
     // What is in the file is in the index after a reopen, and nothing else is.
     store.open();
     QCOMPARE(foundTexts(*store.boxes, QStringLiteral("words")), QStringList{kChannel + QStringLiteral(":streamed words")});
+}
+
+// An index that fails (here: its table gone from under it) leaves the messages to be stored as before.
+void TestMessageSearch::aMessageTheIndexCannotTakeIsStillKept() {
+    StoreFixture store;
+    Box<Message> &box = store.boxes->box<Message>(kChannel);
+    box.add(textMessage(QStringLiteral("m1"), QStringLiteral("first words")));
+    store.database->execute("DROP TABLE message_search");
+    box.add(textMessage(QStringLiteral("m2"), QStringLiteral("second words")));
+    int commits = 0;
+    store.database->setGroupCommitListener([&] { ++commits; });
+    store.boxes->groupWritesUntilIdle();
+    box.add(textMessage(QStringLiteral("m3"), QStringLiteral("third words"))); // the stream's grouped write
+    QTRY_COMPARE(commits, 1);
+    store.open();
+    QStringList kept;
+    for (const Message &message : store.boxes->box<Message>(kChannel).values())
+        kept << message.data;
+    QCOMPARE(kept, (QStringList{QStringLiteral("first words"), QStringLiteral("second words"),
+                                QStringLiteral("third words")}));
 }
 
 void TestMessageSearch::everyKindOfBoxWriteKeepsTheIndexRight() {

@@ -1,5 +1,6 @@
 #include "data/source/box_table.h"
 
+#include "core/log_categories.h"
 #include "data/source/store_migrations.h"
 
 #include <sqlite3.h>
@@ -13,6 +14,12 @@ BoxTable::BoxTable(SqliteDatabase &database)
                        " PRIMARY KEY (box, key)) WITHOUT ROWID");
     StoreMigrations::apply(m_database);
     m_search = MessageSearchIndex::open(m_database.handle());
+    if (m_search) {
+        // Prepared once: every stored message passes through them.
+        m_indexSavepoint = m_database.prepare("SAVEPOINT message_index");
+        m_indexRelease = m_database.prepare("RELEASE message_index");
+        m_indexRollback = m_database.prepare("ROLLBACK TO message_index");
+    }
     m_load = m_database.prepare("SELECT key, type, data FROM box_records WHERE box = ?1 ORDER BY key");
     m_put = m_database.prepare(
         "INSERT OR REPLACE INTO box_records (box, key, type, data) VALUES (?1, ?2, ?3, ?4)");
@@ -48,6 +55,24 @@ void BoxTable::withIndex(Work work) {
         work();
 }
 
+template <class Update>
+void BoxTable::updateIndex(Update update) {
+    if (!m_search || !m_indexing) return;
+    // The index only helps find messages: one it cannot take (a damaged index, a full disk's index pages) is
+    // no reason to lose the message itself. Its part is undone alone, and it is kept no longer this session.
+    m_indexSavepoint->run();
+    try {
+        update();
+        m_indexRelease->run();
+    } catch (const StoreError &error) {
+        m_indexRollback->run();
+        m_indexRelease->run();
+        m_indexing = false;
+        qCWarning(lcStore).noquote() << "store: the message index is left behind; messages are still kept:"
+                                     << error.what();
+    }
+}
+
 void BoxTable::put(const QString &box, qint64 key, int type, const QByteArray &data) {
     putUtf8(box.toUtf8(), key, type, data);
 }
@@ -55,21 +80,21 @@ void BoxTable::put(const QString &box, qint64 key, int type, const QByteArray &d
 void BoxTable::putUtf8(const QByteArray &box, qint64 key, int type, const QByteArray &data) {
     withIndex([&] {
         m_put->bindText(1, box).bind(2, key).bind(3, qint64(type)).bind(4, data).run();
-        if (m_search) m_search->rowPut(box, key, type, data);
+        updateIndex([&] { m_search->rowPut(box, key, type, data); });
     });
 }
 
 void BoxTable::remove(const QString &box, qint64 key) {
     withIndex([&] {
         m_remove->bind(1, box).bind(2, key).run();
-        if (m_search) m_search->rowRemoved(box, key);
+        updateIndex([&] { m_search->rowRemoved(box, key); });
     });
 }
 
 void BoxTable::clear(const QString &box) {
     withIndex([&] {
         m_clear->bind(1, box).run();
-        if (m_search) m_search->boxCleared(box);
+        updateIndex([&] { m_search->boxCleared(box); });
     });
 }
 

@@ -39,13 +39,19 @@ private:
     // its own when there is none.
     template <class Work>
     void withIndex(Work work);
+    template <class Update>
+    void updateIndex(Update update);
 
     SqliteDatabase &m_database;
     std::unique_ptr<MessageSearchIndex> m_search;
+    bool m_indexing = true; // false once the index could not take a write
     std::unique_ptr<SqliteStatement> m_load;
     std::unique_ptr<SqliteStatement> m_put;
     std::unique_ptr<SqliteStatement> m_remove;
     std::unique_ptr<SqliteStatement> m_clear;
+    std::unique_ptr<SqliteStatement> m_indexSavepoint;
+    std::unique_ptr<SqliteStatement> m_indexRelease;
+    std::unique_ptr<SqliteStatement> m_indexRollback;
 };
 
 } // namespace nuvaro
