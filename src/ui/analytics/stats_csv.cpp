@@ -19,10 +19,11 @@ QString line(const QStringList &fields) {
 
 QString StatsCsv::field(const QString &value) {
     static const QRegularExpression number(QStringLiteral("^-?[0-9]+(\\.[0-9]+)?$"));
+    static const QRegularExpression needsQuotes(QStringLiteral("[,\"\r\n]"));
     QString text = value;
     if (!text.isEmpty() && QStringLiteral("=+-@\t\r").contains(text.front()) && !number.match(text).hasMatch())
         text.prepend(u'\'');
-    if (!text.contains(QRegularExpression(QStringLiteral("[,\"\r\n]")))) return text;
+    if (!text.contains(needsQuotes)) return text;
     text.replace(u'"', QStringLiteral("\"\""));
     return u'"' + text + u'"';
 }
