@@ -58,6 +58,7 @@ private Q_SLOTS:
     void otherSettingsLeaveTheColours();
     void rebuildWaitsWhileTheOperatorIsBusy_data();
     void rebuildWaitsWhileTheOperatorIsBusy();
+    void desktopTurnedBackWhileBusyNeedsNoRebuild();
 
 private:
     // The window over the test's context, with its rebuilds counted.
@@ -310,6 +311,28 @@ void TestDesktopColorScheme::rebuildWaitsWhileTheOperatorIsBusy() {
     QTRY_COMPARE_WITH_TIMEOUT(m_restarts, 1, kPatientMs);
     QTRY_VERIFY(consoleIsDark());
     QVERIFY(!follower.isWaiting());
+}
+
+// Dark and back to light while the operator types: the interface already shows light, nothing is rebuilt.
+void TestDesktopColorScheme::desktopTurnedBackWhileBusyNeedsNoRebuild() {
+    FakeSettingsPortal portal(QDBusConnection(kPortal), kLight, {});
+    DesktopColorScheme desktop(QDBusConnection(kConsole), kPatientMs);
+    ColorSchemeFollower follower(*m_f.ui, desktop, kPatientMs);
+    openWindow();
+    auto *field = m_window->findChild<QLineEdit *>();
+    QVERIFY(field);
+    field->setFocus();
+    field->setText(QStringLiteral("sara@example.com"));
+
+    portal.setScheme(kDark);
+    QTRY_COMPARE(desktop.scheme(), Scheme::Dark);
+    QVERIFY(follower.isWaiting());
+    portal.setScheme(kLight);
+    QTRY_COMPARE(desktop.scheme(), Scheme::Light);
+    QVERIFY(!follower.isWaiting());
+    QCOMPARE(m_restarts, 0);
+    QVERIFY(!consoleIsDark());
+    QCOMPARE(field->text(), QStringLiteral("sara@example.com"));
 }
 
 QTEST_MAIN(TestDesktopColorScheme)

@@ -41,10 +41,15 @@ ColorSchemeFollower::ColorSchemeFollower(UiContext &context, DesktopColorScheme 
 
 void ColorSchemeFollower::follow() {
     AppRepository &app = m_context.app().appRepository();
-    const bool before = app.dark();
+    // While a rebuild waits, the interface still shows the colours from before the wait began.
+    if (!m_waiting.isActive()) m_shownDark = app.dark();
     app.setDesktopDark(m_desktop.prefersDark());
-    // Every screen takes its colours when it is built, so new colours need the interface built again.
-    if (app.dark() != before) rebuildWhenFree();
+    // Every screen takes its colours when it is built, so new colours need the interface built again; a
+    // desktop that turned back before the operator was free needs none.
+    if (app.dark() != m_shownDark)
+        rebuildWhenFree();
+    else
+        m_waiting.stop();
 }
 
 void ColorSchemeFollower::rebuildWhenFree() {

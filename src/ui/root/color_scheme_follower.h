@@ -34,6 +34,7 @@ private:
     UiContext &m_context;
     DesktopColorScheme &m_desktop;
     QTimer m_waiting;
+    bool m_shownDark = false;
 };
 
 } // namespace nuvaro
