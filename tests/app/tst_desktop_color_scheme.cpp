@@ -16,6 +16,7 @@
 #include <QDialog>
 #include <QElapsedTimer>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPointer>
 #include <QTemporaryDir>
 #include <QTest>
@@ -279,6 +280,7 @@ void TestDesktopColorScheme::rebuildWaitsWhileTheOperatorIsBusy_data() {
     QTest::addColumn<QString>("busy");
     QTest::newRow("typing") << "typing";
     QTest::newRow("dialog open") << "dialog";
+    QTest::newRow("message left unsent") << "left";
 }
 
 // What the operator is doing is not thrown away for the desktop's sake: the new colours come after it.
@@ -291,9 +293,16 @@ void TestDesktopColorScheme::rebuildWaitsWhileTheOperatorIsBusy() {
     auto *field = m_window->findChild<QLineEdit *>();
     QVERIFY(field);
     std::unique_ptr<QDialog> dialog;
+    QPointer<QPlainTextEdit> message;
     if (busy == QStringLiteral("typing")) {
         field->setFocus();
         field->setText(QStringLiteral("sara@example.com"));
+    } else if (busy == QStringLiteral("left")) {
+        // Typed, then the operator clicked elsewhere: the text waits in a field without the focus.
+        message = new QPlainTextEdit(m_window.get());
+        message->setPlainText(QStringLiteral("hello"));
+        message->show();
+        field->setFocus();
     } else {
         dialog = std::make_unique<QDialog>(m_window.get());
         dialog->setModal(true);
@@ -307,6 +316,7 @@ void TestDesktopColorScheme::rebuildWaitsWhileTheOperatorIsBusy() {
     QVERIFY(!consoleIsDark());
 
     if (dialog) dialog->close();
+    if (message) message->clear();
     field->clear();
     QTRY_COMPARE_WITH_TIMEOUT(m_restarts, 1, kPatientMs);
     QTRY_VERIFY(consoleIsDark());

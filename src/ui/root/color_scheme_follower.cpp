@@ -10,6 +10,8 @@
 #include <QPlainTextEdit>
 #include <QTextEdit>
 
+#include <algorithm>
+
 namespace nuvaro {
 namespace {
 
@@ -21,6 +23,17 @@ bool holdsTypedText(QWidget *focus) {
     if (const auto *plain = qobject_cast<QPlainTextEdit *>(focus))
         return !plain->isReadOnly() && !plain->document()->isEmpty();
     return false;
+}
+
+// A message composed and left for a moment (the operator clicked the inbox or looked something up) is
+// still being written, though its field lost the focus.
+bool holdsLeftText(const QWidget *window) {
+    const auto left = [](const auto *edit) {
+        return edit->isVisible() && !edit->isReadOnly() && !edit->document()->isEmpty();
+    };
+    const auto riches = window->findChildren<QTextEdit *>();
+    const auto plains = window->findChildren<QPlainTextEdit *>();
+    return std::any_of(riches.cbegin(), riches.cend(), left) || std::any_of(plains.cbegin(), plains.cend(), left);
 }
 
 } // namespace
@@ -65,7 +78,7 @@ bool ColorSchemeFollower::operatorIsBusy() {
     // Any window's field, not only the active one's: the console may be behind another program.
     const QWidgetList windows = QApplication::topLevelWidgets();
     for (QWidget *window : windows) {
-        if (window->isVisible() && holdsTypedText(window->focusWidget())) return true;
+        if (window->isVisible() && (holdsTypedText(window->focusWidget()) || holdsLeftText(window))) return true;
     }
     return false;
 }
