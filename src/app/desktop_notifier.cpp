@@ -112,11 +112,11 @@ void DesktopNotifier::notify(const QString &title, const QString &body, const QS
          << escapedMarkup(oneLine(body)) << actions << hints << qint32(-1);
 
     auto *watcher = new QDBusPendingCallWatcher(m_bus.asyncCall(call), this);
-    const int withdrawals = m_withdrawals.value(key);
     connect(watcher, &QDBusPendingCallWatcher::finished, this,
-            [this, key, withdrawals](QDBusPendingCallWatcher *done) {
+            [this, key](QDBusPendingCallWatcher *done) {
                 done->deleteLater();
                 m_inFlight.remove(key);
+                const bool withdrawn = m_withdrawnInFlight.remove(key);
                 const QDBusPendingReply<uint> reply = *done;
                 if (reply.isError()) {
                     reportFailure(reply.error().message());
@@ -124,7 +124,7 @@ void DesktopNotifier::notify(const QString &title, const QString &body, const QS
                     // Once it works again, a later outage is news worth one more line.
                     m_failureReported = false;
                     remember(reply.value(), key);
-                    if (m_withdrawals.value(key) != withdrawals) closeCurrent(key);
+                    if (withdrawn) closeCurrent(key);
                 }
                 if (const auto waiting = m_pending.take(key); !waiting.first.isNull())
                     notify(waiting.first, waiting.second, key);
@@ -134,7 +134,7 @@ void DesktopNotifier::notify(const QString &title, const QString &body, const QS
 void DesktopNotifier::withdraw(const QString &key) {
     // The operator has the conversation in front of them: a message that waited to be shown is seen.
     m_pending.remove(key);
-    ++m_withdrawals[key];
+    if (m_inFlight.contains(key)) m_withdrawnInFlight.insert(key);
     closeCurrent(key);
 }
 

@@ -62,9 +62,9 @@ private:
     std::deque<std::pair<uint, QString>> m_shown;
     // The conversation's notification on screen, so the next message replaces it rather than adding one.
     QHash<QString, uint> m_current;
-    // Counts the withdrawals per conversation: a notification the server numbers after its conversation
-    // was withdrawn is taken off again.
-    QHash<QString, int> m_withdrawals;
+    // Conversations withdrawn while their Notify was unanswered: the notification the server numbers then is
+    // taken off again. Only those in flight, so that it does not grow with every conversation opened.
+    QSet<QString> m_withdrawnInFlight;
     // Conversations whose Notify has not been answered yet, and the newest message each has waiting.
     QSet<QString> m_inFlight;
     QHash<QString, std::pair<QString, QString>> m_pending;

@@ -16,6 +16,7 @@
 #include <QDialog>
 #include <QElapsedTimer>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPointer>
 #include <QTemporaryDir>
 #include <QTest>
@@ -58,6 +59,7 @@ private Q_SLOTS:
     void otherSettingsLeaveTheColours();
     void rebuildWaitsWhileTheOperatorIsBusy_data();
     void rebuildWaitsWhileTheOperatorIsBusy();
+    void desktopTurnedBackWhileBusyNeedsNoRebuild();
 
 private:
     // The window over the test's context, with its rebuilds counted.
@@ -278,6 +280,7 @@ void TestDesktopColorScheme::rebuildWaitsWhileTheOperatorIsBusy_data() {
     QTest::addColumn<QString>("busy");
     QTest::newRow("typing") << "typing";
     QTest::newRow("dialog open") << "dialog";
+    QTest::newRow("message left unsent") << "left";
 }
 
 // What the operator is doing is not thrown away for the desktop's sake: the new colours come after it.
@@ -290,9 +293,16 @@ void TestDesktopColorScheme::rebuildWaitsWhileTheOperatorIsBusy() {
     auto *field = m_window->findChild<QLineEdit *>();
     QVERIFY(field);
     std::unique_ptr<QDialog> dialog;
+    QPointer<QPlainTextEdit> message;
     if (busy == QStringLiteral("typing")) {
         field->setFocus();
         field->setText(QStringLiteral("sara@example.com"));
+    } else if (busy == QStringLiteral("left")) {
+        // Typed, then the operator clicked elsewhere: the text waits in a field without the focus.
+        message = new QPlainTextEdit(m_window.get());
+        message->setPlainText(QStringLiteral("hello"));
+        message->show();
+        field->setFocus();
     } else {
         dialog = std::make_unique<QDialog>(m_window.get());
         dialog->setModal(true);
@@ -306,10 +316,33 @@ void TestDesktopColorScheme::rebuildWaitsWhileTheOperatorIsBusy() {
     QVERIFY(!consoleIsDark());
 
     if (dialog) dialog->close();
+    if (message) message->clear();
     field->clear();
     QTRY_COMPARE_WITH_TIMEOUT(m_restarts, 1, kPatientMs);
     QTRY_VERIFY(consoleIsDark());
     QVERIFY(!follower.isWaiting());
+}
+
+// Dark and back to light while the operator types: the interface already shows light, nothing is rebuilt.
+void TestDesktopColorScheme::desktopTurnedBackWhileBusyNeedsNoRebuild() {
+    FakeSettingsPortal portal(QDBusConnection(kPortal), kLight, {});
+    DesktopColorScheme desktop(QDBusConnection(kConsole), kPatientMs);
+    ColorSchemeFollower follower(*m_f.ui, desktop, kPatientMs);
+    openWindow();
+    auto *field = m_window->findChild<QLineEdit *>();
+    QVERIFY(field);
+    field->setFocus();
+    field->setText(QStringLiteral("sara@example.com"));
+
+    portal.setScheme(kDark);
+    QTRY_COMPARE(desktop.scheme(), Scheme::Dark);
+    QVERIFY(follower.isWaiting());
+    portal.setScheme(kLight);
+    QTRY_COMPARE(desktop.scheme(), Scheme::Light);
+    QVERIFY(!follower.isWaiting());
+    QCOMPARE(m_restarts, 0);
+    QVERIFY(!consoleIsDark());
+    QCOMPARE(field->text(), QStringLiteral("sara@example.com"));
 }
 
 QTEST_MAIN(TestDesktopColorScheme)

@@ -140,6 +140,7 @@ private Q_SLOTS:
     void settingsScreenPreviewsAndSaves();
     void closeToTraySwitchIsKeptAtOnce();
     void waitingReminderIsKeptOnThisMachine();
+    void reminderSecondsTypedAreKeptWhenTheScreenCloses();
     void widgetLinksOpenWithTheOperatorsGrade();
     void profilePicturesAreScaledOnlyWhenWide();
     void profilePictureIsReplacedAndRemoved();
@@ -520,6 +521,23 @@ void TestAccount::waitingReminderIsKeptOnThisMachine() {
     QVERIFY(!screen->reminderSecondsField()->isEnabled());
     QVERIFY(screen->okButton()->isHidden()); // nothing waits to be stored on the service
     QCOMPARE(AppSettingsBloc::reminderSecondsFrom(QStringLiteral(" ")), std::nullopt);
+}
+
+// Escape closes the screen straight from the field, which never hears its editing finish.
+void TestAccount::reminderSecondsTypedAreKeptWhenTheScreenCloses() {
+    m_f.app->appRepository().setWaitingReminder(true);
+    auto *screen = new AppSettingsScreen(*m_f.ui, {signedIn(), {}, {}, false, nullptr});
+    screen->show();
+    QTRY_VERIFY(!screen->showsLoading());
+    QSignalSpy closing(screen, &AppSettingsScreen::closeRequested);
+    QLineEdit *field = screen->reminderSecondsField();
+    field->setFocus();
+    field->selectAll();
+    QTest::keyClicks(field, QStringLiteral("45"));
+    QTest::keyClick(field, Qt::Key_Escape);
+    QCOMPARE(closing.count(), 1);
+    delete screen;
+    QCOMPARE(m_f.app->appRepository().waitingReminderSeconds(), 45);
 }
 
 void TestAccount::widgetLinksOpenWithTheOperatorsGrade() {

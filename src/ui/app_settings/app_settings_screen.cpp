@@ -57,6 +57,9 @@ AppSettingsScreen::AppSettingsScreen(UiContext &context, Setup setup, QWidget *p
 }
 
 AppSettingsScreen::~AppSettingsScreen() {
+    // Seconds typed and left without Return or a click elsewhere (Escape, the back arrow, the window
+    // closing) are kept like the switches beside them.
+    if (m_reminderSeconds->isModified()) takeReminderSeconds();
     m_bloc->close();
 }
 

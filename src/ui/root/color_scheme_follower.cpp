@@ -10,6 +10,8 @@
 #include <QPlainTextEdit>
 #include <QTextEdit>
 
+#include <algorithm>
+
 namespace nuvaro {
 namespace {
 
@@ -21,6 +23,17 @@ bool holdsTypedText(QWidget *focus) {
     if (const auto *plain = qobject_cast<QPlainTextEdit *>(focus))
         return !plain->isReadOnly() && !plain->document()->isEmpty();
     return false;
+}
+
+// A message composed and left for a moment (the operator clicked the inbox or looked something up) is
+// still being written, though its field lost the focus.
+bool holdsLeftText(const QWidget *window) {
+    const auto left = [](const auto *edit) {
+        return edit->isVisible() && !edit->isReadOnly() && !edit->document()->isEmpty();
+    };
+    const auto riches = window->findChildren<QTextEdit *>();
+    const auto plains = window->findChildren<QPlainTextEdit *>();
+    return std::any_of(riches.cbegin(), riches.cend(), left) || std::any_of(plains.cbegin(), plains.cend(), left);
 }
 
 } // namespace
@@ -41,10 +54,15 @@ ColorSchemeFollower::ColorSchemeFollower(UiContext &context, DesktopColorScheme 
 
 void ColorSchemeFollower::follow() {
     AppRepository &app = m_context.app().appRepository();
-    const bool before = app.dark();
+    // While a rebuild waits, the interface still shows the colours from before the wait began.
+    if (!m_waiting.isActive()) m_shownDark = app.dark();
     app.setDesktopDark(m_desktop.prefersDark());
-    // Every screen takes its colours when it is built, so new colours need the interface built again.
-    if (app.dark() != before) rebuildWhenFree();
+    // Every screen takes its colours when it is built, so new colours need the interface built again; a
+    // desktop that turned back before the operator was free needs none.
+    if (app.dark() != m_shownDark)
+        rebuildWhenFree();
+    else
+        m_waiting.stop();
 }
 
 void ColorSchemeFollower::rebuildWhenFree() {
@@ -60,7 +78,7 @@ bool ColorSchemeFollower::operatorIsBusy() {
     // Any window's field, not only the active one's: the console may be behind another program.
     const QWidgetList windows = QApplication::topLevelWidgets();
     for (QWidget *window : windows) {
-        if (window->isVisible() && holdsTypedText(window->focusWidget())) return true;
+        if (window->isVisible() && (holdsTypedText(window->focusWidget()) || holdsLeftText(window))) return true;
     }
     return false;
 }

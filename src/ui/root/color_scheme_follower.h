@@ -11,7 +11,8 @@ class UiContext;
 // Keeps the console's colours on the desktop's scheme while the operator has not chosen dark or light:
 // each change of the desktop's scheme that changes them rebuilds the interface, as a choice in the
 // operator menu does. The desktop changes on its own time, so the rebuild waits while the operator is in
-// the middle of something it would throw away: an open dialog or menu, or a field being typed in.
+// the middle of something it would throw away: an open dialog or menu, a field being typed in, or a
+// message written and not sent yet.
 class ColorSchemeFollower : public QObject {
     Q_OBJECT
 public:
@@ -34,6 +35,7 @@ private:
     UiContext &m_context;
     DesktopColorScheme &m_desktop;
     QTimer m_waiting;
+    bool m_shownDark = false;
 };
 
 } // namespace nuvaro
