@@ -71,6 +71,7 @@ private:
     void ensureConvScreen(const HomeShowApp &state);
     void showListState();
     void openChatPage(const Visitor &visitor);
+    void revealFoundIn(ChatScreen *chat);
     ChatScreen *makeChat(const HomeShowApp &state, const Visitor &visitor, bool wide);
     void openInfoPage(ChatScreen *chat);
     ChatInfoScreen *makeInfo(const HomeShowApp &state, const Visitor &visitor, bool fromChat);
