@@ -520,7 +520,11 @@ void HomeScreen::notifyAttention(const Visitor &visitor, const Message &message)
 }
 
 QString HomeScreen::notificationKey(const Visitor &visitor) {
-    return visitor.au + kKeySeparator + visitor.widgetAu;
+    return notificationKey(visitor.au, visitor.widgetAu);
+}
+
+QString HomeScreen::notificationKey(const QString &au, const QString &widgetAu) {
+    return au + kKeySeparator + widgetAu;
 }
 
 void HomeScreen::readReminderSettings() {
@@ -534,7 +538,7 @@ void HomeScreen::remindOfWaiting(const WaitingReminder::Waiting &conversation, q
     if (!m_context.notifier || window()->isActiveWindow()) return;
     const QString body = m_context.texts().waitingReminderBody().arg(waitedMs / 60000);
     m_context.notifier->notify(conversation.name, body,
-                               conversation.au + kKeySeparator + conversation.widgetAu);
+                               notificationKey(conversation.au, conversation.widgetAu));
 }
 
 void HomeScreen::answerFromNotification(const QString &key, const QString &text) {

@@ -86,6 +86,7 @@ private:
     void openFromNotification(const QString &key);
     void answerFromNotification(const QString &key, const QString &text);
     static QString notificationKey(const Visitor &visitor);
+    static QString notificationKey(const QString &au, const QString &widgetAu);
     void remindOfWaiting(const WaitingReminder::Waiting &conversation, qint64 waitedMs);
     void readReminderSettings();
     void relayout();
