@@ -386,6 +386,8 @@ void HomeScreen::showWide(const HomeShowApp &state) {
         m_context.chatPanelPop = m_chat->popCallback();
         m_context.infoPanelPop = m_info->popCallback();
         m_chatFor = open;
+    } else if (state.selectedVisitor) {
+        revealFoundIn(m_openChat);
     }
     m_chatColumn->setCurrentWidget(state.selectedVisitor && m_chat ? static_cast<QWidget *>(m_chat)
                                                                    : m_chatPlaceholder);
@@ -462,9 +464,14 @@ ChatScreen *HomeScreen::makeChat(const HomeShowApp &state, const Visitor &visito
     setup.colleagues = m_bloc->colleagueActivity();
     auto *chat = new ChatScreen(m_context, std::move(setup));
     m_openChat = chat;
-    // Opened from a search of the history: at the message found.
-    if (m_reveal && m_reveal->first == visitor.au) chat->revealMessage(std::exchange(m_reveal, std::nullopt)->second);
+    revealFoundIn(chat);
     return chat;
+}
+
+// Opened from a search of the history, or already open when the search chose it: at the message found.
+void HomeScreen::revealFoundIn(ChatScreen *chat) {
+    if (chat && m_reveal && m_reveal->first == chat->visitor().au)
+        chat->revealMessage(std::exchange(m_reveal, std::nullopt)->second);
 }
 
 void HomeScreen::closeChatPage() {
@@ -513,7 +520,11 @@ void HomeScreen::notifyAttention(const Visitor &visitor, const Message &message)
 }
 
 QString HomeScreen::notificationKey(const Visitor &visitor) {
-    return visitor.au + kKeySeparator + visitor.widgetAu;
+    return notificationKey(visitor.au, visitor.widgetAu);
+}
+
+QString HomeScreen::notificationKey(const QString &au, const QString &widgetAu) {
+    return au + kKeySeparator + widgetAu;
 }
 
 void HomeScreen::readReminderSettings() {
@@ -527,7 +538,7 @@ void HomeScreen::remindOfWaiting(const WaitingReminder::Waiting &conversation, q
     if (!m_context.notifier || window()->isActiveWindow()) return;
     const QString body = m_context.texts().waitingReminderBody().arg(waitedMs / 60000);
     m_context.notifier->notify(conversation.name, body,
-                               conversation.au + kKeySeparator + conversation.widgetAu);
+                               notificationKey(conversation.au, conversation.widgetAu));
 }
 
 void HomeScreen::answerFromNotification(const QString &key, const QString &text) {

@@ -71,6 +71,7 @@ private:
     void ensureConvScreen(const HomeShowApp &state);
     void showListState();
     void openChatPage(const Visitor &visitor);
+    void revealFoundIn(ChatScreen *chat);
     ChatScreen *makeChat(const HomeShowApp &state, const Visitor &visitor, bool wide);
     void openInfoPage(ChatScreen *chat);
     ChatInfoScreen *makeInfo(const HomeShowApp &state, const Visitor &visitor, bool fromChat);
@@ -85,6 +86,7 @@ private:
     void openFromNotification(const QString &key);
     void answerFromNotification(const QString &key, const QString &text);
     static QString notificationKey(const Visitor &visitor);
+    static QString notificationKey(const QString &au, const QString &widgetAu);
     void remindOfWaiting(const WaitingReminder::Waiting &conversation, qint64 waitedMs);
     void readReminderSettings();
     void relayout();

@@ -950,6 +950,25 @@ private Q_SLOTS:
         QVERIFY(view->delegate()->laidOutTexts() > 0);
     }
 
+    // A found message far above the newest is drawn and marked, though the chat opened at its newest rows.
+    void aFoundOldMessageIsShownInALongChat() {
+        ChatScreen *chat = makeChat();
+        ChatScreenShowMessages state = baseState();
+        for (int n = 0; n < 400; ++n) {
+            state.messages.append(message(QStringLiteral("m%1").arg(n),
+                                          QStringLiteral("2024-04-01 10:%1:%2")
+                                              .arg(n / 60, 2, 10, QChar(u'0'))
+                                              .arg(n % 60, 2, 10, QChar(u'0')),
+                                          "TEXT", "vi1", QStringLiteral("message number %1").arg(n)));
+        }
+        chat->showState(state);
+        QCoreApplication::processEvents();
+        QVERIFY(chat->messageView()->atBottom());
+        chat->revealMessage(QStringLiteral("m10"));
+        QCOMPARE(chat->messageView()->delegate()->highlightedKey(), QStringLiteral("m10"));
+        QVERIFY(chat->messageModel()->rowOf(QStringLiteral("m10")) >= 0);
+    }
+
     // A message of a megabyte is drawn when the chat opens, without a scroll to wake it.
     void aHugeMessageShowsAtOnce() {
         ChatScreen *chat = makeChat();

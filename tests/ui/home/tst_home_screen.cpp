@@ -14,7 +14,9 @@
 #include "ui/home/chat_info_screen/chat_info_screen.h"
 #include "ui/home/chat_placeholder.h"
 #include "ui/home/chat_screen/chat_input_field.h"
+#include "ui/home/chat_screen/chat_message_delegate.h"
 #include "ui/home/chat_screen/chat_message_model.h"
+#include "ui/home/chat_screen/chat_message_view.h"
 #include "ui/home/chat_screen/chat_screen.h"
 #include "ui/home/conv_screen/availability_mark.h"
 #include "ui/home/conv_screen/bloc/conv_screen_bloc.h"
@@ -25,6 +27,7 @@
 #include "ui/home/conv_screen/segment_list_model.h"
 #include "ui/home/conv_screen/visitor_list_model.h"
 #include "ui/home/conversation_ownership.h"
+#include "ui/home/history_search/history_search_screen.h"
 #include "ui/home/home_screen.h"
 #include "ui/quick_reply/quick_reply_screen.h"
 #include "ui/root/console_tray.h"
@@ -101,6 +104,7 @@ private Q_SLOTS:
     void openingAChatFocusesTheReplyField();
     void anArticleReadAgainIsOfferedInTheOpenChat();
     void typingStaysInTheFieldChosenAcrossScreens();
+    void aMessageFoundInTheOpenChatIsShownThere();
     void narrowLayoutOpensTheChatOnce();
     void crossingTheBoundaryAsksForRefresh();
     void failedLoadOffersRetry();
@@ -115,6 +119,7 @@ private Q_SLOTS:
 private:
     ConvScreen *makeList(const HomeShowApp &state);
     void showInWindow(QWidget *widget, int width = 1300);
+    ChatScreen *openFirstChat(HomeScreen *home, HomeShowApp &inbox);
 
     QTemporaryDir m_dir;
     test::UiFixture m_f;
@@ -683,6 +688,18 @@ void visitorWrites(AppContext &app, const QString &au, const QString &text, int 
 
 } // namespace
 
+// The inbox shown, then the conversation of v1 opened in it with the operator's widgets, by which the chat
+// shows it; null when either does not come.
+ChatScreen *TestHomeScreen::openFirstChat(HomeScreen *home, HomeShowApp &inbox) {
+    home->showState(inbox);
+    if (!QTest::qWaitFor([home] { return !home->convScreen()->isLoading(); })) return nullptr;
+    inbox.selectedVisitor = m_f.app->widgetRepository().getVisitor(QStringLiteral("v1"));
+    home->showState(inbox);
+    ChatScreen *chat = nullptr;
+    const bool shown = QTest::qWaitFor([&] { return (chat = home->findChild<ChatScreen *>()) && !chat->showsLoading(); });
+    return shown ? chat : nullptr;
+}
+
 // Three screens in one window: the visitor's name, the quick replies opened over the inbox and left again,
 // and the chat. Whatever the operator clicked into takes the next letters, and nothing that arrives from
 // the stream meanwhile moves the keyboard elsewhere.
@@ -697,13 +714,8 @@ void TestHomeScreen::typingStaysInTheFieldChosenAcrossScreens() {
     m_f.ui->navigator = &navigator;
     showInWindow(window, 1300);
     HomeShowApp inbox = test::sampleInbox(m_stream.get());
-    home->showState(inbox);
-    QTRY_VERIFY(!home->convScreen()->isLoading());
-    // The inbox opens the conversation with the operator's widgets, by which the chat shows it.
-    inbox.selectedVisitor = m_f.app->widgetRepository().getVisitor(QStringLiteral("v1"));
-    home->showState(inbox);
-    ChatScreen *chat = nullptr;
-    QTRY_VERIFY((chat = home->findChild<ChatScreen *>()) && !chat->showsLoading());
+    ChatScreen *chat = openFirstChat(home, inbox);
+    QVERIFY(chat);
     auto *info = home->findChild<ChatInfoScreen *>();
     QVERIFY(info);
     QTRY_VERIFY(!info->showsLoading());
@@ -764,6 +776,24 @@ void TestHomeScreen::typingStaysInTheFieldChosenAcrossScreens() {
     escape = test::clickAndTypeWhile(home->convScreen()->searchField(), streamArrives);
     QVERIFY2(escape.isEmpty(), qPrintable(escape));
     QCOMPARE(reply->toPlainText(), letter + letter);
+}
+
+// A message found in the conversation already open is shown in that chat, not kept for a later one.
+void TestHomeScreen::aMessageFoundInTheOpenChatIsShownThere() {
+    auto *home = new HomeScreen(*m_f.ui, false, nullptr, false);
+    showInWindow(home, 1300);
+    HomeShowApp inbox = test::sampleInbox(m_stream.get());
+    ChatScreen *chat = openFirstChat(home, inbox);
+    QVERIFY(chat);
+    visitorWrites(*m_f.app, QStringLiteral("v1"), QStringLiteral("the invoice number"), 1);
+    QTRY_VERIFY(chat->messageModel()->rowOf(QStringLiteral("m1")) >= 0);
+    HistorySearchGroup group;
+    group.visitorAu = chat->visitor().au;
+    group.widgetAu = chat->visitor().widgetAu;
+    HistoryHit hit;
+    hit.id = QStringLiteral("m1");
+    Q_EMIT home->openHistorySearch()->messageChosen(group, hit);
+    QTRY_COMPARE(chat->messageView()->delegate()->highlightedKey(), QStringLiteral("m1"));
 }
 
 void TestHomeScreen::narrowLayoutOpensTheChatOnce() {

@@ -585,9 +585,9 @@ void ChatScreen::drawMessages(const ChatScreenShowMessages &state) {
 // undone by a new message. A reader who follows the newest messages has the list slide along with them
 // instead: what went out of sight above is left out again, and a busy conversation keeps only its newest
 // rows. Rows that come and go in a list already shown fade.
-void ChatScreen::drawRows() {
+void ChatScreen::drawRows(bool followNewest) {
     const ChatScreenShowMessages &state = *m_shown;
-    const bool following = m_view->atBottom() && !m_view->hasSelectedText();
+    const bool following = followNewest && m_view->atBottom() && !m_view->hasSelectedText();
     if (following) m_rowLimit = kFirstRows;
     ChatRowsInput input{state.messages,       state.team.code, state.visitor.au, state.wiOperators,
                         state.isOperatorChat, state.inFlight,  m_rowLimit,       QString()};
@@ -623,7 +623,7 @@ void ChatScreen::drawRevealed() {
     const int fromNewest = static_cast<int>(messages.size() - at + 1);
     if (fromNewest + kOlderRows / 2 > m_rowLimit) {
         m_rowLimit = fromNewest + kOlderRows / 2;
-        drawRows();
+        drawRows(false);
     }
     const int row = m_model->rowOf(m_revealPending);
     if (row < 0) return;

@@ -126,7 +126,8 @@ private:
     void showLoading();
     void drawMessages(const ChatScreenShowMessages &state);
     void sayRefusal(ChatRefusal refused);
-    void drawRows();
+    // followNewest false keeps the rows asked for, even with the reader at the newest message.
+    void drawRows(bool followNewest = true);
     void drawRevealed();
     void drawBanner(const ChatScreenShowMessages &state);
     void tellUnstoredChange(const ChatScreenShowMessages &state);
