@@ -161,7 +161,8 @@ ChatScreen::ChatScreen(UiContext &context, Setup setup, QWidget *parent, bool lo
     connect(m_view, &ChatMessageView::olderWanted, this, [this] {
         if (!m_shown) return;
         m_rowLimit = m_model->rowCount() + kOlderRows;
-        drawRows();
+        // Asked for by reading upwards: even a list short enough to show its newest row keeps the older ones.
+        drawRows(false);
     });
     connect(m_view, &ChatMessageView::fileActivated, this, &ChatScreen::openFile);
     connect(m_view, &ChatMessageView::articleActivated, this, &ChatScreen::openArticle);
